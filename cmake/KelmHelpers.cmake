@@ -1,0 +1,62 @@
+# Small helpers that keep each folder's CMakeLists to a few lines.
+
+set(KELM_WARNINGS -Wall -Wextra -Wpedantic)
+set(KELM_QT_DEFINES QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER
+                    QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060000)
+
+# One shared precompiled header with the heavy Qt headers; every target reuses it.
+add_library(kelm_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+target_link_libraries(kelm_pch PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport)
+target_compile_options(kelm_pch PRIVATE ${KELM_WARNINGS})
+target_compile_definitions(kelm_pch PUBLIC ${KELM_QT_DEFINES})
+target_precompile_headers(kelm_pch PRIVATE
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDate> <QtCore/QDateTime>
+  <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject> <QtCore/QDir> <QtCore/QFile>
+  <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
+  <memory> <vector> <functional> <optional> <string>)
+
+# kelm_add_library(<target> SOURCES ... [DEPENDS ...])
+function(kelm_add_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport)
+  target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
+  target_compile_definitions(${target} PUBLIC ${KELM_QT_DEFINES})
+  target_precompile_headers(${target} REUSE_FROM kelm_pch)
+endfunction()
+
+# kelm_add_program(<target> SOURCES ... [DEPENDS ...])
+function(kelm_add_program target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} Qt6::Widgets Qt6::PrintSupport)
+  target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
+  target_precompile_headers(${target} REUSE_FROM kelm_pch)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()
+
+# kelm_add_test(<target> SOURCES ... [DEPENDS ...])
+# A GoogleTest executable with the shared test main; each test case becomes a ctest test.
+function(kelm_add_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE kelm_test_support ${ARG_DEPENDS} GTest::gtest GTest::gmock Qt6::PrintSupport)
+  target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
+  target_precompile_headers(${target} REUSE_FROM kelm_pch)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELM_SOURCE_DIR=${CMAKE_SOURCE_DIR};KELM_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# kelm_add_benchmark(<target> SOURCES ... [DEPENDS ...])
+function(kelm_add_benchmark target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+  target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

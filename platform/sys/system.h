@@ -1,0 +1,34 @@
+#pragma once
+// The few operating-system services the program needs.
+
+#include <QString>
+#include <QStringList>
+
+namespace kelm::sys {
+
+// This computer's name as stored in lock rows: the host name, at most 15 characters.
+QString computerName();
+// Tests may pretend to be another computer; an empty name returns to the real one.
+void setComputerNameOverride(const QString& name);
+
+// Result of starting a sibling program of the suite.
+struct StartResult {
+    bool ok = false;
+    int exitCode = 0;   // when waited for
+    QString message;    // Polish text for the user when !ok
+};
+
+// Full path of a sibling program beside this program's executable, or empty when the
+// name is not a plain file name (a path, "..", an empty name). The folder is the
+// executable's own, or the one set for tests.
+QString siblingProgramPath(const QString& name);
+void setProgramFolderOverride(const QString& folder);
+
+// Starts a sibling program from this program's folder only (never PATH, never the
+// current folder). With wait it returns after the program ends.
+StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait);
+
+// Opens a file in the viewer the desktop associates with it.
+bool openInViewer(const QString& path);
+
+} // namespace kelm::sys

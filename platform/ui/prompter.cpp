@@ -1,0 +1,170 @@
+#include "platform/ui/prompter.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace kelm::ui {
+
+QString promptKindName(PromptKind kind) {
+    switch (kind) {
+    case PromptKind::Message: return QStringLiteral("Message");
+    case PromptKind::Information: return QStringLiteral("Information");
+    case PromptKind::Warning: return QStringLiteral("Warning");
+    case PromptKind::Error: return QStringLiteral("Error");
+    case PromptKind::YesNo: return QStringLiteral("YesNo");
+    case PromptKind::YesNoCancel: return QStringLiteral("YesNoCancel");
+    case PromptKind::OkCancel: return QStringLiteral("OkCancel");
+    case PromptKind::InputLine: return QStringLiteral("InputLine");
+    case PromptKind::OpenFile: return QStringLiteral("OpenFile");
+    case PromptKind::SaveFile: return QStringLiteral("SaveFile");
+    case PromptKind::Folder: return QStringLiteral("Folder");
+    case PromptKind::Print: return QStringLiteral("Print");
+    }
+    return QString();
+}
+
+Prompter::~Prompter() = default;
+
+void Prompter::message(const QString& text, QWidget* parent) {
+    ask({PromptKind::Message, QString(), text, {}, {}, Answer::Ok, parent, nullptr});
+}
+
+void Prompter::information(const QString& caption, const QString& text, QWidget* parent) {
+    ask({PromptKind::Information, caption, text, {}, {}, Answer::Ok, parent, nullptr});
+}
+
+void Prompter::warning(const QString& caption, const QString& text, QWidget* parent) {
+    ask({PromptKind::Warning, caption, text, {}, {}, Answer::Ok, parent, nullptr});
+}
+
+void Prompter::error(const QString& caption, const QString& text, QWidget* parent) {
+    ask({PromptKind::Error, caption, text, {}, {}, Answer::Ok, parent, nullptr});
+}
+
+Answer Prompter::yesNo(const QString& caption, const QString& text, Answer defaultAnswer, QWidget* parent) {
+    return ask({PromptKind::YesNo, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
+}
+
+Answer Prompter::yesNoCancel(const QString& caption, const QString& text, Answer defaultAnswer,
+                             QWidget* parent) {
+    return ask({PromptKind::YesNoCancel, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
+}
+
+Answer Prompter::okCancel(const QString& caption, const QString& text, Answer defaultAnswer, QWidget* parent) {
+    return ask({PromptKind::OkCancel, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
+}
+
+bool Prompter::inputLine(const QString& caption, const QString& label, QString& value, QWidget* parent) {
+    Reply r = ask({PromptKind::InputLine, caption, label, value, {}, Answer::Ok, parent, nullptr});
+    if (r.answer != Answer::Ok) return false;
+    value = r.value;
+    return true;
+}
+
+QString Prompter::openFile(const QString& caption, const QString& startPath, const QString& filter,
+                           QWidget* parent) {
+    Reply r = ask({PromptKind::OpenFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
+    return r.answer == Answer::Ok ? r.value : QString();
+}
+
+QString Prompter::saveFile(const QString& caption, const QString& startPath, const QString& filter,
+                           QWidget* parent) {
+    Reply r = ask({PromptKind::SaveFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
+    return r.answer == Answer::Ok ? r.value : QString();
+}
+
+QString Prompter::folder(const QString& caption, const QString& startPath, QWidget* parent) {
+    Reply r = ask({PromptKind::Folder, caption, QString(), startPath, {}, Answer::Ok, parent, nullptr});
+    return r.answer == Answer::Ok ? r.value : QString();
+}
+
+bool Prompter::print(QPrinter* printer, QWidget* parent) {
+    return ask({PromptKind::Print, QString(), QString(), {}, {}, Answer::Ok, parent, printer}).answer ==
+           Answer::Ok;
+}
+
+namespace {
+
+QMessageBox::StandardButton toButton(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+Answer fromButton(int b) {
+    switch (b) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+    }
+}
+
+Reply messageBox(const Prompt& p, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, p.caption, p.text, buttons, p.parent);
+    if (buttons & toButton(p.defaultAnswer)) box.setDefaultButton(toButton(p.defaultAnswer));
+    return {fromButton(box.exec()), QString()};
+}
+
+} // namespace
+
+Reply QtPrompter::ask(const Prompt& p) {
+    switch (p.kind) {
+    case PromptKind::Message:
+    case PromptKind::Information: return messageBox(p, QMessageBox::Information, QMessageBox::Ok);
+    case PromptKind::Warning: return messageBox(p, QMessageBox::Warning, QMessageBox::Ok);
+    case PromptKind::Error: return messageBox(p, QMessageBox::Critical, QMessageBox::Ok);
+    case PromptKind::YesNo: return messageBox(p, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    case PromptKind::YesNoCancel:
+        return messageBox(p, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    case PromptKind::OkCancel:
+        return messageBox(p, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel);
+    case PromptKind::InputLine: {
+        bool ok = false;
+        QString v = QInputDialog::getText(p.parent, p.caption, p.text, QLineEdit::Normal, p.value, &ok);
+        return {ok ? Answer::Ok : Answer::Cancel, v};
+    }
+    case PromptKind::OpenFile: {
+        QString f = QFileDialog::getOpenFileName(p.parent, p.caption, p.value, p.filter);
+        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f};
+    }
+    case PromptKind::SaveFile: {
+        QString f = QFileDialog::getSaveFileName(p.parent, p.caption, p.value, p.filter);
+        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f};
+    }
+    case PromptKind::Folder: {
+        QString f = QFileDialog::getExistingDirectory(p.parent, p.caption, p.value);
+        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f};
+    }
+    case PromptKind::Print: {
+        if (!p.printer) return {Answer::Cancel, QString()};
+        QPrintDialog dlg(p.printer, p.parent);
+        return {dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel, QString()};
+    }
+    }
+    return {Answer::Cancel, QString()};
+}
+
+namespace {
+std::unique_ptr<Prompter>& current() {
+    static std::unique_ptr<Prompter> p;
+    return p;
+}
+} // namespace
+
+Prompter& prompter() {
+    auto& p = current();
+    if (!p) p = std::make_unique<QtPrompter>();
+    return *p;
+}
+
+void setPrompter(std::unique_ptr<Prompter> p) { current() = std::move(p); }
+
+} // namespace kelm::ui

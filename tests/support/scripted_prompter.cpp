@@ -1,0 +1,68 @@
+#include "support/scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm::test {
+
+using ui::Answer;
+using ui::PromptKind;
+
+ui::Reply ScriptedPrompter::ask(const ui::Prompt& p) {
+    calls.append(p);
+    const bool okOnly = p.kind == PromptKind::Message || p.kind == PromptKind::Information ||
+                        p.kind == PromptKind::Warning || p.kind == PromptKind::Error;
+    if (queue.empty()) {
+        if (!(allowAnyMessage && okOnly))
+            ADD_FAILURE() << "Unexpected prompt " << ui::promptKindName(p.kind).toStdString() << " \""
+                          << p.caption.toStdString() << "\": " << p.text.toStdString();
+        return {okOnly ? Answer::Ok : Answer::Cancel, QString()};
+    }
+    Expected e = queue.front();
+    queue.pop_front();
+    EXPECT_EQ(ui::promptKindName(e.kind).toStdString(), ui::promptKindName(p.kind).toStdString())
+        << "prompt text: " << p.text.toStdString();
+    if (!e.textContains.isEmpty()) {
+        EXPECT_TRUE(p.text.contains(e.textContains))
+            << "expected text containing \"" << e.textContains.toStdString() << "\", got \""
+            << p.text.toStdString() << "\"";
+    }
+    return e.reply;
+}
+
+ScriptedPrompter& ScriptedPrompter::expect(PromptKind kind, Answer answer, const QString& value,
+                                           const QString& textContains) {
+    queue.push_back({kind, {answer, value}, textContains});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::expectMessage(const QString& t) {
+    return expect(PromptKind::Message, Answer::Ok, {}, t);
+}
+ScriptedPrompter& ScriptedPrompter::expectWarning(const QString& t) {
+    return expect(PromptKind::Warning, Answer::Ok, {}, t);
+}
+ScriptedPrompter& ScriptedPrompter::expectError(const QString& t) {
+    return expect(PromptKind::Error, Answer::Ok, {}, t);
+}
+ScriptedPrompter& ScriptedPrompter::expectInformation(const QString& t) {
+    return expect(PromptKind::Information, Answer::Ok, {}, t);
+}
+
+QStringList ScriptedPrompter::texts() const {
+    QStringList out;
+    for (const auto& c : calls) out << c.text;
+    return out;
+}
+
+PrompterGuard::PrompterGuard() {
+    auto sp = std::make_unique<ScriptedPrompter>();
+    p = sp.get();
+    ui::setPrompter(std::move(sp));
+}
+
+PrompterGuard::~PrompterGuard() {
+    EXPECT_TRUE(p->queue.empty()) << p->queue.size() << " expected prompt(s) never came";
+    ui::setPrompter(nullptr);
+}
+
+} // namespace kelm::test

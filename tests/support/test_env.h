@@ -1,0 +1,27 @@
+#pragma once
+// Shared test environment: the private temp folder of this test process, and widget helpers.
+
+#include <QString>
+
+class QWidget;
+
+namespace kelm::test {
+
+// Private temporary folder of this test process (removed at exit).
+QString tempDir();
+// A fresh, empty sub-folder of tempDir() for one test.
+QString freshDir(const QString& name);
+// Source and build folders of the project.
+QString sourceDir();
+QString binaryDir();
+// Lets queued events and deferred deletes run.
+void pumpEvents(int rounds = 3);
+// Finds a child widget by objectName; nullptr when absent.
+template <typename T> T* child(QWidget* parent, const QString& name);
+
+} // namespace kelm::test
+
+#include <QWidget>
+template <typename T> T* kelm::test::child(QWidget* parent, const QString& name) {
+    return parent ? parent->findChild<T*>(name) : nullptr;
+}

@@ -1,0 +1,58 @@
+// The main() of every test executable: an offscreen Qt application, a private temp folder
+// (with the embedded database engine's lock folder inside), and GoogleTest.
+
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir>& tmp() {
+    static std::unique_ptr<QTemporaryDir> t;
+    return t;
+}
+} // namespace
+
+namespace kelm::test {
+
+QString tempDir() { return tmp()->path(); }
+
+QString freshDir(const QString& name) {
+    QDir d(tempDir());
+    d.mkpath(name);
+    QDir sub(d.filePath(name));
+    sub.removeRecursively();
+    d.mkpath(name);
+    return d.filePath(name);
+}
+
+QString sourceDir() { return QString::fromLocal8Bit(qgetenv("KELM_SOURCE_DIR")); }
+QString binaryDir() { return QString::fromLocal8Bit(qgetenv("KELM_BINARY_DIR")); }
+
+void pumpEvents(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace kelm::test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tmp() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelmtest-XXXXXX"));
+    const QString lockDir = tmp()->path() + QStringLiteral("/fblock");
+    QDir().mkpath(lockDir);
+    qputenv("FIREBIRD_LOCK", lockDir.toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelmtest"));
+    ::testing::InitGoogleMock(&argc, argv);
+    int rc = RUN_ALL_TESTS();
+    tmp().reset();
+    return rc;
+}
