@@ -1,0 +1,64 @@
+#pragma once
+// One attachment to a Firebird database through fbclient (embedded engine for a file path,
+// the server for host:path). Connection character set UTF8, SQL dialect 3.
+
+#include "platform/db/aliases.h"
+#include "platform/db/db_error.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace kelm::db {
+
+// Named parameter values: {{u"Id"_s, 5}, {u"Nazwa"_s, u"x"_s}}. Names are case-insensitive.
+using Params = QList<QPair<QString, QVariant>>;
+
+class Transaction;
+
+class Database {
+public:
+    ~Database(); // detaches; open transactions of this attachment are rolled back by the engine
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Attaches to the alias's database. Throws DbError.
+    static std::unique_ptr<Database> open(const AliasConfig& alias);
+    // Attaches by connection string (a path or host[/port]:path). Throws DbError.
+    static std::unique_ptr<Database> open(const QString& connectionString, const QString& user,
+                                          const QString& password = {});
+    // Creates a new database file with the embedded engine (UTF8, page size 16384, dialect 3)
+    // owned by `user`, and returns the attachment to it. Throws DbError (also when it exists).
+    static std::unique_ptr<Database> create(const QString& path, const QString& user,
+                                            const QString& password = {});
+
+    // Runs a script of statements separated by ';' (or the terminator set by "SET TERM x ;"),
+    // skipping "--" and "/* */" comments; each statement runs and commits on its own.
+    // "COMMIT;" lines are accepted and ignored. A failing statement throws DbError whose
+    // context names the statement's first line.
+    void executeScript(const QString& sql);
+    // Runs one statement in its own transaction and commits it.
+    void exec(const QString& sql, const Params& params = {});
+    // First column of the first row (own transaction), or a null QVariant when there is no row.
+    QVariant scalar(const QString& sql, const Params& params = {});
+    // RDB$SET_CONTEXT('USER_SESSION', name, value) inside the given transaction.
+    // A null value removes the variable.
+    void setContext(const QString& name, const QVariant& value, Transaction& transaction);
+
+    QString connectionString() const { return m_connectionString; }
+    QString user() const { return m_user; }
+
+    // The client library's attachment handle (isc_db_handle*), for platform/db internals.
+    void* handle();
+
+private:
+    Database(const QString& connectionString, const QString& user);
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    QString m_connectionString;
+    QString m_user;
+};
+
+} // namespace kelm::db

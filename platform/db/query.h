@@ -1,0 +1,71 @@
+#pragma once
+// A prepared statement with :Name parameters. Every value is bound, never pasted into SQL.
+//
+//   Query q(tr, u"SELECT Nazwa FROM DCzynn WHERE Id = :Id"_s);
+//   q.bind(u"Id"_s, 5).exec();
+//   while (q.next()) use(q.value(u"Nazwa"_s).toString());
+//
+// Parameter names are case-insensitive; one name may occur several times. ':' inside string
+// literals, quoted identifiers and comments is not a parameter. Every parameter must be bound
+// before exec() (bind a null QVariant for NULL); bindings stay for the next exec(), so a
+// statement can be re-executed with new values without being prepared again.
+//
+// Values read back:  SMALLINT, INTEGER -> int; BIGINT -> qint64; NUMERIC/DECIMAL with a scale
+// -> double; FLOAT -> float; DOUBLE PRECISION -> double; CHAR/VARCHAR and BLOB SUB_TYPE TEXT ->
+// QString (CHAR keeps the engine's trailing blanks); other BLOBs -> QByteArray; DATE -> QDate;
+// TIME -> QTime; TIMESTAMP -> QDateTime (local time); BOOLEAN -> bool.
+// NULL -> QVariant() (isNull() true, no type).
+//
+// Bound values: QString, int, uint, qint64, double, float, bool, QDate, QDateTime, QTime,
+// QByteArray (into a BLOB, or as text bytes), null QVariant. The engine converts as it does for
+// literals (e.g. a QString into an INTEGER column is converted by the engine).
+
+#include "platform/db/transaction.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace kelm::db {
+
+class Query {
+public:
+    // Prepares the statement. Throws DbError (syntax, unknown table, ...).
+    Query(Transaction& transaction, const QString& sql);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // Throws DbError when the statement has no such parameter.
+    Query& bind(const QString& name, const QVariant& value);
+    Query& bind(const Params& params);
+
+    // Runs the statement. For SELECT it opens the cursor (read rows with next()). For
+    // INSERT/UPDATE/DELETE ... RETURNING and EXECUTE PROCEDURE the single result row is
+    // current at once: value("ID") works without next(). Throws DbError.
+    void exec();
+    // Moves to the next row of a SELECT; false at the end (the cursor is then closed).
+    bool next();
+
+    // Column value of the current row, by name or alias (case-insensitive) or by index.
+    // Throws DbError for an unknown column or when there is no current row.
+    QVariant value(const QString& column) const;
+    QVariant value(int index) const;
+    bool isNull(const QString& column) const { return value(column).isNull(); }
+
+    int columnCount() const;
+    QString columnName(int index) const; // alias when given, upper-case as the engine reports it
+    QStringList parameterNames() const;  // distinct, in order of first use, as written
+    // Rows inserted, updated or deleted by the last exec() (0 for SELECT).
+    int rowsAffected() const;
+
+    Transaction& transaction() { return m_tr; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    Transaction& m_tr;
+};
+
+} // namespace kelm::db
