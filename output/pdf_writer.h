@@ -1,0 +1,49 @@
+#pragma once
+// A small PDF 1.4 writer whose pages each carry full-page bitmap images: indexed colours with
+// Flate compression (DrawBitmap) or JPEG (DrawJpeg). The document is built in memory; the page
+// images wait in a private temporary folder until EndDoc, which writes the file in one go.
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+namespace kelm::output {
+
+class TPrintPDF {
+public:
+    TPrintPDF();
+    ~TPrintPDF();
+    TPrintPDF(const TPrintPDF&) = delete;
+    TPrintPDF& operator=(const TPrintPDF&) = delete;
+
+    QString FileName;
+    // Document information (all empty in the program's use).
+    QString Title, Author, Creator, Keywords, Subject, Producer;
+    // Page size in points, used by the image placement and by every /MediaBox (the values in
+    // force at EndDoc).
+    int PageWidth = 596;
+    int PageHeight = 842;
+    // Flate compression of page content streams and indexed images.
+    bool Compress = true;
+
+    // Number of pages so far (1 after BeginDoc).
+    int PageNumber() const;
+
+    void BeginDoc();
+    // Place the bitmap over the whole current page as the next image (x and y do not matter).
+    // DrawBitmap stores it with an 8-bit palette, DrawJpeg as a JPEG of quality 90.
+    void DrawBitmap(int x, int y, const QImage& bitmap);
+    void DrawJpeg(int x, int y, const QImage& bitmap);
+    void NewPage();
+    // Writes the file: FileName appears only when the whole document has been written.
+    void EndDoc();
+
+    // All of them throw OutputError with a Polish text. After an error the document is
+    // abandoned and its temporary files are removed.
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+} // namespace kelm::output

@@ -1,0 +1,195 @@
+#include "output/image_export.h"
+#include "output_test_util.h"
+#include "support/printers.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace kelm;
+using namespace kelm::output;
+
+namespace {
+
+const QSizeF kA4(210.0, 297.0);
+
+QList<QImage> pages(int count, QSize size) {
+    QList<QImage> out;
+    for (int i = 1; i <= count; ++i) out << test::reportPage(size, i);
+    return out;
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+TEST(ExportNames, BaseNameExtensionAndPageNumbers) {
+    struct Case {
+        const char16_t* chosen;
+        const char16_t* base;
+    };
+    const Case cases[] = {
+        {u"raport.kopia.pdf", u"raport"},       // cut at the first dot
+        {u"raport", u"raport"},
+        {u"/tmp/wyniki/KartPom_123.pdf", u"KartPom_123"},
+        {u"../../etc/passwd", u"passwd"},      // folders never come from the name
+        {u"..\\..\\Windows\\win.ini", u"win"},
+        {u".pdf", u""},                         // nothing usable
+        {u"..", u""},
+        {u"", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QString::fromUtf16(c.base), exportBaseName(QString::fromUtf16(c.chosen)))
+            << QString::fromUtf16(c.chosen).toStdString();
+
+    EXPECT_EQ(QStringLiteral("raport00003.jpg"), pageFileName(QStringLiteral("raport"), 3, ExportKind::Jpg));
+    EXPECT_EQ(QStringLiteral("raport00001.wmf"), pageFileName(QStringLiteral("raport"), 1, ExportKind::Wmf));
+    EXPECT_EQ(QStringLiteral("00123"), PadLeft(QStringLiteral("123"), 5, QStringLiteral("0")));
+    EXPECT_EQ(QStringLiteral("123456"), PadLeft(QStringLiteral("123456"), 5, QStringLiteral("0")));
+    EXPECT_EQ(QStringLiteral("ababx"), PadLeft(QStringLiteral("x"), 3, QStringLiteral("ab")));
+
+    const ExportTarget t = exportTargetFromPath(QStringLiteral("/home/bhp/Obieg/raport.kopia.pdf"));
+    EXPECT_EQ(QStringLiteral("/home/bhp/Obieg"), t.folder);
+    EXPECT_EQ(QStringLiteral("raport"), t.baseName);
+}
+
+TEST(ExportNames, DialogTextsAndFilters) {
+    EXPECT_EQ(QStringLiteral("Zapisz raport jako..."), exportDialogCaption());
+    EXPECT_EQ(QStringLiteral("PDF Plik (Wysoka kompresja)|*.PDF|PDF Plik (Niska kompresja)|*.PDF|JPG Pliki|*.JPG|"
+                             "BMP Pliki|*.BMP|EMF Pliki|*.EMF|WMF Pliki|*.WMF"),
+              exportFilterText());
+    const QStringList filters = exportNameFilters();
+    ASSERT_EQ(6, filters.size());
+    EXPECT_EQ(QStringLiteral("PDF Plik (Niska kompresja) (*.PDF)"), filters[1]);
+    EXPECT_EQ(ExportKind::PdfLow, exportKindFromNameFilter(filters[1]));
+    EXPECT_EQ(ExportKind::Wmf, exportKindFromNameFilter(filters[5]));
+    EXPECT_EQ(ExportKind::PdfHigh, exportKindFromFilterIndex(kDefaultFilterIndex));
+    EXPECT_EQ(std::nullopt, exportKindFromFilterIndex(7));
+    EXPECT_EQ(QStringLiteral("Ekportuj..."), exportProgressCaption());
+    EXPECT_EQ(QStringLiteral("Strona... 3 z 10"), exportProgressText(3, 10));
+}
+
+TEST(ExportGeometry, PdfPageTakesTheReportsPaperAtAFixedResolution) {
+    EXPECT_EQ(QSize(595, 842), pdfPageSizePoints(kA4, false));
+    EXPECT_EQ(QSize(842, 595), pdfPageSizePoints(kA4, true));
+    EXPECT_EQ(QSize(842, 595), pdfPageSizePoints(QSizeF(297.0, 210.0), true)); // no double swap
+    EXPECT_EQ(QSize(595, 842), pdfPageSizePoints(QSizeF(297.0, 210.0), false));
+    EXPECT_EQ(QSize(612, 792), pdfPageSizePoints(QSizeF(215.9, 279.4), false)); // Letter
+    EXPECT_EQ(150, exportRenderDpi(ExportKind::PdfHigh));
+    EXPECT_EQ(200, exportRenderDpi(ExportKind::PdfLow));
+    EXPECT_EQ(QSize(1240, 1754), pagePixelSize(kA4, false, 150));
+    EXPECT_EQ(QSize(2339, 1654), pagePixelSize(kA4, true, 200));
+}
+
+TEST(ExportReport, LandscapePdfHasOneFullPageImagePerPageInBothModes) {
+    const QSize px = pagePixelSize(kA4, true, 20); // small pages keep the test quick
+    for (ExportKind kind : {ExportKind::PdfHigh, ExportKind::PdfLow}) {
+        SCOPED_TRACE(int(kind));
+        const QString dir = test::freshDir(QStringLiteral("pdfexp")) + QStringLiteral("/nowy/folder");
+        QList<int> progress;
+        const ExportResult r = exportReport({pages(3, px), kA4, true, kind, dir, QStringLiteral("raport.kopia.pdf")},
+                                            [&](int page, int count) { progress << page * 10 + count; });
+        ASSERT_TRUE(r.ok) << r.detail.toStdString();
+        EXPECT_EQ(QStringLiteral("raport.pdf"), r.fileName);
+        EXPECT_EQ(QList<int>({13, 23, 33}), progress);
+        EXPECT_EQ(QStringList({QStringLiteral("raport.pdf")}), entries(dir)); // folder created, nothing else left
+        const QString path = dir + QStringLiteral("/raport.pdf");
+        EXPECT_EQ(QStringList({path}), r.files);
+
+        const QString info = test::runTool(QStringLiteral("pdfinfo"),
+                                           {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                            QStringLiteral("3"), path}).out;
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\n")))) << info.toStdString();
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+%1 size:\\s+842 x 595 pts").arg(p))))
+                << info.toStdString();
+
+        const QString list = test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).out;
+        const QString color = kind == ExportKind::PdfHigh ? QStringLiteral("index\\s+1\\s+8\\s+image")
+                                                          : QStringLiteral("rgb\\s+3\\s+8\\s+jpeg");
+        const QRegularExpression row(QStringLiteral("\n\\s*(\\d)\\s+\\d+\\s+image\\s+%1\\s+%2\\s+%3")
+                                         .arg(px.width())
+                                         .arg(px.height())
+                                         .arg(color));
+        QList<int> imagePages;
+        for (auto it = row.globalMatch(list); it.hasNext();) imagePages << it.next().captured(1).toInt();
+        EXPECT_EQ(QList<int>({1, 2, 3}), imagePages) << list.toStdString();
+
+        const test::ToolRun check = test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+        EXPECT_EQ(0, check.exitCode) << check.out.toStdString();
+    }
+}
+
+TEST(ExportReport, ImageFilesOnePerPageWithTheFirstPageNameHandedBack) {
+    const QSize px = pagePixelSize(kA4, false, 24);
+    for (ExportKind kind : {ExportKind::Jpg, ExportKind::Bmp, ExportKind::Emf, ExportKind::Wmf}) {
+        const QString ext = exportExtension(kind);
+        SCOPED_TRACE(ext.toStdString());
+        const QString dir = test::freshDir(QStringLiteral("imgexp-") + ext);
+        const ExportResult r = exportReport({pages(2, px), kA4, false, kind, dir, QStringLiteral("raport.pdf")});
+        ASSERT_TRUE(r.ok) << r.detail.toStdString();
+        EXPECT_EQ(QStringLiteral("raport00001.") + ext, r.fileName);
+        EXPECT_EQ(QStringList({QStringLiteral("raport00001.") + ext, QStringLiteral("raport00002.") + ext}),
+                  entries(dir));
+        EXPECT_EQ(2, r.files.size());
+        const QByteArray first = test::readAll(dir + u'/' + r.fileName);
+        if (kind == ExportKind::Jpg || kind == ExportKind::Bmp) {
+            QImageReader reader(dir + u'/' + r.fileName);
+            EXPECT_EQ(kind == ExportKind::Jpg ? QByteArray("jpeg") : QByteArray("bmp"), reader.format());
+            EXPECT_EQ(px, reader.size());
+            const QImage img = reader.read();
+            ASSERT_FALSE(img.isNull());
+            EXPECT_LT(qGreen(img.pixel(3, 3)), 60);   // the red corner stays at the top left
+            EXPECT_GT(qRed(img.pixel(3, 3)), 200);
+        } else if (kind == ExportKind::Emf) {
+            EXPECT_EQ(0x464D4520u, uint32_t(uint8_t(first[40])) | uint32_t(uint8_t(first[41])) << 8 |
+                                       uint32_t(uint8_t(first[42])) << 16 | uint32_t(uint8_t(first[43])) << 24);
+        } else {
+            EXPECT_TRUE(first.startsWith("\xD7\xCD\xC6\x9A"));
+        }
+    }
+}
+
+TEST(ExportReport, FailuresReturnFailureAndLeaveNoPartialFiles) {
+    const QString root = test::freshDir(QStringLiteral("expfail"));
+    QFile plain(root + QStringLiteral("/zwykly_plik"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QList<QImage> two = pages(2, QSize(40, 56));
+
+    // A folder that cannot exist (under a regular file), for every kind.
+    for (int k = 1; k <= 6; ++k) {
+        const ExportKind kind = *exportKindFromFilterIndex(k);
+        const ExportResult r = exportReport({two, kA4, false, kind, root + QStringLiteral("/zwykly_plik/sub"),
+                                             QStringLiteral("raport")});
+        EXPECT_FALSE(r.ok) << k;
+        EXPECT_EQ(QStringLiteral("Błąd w trakcie eksportu raportu"), r.message);
+        EXPECT_FALSE(r.detail.isEmpty());
+    }
+
+    // The PDF target is taken by a folder: nothing else appears beside it.
+    const QString pdfDir = root + QStringLiteral("/pdf");
+    QDir().mkpath(pdfDir + QStringLiteral("/raport.pdf"));
+    ExportResult r = exportReport({two, kA4, false, ExportKind::PdfHigh, pdfDir, QStringLiteral("raport")});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(QStringList({QStringLiteral("raport.pdf")}), entries(pdfDir));
+
+    // The second page's file is taken by a folder: the first page stays, no temporary files.
+    const QString jpgDir = root + QStringLiteral("/jpg");
+    QDir().mkpath(jpgDir + QStringLiteral("/raport00002.jpg"));
+    r = exportReport({two, kA4, false, ExportKind::Jpg, jpgDir, QStringLiteral("raport")});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(QStringList({jpgDir + QStringLiteral("/raport00001.jpg")}), r.files);
+    EXPECT_EQ(QStringList({QStringLiteral("raport00001.jpg"), QStringLiteral("raport00002.jpg")}), entries(jpgDir));
+
+    // Nothing usable as a name, no pages, no paper size for a PDF.
+    EXPECT_FALSE(exportReport({two, kA4, false, ExportKind::Bmp, root, QStringLiteral(".pdf")}).ok);
+    EXPECT_FALSE(exportReport({{}, kA4, false, ExportKind::PdfHigh, root, QStringLiteral("raport")}).ok);
+    EXPECT_FALSE(exportReport({two, QSizeF(), false, ExportKind::PdfLow, root, QStringLiteral("raport")}).ok);
+    EXPECT_EQ(QStringList({QStringLiteral("jpg"), QStringLiteral("pdf"), QStringLiteral("zwykly_plik")}), entries(root));
+}
