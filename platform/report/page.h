@@ -1,0 +1,82 @@
+#pragma once
+// A prepared page: a display list of primitives in page pixels (1/96 inch) from the
+// page's top-left corner. Renderers only paint what is here; they never query data.
+
+#include "platform/report/text_metrics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <variant>
+#include <vector>
+
+namespace kelm::report {
+
+// One line of a text item: its text and where its baseline starts, relative to the
+// item's rectangle (or, for a rotated item, to its unrotated text block).
+struct TextLine {
+    QString text;
+    QPointF pos;
+};
+
+struct TextItem {
+    QRectF rect;
+    QString text;  // the whole text as the control held it
+    std::vector<TextLine> lines;
+    QFont font;
+    QColor color;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    QColor background;      // invalid: transparent
+    double angle = 0;       // degrees, counter-clockwise; the block is centred in rect
+    QSizeF block;           // size of the text block (used when rotated)
+    bool clip = false;      // the text overflows rect and is cut at its edges
+    QString control, band;  // names, for inspection
+};
+
+// A rectangle or ellipse with an optional outline and fill.
+struct ShapeItem {
+    enum class Kind { Rectangle, Ellipse, RoundRect };
+    Kind kind = Kind::Rectangle;
+    QRectF rect;
+    QColor penColor = Qt::black;
+    double penWidth = 1;  // page pixels; 0: no outline
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    QColor fill;  // invalid: none
+    QString control, band;
+};
+
+struct LineItem {
+    QLineF line;
+    QColor color = Qt::black;
+    double width = 1;
+    Qt::PenStyle style = Qt::SolidLine;
+    QString control, band;
+};
+
+struct ImageItem {
+    QRectF rect;    // the control; the picture is clipped to it
+    QRectF target;  // where the picture is drawn
+    QImage image;
+    QString control, band;
+};
+
+struct RichTextItem {
+    QRectF rect;
+    QString html;  // Qt rich text (or plain text)
+    QString plainText;
+    QFont font;    // default font of the document
+    QString control, band;
+};
+
+using PageItem = std::variant<TextItem, ShapeItem, LineItem, ImageItem, RichTextItem>;
+
+struct Page {
+    int number = 0;  // 1-based
+    QSizeF size;     // page pixels (A4 portrait: 793.7 × 1122.5)
+    Units units = Units::Pixels;  // the report's units, for inspection
+    std::vector<PageItem> items;
+};
+
+} // namespace kelm::report
