@@ -54,6 +54,8 @@ public:
     void* handle();
 
 private:
+    friend class Transaction;
+    friend class Query;
     Database(const QString& connectionString, const QString& user);
     struct Impl;
     std::unique_ptr<Impl> d;

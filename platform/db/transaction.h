@@ -18,13 +18,14 @@ public:
     void commit();   // throws DbError; the transaction stays active (for rollback) when it fails
     void rollback(); // throws DbError; a no-op when not active
     bool isActive() const;
-    Database& database() { return m_db; }
+    Database& database() { return *m_db; }
 
     // The client library's transaction handle (isc_tr_handle*), for platform/db internals.
     void* handle();
 
 private:
-    Database& m_db;
+    friend class Database;
+    Database* m_db; // set to null when the database is closed first
     unsigned int m_handle = 0; // isc_tr_handle
 };
 

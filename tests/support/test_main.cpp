@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,6 +44,30 @@ void pumpEvents(int rounds) {
 
 } // namespace kelm::test
 
+namespace {
+// ctest passes only the first variable of the tests' ENVIRONMENT property (gtest_discover_tests
+// splits the list), so find the build and source folders from the executable when they are
+// missing: tests live in <build>/tests, and the build's CMakeCache.txt names the source folder.
+void findProjectFolders() {
+    if (qEnvironmentVariableIsEmpty("KELM_BINARY_DIR")) {
+        const QString build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).canonicalPath();
+        qputenv("KELM_BINARY_DIR", QFile::encodeName(build));
+    }
+    if (qEnvironmentVariableIsEmpty("KELM_SOURCE_DIR")) {
+        QFile cache(kelm::test::binaryDir() + QStringLiteral("/CMakeCache.txt"));
+        if (cache.open(QIODevice::ReadOnly)) {
+            while (!cache.atEnd()) {
+                const QByteArray line = cache.readLine().trimmed();
+                if (line.startsWith("CMAKE_HOME_DIRECTORY:INTERNAL=")) {
+                    qputenv("KELM_SOURCE_DIR", line.mid(line.indexOf('=') + 1));
+                    break;
+                }
+            }
+        }
+    }
+}
+} // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     tmp() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelmtest-XXXXXX"));
@@ -51,6 +76,7 @@ int main(int argc, char** argv) {
     qputenv("FIREBIRD_LOCK", lockDir.toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelmtest"));
+    findProjectFolders();
     ::testing::InitGoogleMock(&argc, argv);
     int rc = RUN_ALL_TESTS();
     tmp().reset();

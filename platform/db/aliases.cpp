@@ -1,0 +1,128 @@
+#include "platform/db/aliases.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::db {
+
+namespace {
+
+// host[/port]:path, host being a name, an IPv4 address or a bracketed IPv6 address. A single
+// letter before ':' is not taken for a host (a drive letter written by habit).
+const QRegularExpression& serverForm() {
+    static const QRegularExpression re(
+        u"^((?:[A-Za-z0-9][A-Za-z0-9.\\-]+)|(?:\\[[0-9A-Fa-f:.]+\\]))(/[0-9A-Za-z_\\-]+)?:(.+)$"_s);
+    return re;
+}
+
+QString invalidAlias(const QString& alias) { return u"Invalid alias name: "_s + alias; }
+
+struct IniSection {
+    bool found = false;
+    QList<QPair<QString, QString>> entries;
+    QString value(const QString& key) const {
+        for (const auto& e : entries)
+            if (e.first.compare(key, Qt::CaseInsensitive) == 0) return e.second;
+        return {};
+    }
+};
+
+// Section and key names compare without regard to case, as in Windows INI files.
+IniSection readSection(const QByteArray& content, const QString& section) {
+    IniSection result;
+    bool inside = false;
+    const QStringList lines = QString::fromUtf8(content).split(u'\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inside = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            if (inside) result.found = true;
+            continue;
+        }
+        if (!inside) continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0) continue;
+        result.entries.append({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+    }
+    return result;
+}
+
+QString resolveBeside(const QString& path, const QString& aliasFile) {
+    if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path);
+    return QDir::cleanPath(QFileInfo(aliasFile).absoluteDir().filePath(path));
+}
+
+QString readPassword(const QString& path) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0)
+        throw AliasError(u"Brak pliku z hasłem do bazy danych: "_s + path);
+    if (!S_ISREG(st.st_mode))
+        throw AliasError(u"Plik z hasłem do bazy danych nie jest zwykłym plikiem: "_s + path);
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        throw AliasError(u"Plik z hasłem do bazy danych może czytać nie tylko jego właściciel: "_s + path +
+                         u"\nUstaw prawa dostępu tylko dla właściciela (chmod 600)."_s);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AliasError(u"Nie można odczytać pliku z hasłem do bazy danych: "_s + path);
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+} // namespace
+
+AliasError::AliasError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+bool AliasConfig::isServer() const { return serverForm().match(database).hasMatch(); }
+
+QString AliasConfig::connectionString() const { return database; }
+
+QString AliasConfig::filePath() const {
+    const auto m = serverForm().match(database);
+    return m.hasMatch() ? m.captured(3) : database;
+}
+
+QString defaultDatabaseUser() { return u"dorw"_s; }
+
+QString aliasFilePath() {
+    const QString env = qEnvironmentVariable("KELM_ALIASES");
+    if (!env.isEmpty()) return env;
+    QString dir;
+    if (QCoreApplication::instance()) dir = QCoreApplication::applicationDirPath();
+    else dir = QFileInfo(u"/proc/self/exe"_s).canonicalFilePath().section(u'/', 0, -2);
+    return QDir(dir).filePath(u"aliases.ini"_s);
+}
+
+AliasConfig readAlias(const QString& aliasName, const QString& aliasFile) {
+    QFile file(aliasFile);
+    if (!file.exists())
+        throw AliasError(invalidAlias(aliasName) + u"\nBrak pliku aliasów bazy danych: "_s + aliasFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AliasError(invalidAlias(aliasName) + u"\nNie można odczytać pliku aliasów bazy danych: "_s +
+                         aliasFile);
+    const IniSection section = readSection(file.readAll(), aliasName);
+    if (aliasName.trimmed().isEmpty() || !section.found) throw AliasError(invalidAlias(aliasName));
+
+    AliasConfig alias;
+    alias.name = aliasName;
+    alias.database = section.value(u"Database"_s);
+    if (alias.database.isEmpty())
+        throw AliasError(invalidAlias(aliasName) + u"\nAlias nie podaje bazy danych (Database=) w pliku "_s +
+                         aliasFile);
+    if (!alias.isServer()) alias.database = resolveBeside(alias.database, aliasFile);
+    alias.user = section.value(u"User"_s);
+    if (alias.user.isEmpty()) alias.user = defaultDatabaseUser();
+    const QString passwordFile = section.value(u"PasswordFile"_s);
+    if (!passwordFile.isEmpty()) alias.password = readPassword(resolveBeside(passwordFile, aliasFile));
+    return alias;
+}
+
+} // namespace kelm::db

@@ -1,0 +1,136 @@
+#pragma once
+// Internals of Dataset shared by its source files (not for use outside platform/db).
+
+#include "platform/db/dataset.h"
+
+#include <QHash>
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+namespace kelm::db {
+
+enum class RowStatus { Unchanged, Modified, Inserted };
+
+struct Row {
+    QVariantList values;   // one per field, calculated ones included
+    QVariantList original; // values as read / last applied; empty unless Modified
+    RowStatus status = RowStatus::Unchanged;
+    bool deleted = false;
+    quint64 serial = 0;       // unique in the process; the bookmark
+    quint64 parentSerial = 0; // the pending new master row this row was added under
+};
+
+quint64 nextRowSerial();
+
+struct DatasetPrivate {
+    explicit DatasetPrivate(Dataset* q) : q(q) {}
+
+    Dataset* q;
+    Database* db = nullptr;
+
+    // source
+    QString tableName;
+    QString condition;
+    QString orderBy;
+    QString selectSql;
+    QString updateTable;
+    Params params;
+    QString keyFieldsText;
+    bool readOnly = false;
+
+    // fields
+    std::vector<std::unique_ptr<Field>> fields;
+    QHash<QString, int> fieldIndex; // upper-case name -> index
+    QList<int> keys;                // key field indexes (when open)
+    bool keyless = false;           // addressed by all compared columns, one row at a time
+
+    // rows
+    bool open = false;
+    std::vector<std::unique_ptr<Row>> rows; // every row, deleted ones too, in order
+    std::vector<Row*> view;                 // visible rows
+    int current = -1;
+    bool eof = true;
+    bool bof = true;
+
+    // editing
+    DatasetState state = DatasetState::Inactive;
+    Row* editRow = nullptr;
+    QVariantList editBackup;
+    bool modified = false;
+
+    // filter, master-detail
+    bool filtered = false;
+    QPointer<Dataset> master;
+    QStringList linkFieldNames;   // this dataset's fields
+    QList<int> linkFields;        // their indexes (resolved when open)
+    QStringList masterLinkNames;  // the master's field names
+    QList<QPointer<Dataset>> details;
+
+    // a row made active for reading by a hook (calculated fields, filter, grid text)
+    mutable Row* override = nullptr;
+    bool calcState = false;
+    int disableCount = 0;
+
+    // helpers
+    Row* currentRow() const { return current >= 0 && current < int(view.size()) ? view[size_t(current)] : nullptr; }
+    Row* activeRow() const { return override ? override : currentRow(); }
+    bool signalsOn() const { return disableCount == 0; }
+    bool isDataField(int i) const { return !fields[size_t(i)]->m_calculated; }
+    int indexOfRow(const Row* r) const; // in rows
+    int viewIndexOf(const Row* r) const;
+    QString writeTable() const { return updateTable.isEmpty() ? tableName : updateTable; }
+
+    void requireOpen() const;
+    void requireBrowse();
+    Field* find(const QString& name) const;
+    void addFieldObject(std::unique_ptr<Field> f);
+    void removeUndeclaredFields();
+
+    // rows and view
+    bool matchesMaster(const Row* r) const;
+    bool passesFilter(Row* r) const;
+    bool visible(Row* r) const { return !r->deleted && matchesMaster(r) && passesFilter(r); }
+    void rebuildView(bool keepPosition);
+    void calcRow(Row* r);
+    bool onCalc() const;
+    void setCurrent(int index, bool scrolled);
+    void notifyDetails();
+    void masterChanged();
+    void resolveLinks();
+    void removePendingChildren(quint64 parentSerial);
+    void propagateToChildren(const Row* masterRow);
+    void eraseRow(Row* r);
+
+    // editing
+    void beginNewRow(bool appendAtEnd);
+    void assign(Field& f, const QVariant& v);
+
+    // loading
+    void load(Database& database);
+};
+
+// Makes a row the active one for reading while a hook runs.
+class OverrideScope {
+public:
+    OverrideScope(const DatasetPrivate* d, Row* r) : m_d(d), m_old(d->override) { d->override = r; }
+    ~OverrideScope() { m_d->override = m_old; }
+    OverrideScope(const OverrideScope&) = delete;
+    OverrideScope& operator=(const OverrideScope&) = delete;
+
+private:
+    const DatasetPrivate* m_d;
+    Row* m_old;
+};
+
+// Compares two values for locate and master-detail (numbers by value, texts by options).
+bool sameValue(const QVariant& a, const QVariant& b, int options = 0);
+
+// True for a plain SQL identifier (letters, digits, '_' and '$', starting with a letter).
+bool isPlainIdentifier(const QString& name);
+// Throws DatasetError unless name is a plain identifier; returns it upper-case.
+QString checkedIdentifier(const QString& name);
+// Splits "A;B" or "A,B" into upper-case names.
+QStringList splitFieldNames(const QString& names);
+
+} // namespace kelm::db

@@ -1,0 +1,33 @@
+#pragma once
+// Internal: the client library's status vector turned into DbError, and the embedded
+// engine's environment.
+
+#include "platform/db/db_error.h"
+
+#include <ibase.h>
+
+namespace kelm::db::detail {
+
+// Character set id of UTF8 in Firebird.
+constexpr short kCharsetUtf8 = 4;
+constexpr short kCharsetOctets = 1;
+
+inline bool failed(const ISC_STATUS* status) { return status[0] == 1 && status[1] != 0; }
+
+DbError statusError(const ISC_STATUS* status, const QString& context, const QString& statement = {});
+
+// Throws DbError when the status vector holds an error.
+inline void check(const ISC_STATUS* status, const QString& context, const QString& statement = {}) {
+    if (failed(status)) throw statusError(status, context, statement);
+}
+
+// An error found on our side (e.g. an unbound parameter); sqlCode -804 as the engine gives for
+// wrong parameter data.
+DbError clientError(const QString& text, const QString& statement = {});
+
+// Called before the first attachment: makes sure the embedded engine has a lock folder it may
+// write to. Keeps FIREBIRD_LOCK when it is set; otherwise, when the engine's default folder is
+// not usable by this user, points it at a private per-user folder.
+void prepareEmbeddedEnvironment();
+
+} // namespace kelm::db::detail

@@ -1,0 +1,258 @@
+#include "platform/db/sqlda.h"
+
+#include "platform/db/fb_status.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::db::detail {
+
+namespace {
+
+// ISC_DATE counts days from 1858-11-17 (Julian day 2400001); ISC_TIME counts 1/10000 s.
+constexpr qint64 kIscDateEpoch = 2400001;
+
+QDate decodeDate(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + kIscDateEpoch); }
+QTime decodeTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
+ISC_DATE encodeDate(const QDate& d) { return ISC_DATE(d.toJulianDay() - kIscDateEpoch); }
+ISC_TIME encodeTime(const QTime& t) { return ISC_TIME(t.msecsSinceStartOfDay()) * 10; }
+
+double scaled(qint64 value, short scale) { return double(value) / std::pow(10.0, -scale); }
+
+template <typename T> T load(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <typename T> void store(char* p, T v) { std::memcpy(p, &v, sizeof v); }
+
+QVariant integer(qint64 v, short scale, bool wide) {
+    if (scale < 0) return scaled(v, scale);
+    if (scale > 0) return double(v) * std::pow(10.0, scale);
+    return wide ? QVariant(v) : QVariant(int(v));
+}
+
+QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* tr) {
+    ISC_STATUS_ARRAY status;
+    isc_blob_handle blob = 0;
+    isc_open_blob2(status, db, tr, &blob, &id, 0, nullptr);
+    check(status, u"Nie można odczytać pola BLOB"_s);
+    QByteArray data;
+    char chunk[32768];
+    for (;;) {
+        unsigned short got = 0;
+        const ISC_STATUS rc = isc_get_segment(status, &blob, &got, sizeof chunk, chunk);
+        if (rc == 0 || status[1] == isc_segment) {
+            data.append(chunk, got);
+            continue;
+        }
+        if (status[1] == isc_segstr_eof) break;
+        const DbError err = statusError(status, u"Nie można odczytać pola BLOB"_s);
+        isc_close_blob(status, &blob);
+        throw err;
+    }
+    isc_close_blob(status, &blob);
+    check(status, u"Nie można odczytać pola BLOB"_s);
+    return data;
+}
+
+ISC_QUAD writeBlob(const QByteArray& data, isc_db_handle* db, isc_tr_handle* tr) {
+    ISC_STATUS_ARRAY status;
+    isc_blob_handle blob = 0;
+    ISC_QUAD id{};
+    isc_create_blob2(status, db, tr, &blob, &id, 0, nullptr);
+    check(status, u"Nie można zapisać pola BLOB"_s);
+    for (qsizetype pos = 0; pos < data.size();) {
+        const auto n = static_cast<unsigned short>(std::min<qsizetype>(32000, data.size() - pos));
+        isc_put_segment(status, &blob, n, data.constData() + pos);
+        if (failed(status)) {
+            const DbError err = statusError(status, u"Nie można zapisać pola BLOB"_s);
+            isc_cancel_blob(status, &blob);
+            throw err;
+        }
+        pos += n;
+    }
+    isc_close_blob(status, &blob);
+    check(status, u"Nie można zapisać pola BLOB"_s);
+    return id;
+}
+
+std::size_t storageSize(short type, short len) {
+    return static_cast<std::size_t>(len) + ((type & ~1) == SQL_VARYING ? 2 : 0);
+}
+
+} // namespace
+
+SqlDa::SqlDa(int columns) { resize(columns); }
+
+SqlDa::~SqlDa() { std::free(m_da); }
+
+void SqlDa::resize(int columns) {
+    if (columns < 1) columns = 1;
+    std::free(m_da);
+    m_da = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(columns)));
+    if (!m_da) throw std::bad_alloc();
+    m_da->version = SQLDA_VERSION1;
+    m_da->sqln = static_cast<ISC_SHORT>(columns);
+}
+
+char* SqlDa::buffer(int i, std::size_t bytes) {
+    auto& b = m_buffers[static_cast<std::size_t>(i)];
+    const std::size_t words = (bytes + 7) / 8 + 1;
+    if (b.size() < words) b.resize(words);
+    return reinterpret_cast<char*>(b.data());
+}
+
+void SqlDa::allocateForDescribed() {
+    const int n = count();
+    m_described.assign(static_cast<std::size_t>(n), {});
+    m_buffers.assign(static_cast<std::size_t>(n), {});
+    m_nulls.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        XSQLVAR& x = var(i);
+        auto& d = m_described[static_cast<std::size_t>(i)];
+        d.type = static_cast<short>(x.sqltype & ~1);
+        d.len = x.sqllen;
+        d.scale = x.sqlscale;
+        d.subtype = x.sqlsubtype;
+        x.sqldata = buffer(i, storageSize(x.sqltype, x.sqllen));
+        x.sqlind = &m_nulls[static_cast<std::size_t>(i)];
+    }
+}
+
+QVariant SqlDa::value(int i, isc_db_handle* db, isc_tr_handle* tr) const {
+    const XSQLVAR& x = var(i);
+    if ((x.sqltype & 1) && *x.sqlind < 0) return QVariant();
+    const char* p = x.sqldata;
+    const short charset = static_cast<short>(x.sqlsubtype & 0xFF);
+    switch (x.sqltype & ~1) {
+    case SQL_VARYING: {
+        const auto len = load<short>(p);
+        if (charset == kCharsetOctets) return QByteArray(p + 2, len);
+        return QString::fromUtf8(p + 2, len);
+    }
+    case SQL_TEXT: {
+        if (charset == kCharsetOctets) return QByteArray(p, x.sqllen);
+        QString s = QString::fromUtf8(p, x.sqllen);
+        // UTF8 CHAR(n) arrives padded to 4*n bytes; keep the n characters of the column.
+        if (charset == kCharsetUtf8) {
+            const qsizetype chars = x.sqllen / 4;
+            while (s.size() > chars && s.endsWith(u' ')) s.chop(1);
+        }
+        return s;
+    }
+    case SQL_SHORT: return integer(load<ISC_SHORT>(p), x.sqlscale, false);
+    case SQL_LONG: return integer(load<ISC_LONG>(p), x.sqlscale, false);
+    case SQL_INT64: return integer(load<ISC_INT64>(p), x.sqlscale, true);
+    case SQL_FLOAT: return load<float>(p);
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return load<double>(p);
+    case SQL_TYPE_DATE: return decodeDate(load<ISC_DATE>(p));
+    case SQL_TYPE_TIME: return decodeTime(load<ISC_TIME>(p));
+    case SQL_TIMESTAMP: {
+        const auto ts = load<ISC_TIMESTAMP>(p);
+        return QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
+    }
+    case SQL_BOOLEAN: return load<unsigned char>(p) != 0;
+    case SQL_NULL: return QVariant();
+    case SQL_BLOB: {
+        const QByteArray data = readBlob(load<ISC_QUAD>(p), db, tr);
+        if (x.sqlsubtype == 1) return QString::fromUtf8(data);
+        return data;
+    }
+    default:
+        throw clientError(u"Nieobsługiwany typ kolumny "_s + QString::fromUtf8(x.aliasname, x.aliasname_length));
+    }
+}
+
+void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle* tr) {
+    XSQLVAR& x = var(i);
+    const auto& d = m_described[static_cast<std::size_t>(i)];
+    short& ind = m_nulls[static_cast<std::size_t>(i)];
+    x.sqlind = &ind;
+    ind = 0;
+    auto fixed = [&](short type, short len, auto value) {
+        x.sqltype = static_cast<short>(type | 1);
+        x.sqllen = len;
+        x.sqlscale = 0;
+        x.sqlsubtype = 0;
+        x.sqldata = buffer(i, sizeof value);
+        store(x.sqldata, value);
+    };
+    auto text = [&](const QByteArray& bytes, short charset) {
+        if (bytes.size() > 32765) throw clientError(u"Za długi tekst parametru (ponad 32765 bajtów)."_s);
+        x.sqltype = SQL_VARYING | 1;
+        x.sqllen = static_cast<short>(bytes.size());
+        x.sqlscale = 0;
+        x.sqlsubtype = charset;
+        x.sqldata = buffer(i, std::size_t(bytes.size()) + 2);
+        store(x.sqldata, static_cast<short>(bytes.size()));
+        std::memcpy(x.sqldata + 2, bytes.constData(), std::size_t(bytes.size()));
+    };
+    auto blob = [&](const QByteArray& bytes) { fixed(SQL_BLOB, 8, writeBlob(bytes, db, tr)); };
+    auto setNull = [&]() {
+        x.sqltype = static_cast<short>(d.type | 1);
+        x.sqllen = d.len;
+        x.sqlscale = d.scale;
+        x.sqlsubtype = d.subtype;
+        x.sqldata = buffer(i, storageSize(d.type, d.len));
+        ind = -1;
+    };
+
+    if (v.isNull()) return setNull();
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        if (d.type == SQL_BOOLEAN) return fixed(SQL_BOOLEAN, 1, static_cast<unsigned char>(v.toBool()));
+        return fixed(SQL_SHORT, 2, static_cast<ISC_SHORT>(v.toBool() ? 1 : 0));
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return fixed(SQL_LONG, 4, static_cast<ISC_LONG>(v.toInt()));
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return fixed(SQL_INT64, 8, static_cast<ISC_INT64>(v.toLongLong()));
+    case QMetaType::Double: return fixed(SQL_DOUBLE, 8, v.toDouble());
+    case QMetaType::Float: return fixed(SQL_FLOAT, 4, v.toFloat());
+    case QMetaType::QDate: {
+        const QDate date = v.toDate();
+        if (!date.isValid()) return setNull();
+        return fixed(SQL_TYPE_DATE, 4, encodeDate(date));
+    }
+    case QMetaType::QTime: {
+        const QTime time = v.toTime();
+        if (!time.isValid()) return setNull();
+        return fixed(SQL_TYPE_TIME, 4, encodeTime(time));
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) return setNull();
+        ISC_TIMESTAMP ts{encodeDate(dt.date()), encodeTime(dt.time())};
+        return fixed(SQL_TIMESTAMP, 8, ts);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        if (d.type == SQL_BLOB) return blob(bytes);
+        const bool textTarget = d.type == SQL_TEXT || d.type == SQL_VARYING;
+        return text(bytes, textTarget ? static_cast<short>(d.subtype & 0xFF) : kCharsetOctets);
+    }
+    default: {
+        if (!v.canConvert<QString>())
+            throw clientError(u"Nieobsługiwany typ wartości parametru: "_s + QString::fromLatin1(v.typeName()));
+        const QByteArray bytes = v.toString().toUtf8();
+        if (d.type == SQL_BLOB) return blob(bytes);
+        return text(bytes, kCharsetUtf8);
+    }
+    }
+}
+
+} // namespace kelm::db::detail

@@ -1,0 +1,52 @@
+#pragma once
+// Internal: an XSQLDA with its data buffers, and the conversions between QVariant and the
+// engine's column types.
+
+#include <ibase.h>
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <vector>
+
+namespace kelm::db::detail {
+
+class SqlDa {
+public:
+    explicit SqlDa(int columns = 1);
+    ~SqlDa();
+    SqlDa(const SqlDa&) = delete;
+    SqlDa& operator=(const SqlDa&) = delete;
+
+    XSQLDA* get() { return m_da; }
+    int count() const { return m_da->sqld; }
+    bool needsMore() const { return m_da->sqld > m_da->sqln; }
+    void resize(int columns); // keeps nothing; describe again after it
+    XSQLVAR& var(int i) { return m_da->sqlvar[i]; }
+    const XSQLVAR& var(int i) const { return m_da->sqlvar[i]; }
+
+    // After describe: remembers the described types and gives every column a buffer.
+    void allocateForDescribed();
+
+    // Output: the value of column i of the fetched row. Blobs are read through db/tr.
+    QVariant value(int i, isc_db_handle* db, isc_tr_handle* tr) const;
+
+    // Input: sets parameter i from v (null QVariant -> NULL). Blobs are written through db/tr.
+    void setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle* tr);
+
+private:
+    struct Described {
+        short type = 0; // without the nullable bit
+        short len = 0;
+        short scale = 0;
+        short subtype = 0;
+    };
+    char* buffer(int i, std::size_t bytes);
+
+    XSQLDA* m_da = nullptr;
+    std::vector<Described> m_described;
+    std::vector<std::vector<std::int64_t>> m_buffers; // 8-byte aligned
+    std::vector<short> m_nulls;
+};
+
+} // namespace kelm::db::detail

@@ -1,0 +1,55 @@
+#include "platform/db/transaction.h"
+
+#include "platform/db/database_impl.h"
+#include "platform/db/fb_status.h"
+
+#include <type_traits>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::db {
+
+static_assert(std::is_same_v<isc_tr_handle, unsigned int>, "isc_tr_handle must fit Transaction::m_handle");
+
+Transaction::Transaction(Database& db) : m_db(&db) {
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                               isc_tpb_nowait};
+    ISC_STATUS_ARRAY status;
+    isc_start_transaction(status, &m_handle, 1, static_cast<isc_db_handle*>(db.handle()),
+                          static_cast<unsigned short>(sizeof tpb), tpb);
+    detail::check(status, u"Nie można rozpocząć transakcji"_s);
+    m_db->d->transactions.insert(this);
+}
+
+Transaction::~Transaction() {
+    if (m_handle) {
+        ISC_STATUS_ARRAY status;
+        isc_rollback_transaction(status, &m_handle);
+        if (detail::failed(status))
+            qWarning("kelm::db: rollback failed: %s", detail::statusError(status, {}).what());
+        m_handle = 0;
+    }
+    if (m_db) m_db->d->transactions.remove(this);
+}
+
+void Transaction::commit() {
+    if (!m_handle) throw detail::clientError(u"Transakcja nie jest aktywna."_s);
+    ISC_STATUS_ARRAY status;
+    isc_commit_transaction(status, &m_handle);
+    detail::check(status, u"Nie można zatwierdzić transakcji"_s);
+    m_handle = 0;
+}
+
+void Transaction::rollback() {
+    if (!m_handle) return;
+    ISC_STATUS_ARRAY status;
+    isc_rollback_transaction(status, &m_handle);
+    detail::check(status, u"Nie można wycofać transakcji"_s);
+    m_handle = 0;
+}
+
+bool Transaction::isActive() const { return m_handle != 0; }
+
+void* Transaction::handle() { return &m_handle; }
+
+} // namespace kelm::db

@@ -1,0 +1,132 @@
+// Alias file: embedded and server forms, password files, missing aliases.
+
+#include "db_test_util.h"
+#include "platform/db/aliases.h"
+#include "platform/db/database.h"
+#include "support/printers.h"
+#include "support/test_env.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::db;
+using kelm::test::freshDatabase;
+using kelm::test::freshDir;
+
+namespace {
+QString writeFile(const QString& path, const QByteArray& content, QFile::Permissions perms) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    EXPECT_TRUE(QFile::setPermissions(path, perms));
+    return path;
+}
+constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+} // namespace
+
+TEST(Alias, EmbeddedFormConnectsAndRelativePathsAreBesideTheAliasFile) {
+    auto f = freshDatabase(u"CREATE TABLE X (ID INTEGER); INSERT INTO X VALUES (42);"_s);
+    f.db.reset();
+    const QString dir = QFileInfo(f.path).absolutePath();
+    const QString aliases = writeFile(dir + u"/aliases.ini"_s,
+                                      "; test aliases\n[Inne]\nDatabase=/nie/ma.fdb\n\n"
+                                      "[kelm]\nDatabase = test.fdb\nPasswordFile=pwd\n",
+                                      kOwnerOnly | QFile::ReadGroup);
+    writeFile(dir + u"/pwd"_s, "unused-in-embedded\r\n", kOwnerOnly);
+
+    const AliasConfig alias = readAlias(u"KELM"_s, aliases); // section names ignore case
+    EXPECT_FALSE(alias.isServer());
+    EXPECT_EQ(alias.database, f.path);
+    EXPECT_EQ(alias.filePath(), f.path);
+    EXPECT_EQ(alias.user, u"dorw"_s);
+    EXPECT_EQ(alias.password, u"unused-in-embedded"_s);
+    auto db = Database::open(alias);
+    EXPECT_EQ(db->scalar(u"SELECT ID FROM X"_s).toInt(), 42);
+    EXPECT_EQ(db->scalar(u"SELECT CURRENT_USER FROM RDB$DATABASE"_s).toString(), u"DORW"_s);
+}
+
+TEST(Alias, ServerFormsAreRecognised) {
+    struct Case {
+        QString database;
+        bool server;
+        QString file;
+    } cases[] = {
+        {u"/srv/kelm/kelm.fdb"_s, false, u"/srv/kelm/kelm.fdb"_s},
+        {u"dbhost:/srv/kelm.fdb"_s, true, u"/srv/kelm.fdb"_s},
+        {u"127.0.0.1/3051:/srv/kelm.fdb"_s, true, u"/srv/kelm.fdb"_s},
+        {u"serwer.firma.pl/gds_db:kelm"_s, true, u"kelm"_s},
+    };
+    for (const Case& c : cases) {
+        AliasConfig a;
+        a.database = c.database;
+        EXPECT_EQ(a.isServer(), c.server) << c.database.toStdString();
+        EXPECT_EQ(a.filePath(), c.file) << c.database.toStdString();
+        EXPECT_EQ(a.connectionString(), c.database);
+    }
+}
+
+TEST(Alias, ServerFormConnectsThroughAPrivateServer) {
+    kelm::test::TestServer server;
+    if (!server.started()) GTEST_SKIP() << "no Firebird server on this machine: " << server.reason().toStdString();
+    auto f = freshDatabase(u"CREATE TABLE X (ID INTEGER); INSERT INTO X VALUES (7);"_s);
+    f.db.reset(); // the server opens the file itself
+    const QString aliases = writeFile(
+        freshDir(u"server_alias"_s) + u"/aliases.ini"_s,
+        u"[Kelm]\nDatabase=127.0.0.1/%1:%2\nUser=%3\nPasswordFile=%4\n"_s.arg(server.port())
+            .arg(f.path, server.user(), server.passwordFile())
+            .toUtf8(),
+        kOwnerOnly);
+    const AliasConfig alias = readAlias(u"Kelm"_s, aliases);
+    ASSERT_TRUE(alias.isServer());
+    auto a = Database::open(alias);
+    auto b = Database::open(alias);
+    EXPECT_EQ(a->scalar(u"SELECT ID FROM X"_s).toInt(), 7);
+    EXPECT_EQ(b->scalar(u"SELECT MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS "
+                        u"WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"_s)
+                  .toString(),
+              u"TCPv4"_s);
+
+    AliasConfig wrong = alias;
+    wrong.password = u"zle-haslo"_s;
+    try {
+        Database::open(wrong);
+        FAIL() << "wrong password accepted";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.message().contains(u"zle-haslo"_s));
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(u"zle-haslo"_s));
+    }
+}
+
+TEST(Alias, RefusesBadAliasesAndUnsafePasswordFiles) {
+    const QString dir = freshDir(u"alias_errors"_s);
+    writeFile(dir + u"/open.pwd"_s, "tajne\n", kOwnerOnly | QFile::ReadOther);
+    writeFile(dir + u"/group.pwd"_s, "tajne\n", kOwnerOnly | QFile::ReadGroup);
+    const QString aliases = writeFile(dir + u"/aliases.ini"_s,
+                                      "[Open]\nDatabase=/x.fdb\nPasswordFile=open.pwd\n"
+                                      "[Group]\nDatabase=/x.fdb\nPasswordFile=group.pwd\n"
+                                      "[Missing]\nDatabase=/x.fdb\nPasswordFile=none.pwd\n"
+                                      "[NoDatabase]\nUser=dorw\n",
+                                      kOwnerOnly);
+    struct Case {
+        QString alias, file, startsWith, contains;
+    } cases[] = {
+        {u"Nieznany"_s, aliases, u"Invalid alias name"_s, u"Nieznany"_s},
+        {u"Kelm"_s, dir + u"/brak.ini"_s, u"Invalid alias name"_s, u"brak.ini"_s},
+        {u"NoDatabase"_s, aliases, u"Invalid alias name"_s, u"Database="_s},
+        {u"Open"_s, aliases, u"Plik z hasłem do bazy danych może czytać nie tylko jego właściciel"_s, u"open.pwd"_s},
+        {u"Group"_s, aliases, u"Plik z hasłem do bazy danych może czytać nie tylko jego właściciel"_s, u"chmod 600"_s},
+        {u"Missing"_s, aliases, u"Brak pliku z hasłem do bazy danych"_s, u"none.pwd"_s},
+    };
+    for (const Case& c : cases) {
+        try {
+            readAlias(c.alias, c.file);
+            ADD_FAILURE() << "accepted " << c.alias.toStdString();
+        } catch (const AliasError& e) {
+            EXPECT_TRUE(e.message().startsWith(c.startsWith)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(c.contains)) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(u"tajne"_s));
+        }
+    }
+}
