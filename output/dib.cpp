@@ -29,18 +29,18 @@ Dib makeDib8(const QImage& page, const QSizeF& pageMm) {
     const qint64 imageSize = qint64(stride) * dib.height;
 
     LeWriter w(dib.info);
-    w.u32(40);                                   // biSize
-    w.i32(dib.width);                            // biWidth
-    w.i32(dib.height);                           // biHeight: positive, rows bottom-up
-    w.u16(1);                                    // biPlanes
-    w.u16(8);                                    // biBitCount
-    w.u32(0);                                    // biCompression = BI_RGB
-    w.u32(static_cast<uint32_t>(imageSize));     // biSizeImage
+    w.u32(40);                               // biSize
+    w.i32(dib.width);                        // biWidth
+    w.i32(dib.height);                       // biHeight: positive, rows bottom-up
+    w.u16(1);                                // biPlanes
+    w.u16(8);                                // biBitCount
+    w.u32(0);                                // biCompression = BI_RGB
+    w.u32(static_cast<uint32_t>(imageSize)); // biSizeImage
     w.i32(pixelsPerMeter(dib.width, pageMm.width()));
     w.i32(pixelsPerMeter(dib.height, pageMm.height()));
     w.u32(static_cast<uint32_t>(palette.size())); // biClrUsed
-    w.u32(0);                                    // biClrImportant
-    for (QRgb c : palette) {                     // RGBQUAD: blue, green, red, 0
+    w.u32(0);                                     // biClrImportant
+    for (QRgb c : palette) {                      // RGBQUAD: blue, green, red, 0
         w.u8(static_cast<uint8_t>(qBlue(c)));
         w.u8(static_cast<uint8_t>(qGreen(c)));
         w.u8(static_cast<uint8_t>(qRed(c)));

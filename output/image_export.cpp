@@ -32,7 +32,9 @@ constexpr FilterEntry kFilters[] = {
     {ExportKind::Wmf, u"WMF Pliki", u"*.WMF"},
 };
 
-bool isPdf(ExportKind kind) { return kind == ExportKind::PdfHigh || kind == ExportKind::PdfLow; }
+bool isPdf(ExportKind kind) {
+    return kind == ExportKind::PdfHigh || kind == ExportKind::PdfLow;
+}
 
 ExportResult failure(ExportResult r, const QString& detail) {
     r.ok = false;
@@ -50,11 +52,16 @@ void writeWhole(const QString& path, const QByteArray& data) {
 
 QByteArray encodePage(const QImage& page, ExportKind kind, const QSizeF& pageMm) {
     switch (kind) {
-    case ExportKind::Jpg: return encodeJpeg(page, kJpegQuality);
-    case ExportKind::Bmp: return bmpFile(page, pageMm);
-    case ExportKind::Emf: return emfFromPage(page, pageMm);
-    case ExportKind::Wmf: return wmfFromPage(page, pageMm);
-    default: break;
+    case ExportKind::Jpg:
+        return encodeJpeg(page, kJpegQuality);
+    case ExportKind::Bmp:
+        return bmpFile(page, pageMm);
+    case ExportKind::Emf:
+        return emfFromPage(page, pageMm);
+    case ExportKind::Wmf:
+        return wmfFromPage(page, pageMm);
+    default:
+        break;
     }
     throw OutputError(QStringLiteral("Nieznany rodzaj eksportu."));
 }
@@ -67,7 +74,9 @@ QSizeF orientedMm(const QSizeF& paperMm, bool landscape) {
 
 } // namespace
 
-QString exportDialogCaption() { return QStringLiteral("Zapisz raport jako..."); }
+QString exportDialogCaption() {
+    return QStringLiteral("Zapisz raport jako...");
+}
 
 QString exportFilterText() {
     QStringList parts;
@@ -85,7 +94,9 @@ QStringList exportNameFilters() {
     return out;
 }
 
-QString exportDialogFilter() { return exportNameFilters().join(QStringLiteral(";;")); }
+QString exportDialogFilter() {
+    return exportNameFilters().join(QStringLiteral(";;"));
+}
 
 std::optional<ExportKind> exportKindFromFilterIndex(int index) {
     if (index < 1 || index > 6) return std::nullopt;
@@ -98,29 +109,39 @@ std::optional<ExportKind> exportKindFromNameFilter(const QString& nameFilter) {
     return exportKindFromFilterIndex(i + 1);
 }
 
-QString exportProgressCaption() { return QStringLiteral("Ekportuj..."); }
+QString exportProgressCaption() {
+    return QStringLiteral("Ekportuj...");
+}
 
 QString exportProgressText(int page, int pageCount) {
     return QStringLiteral("Strona... ") + QString::number(page) + QStringLiteral(" z ") +
            QString::number(pageCount);
 }
 
-QString exportErrorMessage() { return QStringLiteral("Błąd w trakcie eksportu raportu"); }
+QString exportErrorMessage() {
+    return QStringLiteral("Błąd w trakcie eksportu raportu");
+}
 
 QString PadLeft(const QString& text, int width, const QString& pad) {
     QString out;
-    for (qsizetype i = text.size(); i < width; ++i) out += pad;
+    for (qsizetype i = text.size(); i < width; ++i)
+        out += pad;
     return out + text;
 }
 
 QString exportExtension(ExportKind kind) {
     switch (kind) {
     case ExportKind::PdfHigh:
-    case ExportKind::PdfLow: return QStringLiteral("pdf");
-    case ExportKind::Jpg: return QStringLiteral("jpg");
-    case ExportKind::Bmp: return QStringLiteral("bmp");
-    case ExportKind::Emf: return QStringLiteral("emf");
-    case ExportKind::Wmf: return QStringLiteral("wmf");
+    case ExportKind::PdfLow:
+        return QStringLiteral("pdf");
+    case ExportKind::Jpg:
+        return QStringLiteral("jpg");
+    case ExportKind::Bmp:
+        return QStringLiteral("bmp");
+    case ExportKind::Emf:
+        return QStringLiteral("emf");
+    case ExportKind::Wmf:
+        return QStringLiteral("wmf");
     }
     return {};
 }
@@ -147,9 +168,12 @@ ExportTarget exportTargetFromPath(const QString& chosenPath) {
 
 int exportRenderDpi(ExportKind kind) {
     switch (kind) {
-    case ExportKind::PdfHigh: return 150;
-    case ExportKind::PdfLow: return 200;
-    default: return 96;
+    case ExportKind::PdfHigh:
+        return 150;
+    case ExportKind::PdfLow:
+        return 200;
+    default:
+        return 96;
     }
 }
 
@@ -174,7 +198,8 @@ ExportResult exportReport(const ExportRequest& request, const ExportProgress& pr
     r.folder = request.folder;
     const QString base = exportBaseName(request.fileName);
     if (base.isEmpty())
-        return failure(r, QStringLiteral("Nieprawidłowa nazwa pliku: „") + request.fileName + QStringLiteral("”."));
+        return failure(r, QStringLiteral("Nieprawidłowa nazwa pliku: „") + request.fileName +
+                              QStringLiteral("”."));
     if (request.pages.isEmpty()) return failure(r, QStringLiteral("Raport nie zawiera żadnej strony."));
     const bool pdf = isPdf(request.kind);
     if (pdf && (request.paperMm.width() <= 0 || request.paperMm.height() <= 0))
@@ -201,7 +226,8 @@ ExportResult exportReport(const ExportRequest& request, const ExportProgress& pr
             for (int i = 1; i <= count; ++i) {
                 if (progress) progress(i, count);
                 const QImage bitmap = toIndexed8(request.pages[i - 1]);
-                if (bitmap.isNull()) throw OutputError(QStringLiteral("Brak obrazu strony ") + QString::number(i) + u'.');
+                if (bitmap.isNull())
+                    throw OutputError(QStringLiteral("Brak obrazu strony ") + QString::number(i) + u'.');
                 if (request.kind == ExportKind::PdfHigh)
                     doc.DrawBitmap(0, 0, bitmap);
                 else

@@ -18,7 +18,7 @@ namespace kelm::output {
 enum class ExportKind { PdfHigh = 1, PdfLow = 2, Jpg = 3, Bmp = 4, Emf = 5, Wmf = 6 };
 
 // --- Texts of the save dialog and the progress window ---------------------------------
-QString exportDialogCaption();      // "Zapisz raport jako..."
+QString exportDialogCaption(); // "Zapisz raport jako..."
 // The filter as the program has always written it: "PDF Plik (Wysoka kompresja)|*.PDF|...".
 QString exportFilterText();
 // The same filters for the prompter's file dialog, in filter-index order, and joined with ";;".
@@ -27,9 +27,9 @@ QString exportDialogFilter();
 constexpr int kDefaultFilterIndex = 1; // high-compression PDF
 std::optional<ExportKind> exportKindFromFilterIndex(int index);
 std::optional<ExportKind> exportKindFromNameFilter(const QString& nameFilter);
-QString exportProgressCaption();    // "Ekportuj..."
+QString exportProgressCaption();                     // "Ekportuj..."
 QString exportProgressText(int page, int pageCount); // "Strona... 3 z 10"
-QString exportErrorMessage();       // "Błąd w trakcie eksportu raportu"
+QString exportErrorMessage();                        // "Błąd w trakcie eksportu raportu"
 
 // --- Names ------------------------------------------------------------------------------
 // text preceded by (width - length) copies of pad; nothing added when text is long enough.
@@ -61,21 +61,21 @@ QSize pagePixelSize(const QSizeF& paperMm, bool landscape, int dpi);
 
 // --- Export ------------------------------------------------------------------------------
 struct ExportRequest {
-    QList<QImage> pages;   // rendered pages, first page first
-    QSizeF paperMm;        // paper size of the report (either orientation)
+    QList<QImage> pages; // rendered pages, first page first
+    QSizeF paperMm;      // paper size of the report (either orientation)
     bool landscape = false;
     ExportKind kind = ExportKind::PdfHigh;
-    QString folder;        // created when missing
-    QString fileName;      // as chosen; reduced to its base name, extension forced
+    QString folder;   // created when missing
+    QString fileName; // as chosen; reduced to its base name, extension forced
 };
 
 struct ExportResult {
     bool ok = false;
-    QString message;       // for the user on failure: exportErrorMessage()
-    QString detail;        // what went wrong, in Polish
-    QString folder;        // the folder written into
-    QString fileName;      // the file to open: "raport.pdf", or the first page "raport00001.jpg"
-    QStringList files;     // full paths of all files written
+    QString message;   // for the user on failure: exportErrorMessage()
+    QString detail;    // what went wrong, in Polish
+    QString folder;    // the folder written into
+    QString fileName;  // the file to open: "raport.pdf", or the first page "raport00001.jpg"
+    QStringList files; // full paths of all files written
 };
 
 // Called before each page is written: page (1-based) and the page count.

@@ -18,7 +18,8 @@ QList<QRgb> fixedPalette() {
     pal.reserve(256);
     for (int r = 0; r < kCubeLevels; ++r)
         for (int g = 0; g < kCubeLevels; ++g)
-            for (int b = 0; b < kCubeLevels; ++b) pal.append(qRgb(r * 51, g * 51, b * 51));
+            for (int b = 0; b < kCubeLevels; ++b)
+                pal.append(qRgb(r * 51, g * 51, b * 51));
     for (int i = 0; i < kGreyRamp; ++i) {
         const int v = (i + 1) * 255 / (kGreyRamp + 1);
         pal.append(qRgb(v, v, v));
@@ -46,14 +47,16 @@ std::array<uint8_t, 256> greyLookup(const QList<QRgb>& pal) {
     return lut;
 }
 
-inline int cubeLevel(int c) { return (c + 25) / 51; }
+inline int cubeLevel(int c) {
+    return (c + 25) / 51;
+}
 
 // Exact palette when the image has at most 256 colours. Returns a null image otherwise.
 QImage exactIndexed(const QImage& src) {
     constexpr int kSlots = 1024; // open addressing, load factor at most 1/4
     std::array<uint32_t, kSlots> keys;
     std::array<uint8_t, kSlots> values{};
-    keys.fill(0);                // a key holds rgb | 0xff000000, so 0 marks an empty slot
+    keys.fill(0); // a key holds rgb | 0xff000000, so 0 marks an empty slot
     QList<QRgb> palette;
     QImage out(src.size(), QImage::Format_Indexed8);
     if (out.isNull()) return {};
@@ -67,7 +70,8 @@ QImage exactIndexed(const QImage& src) {
             const uint32_t key = in[x] | 0xff000000u;
             if (key != lastKey) {
                 uint32_t slot = (key * 2654435761u) >> 22; // top 10 bits
-                while (keys[slot] != 0 && keys[slot] != key) slot = (slot + 1) & (kSlots - 1);
+                while (keys[slot] != 0 && keys[slot] != key)
+                    slot = (slot + 1) & (kSlots - 1);
                 if (keys[slot] == 0) {
                     if (palette.size() == 256) return {};
                     keys[slot] = key;

@@ -4,6 +4,7 @@
 #include "output/output_error.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
@@ -26,9 +27,34 @@ void onJpegError(j_common_ptr cinfo) {
 
 void onJpegMessage(j_common_ptr) {} // warnings are not printed
 
+// Supplies one row of RGB bytes.
+struct RowSource {
+    const QImage* image = nullptr;
+    uint8_t palette[256][3] = {};
+    void fill(int y, uint8_t* out) const {
+        const int w = image->width();
+        if (image->format() == QImage::Format_Indexed8) {
+            const uint8_t* in = image->constScanLine(y);
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* c = palette[in[x]];
+                out[3 * x] = c[0];
+                out[3 * x + 1] = c[1];
+                out[3 * x + 2] = c[2];
+            }
+        } else { // Format_RGB32
+            const auto* in = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                out[3 * x] = uint8_t(qRed(in[x]));
+                out[3 * x + 1] = uint8_t(qGreen(in[x]));
+                out[3 * x + 2] = uint8_t(qBlue(in[x]));
+            }
+        }
+    }
+};
+
 // Plain C-style encoder: no objects with destructors live across setjmp.
-bool compressRgb(const QImage& rgb, int quality, unsigned char** out, unsigned long* outSize,
-                 ErrorManager& err) {
+bool compressRows(const RowSource& src, uint8_t* row, int quality, unsigned char** out,
+                  unsigned long* outSize, ErrorManager& err) {
     jpeg_compress_struct cinfo;
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = onJpegError;
@@ -40,16 +66,17 @@ bool compressRgb(const QImage& rgb, int quality, unsigned char** out, unsigned l
     }
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, out, outSize);
-    cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
-    cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
+    cinfo.image_width = static_cast<JDIMENSION>(src.image->width());
+    cinfo.image_height = static_cast<JDIMENSION>(src.image->height());
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE); // baseline tables
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
+        src.fill(static_cast<int>(cinfo.next_scanline), row);
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
@@ -60,18 +87,32 @@ bool compressRgb(const QImage& rgb, int quality, unsigned char** out, unsigned l
 
 QByteArray encodeJpeg(const QImage& image, int quality) {
     if (image.isNull()) throw OutputError(QStringLiteral("Brak obrazu strony do zapisu w formacie JPEG."));
-    QImage rgb = opaqueOnWhite(image);
-    if (!rgb.isNull() && rgb.format() != QImage::Format_RGB888) rgb = rgb.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
+    QImage img = image;
+    if (img.format() != QImage::Format_Indexed8) {
+        img = opaqueOnWhite(img);
+        if (!img.isNull() && img.format() != QImage::Format_RGB32)
+            img = img.convertToFormat(QImage::Format_RGB32);
+    }
+    if (img.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
+    RowSource src;
+    src.image = &img;
+    const QList<QRgb> table = img.colorTable();
+    for (int i = 0; i < table.size() && i < 256; ++i) { // an image over white paper, as on screen
+        const QRgb c = table[i];
+        const int a = qAlpha(c);
+        src.palette[i][0] = uint8_t((qRed(c) * a + 255 * (255 - a)) / 255);
+        src.palette[i][1] = uint8_t((qGreen(c) * a + 255 * (255 - a)) / 255);
+        src.palette[i][2] = uint8_t((qBlue(c) * a + 255 * (255 - a)) / 255);
+    }
+    QByteArray row(qsizetype(img.width()) * 3, '\0');
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     ErrorManager err;
-    const bool ok = compressRgb(rgb, quality, &buffer, &size, err);
+    const bool ok = compressRows(src, reinterpret_cast<uint8_t*>(row.data()), quality, &buffer, &size, err);
     QByteArray result;
     if (ok) result = QByteArray(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
-    if (!ok)
-        throw OutputError(QStringLiteral("Błąd kompresji JPEG: ") + QString::fromLocal8Bit(err.text));
+    if (!ok) throw OutputError(QStringLiteral("Błąd kompresji JPEG: ") + QString::fromLocal8Bit(err.text));
     return result;
 }
 

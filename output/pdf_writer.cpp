@@ -16,20 +16,23 @@ namespace kelm::output {
 
 namespace {
 
-const char* const kFonts[14] = {"Helvetica",        "Helvetica-Bold",      "Helvetica-Oblique",
-                                "Helvetica-BoldOblique", "Courier",        "Courier-Bold",
-                                "Courier-Oblique",  "Courier-BoldOblique", "Times-Roman",
-                                "Times-Bold",       "Times-Italic",        "Times-BoldItalic",
-                                "Symbol",           "ZapfDingbats"};
+const char* const kFonts[14] = {"Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+                                "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+                                "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+                                "Symbol",      "ZapfDingbats"};
 
-QByteArray num(qint64 n) { return QByteArray::number(n); }
+QByteArray num(qint64 n) {
+    return QByteArray::number(n);
+}
 
 void line(QByteArray& b, const QByteArray& text) {
     b += text;
     b += "\r\n";
 }
 
-QByteArray objLine(int n) { return num(n) + " 0 obj\r\n"; }
+QByteArray objLine(int n) {
+    return num(n) + " 0 obj\r\n";
+}
 
 // Text of a PDF literal string (between the parentheses). Plain ASCII is written as it is,
 // with \ ( ) escaped so that the string stays balanced; other text as UTF-16BE with a byte
@@ -121,7 +124,7 @@ struct TPrintPDF::State {
     QByteArray document;
     QByteArray pageHead; // head of the current page's content object
     bool pageCompress = true;
-    QByteArray pageOps;  // drawing operators of the current page
+    QByteArray pageOps; // drawing operators of the current page
     std::unique_ptr<QTemporaryDir> tmp;
     QStringList imageFiles;
 
@@ -167,7 +170,9 @@ struct TPrintPDF::State {
 TPrintPDF::TPrintPDF() : d(std::make_unique<State>()) {}
 TPrintPDF::~TPrintPDF() = default;
 
-int TPrintPDF::PageNumber() const { return d->pageNumber; }
+int TPrintPDF::PageNumber() const {
+    return d->pageNumber;
+}
 
 void TPrintPDF::BeginDoc() {
     d->abandon();
@@ -339,7 +344,8 @@ void TPrintPDF::EndDoc() {
         QByteArray p = objLine(pages);
         line(p, "<< /Type /Pages");
         line(p, "/Kids [");
-        for (int k = 1; k <= n; ++k) line(p, num(firstPage + k - 1) + " 0 R");
+        for (int k = 1; k <= n; ++k)
+            line(p, num(firstPage + k - 1) + " 0 R");
         line(p, "]");
         line(p, "/Count " + num(n));
         line(p, ">>");
@@ -349,10 +355,12 @@ void TPrintPDF::EndDoc() {
         QByteArray r = objLine(resources);
         line(r, "<< /ProcSet [ /PDF /Text /ImageC]");
         line(r, "/XObject << ");
-        for (int i = 1; i <= m; ++i) line(r, "/Im" + num(i) + " " + num(resources + i) + " 0 R");
+        for (int i = 1; i <= m; ++i)
+            line(r, "/Im" + num(i) + " " + num(resources + i) + " 0 R");
         line(r, ">>");
         line(r, "/Font << ");
-        for (int j = 1; j <= 14; ++j) line(r, "/F" + num(j) + " " + num(s.fontObjects[j - 1]) + " 0 R ");
+        for (int j = 1; j <= 14; ++j)
+            line(r, "/F" + num(j) + " " + num(s.fontObjects[j - 1]) + " 0 R ");
         line(r, ">>");
         line(r, ">>");
         line(r, "endobj");
@@ -360,7 +368,8 @@ void TPrintPDF::EndDoc() {
 
         // The document so far goes out first; the staged images are copied after it.
         QSaveFile out(FileName);
-        const QString failWrite = QStringLiteral("Nie można zapisać pliku „") + FileName + QStringLiteral("”.");
+        const QString failWrite =
+            QStringLiteral("Nie można zapisać pliku „") + FileName + QStringLiteral("”.");
         if (FileName.isEmpty() || !out.open(QIODevice::WriteOnly)) throw OutputError(failWrite);
         auto put = [&](const QByteArray& b) {
             if (out.write(b) != b.size()) throw OutputError(failWrite);
@@ -379,7 +388,8 @@ void TPrintPDF::EndDoc() {
             while (!staged.atEnd()) {
                 const QByteArray chunk = staged.read(1 << 20);
                 if (chunk.isEmpty())
-                    throw OutputError(QStringLiteral("Nie można odczytać pliku tymczasowego obrazu strony PDF."));
+                    throw OutputError(
+                        QStringLiteral("Nie można odczytać pliku tymczasowego obrazu strony PDF."));
                 put(chunk);
                 copied += chunk.size();
             }

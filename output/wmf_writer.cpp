@@ -41,31 +41,31 @@ QByteArray wmfFromPage(const QImage& page, const QSizeF& pageMm) {
     LeWriter w(out);
     // Placeable header; its checksum is the XOR of its first ten 16-bit words.
     w.u32(kPlaceableKey);
-    w.u16(0);                                // HWmf
-    w.i16(0);                                // BoundingBox left, top, right, bottom
+    w.u16(0); // HWmf
+    w.i16(0); // BoundingBox left, top, right, bottom
     w.i16(0);
     w.i16(static_cast<int16_t>(dib.width));
     w.i16(static_cast<int16_t>(dib.height));
     w.u16(static_cast<uint16_t>(inch));
-    w.u32(0);                                // Reserved
+    w.u32(0); // Reserved
     uint16_t checksum = 0;
     for (int i = 0; i < 20; i += 2)
         checksum ^= uint16_t(uint8_t(out[i]) | (uint8_t(out[i + 1]) << 8));
     w.u16(checksum);
 
     // META_HEADER
-    w.u16(1);                                // Type: memory metafile
+    w.u16(1); // Type: memory metafile
     w.u16(kHeaderWords);
-    w.u16(0x0300);                           // Version
-    w.u32(totalWords);                       // Size in words
-    w.u16(0);                                // NumberOfObjects
-    w.u32(stretchWords);                     // MaxRecord
-    w.u16(0);                                // NumberOfMembers
+    w.u16(0x0300);       // Version
+    w.u32(totalWords);   // Size in words
+    w.u16(0);            // NumberOfObjects
+    w.u32(stretchWords); // MaxRecord
+    w.u16(0);            // NumberOfMembers
 
     w.u32(kWindowRecordWords);
     w.u16(META_SETWINDOWORG);
-    w.i16(0);                                // y
-    w.i16(0);                                // x
+    w.i16(0); // y
+    w.i16(0); // x
     w.u32(kWindowRecordWords);
     w.u16(META_SETWINDOWEXT);
     w.i16(static_cast<int16_t>(dib.height)); // y

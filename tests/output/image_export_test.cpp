@@ -18,7 +18,8 @@ const QSizeF kA4(210.0, 297.0);
 
 QList<QImage> pages(int count, QSize size) {
     QList<QImage> out;
-    for (int i = 1; i <= count; ++i) out << test::reportPage(size, i);
+    for (int i = 1; i <= count; ++i)
+        out << test::reportPage(size, i);
     return out;
 }
 
@@ -34,12 +35,12 @@ TEST(ExportNames, BaseNameExtensionAndPageNumbers) {
         const char16_t* base;
     };
     const Case cases[] = {
-        {u"raport.kopia.pdf", u"raport"},       // cut at the first dot
+        {u"raport.kopia.pdf", u"raport"}, // cut at the first dot
         {u"raport", u"raport"},
         {u"/tmp/wyniki/KartPom_123.pdf", u"KartPom_123"},
-        {u"../../etc/passwd", u"passwd"},      // folders never come from the name
+        {u"../../etc/passwd", u"passwd"}, // folders never come from the name
         {u"..\\..\\Windows\\win.ini", u"win"},
-        {u".pdf", u""},                         // nothing usable
+        {u".pdf", u""}, // nothing usable
         {u"..", u""},
         {u"", u""},
     };
@@ -60,9 +61,10 @@ TEST(ExportNames, BaseNameExtensionAndPageNumbers) {
 
 TEST(ExportNames, DialogTextsAndFilters) {
     EXPECT_EQ(QStringLiteral("Zapisz raport jako..."), exportDialogCaption());
-    EXPECT_EQ(QStringLiteral("PDF Plik (Wysoka kompresja)|*.PDF|PDF Plik (Niska kompresja)|*.PDF|JPG Pliki|*.JPG|"
-                             "BMP Pliki|*.BMP|EMF Pliki|*.EMF|WMF Pliki|*.WMF"),
-              exportFilterText());
+    EXPECT_EQ(
+        QStringLiteral("PDF Plik (Wysoka kompresja)|*.PDF|PDF Plik (Niska kompresja)|*.PDF|JPG Pliki|*.JPG|"
+                       "BMP Pliki|*.BMP|EMF Pliki|*.EMF|WMF Pliki|*.WMF"),
+        exportFilterText());
     const QStringList filters = exportNameFilters();
     ASSERT_EQ(6, filters.size());
     EXPECT_EQ(QStringLiteral("PDF Plik (Niska kompresja) (*.PDF)"), filters[1]);
@@ -92,21 +94,25 @@ TEST(ExportReport, LandscapePdfHasOneFullPageImagePerPageInBothModes) {
         SCOPED_TRACE(int(kind));
         const QString dir = test::freshDir(QStringLiteral("pdfexp")) + QStringLiteral("/nowy/folder");
         QList<int> progress;
-        const ExportResult r = exportReport({pages(3, px), kA4, true, kind, dir, QStringLiteral("raport.kopia.pdf")},
-                                            [&](int page, int count) { progress << page * 10 + count; });
+        const ExportResult r =
+            exportReport({pages(3, px), kA4, true, kind, dir, QStringLiteral("raport.kopia.pdf")},
+                         [&](int page, int count) { progress << page * 10 + count; });
         ASSERT_TRUE(r.ok) << r.detail.toStdString();
         EXPECT_EQ(QStringLiteral("raport.pdf"), r.fileName);
         EXPECT_EQ(QList<int>({13, 23, 33}), progress);
-        EXPECT_EQ(QStringList({QStringLiteral("raport.pdf")}), entries(dir)); // folder created, nothing else left
+        EXPECT_EQ(QStringList({QStringLiteral("raport.pdf")}),
+                  entries(dir)); // folder created, nothing else left
         const QString path = dir + QStringLiteral("/raport.pdf");
         EXPECT_EQ(QStringList({path}), r.files);
 
-        const QString info = test::runTool(QStringLiteral("pdfinfo"),
-                                           {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                            QStringLiteral("3"), path}).out;
+        const QString info =
+            test::runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                      QStringLiteral("-l"), QStringLiteral("3"), path})
+                .out;
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\n")))) << info.toStdString();
         for (int p = 1; p <= 3; ++p)
-            EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+%1 size:\\s+842 x 595 pts").arg(p))))
+            EXPECT_TRUE(
+                info.contains(QRegularExpression(QStringLiteral("Page\\s+%1 size:\\s+842 x 595 pts").arg(p))))
                 << info.toStdString();
 
         const QString list = test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).out;
@@ -117,7 +123,8 @@ TEST(ExportReport, LandscapePdfHasOneFullPageImagePerPageInBothModes) {
                                          .arg(px.height())
                                          .arg(color));
         QList<int> imagePages;
-        for (auto it = row.globalMatch(list); it.hasNext();) imagePages << it.next().captured(1).toInt();
+        for (auto it = row.globalMatch(list); it.hasNext();)
+            imagePages << it.next().captured(1).toInt();
         EXPECT_EQ(QList<int>({1, 2, 3}), imagePages) << list.toStdString();
 
         const test::ToolRun check = test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
@@ -131,7 +138,8 @@ TEST(ExportReport, ImageFilesOnePerPageWithTheFirstPageNameHandedBack) {
         const QString ext = exportExtension(kind);
         SCOPED_TRACE(ext.toStdString());
         const QString dir = test::freshDir(QStringLiteral("imgexp-") + ext);
-        const ExportResult r = exportReport({pages(2, px), kA4, false, kind, dir, QStringLiteral("raport.pdf")});
+        const ExportResult r =
+            exportReport({pages(2, px), kA4, false, kind, dir, QStringLiteral("raport.pdf")});
         ASSERT_TRUE(r.ok) << r.detail.toStdString();
         EXPECT_EQ(QStringLiteral("raport00001.") + ext, r.fileName);
         EXPECT_EQ(QStringList({QStringLiteral("raport00001.") + ext, QStringLiteral("raport00002.") + ext}),
@@ -144,11 +152,12 @@ TEST(ExportReport, ImageFilesOnePerPageWithTheFirstPageNameHandedBack) {
             EXPECT_EQ(px, reader.size());
             const QImage img = reader.read();
             ASSERT_FALSE(img.isNull());
-            EXPECT_LT(qGreen(img.pixel(3, 3)), 60);   // the red corner stays at the top left
+            EXPECT_LT(qGreen(img.pixel(3, 3)), 60); // the red corner stays at the top left
             EXPECT_GT(qRed(img.pixel(3, 3)), 200);
         } else if (kind == ExportKind::Emf) {
             EXPECT_EQ(0x464D4520u, uint32_t(uint8_t(first[40])) | uint32_t(uint8_t(first[41])) << 8 |
-                                       uint32_t(uint8_t(first[42])) << 16 | uint32_t(uint8_t(first[43])) << 24);
+                                       uint32_t(uint8_t(first[42])) << 16 |
+                                       uint32_t(uint8_t(first[43])) << 24);
         } else {
             EXPECT_TRUE(first.startsWith("\xD7\xCD\xC6\x9A"));
         }
@@ -165,8 +174,8 @@ TEST(ExportReport, FailuresReturnFailureAndLeaveNoPartialFiles) {
     // A folder that cannot exist (under a regular file), for every kind.
     for (int k = 1; k <= 6; ++k) {
         const ExportKind kind = *exportKindFromFilterIndex(k);
-        const ExportResult r = exportReport({two, kA4, false, kind, root + QStringLiteral("/zwykly_plik/sub"),
-                                             QStringLiteral("raport")});
+        const ExportResult r = exportReport(
+            {two, kA4, false, kind, root + QStringLiteral("/zwykly_plik/sub"), QStringLiteral("raport")});
         EXPECT_FALSE(r.ok) << k;
         EXPECT_EQ(QStringLiteral("Błąd w trakcie eksportu raportu"), r.message);
         EXPECT_FALSE(r.detail.isEmpty());
@@ -185,11 +194,13 @@ TEST(ExportReport, FailuresReturnFailureAndLeaveNoPartialFiles) {
     r = exportReport({two, kA4, false, ExportKind::Jpg, jpgDir, QStringLiteral("raport")});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(QStringList({jpgDir + QStringLiteral("/raport00001.jpg")}), r.files);
-    EXPECT_EQ(QStringList({QStringLiteral("raport00001.jpg"), QStringLiteral("raport00002.jpg")}), entries(jpgDir));
+    EXPECT_EQ(QStringList({QStringLiteral("raport00001.jpg"), QStringLiteral("raport00002.jpg")}),
+              entries(jpgDir));
 
     // Nothing usable as a name, no pages, no paper size for a PDF.
     EXPECT_FALSE(exportReport({two, kA4, false, ExportKind::Bmp, root, QStringLiteral(".pdf")}).ok);
     EXPECT_FALSE(exportReport({{}, kA4, false, ExportKind::PdfHigh, root, QStringLiteral("raport")}).ok);
     EXPECT_FALSE(exportReport({two, QSizeF(), false, ExportKind::PdfLow, root, QStringLiteral("raport")}).ok);
-    EXPECT_EQ(QStringList({QStringLiteral("jpg"), QStringLiteral("pdf"), QStringLiteral("zwykly_plik")}), entries(root));
+    EXPECT_EQ(QStringList({QStringLiteral("jpg"), QStringLiteral("pdf"), QStringLiteral("zwykly_plik")}),
+              entries(root));
 }

@@ -15,8 +15,12 @@ uint32_t u32(const QByteArray& b, qsizetype at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
            uint32_t(uint8_t(b[at + 3])) << 24;
 }
-uint16_t u16(const QByteArray& b, qsizetype at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
-int32_t i32(const QByteArray& b, qsizetype at) { return int32_t(u32(b, at)); }
+uint16_t u16(const QByteArray& b, qsizetype at) {
+    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
+int32_t i32(const QByteArray& b, qsizetype at) {
+    return int32_t(u32(b, at));
+}
 
 // A DIB taken out of a metafile record, wrapped as a .BMP file so Qt can decode it.
 QImage decodeDib(const QByteArray& info, const QByteArray& bits) {
@@ -38,13 +42,13 @@ TEST(Metafiles, EmfRecordsAddUpAndCarryThePage) {
     const QByteArray emf = output::emfFromPage(page, kA4);
 
     ASSERT_GE(emf.size(), 108);
-    EXPECT_EQ(1u, u32(emf, 0));                     // EMR_HEADER
-    EXPECT_EQ(0x464D4520u, u32(emf, 40));           // " EMF"
-    EXPECT_EQ(uint32_t(emf.size()), u32(emf, 48));  // Bytes
-    EXPECT_EQ(20999, i32(emf, 32));                 // Frame right, 0.01 mm
-    EXPECT_EQ(29699, i32(emf, 36));                 // Frame bottom
-    EXPECT_EQ(124, i32(emf, 72));                   // Device
-    EXPECT_EQ(210, i32(emf, 80));                   // Millimeters
+    EXPECT_EQ(1u, u32(emf, 0));                    // EMR_HEADER
+    EXPECT_EQ(0x464D4520u, u32(emf, 40));          // " EMF"
+    EXPECT_EQ(uint32_t(emf.size()), u32(emf, 48)); // Bytes
+    EXPECT_EQ(20999, i32(emf, 32));                // Frame right, 0.01 mm
+    EXPECT_EQ(29699, i32(emf, 36));                // Frame bottom
+    EXPECT_EQ(124, i32(emf, 72));                  // Device
+    EXPECT_EQ(210, i32(emf, 80));                  // Millimeters
 
     qsizetype at = 0;
     QList<uint32_t> types;
@@ -54,7 +58,7 @@ TEST(Metafiles, EmfRecordsAddUpAndCarryThePage) {
         ASSERT_GT(size, 0u);
         ASSERT_EQ(0u, size % 4);
         types << type;
-        if (type == 81) { // EMR_STRETCHDIBITS
+        if (type == 81) {                      // EMR_STRETCHDIBITS
             EXPECT_EQ(124, i32(emf, at + 72)); // cxDest
             EXPECT_EQ(175, i32(emf, at + 76)); // cyDest
             decoded = decodeDib(emf.mid(at + u32(emf, at + 48), u32(emf, at + 52)),
@@ -79,12 +83,13 @@ TEST(Metafiles, WmfHasAPlaceableHeaderAndRecordsAddUp) {
     EXPECT_EQ(124, u16(wmf, 12)); // bounding box bottom
     EXPECT_EQ(15, u16(wmf, 14));  // units per inch: 175 px over 297 mm
     uint16_t sum = 0;
-    for (int i = 0; i < 20; i += 2) sum ^= u16(wmf, i);
+    for (int i = 0; i < 20; i += 2)
+        sum ^= u16(wmf, i);
     EXPECT_EQ(sum, u16(wmf, 20));
 
     const qsizetype base = 22;
-    EXPECT_EQ(1, u16(wmf, base));      // memory metafile
-    EXPECT_EQ(9, u16(wmf, base + 2));  // header words
+    EXPECT_EQ(1, u16(wmf, base));     // memory metafile
+    EXPECT_EQ(9, u16(wmf, base + 2)); // header words
     EXPECT_EQ(0x0300, u16(wmf, base + 4));
     EXPECT_EQ(qsizetype(wmf.size()), base + qsizetype(u32(wmf, base + 6)) * 2);
 
@@ -98,7 +103,7 @@ TEST(Metafiles, WmfHasAPlaceableHeaderAndRecordsAddUp) {
         ASSERT_GE(words, 3u);
         functions << fn;
         maxRecord = std::max(maxRecord, words);
-        if (fn == 0x0F43) { // META_STRETCHDIB
+        if (fn == 0x0F43) {                    // META_STRETCHDIB
             EXPECT_EQ(124, u16(wmf, at + 20)); // DestHeight
             EXPECT_EQ(175, u16(wmf, at + 22)); // DestWidth
             const QByteArray dib = wmf.mid(at + 28, qsizetype(words) * 2 - 28);
@@ -117,14 +122,17 @@ TEST(Metafiles, WmfHasAPlaceableHeaderAndRecordsAddUp) {
 TEST(Metafiles, ManyColoursFallBackToTheFixedPaletteAndStayClose) {
     QImage page(64, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) page.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2)); // 4096 colours
+        for (int x = 0; x < 64; ++x)
+            page.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2)); // 4096 colours
     const QImage decoded = QImage::fromData(output::bmpFile(page, QSizeF()), "BMP");
     ASSERT_EQ(QSize(64, 64), decoded.size());
     EXPECT_EQ(8, decoded.depth());
     for (int y = 0; y < 64; y += 7)
         for (int x = 0; x < 64; x += 7) {
             const QRgb a = page.pixel(x, y), b = decoded.pixel(x, y);
-            EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 80)
+            EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)),
+                      80)
                 << x << "," << y;
         }
 }

@@ -62,7 +62,8 @@ qsizetype startXref(const QByteArray& pdf) {
 
 QString checkXref(const QByteArray& pdf) {
     const qsizetype xref = startXref(pdf);
-    if (xref < 0 || !pdf.mid(xref).startsWith("xref\r\n")) return QStringLiteral("startxref does not point at xref");
+    if (xref < 0 || !pdf.mid(xref).startsWith("xref\r\n"))
+        return QStringLiteral("startxref does not point at xref");
     qsizetype pos = xref + 6;
     const qsizetype eol = pdf.indexOf("\r\n", pos);
     const QList<QByteArray> head = pdf.mid(pos, eol - pos).split(' ');

@@ -14,7 +14,9 @@ using kelm::output::TPrintPDF;
 
 namespace {
 
-QString pdfinfo(const QString& path) { return test::runTool(QStringLiteral("pdfinfo"), {path}).out; }
+QString pdfinfo(const QString& path) {
+    return test::runTool(QStringLiteral("pdfinfo"), {path}).out;
+}
 
 // Sets TMPDIR to a fresh folder for the lifetime of the guard, so a test can see what the
 // writer leaves in the temporary folder.
@@ -49,15 +51,17 @@ TEST(PdfWriter, OnePageDocumentHasTheFixedObjectLayout) {
     ASSERT_EQ(QString(), test::checkXref(data));
     const qsizetype xref = data.indexOf("xref\r\n0 24\r\n");
     ASSERT_GT(xref, 0);
-    EXPECT_TRUE(data.endsWith(QByteArray("trailer\r\n<< /Size 24\r\n/Root 23 0 R\r\n/Info 1 0 R\r\n>>\r\nstartxref\r\n" +
-                              QByteArray::number(xref) + "\r\n%%EOF\r\n")));
+    EXPECT_TRUE(data.endsWith(
+        QByteArray("trailer\r\n<< /Size 24\r\n/Root 23 0 R\r\n/Info 1 0 R\r\n>>\r\nstartxref\r\n" +
+                   QByteArray::number(xref) + "\r\n%%EOF\r\n")));
 
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                                       "^<<\r\n/Producer \\(\\)\r\n/Author \\(\\)\r\n/CreationDate \\(D:\\d{14}\\)\r\n"
-                                       "/Creator \\(\\)\r\n/Keywords \\(\\)\r\n/Subject \\(\\)\r\n/Title \\(\\)\r\n"
-                                       "/ModDate \\(\\)\r\n>>\r\n$"))
-                    .match(QString::fromLatin1(test::pdfObject(data, 1)))
-                    .hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral("^<<\r\n/Producer \\(\\)\r\n/Author \\(\\)\r\n/CreationDate \\(D:\\d{14}\\)\r\n"
+                           "/Creator \\(\\)\r\n/Keywords \\(\\)\r\n/Subject \\(\\)\r\n/Title \\(\\)\r\n"
+                           "/ModDate \\(\\)\r\n>>\r\n$"))
+            .match(QString::fromLatin1(test::pdfObject(data, 1)))
+            .hasMatch());
 
     // Page content: object 2, its length in object 3; data run straight into "endstream".
     const QByteArray lengthObj = test::pdfObject(data, 3);
@@ -76,7 +80,8 @@ TEST(PdfWriter, OnePageDocumentHasTheFixedObjectLayout) {
                          "/Encoding /WinAnsiEncoding\r\n>>\r\n"),
               test::pdfObject(data, 5));
     EXPECT_TRUE(test::pdfObject(data, 18).contains("/Name /F14\r\n/BaseFont /ZapfDingbats\r\n"));
-    EXPECT_EQ(QByteArray("<< /Type /Pages\r\n/Kids [\r\n22 0 R\r\n]\r\n/Count 1\r\n>>\r\n"), test::pdfObject(data, 19));
+    EXPECT_EQ(QByteArray("<< /Type /Pages\r\n/Kids [\r\n22 0 R\r\n]\r\n/Count 1\r\n>>\r\n"),
+              test::pdfObject(data, 19));
     const QByteArray res = test::pdfObject(data, 20);
     EXPECT_TRUE(res.startsWith("<< /ProcSet [ /PDF /Text /ImageC]\r\n/XObject << \r\n/Im1 21 0 R\r\n>>\r\n"
                                "/Font << \r\n/F1 5 0 R \r\n"));
@@ -85,10 +90,11 @@ TEST(PdfWriter, OnePageDocumentHasTheFixedObjectLayout) {
     // The image: 8-bit indices with a 256-entry palette, one Flate stream, a line break before endstream.
     const QByteArray image = test::pdfObject(data, 21);
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^<< /Type /XObject\r\n/Subtype /Image\r\n/Width 60\r\n/Height 80\r\n"
-                                          "/ColorSpace \\[/Indexed /DeviceRGB 255 <((?:[0-9A-F]{6} ){256})>\\]\r\n"
-                                          "/BitsPerComponent 8\r\n/Length (\\d+)\r\n/Name /Im1\r\n"
-                                          "/Filter \\[/FlateDecode\\]\r\n>>\r\nstream\r\n"))
+        QRegularExpression(
+            QStringLiteral("^<< /Type /XObject\r\n/Subtype /Image\r\n/Width 60\r\n/Height 80\r\n"
+                           "/ColorSpace \\[/Indexed /DeviceRGB 255 <((?:[0-9A-F]{6} ){256})>\\]\r\n"
+                           "/BitsPerComponent 8\r\n/Length (\\d+)\r\n/Name /Im1\r\n"
+                           "/Filter \\[/FlateDecode\\]\r\n>>\r\nstream\r\n"))
             .match(QString::fromLatin1(image));
     ASSERT_TRUE(m.hasMatch()) << image.left(300).toStdString();
     const qsizetype imageLen = m.captured(2).toLongLong();
@@ -103,11 +109,13 @@ TEST(PdfWriter, OnePageDocumentHasTheFixedObjectLayout) {
     EXPECT_EQ(QByteArray("<< /Type /Page\r\n/Parent 19 0 R\r\n/MediaBox [ 0 0 596 842]\r\n/Contents 2 0 R\r\n"
                          "/Resources 20 0 R\r\n>>\r\n"),
               test::pdfObject(data, 22));
-    EXPECT_EQ(QByteArray("<< /Type /Catalog\r\n/Pages 19 0 R\r\n/Outlines 4 0 R\r\n>>\r\n"), test::pdfObject(data, 23));
+    EXPECT_EQ(QByteArray("<< /Type /Catalog\r\n/Pages 19 0 R\r\n/Outlines 4 0 R\r\n>>\r\n"),
+              test::pdfObject(data, 23));
 
     const QString info = pdfinfo(path);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+596 x 842 pts")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+596 x 842 pts"))))
+        << info.toStdString();
     const test::ToolRun check = test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     EXPECT_EQ(0, check.exitCode) << check.out.toStdString();
 }
@@ -132,7 +140,8 @@ TEST(PdfWriter, WithoutCompressionStreamsAreRawAndJpegKeepsItsFilter) {
                          "endstream\r\n"),
               test::pdfObject(data, 2));
     EXPECT_EQ(QByteArray("35\r\n"), test::pdfObject(data, 3));
-    EXPECT_TRUE(test::pdfObject(data, 4).contains("stream\r\nq\r\n596 0 0 842 0 0 cm\r\n/Im2 Do\r\nQ\r\nendstream"));
+    EXPECT_TRUE(
+        test::pdfObject(data, 4).contains("stream\r\nq\r\n596 0 0 842 0 0 cm\r\n/Im2 Do\r\nQ\r\nendstream"));
     EXPECT_TRUE(test::pdfObject(data, 21).contains("/Kids [\r\n25 0 R\r\n26 0 R\r\n]\r\n/Count 2\r\n"));
     EXPECT_TRUE(test::pdfObject(data, 22).contains("/Im1 23 0 R\r\n/Im2 24 0 R\r\n"));
 
@@ -145,9 +154,11 @@ TEST(PdfWriter, WithoutCompressionStreamsAreRawAndJpegKeepsItsFilter) {
     EXPECT_TRUE(jpeg.contains("/Name /Im2\r\n/Filter [/DCTDecode]\r\n>>\r\nstream\r\n\xFF\xD8"));
 
     const QString list = test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).out;
-    EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\n\\s*1\\s+0\\s+image\\s+40\\s+50\\s+index\\s+1\\s+8\\s+image"))))
+    EXPECT_TRUE(list.contains(
+        QRegularExpression(QStringLiteral("\n\\s*1\\s+0\\s+image\\s+40\\s+50\\s+index\\s+1\\s+8\\s+image"))))
         << list.toStdString();
-    EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\n\\s*2\\s+1\\s+image\\s+30\\s+20\\s+rgb\\s+3\\s+8\\s+jpeg"))))
+    EXPECT_TRUE(list.contains(
+        QRegularExpression(QStringLiteral("\n\\s*2\\s+1\\s+image\\s+30\\s+20\\s+rgb\\s+3\\s+8\\s+jpeg"))))
         << list.toStdString();
     const test::ToolRun check = test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     EXPECT_EQ(0, check.exitCode) << check.out.toStdString();
@@ -163,8 +174,10 @@ TEST(PdfWriter, InformationTextsStayValidPdfStrings) {
     pdf.DrawBitmap(0, 0, test::reportPage(QSize(20, 20), 1));
     pdf.EndDoc();
     const QString info = pdfinfo(path);
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Karta \\(kopia\n")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Zażółć gęślą jaźń\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Karta \\(kopia\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Zażółć gęślą jaźń\n"))))
+        << info.toStdString();
     EXPECT_EQ(0, test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).exitCode);
 }
 
