@@ -21,7 +21,18 @@ struct TextLine {
     QPointF pos;
 };
 
+// QFont has no non-throwing move: the items that hold one declare theirs, so that the
+// display lists move their items instead of copying them when they grow.
+#define KELM_REPORT_MOVABLE(T)                  \
+    T() = default;                              \
+    T(const T&) = default;                      \
+    T& operator=(const T&) = default;           \
+    T(T&&) noexcept = default;                  \
+    T& operator=(T&&) noexcept = default;       \
+    ~T() = default;
+
 struct TextItem {
+    KELM_REPORT_MOVABLE(TextItem)
     QRectF rect;
     QString text;  // the whole text as the control held it
     std::vector<TextLine> lines;
@@ -63,12 +74,15 @@ struct ImageItem {
 };
 
 struct RichTextItem {
+    KELM_REPORT_MOVABLE(RichTextItem)
     QRectF rect;
     QString html;  // Qt rich text (or plain text)
     QString plainText;
     QFont font;    // default font of the document
     QString control, band;
 };
+
+#undef KELM_REPORT_MOVABLE
 
 using PageItem = std::variant<TextItem, ShapeItem, LineItem, ImageItem, RichTextItem>;
 

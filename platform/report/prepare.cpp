@@ -277,6 +277,8 @@ void Preparer::placeSplit(Band* b, std::vector<LaidControl>& laid, double bandHe
 
 void Preparer::startPage(bool withColumnHeader) {
     Page page;
+    // A page holds about as many items as the one before.
+    page.items.reserve(pages_.empty() ? 64 : pages_.back().items.size() + 16);
     page.number = static_cast<int>(pages_.size()) + 1;
     page.size = r_.pageSizePx();
     page.units = r_.units();

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace kelm::report {
 
@@ -82,15 +84,25 @@ QStringList splitLines(const QString& text) {
 
 namespace {
 
-// Metrics objects are cached per font: building them is the costly part of measuring.
+// Metrics objects are kept per font: building them is the costly part of measuring.
+// Reports use a handful of fonts, so a short list searched from the last hit is enough.
 const QFontMetricsF& metricsFor(const QFont& font) {
-    static QHash<QString, QFontMetricsF*> cache;
-    const QString key = font.key();
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return **it;
-    auto* m = new QFontMetricsF(font, referenceDevice());
-    cache.insert(key, m);
-    return *m;
+    struct Entry {
+        QFont font;
+        std::unique_ptr<QFontMetricsF> metrics;
+    };
+    static std::vector<Entry> cache;
+    static size_t last = 0;
+    if (last < cache.size() && cache[last].font == font) return *cache[last].metrics;
+    for (size_t i = 0; i < cache.size(); ++i) {
+        if (cache[i].font == font) {
+            last = i;
+            return *cache[i].metrics;
+        }
+    }
+    cache.push_back({font, std::make_unique<QFontMetricsF>(font, referenceDevice())});
+    last = cache.size() - 1;
+    return *cache.back().metrics;
 }
 
 } // namespace
