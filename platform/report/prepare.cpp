@@ -207,6 +207,13 @@ void Preparer::placeBand(Band* b, Data data, Mode mode) {
             if (fitsFreshPage || !splittable) newPage();
         }
         if (y_ + height > limit() + 0.01 && splittable) {
+            // The first part needs the fixed controls and one line of text.
+            double needed = 0, firstLine = height;
+            for (const LaidControl& l : laid) {
+                if (l.splittable) firstLine = std::min(firstLine, l.rect.top() + l.lineHeight);
+                else needed = std::max(needed, l.rect.bottom());
+            }
+            if (!pageFresh() && y_ + std::max(needed, firstLine) > limit() + 0.01) newPage();
             placeSplit(b, laid, height);
             return;
         }
@@ -332,7 +339,6 @@ void Preparer::run() {
         startPage(false);
         for (Band* t : titles) printBand(t, {r_.source_, 0}, Mode::Flow);
         for (Band* h : bandsOfType(BandType::ColumnHeader)) printBand(h, {r_.source_, 0}, Mode::Flow);
-        contentTop_ = y_;
         if (has) runRecords(nullptr, {r_.source_, 0});
         for (Band* s : bandsOfType(BandType::Summary)) printBand(s, {r_.source_, 0}, Mode::Flow);
         finishPage(true);

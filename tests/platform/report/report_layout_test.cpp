@@ -155,25 +155,36 @@ TEST(ReportLayout, MemoWrappingIntoThreeLinesGrowsItsBand) {
 }
 
 TEST(ReportLayout, LongMemoGoesOnOverPageBreaks) {
-    Report r;
-    Band* detail = r.addBand(BandType::Detail, QStringLiteral("Detail"), 20);
-    QStringList lines;
-    for (int i = 1; i <= 150; ++i) lines << QStringLiteral("Linia %1").arg(i);
-    Memo* memo = detail->addMemo(QStringLiteral("mTresc"), 0, 0, 300, 16);
-    memo->setLines(lines);
-    memo->setAutoStretch(true);
-    Band* footer = r.addBand(BandType::PageFooter, QStringLiteral("PageFooter"), 20);
-    footer->addLabel(QStringLiteral("lStopka"), 0, 0, 100, 16, QStringLiteral("stopka"));
-    const auto& pages = r.prepare();
-    ASSERT_GE(pages.size(), 2u);
-    QStringList printed;
-    for (const Page& p : pages) {
-        const auto part = findText(p, QStringLiteral("mTresc"));
-        ASSERT_TRUE(part) << p.number;
-        printed += part->text.split(u'\n');
-        EXPECT_LE(part->rect.bottom(), p.size.height() - mmToPx(10) - 20 + 0.01);
+    // Before the memo: nothing, a band leaving room for a few lines, and one leaving less
+    // than a line (the memo then starts on the next page).
+    for (const double filler : {0.0, 950.0, 1015.0}) {
+        SCOPED_TRACE(filler);
+        Report r;
+        if (filler > 0) r.addBand(BandType::Title, QStringLiteral("T"), filler);
+        Band* detail = r.addBand(BandType::Detail, QStringLiteral("Detail"), 20);
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i) lines << QStringLiteral("Linia %1").arg(i);
+        Memo* memo = detail->addMemo(QStringLiteral("mTresc"), 0, 0, 300, 16);
+        memo->setLines(lines);
+        memo->setAutoStretch(true);
+        Band* footer = r.addBand(BandType::PageFooter, QStringLiteral("PageFooter"), 20);
+        footer->addLabel(QStringLiteral("lStopka"), 0, 0, 100, 16, QStringLiteral("stopka"));
+        const auto& pages = r.prepare();
+        ASSERT_GE(pages.size(), 2u);
+        QStringList printed;
+        for (const Page& p : pages) {
+            const auto part = findText(p, QStringLiteral("mTresc"));
+            if (!part) {
+                EXPECT_EQ(1, p.number);
+                EXPECT_EQ(1015.0, filler);
+                continue;
+            }
+            printed += part->text.split(u'\n');
+            EXPECT_LE(part->rect.bottom(), p.size.height() - mmToPx(10) - 20 + 0.01);
+        }
+        EXPECT_EQ(lines, printed);
+        EXPECT_EQ(filler == 1015.0 ? 0u : 1u, findText(pages[0], QStringLiteral("mTresc")).has_value() ? 1u : 0u);
     }
-    EXPECT_EQ(lines, printed);
 }
 
 TEST(ReportLayout, NeedDataBandProducesFiveRowsAndFeedsTheTitle) {
