@@ -32,6 +32,11 @@ public:
         const qint32 le = qToLittleEndian(value);
         m_bytes.append(reinterpret_cast<const char*>(&le), 4);
     }
+    void addByte(char item, char value) {
+        m_bytes.append(item);
+        m_bytes.append(char(1));
+        m_bytes.append(value);
+    }
     short size() const { return static_cast<short>(m_bytes.size()); }
     const char* data() const { return m_bytes.constData(); }
 
@@ -90,13 +95,15 @@ std::unique_ptr<Database> Database::open(const QString& connectionString, const 
     return db;
 }
 
-std::unique_ptr<Database> Database::create(const QString& path, const QString& user, const QString& password) {
+std::unique_ptr<Database> Database::create(const QString& path, const QString& user, const QString& password,
+                                           bool forcedWrites) {
     detail::prepareEmbeddedEnvironment();
     std::unique_ptr<Database> db(new Database(path, user));
     Dpb dpb = connectionDpb(user, password);
     dpb.addString(isc_dpb_set_db_charset, QByteArrayLiteral("UTF8"));
     dpb.addInt(isc_dpb_page_size, 16384);
     dpb.addInt(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    dpb.addByte(isc_dpb_force_write, forcedWrites ? 1 : 0);
     const QByteArray name = QFile::encodeName(path);
     ISC_STATUS_ARRAY status;
     isc_create_database(status, 0, name.constData(), &db->d->db, dpb.size(), dpb.data(), 0);

@@ -31,8 +31,11 @@ public:
                                           const QString& password = {});
     // Creates a new database file with the embedded engine (UTF8, page size 16384, dialect 3)
     // owned by `user`, and returns the attachment to it. Throws DbError (also when it exists).
+    // forcedWrites false makes every page write asynchronous: several times faster bulk loads,
+    // but the file may be damaged by a power failure. Keep true for databases that hold real
+    // data; false suits test templates and benchmarks.
     static std::unique_ptr<Database> create(const QString& path, const QString& user,
-                                            const QString& password = {});
+                                            const QString& password = {}, bool forcedWrites = true);
 
     // Runs a script of statements separated by ';' (or the terminator set by "SET TERM x ;"),
     // skipping "--" and "/* */" comments; each statement runs and commits on its own.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <ctime>
 #include <mutex>
 #include <unistd.h>
 
@@ -52,6 +53,13 @@ DbError clientError(const QString& text, const QString& statement) {
 void prepareEmbeddedEnvironment() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // With TZ unset the C library checks /etc/localtime on every local-time conversion, and
+        // the engine converts on every request (3-4 times slower bulk work, measured). Naming the
+        // same file keeps the system's time zone and lets the library read it once.
+        if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(u"/etc/localtime"_s)) {
+            qputenv("TZ", ":/etc/localtime");
+            tzset();
+        }
         if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) return;
         const QFileInfo standard(u"/tmp/firebird"_s);
         if (!standard.exists() || standard.isWritable()) return; // the engine creates or uses it

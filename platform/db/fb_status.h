@@ -27,7 +27,8 @@ DbError clientError(const QString& text, const QString& statement = {});
 
 // Called before the first attachment: makes sure the embedded engine has a lock folder it may
 // write to. Keeps FIREBIRD_LOCK when it is set; otherwise, when the engine's default folder is
-// not usable by this user, points it at a private per-user folder.
+// not usable by this user, points it at a private per-user folder. Also sets TZ to
+// ":/etc/localtime" when TZ is unset (same zone, read once instead of on every conversion).
 void prepareEmbeddedEnvironment();
 
 } // namespace kelm::db::detail

@@ -28,6 +28,7 @@ struct Query::Impl {
     bool hasRow = false;
     bool singletonPending = false; // RETURNING row not yet stepped over by next()
     int rowsAffected = 0;
+    bool rowsAffectedKnown = true; // asked from the engine only when someone wants it
 
     isc_db_handle* db(Transaction& tr) { return static_cast<isc_db_handle*>(tr.database().handle()); }
     isc_tr_handle* trh(Transaction& tr) { return static_cast<isc_tr_handle*>(tr.handle()); }
@@ -145,6 +146,7 @@ void Query::exec() {
     d->hasRow = false;
     d->singletonPending = false;
     d->rowsAffected = 0;
+    d->rowsAffectedKnown = true;
 
     for (int i = 0; i < d->positionNames.size(); ++i) {
         const QString key = d->positionNames.at(i).toUpper();
@@ -175,7 +177,7 @@ void Query::exec() {
     }
     if (d->type == isc_info_sql_stmt_insert || d->type == isc_info_sql_stmt_update ||
         d->type == isc_info_sql_stmt_delete || d->type == isc_info_sql_stmt_exec_procedure)
-        d->rowsAffected = d->readRowsAffected();
+        d->rowsAffectedKnown = false;
 }
 
 bool Query::next() {
@@ -225,6 +227,12 @@ QString Query::columnName(int index) const {
 
 QStringList Query::parameterNames() const { return d->distinctNames; }
 
-int Query::rowsAffected() const { return d->rowsAffected; }
+int Query::rowsAffected() const {
+    if (!d->rowsAffectedKnown) {
+        d->rowsAffected = d->readRowsAffected();
+        d->rowsAffectedKnown = true;
+    }
+    return d->rowsAffected;
+}
 
 } // namespace kelm::db

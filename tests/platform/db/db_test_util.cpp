@@ -21,7 +21,7 @@ QString testName() {
 FreshDb freshDatabase(const QString& script) {
     FreshDb f;
     f.path = freshDir(testName()) + u"/test.fdb"_s;
-    f.db = db::Database::create(f.path, u"dorw"_s);
+    f.db = db::Database::create(f.path, u"dorw"_s, {}, /*forcedWrites=*/false);
     if (!script.isEmpty()) f.db->executeScript(script);
     return f;
 }
