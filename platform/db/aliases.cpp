@@ -66,7 +66,7 @@ QString readPassword(const QString& path) {
         throw AliasError(u"Brak pliku z hasłem do bazy danych: "_s + path);
     if (!S_ISREG(st.st_mode))
         throw AliasError(u"Plik z hasłem do bazy danych nie jest zwykłym plikiem: "_s + path);
-    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    if ((st.st_mode & (S_IRGRP | S_IROTH)) != 0)
         throw AliasError(u"Plik z hasłem do bazy danych może czytać nie tylko jego właściciel: "_s + path +
                          u"\nUstaw prawa dostępu tylko dla właściciela (chmod 600)."_s);
     QFile file(path);

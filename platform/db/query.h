@@ -12,7 +12,8 @@
 //
 // Values read back:  SMALLINT, INTEGER -> int; BIGINT -> qint64; NUMERIC/DECIMAL with a scale
 // -> double; FLOAT -> float; DOUBLE PRECISION -> double; CHAR/VARCHAR and BLOB SUB_TYPE TEXT ->
-// QString (CHAR keeps the engine's trailing blanks); other BLOBs -> QByteArray; DATE -> QDate;
+// QString (CHAR(n) gives its n characters, blank-padded as the engine stores them; the UTF8
+// padding of the wire format beyond n characters is dropped); other BLOBs -> QByteArray; DATE -> QDate;
 // TIME -> QTime; TIMESTAMP -> QDateTime (local time); BOOLEAN -> bool.
 // NULL -> QVariant() (isNull() true, no type).
 //
