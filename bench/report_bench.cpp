@@ -33,7 +33,8 @@ struct ListReport {
     ListReport() {
         for (int i = 1; i <= kRows; ++i)
             rows.addRow({i, QStringLiteral("Stanowisko pracy nr %1 – operator maszyn").arg(i),
-                         QStringLiteral("K-%1").arg(i % 977), i * 0.0137, QDate(2009, 1, 1).addDays(i % 365)});
+                         QStringLiteral("K-%1").arg(i % 977), i * 0.0137,
+                         QDate(2009, 1, 1).addDays(i % 365)});
         r.setDataSource(&rows);
         r.setPrintDate(QDateTime(QDate(2024, 5, 6), QTime(10, 0)));
         Band* header = r.addBand(BandType::PageHeader, QStringLiteral("PageHeader"), 30);
@@ -44,13 +45,15 @@ struct ListReport {
         const char* heads[] = {"Lp.", "Stanowisko", "Kod", "Krotność", "Data pomiaru"};
         const double xs[] = {0, 50, 420, 500, 600};
         for (int i = 0; i < 5; ++i) {
-            auto* l = columns->addLabel(QStringLiteral("h%1").arg(i), xs[i], 2, 100, 16, QString::fromUtf8(heads[i]));
+            auto* l = columns->addLabel(QStringLiteral("h%1").arg(i), xs[i], 2, 100, 16,
+                                        QString::fromUtf8(heads[i]));
             l->setBold(true);
             l->frame().setAll(true);
         }
         // 50 rows fill the 972.9 pixels between the column header and the footer.
         Band* detail = r.addBand(BandType::Detail, QStringLiteral("Detail"), 19.45);
-        detail->addField(QStringLiteral("eLp"), QStringLiteral("LP"), 0, 1, 45, 16)->setAlignment(Qt::AlignRight);
+        detail->addField(QStringLiteral("eLp"), QStringLiteral("LP"), 0, 1, 45, 16)
+            ->setAlignment(Qt::AlignRight);
         detail->addField(QStringLiteral("eNazwa"), QStringLiteral("NAZWA"), 50, 1, 365, 16);
         detail->addField(QStringLiteral("eKod"), QStringLiteral("KOD"), 420, 1, 75, 16);
         auto* k = detail->addField(QStringLiteral("eKrotn"), QStringLiteral("KROTNOSC"), 500, 1, 90, 16);
@@ -75,7 +78,8 @@ void BM_PrepareWithPageCount(benchmark::State& state) {
     }
     const double pages = static_cast<double>(list.r.pages().size());
     state.counters["pages"] = pages;
-    state.counters["rows_per_s"] = benchmark::Counter(double(kRows) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["rows_per_s"] =
+        benchmark::Counter(double(kRows) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = peakMb();
 }
 BENCHMARK(BM_PrepareWithPageCount)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -91,8 +95,8 @@ void BM_RenderAllPages150Dpi(benchmark::State& state) {
         }
     }
     state.counters["pages"] = static_cast<double>(pages.size());
-    state.counters["pages_per_s"] =
-        benchmark::Counter(static_cast<double>(pages.size()) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pages_per_s"] = benchmark::Counter(static_cast<double>(pages.size()) * state.iterations(),
+                                                       benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = peakMb();
 }
 BENCHMARK(BM_RenderAllPages150Dpi)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,21 +6,32 @@ namespace kelm::report {
 
 QString bandTypeName(BandType t) {
     switch (t) {
-    case BandType::Title: return QStringLiteral("Title");
-    case BandType::PageHeader: return QStringLiteral("PageHeader");
-    case BandType::ColumnHeader: return QStringLiteral("ColumnHeader");
-    case BandType::Detail: return QStringLiteral("Detail");
-    case BandType::SubDetail: return QStringLiteral("SubDetail");
-    case BandType::GroupHeader: return QStringLiteral("GroupHeader");
-    case BandType::GroupFooter: return QStringLiteral("GroupFooter");
-    case BandType::Child: return QStringLiteral("Child");
-    case BandType::Summary: return QStringLiteral("Summary");
-    case BandType::PageFooter: return QStringLiteral("PageFooter");
+    case BandType::Title:
+        return QStringLiteral("Title");
+    case BandType::PageHeader:
+        return QStringLiteral("PageHeader");
+    case BandType::ColumnHeader:
+        return QStringLiteral("ColumnHeader");
+    case BandType::Detail:
+        return QStringLiteral("Detail");
+    case BandType::SubDetail:
+        return QStringLiteral("SubDetail");
+    case BandType::GroupHeader:
+        return QStringLiteral("GroupHeader");
+    case BandType::GroupFooter:
+        return QStringLiteral("GroupFooter");
+    case BandType::Child:
+        return QStringLiteral("Child");
+    case BandType::Summary:
+        return QStringLiteral("Summary");
+    case BandType::PageFooter:
+        return QStringLiteral("PageFooter");
     }
     return QString();
 }
 
-Band::Band(Report* report, BandType type, QString name) : report_(report), type_(type), name_(std::move(name)) {}
+Band::Band(Report* report, BandType type, QString name)
+    : report_(report), type_(type), name_(std::move(name)) {}
 Band::~Band() = default;
 
 void Band::adopt(std::unique_ptr<Control> c) {
@@ -48,7 +59,6 @@ DataSource* Band::effectiveSource() const {
     }
     return nullptr;
 }
-
 
 Label* Band::addLabel(const QString& name, double left, double top, double width, double height,
                       const QString& caption) {

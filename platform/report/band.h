@@ -10,16 +10,16 @@
 namespace kelm::report {
 
 enum class BandType {
-    Title,         // once, at the top of the first page
-    PageHeader,    // top of every page (of page 1 only when the report says so)
-    ColumnHeader,  // under the page header (and title) of every page
-    Detail,        // once per record of the report's data
-    SubDetail,     // once per record of its own data, inside its master's record
-    GroupHeader,   // when a group's key changes, or the header of a sub-detail
-    GroupFooter,   // at the end of a group, or the footer of a sub-detail
-    Child,         // right after its parent band
-    Summary,       // once, after all data
-    PageFooter,    // bottom of every page (of the last page only when the report says so)
+    Title,        // once, at the top of the first page
+    PageHeader,   // top of every page (of page 1 only when the report says so)
+    ColumnHeader, // under the page header (and title) of every page
+    Detail,       // once per record of the report's data
+    SubDetail,    // once per record of its own data, inside its master's record
+    GroupHeader,  // when a group's key changes, or the header of a sub-detail
+    GroupFooter,  // at the end of a group, or the footer of a sub-detail
+    Child,        // right after its parent band
+    Summary,      // once, after all data
+    PageFooter,   // bottom of every page (of the last page only when the report says so)
 };
 
 QString bandTypeName(BandType t);
@@ -56,7 +56,7 @@ public:
     bool forceNewPage() const { return forceNewPage_; }
     void setForceNewPage(bool on) { forceNewPage_ = on; }
     QColor color() const { return color_; }
-    void setColor(const QColor& c) { color_ = c; }  // invalid: transparent
+    void setColor(const QColor& c) { color_ = c; } // invalid: transparent
     Frame& frame() { return frame_; }
     const Frame& frame() const { return frame_; }
 
@@ -82,7 +82,10 @@ public:
     Band* footerBand() const { return footer_; }
     void setFooterBand(Band* b) { footer_ = b; }
     // Group header: the key (none: the header prints once per run of its loop).
-    void setGroupKey(GroupKey k) { groupKey_ = std::move(k); isGroup_ = true; }
+    void setGroupKey(GroupKey k) {
+        groupKey_ = std::move(k);
+        isGroup_ = true;
+    }
     const GroupKey& groupKey() const { return groupKey_; }
     bool isGroup() const { return isGroup_; }
     void setGroup(bool on) { isGroup_ = on; }
@@ -103,12 +106,13 @@ public:
                   const QString& text = QString());
     DataField* addField(const QString& name, const QString& field, double left, double top, double width,
                         double height);
-    SystemData* addSystemData(const QString& name, SystemData::Kind kind, double left, double top, double width,
-                              double height);
+    SystemData* addSystemData(const QString& name, SystemData::Kind kind, double left, double top,
+                              double width, double height);
     RichText* addRichText(const QString& name, double left, double top, double width, double height,
                           const QString& html = QString());
     Image* addImage(const QString& name, double left, double top, double width, double height);
-    Shape* addShape(const QString& name, Shape::Kind kind, double left, double top, double width, double height);
+    Shape* addShape(const QString& name, Shape::Kind kind, double left, double top, double width,
+                    double height);
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* control(const QString& name) const;

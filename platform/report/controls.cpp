@@ -14,7 +14,9 @@ namespace kelm::report {
 
 namespace {
 
-Units unitsOf(const Band* b) { return b && b->report() ? b->report()->units() : Units::Pixels; }
+Units unitsOf(const Band* b) {
+    return b && b->report() ? b->report()->units() : Units::Pixels;
+}
 
 } // namespace
 
@@ -35,7 +37,9 @@ QRectF Control::rectPx() const {
     return {toPx(left_, u), toPx(top_, u), toPx(width_, u), toPx(height_, u)};
 }
 
-QString Control::bandName() const { return band_ ? band_->name() : QString(); }
+QString Control::bandName() const {
+    return band_ ? band_->name() : QString();
+}
 
 LaidControl Control::lay(const LayoutContext&) const {
     LaidControl l;
@@ -57,7 +61,9 @@ void Control::produceFrame(const QRectF& r, std::vector<PageItem>& out) const {
 
 // ---- TextControl
 
-void TextControl::setFont(const QFont& f) { font_ = normalizedFont(f); }
+void TextControl::setFont(const QFont& f) {
+    font_ = normalizedFont(f);
+}
 
 QFont TextControl::font() const {
     if (font_) return *font_;
@@ -95,9 +101,12 @@ LaidControl TextControl::lay(const LayoutContext& ctx) const {
     }
     if (autoSize_ && !wordWrap_ && angle_ == 0) {
         const double grow = maxWidth - l.rect.width();
-        if (alignment_ & Qt::AlignRight) l.rect.setLeft(l.rect.left() - grow);
-        else if (alignment_ & Qt::AlignHCenter) l.rect.adjust(-grow / 2, 0, grow / 2, 0);
-        else l.rect.setWidth(maxWidth);
+        if (alignment_ & Qt::AlignRight)
+            l.rect.setLeft(l.rect.left() - grow);
+        else if (alignment_ & Qt::AlignHCenter)
+            l.rect.adjust(-grow / 2, 0, grow / 2, 0);
+        else
+            l.rect.setWidth(maxWidth);
     }
     if (autoStretch_ && angle_ == 0) {
         const double needed = l.lines.size() * l.lineHeight;
@@ -125,27 +134,32 @@ void TextControl::produce(const LaidControl& laid, QPointF origin, int first, in
     item.band = bandName();
     const double blockHeight = count * laid.lineHeight;
     double blockWidth = 0;
-    for (int i = first; i < first + count; ++i) blockWidth = std::max(blockWidth, laid.widths[static_cast<size_t>(i)]);
+    for (int i = first; i < first + count; ++i)
+        blockWidth = std::max(blockWidth, laid.widths[static_cast<size_t>(i)]);
     item.block = QSizeF(blockWidth, blockHeight);
     // Lines are placed inside the rectangle, or inside the text block when rotated.
     const double boxWidth = angle_ == 0 ? item.rect.width() : blockWidth;
     double y0 = 0;
     if (angle_ == 0 && first == 0) {
-        if (alignment_ & Qt::AlignBottom) y0 = item.rect.height() - blockHeight;
-        else if (alignment_ & Qt::AlignVCenter) y0 = (item.rect.height() - blockHeight) / 2;
+        if (alignment_ & Qt::AlignBottom)
+            y0 = item.rect.height() - blockHeight;
+        else if (alignment_ & Qt::AlignVCenter)
+            y0 = (item.rect.height() - blockHeight) / 2;
     }
     item.lines.reserve(static_cast<size_t>(count));
     for (int i = first; i < first + count; ++i) {
         const double w = laid.widths[static_cast<size_t>(i)];
         double x = 0;
-        if (alignment_ & Qt::AlignRight) x = boxWidth - w;
-        else if (alignment_ & Qt::AlignHCenter) x = (boxWidth - w) / 2;
+        if (alignment_ & Qt::AlignRight)
+            x = boxWidth - w;
+        else if (alignment_ & Qt::AlignHCenter)
+            x = (boxWidth - w) / 2;
         item.lines.push_back({laid.lines[i], QPointF(x, y0 + (i - first) * laid.lineHeight + laid.ascent)});
     }
     if (angle_ == 0) {
         const double eps = 0.5;
-        item.clip = blockWidth > item.rect.width() + eps || y0 < -eps ||
-                    y0 + blockHeight > item.rect.height() + eps;
+        item.clip =
+            blockWidth > item.rect.width() + eps || y0 < -eps || y0 + blockHeight > item.rect.height() + eps;
     }
     const QRectF r = item.rect;
     out.emplace_back(std::move(item));
@@ -160,7 +174,9 @@ Memo::Memo(QString name, QString text) : TextControl(std::move(name)), text_(std
     setWordWrap(true);
 }
 
-void Memo::setLines(const QStringList& lines) { text_ = lines.join(QStringLiteral("\r\n")); }
+void Memo::setLines(const QStringList& lines) {
+    text_ = lines.join(QStringLiteral("\r\n"));
+}
 
 void Memo::appendLine(const QString& line) {
     if (!text_.isEmpty()) text_ += QStringLiteral("\r\n");
@@ -190,12 +206,18 @@ SystemData::SystemData(QString name, Kind kind) : TextControl(std::move(name)), 
 
 QString SystemData::text(const LayoutContext& ctx) const {
     switch (kind_) {
-    case Kind::PageNumber: return prefix_ + QString::number(ctx.pageNumber);
-    case Kind::PageCount: return prefix_ + QString::number(ctx.pageCount);
-    case Kind::Date: return prefix_ + ctx.printDate.date().toString(QStringLiteral("yyyy-MM-dd"));
-    case Kind::Time: return prefix_ + ctx.printDate.time().toString(QStringLiteral("hh:mm:ss"));
-    case Kind::DateTime: return prefix_ + ctx.printDate.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    case Kind::RecordNumber: return prefix_ + QString::number(ctx.recordNumber);
+    case Kind::PageNumber:
+        return prefix_ + QString::number(ctx.pageNumber);
+    case Kind::PageCount:
+        return prefix_ + QString::number(ctx.pageCount);
+    case Kind::Date:
+        return prefix_ + ctx.printDate.date().toString(QStringLiteral("yyyy-MM-dd"));
+    case Kind::Time:
+        return prefix_ + ctx.printDate.time().toString(QStringLiteral("hh:mm:ss"));
+    case Kind::DateTime:
+        return prefix_ + ctx.printDate.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case Kind::RecordNumber:
+        return prefix_ + QString::number(ctx.recordNumber);
     }
     return prefix_;
 }
@@ -204,7 +226,9 @@ QString SystemData::text(const LayoutContext& ctx) const {
 
 RichText::RichText(QString name, QString html) : Control(std::move(name)), html_(std::move(html)) {}
 
-void RichText::setFont(const QFont& f) { font_ = normalizedFont(f); }
+void RichText::setFont(const QFont& f) {
+    font_ = normalizedFont(f);
+}
 
 QFont RichText::font() const {
     if (font_) return *font_;
@@ -215,8 +239,10 @@ QFont RichText::font() const {
 namespace {
 
 void setDocumentContent(QTextDocument& doc, const QString& content) {
-    if (Qt::mightBeRichText(content)) doc.setHtml(content);
-    else doc.setPlainText(content);
+    if (Qt::mightBeRichText(content))
+        doc.setHtml(content);
+    else
+        doc.setPlainText(content);
 }
 
 } // namespace
@@ -226,8 +252,10 @@ LaidControl RichText::lay(const LayoutContext& ctx) const {
     l.control = this;
     l.rect = rectPx();
     l.font = font_ ? *font_ : ctx.defaultFont;
-    if (!field_.isEmpty()) l.text = ctx.source && !ctx.source->eof() ? ctx.source->value(field_).toString() : QString();
-    else l.text = html_;
+    if (!field_.isEmpty())
+        l.text = ctx.source && !ctx.source->eof() ? ctx.source->value(field_).toString() : QString();
+    else
+        l.text = html_;
     if (autoStretch_) {
         QTextDocument doc;
         doc.documentLayout()->setPaintDevice(referenceDevice());
@@ -289,16 +317,18 @@ QRectF Image::targetRect(const QRectF& box) const {
     if (image_.isNull()) return {};
     const QSizeF natural(image_.width(), image_.height());
     switch (mode_) {
-    case Mode::Normal: return {box.topLeft(), natural};
+    case Mode::Normal:
+        return {box.topLeft(), natural};
     case Mode::Centre:
-        return {box.left() + (box.width() - natural.width()) / 2, box.top() + (box.height() - natural.height()) / 2,
-                natural.width(), natural.height()};
-    case Mode::Stretch: return box;
+        return {box.left() + (box.width() - natural.width()) / 2,
+                box.top() + (box.height() - natural.height()) / 2, natural.width(), natural.height()};
+    case Mode::Stretch:
+        return box;
     case Mode::Fit: {
         const double scale = std::min(box.width() / natural.width(), box.height() / natural.height());
         const QSizeF s = natural * scale;
-        return {box.left() + (box.width() - s.width()) / 2, box.top() + (box.height() - s.height()) / 2, s.width(),
-                s.height()};
+        return {box.left() + (box.width() - s.width()) / 2, box.top() + (box.height() - s.height()) / 2,
+                s.width(), s.height()};
     }
     }
     return box;
@@ -349,11 +379,21 @@ void Shape::produce(const LaidControl& laid, QPointF origin, int, int, double he
         out.emplace_back(std::move(s));
     };
     switch (kind_) {
-    case Kind::Rectangle: shape(ShapeItem::Kind::Rectangle); break;
-    case Kind::Ellipse: shape(ShapeItem::Kind::Ellipse); break;
-    case Kind::RoundRect: shape(ShapeItem::Kind::RoundRect); break;
-    case Kind::HorLine: line({r.left(), r.center().y()}, {r.right(), r.center().y()}); break;
-    case Kind::VertLine: line({r.center().x(), r.top()}, {r.center().x(), r.bottom()}); break;
+    case Kind::Rectangle:
+        shape(ShapeItem::Kind::Rectangle);
+        break;
+    case Kind::Ellipse:
+        shape(ShapeItem::Kind::Ellipse);
+        break;
+    case Kind::RoundRect:
+        shape(ShapeItem::Kind::RoundRect);
+        break;
+    case Kind::HorLine:
+        line({r.left(), r.center().y()}, {r.right(), r.center().y()});
+        break;
+    case Kind::VertLine:
+        line({r.center().x(), r.top()}, {r.center().x(), r.bottom()});
+        break;
     case Kind::TopAndBottom:
         line(r.topLeft(), r.topRight());
         line(r.bottomLeft(), r.bottomRight());

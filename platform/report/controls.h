@@ -29,10 +29,10 @@ struct Frame {
 // What a control needs while it is laid out on a page.
 struct LayoutContext {
     const Report* report = nullptr;
-    DataSource* source = nullptr;  // the data of the band being printed
+    DataSource* source = nullptr; // the data of the band being printed
     int pageNumber = 0;
-    int pageCount = 0;             // 0 until a counting pass has run
-    int recordNumber = 0;          // record of the band's data loop, from 1
+    int pageCount = 0;    // 0 until a counting pass has run
+    int recordNumber = 0; // record of the band's data loop, from 1
     QDateTime printDate;
     QFont defaultFont;
 };
@@ -49,7 +49,7 @@ struct LaidControl {
     QFont font;
     double lineHeight = 0;
     double ascent = 0;
-    bool splittable = false;  // stretching text that may go on over a page break
+    bool splittable = false; // stretching text that may go on over a page break
 };
 
 class Control {
@@ -83,7 +83,9 @@ public:
     void setBackground(const QColor& c) { background_ = c; }
     QColor background() const { return background_; }
     bool isTransparent() const { return !background_.isValid(); }
-    void setTransparent(bool t) { if (t) background_ = QColor(); }
+    void setTransparent(bool t) {
+        if (t) background_ = QColor();
+    }
 
     // Used while preparing pages.
     virtual LaidControl lay(const LayoutContext& ctx) const;
@@ -257,7 +259,10 @@ public:
     // and false is returned: the caller decides what to tell the user.
     bool loadFile(const QString& path);
     QString errorString() const { return error_; }
-    void setImage(const QImage& img) { image_ = img; error_.clear(); }
+    void setImage(const QImage& img) {
+        image_ = img;
+        error_.clear();
+    }
     const QImage& image() const { return image_; }
     void clearImage() { image_ = QImage(); }
     Mode mode() const { return mode_; }

@@ -7,7 +7,9 @@ namespace kelm::report {
 
 DataSource::~DataSource() = default;
 
-QString DataSource::displayText(const QString& field) const { return defaultDisplayText(value(field)); }
+QString DataSource::displayText(const QString& field) const {
+    return defaultDisplayText(value(field));
+}
 
 QString defaultDisplayText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();

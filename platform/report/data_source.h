@@ -33,12 +33,17 @@ public:
 
     void setFields(const QStringList& fields) { fields_ = fields; }
     void addRow(const QVariantList& row) { rows_.push_back(row); }
-    void clear() { rows_.clear(); pos_ = 0; }
+    void clear() {
+        rows_.clear();
+        pos_ = 0;
+    }
     int rowCount() const { return static_cast<int>(rows_.size()); }
     int position() const { return pos_; }
 
     void first() override { pos_ = 0; }
-    void next() override { if (pos_ < rowCount()) ++pos_; }
+    void next() override {
+        if (pos_ < rowCount()) ++pos_;
+    }
     bool eof() const override { return pos_ >= rowCount(); }
     QVariant value(const QString& field) const override;
 

@@ -12,8 +12,8 @@ namespace {
 // The decimal digits of |value| with 15 significant digits: digits without leading
 // zeros and the position of the decimal point (digits before it).
 struct Decimal {
-    QString digits;  // "123456789012345" (no leading zeros unless the value is 0)
-    int point = 1;   // value = 0.digits × 10^point
+    QString digits; // "123456789012345" (no leading zeros unless the value is 0)
+    int point = 1;  // value = 0.digits × 10^point
     bool negative = false;
 };
 
@@ -31,7 +31,8 @@ Decimal toDecimal(double value) {
     const qsizetype e = s.indexOf(u'e');
     d.digits = s.left(e).remove(u'.');
     d.point = s.mid(e + 1).toInt() + 1;
-    while (d.digits.size() > 1 && d.digits.endsWith(u'0')) d.digits.chop(1);
+    while (d.digits.size() > 1 && d.digits.endsWith(u'0'))
+        d.digits.chop(1);
     return d;
 }
 
@@ -72,7 +73,8 @@ void roundDecimal(Decimal d, int decimals, QString& intPart, QString& fracPart) 
     }
     intPart = all.left(point);
     fracPart = all.mid(point);
-    while (intPart.size() > 1 && intPart.startsWith(u'0')) intPart.remove(0, 1);
+    while (intPart.size() > 1 && intPart.startsWith(u'0'))
+        intPart.remove(0, 1);
 }
 
 QString groupThousands(const QString& digits) {
@@ -86,8 +88,8 @@ QString groupThousands(const QString& digits) {
 }
 
 struct Section {
-    QString prefix, suffix, middle;  // literal text around and inside the number
-    int intZeros = 0;                // '0' before the point
+    QString prefix, suffix, middle; // literal text around and inside the number
+    int intZeros = 0;               // '0' before the point
     bool thousands = false;
     int fracZeros = 0, fracHashes = 0;
     bool scientific = false;
@@ -128,8 +130,10 @@ Section parseSection(const QString& f) {
                 started = true;
             }
             if (afterPoint) {
-                if (c == u'0') ++s.fracZeros;
-                else ++s.fracHashes;
+                if (c == u'0')
+                    ++s.fracZeros;
+                else
+                    ++s.fracHashes;
             } else if (c == u'0') {
                 ++s.intZeros;
             }
@@ -150,8 +154,10 @@ Section parseSection(const QString& f) {
         }
         literal += c;
     }
-    if (!started) s.prefix = literal;
-    else s.suffix = literal;
+    if (!started)
+        s.prefix = literal;
+    else
+        s.suffix = literal;
     return s;
 }
 
@@ -164,20 +170,21 @@ QString formatSection(const Section& s, double value) {
         int exp = d.digits == QStringLiteral("0") ? 0 : d.point - std::max(1, s.intZeros);
         d.point -= exp;
         roundDecimal(d, decimals, intPart, frac);
-        if (intPart.size() > std::max(1, s.intZeros)) {  // 9.99 → 10.0: renormalise
+        if (intPart.size() > std::max(1, s.intZeros)) { // 9.99 → 10.0: renormalise
             d.point -= 1;
             exp += 1;
             roundDecimal(d, decimals, intPart, frac);
         }
         QString digits = QString::number(std::abs(exp));
         if (digits.size() < s.expDigits) digits = QString(s.expDigits - digits.size(), u'0') + digits;
-        exponent = s.middle + u'E' + (exp < 0 ? QStringLiteral("-") : (s.expPlus ? QStringLiteral("+") : QString())) +
-                   digits;
+        exponent = s.middle + u'E' +
+                   (exp < 0 ? QStringLiteral("-") : (s.expPlus ? QStringLiteral("+") : QString())) + digits;
     } else {
         roundDecimal(toDecimal(value), decimals, intPart, frac);
     }
     // Optional decimals: drop trailing zeros beyond the required ones.
-    while (frac.size() > s.fracZeros && frac.endsWith(u'0')) frac.chop(1);
+    while (frac.size() > s.fracZeros && frac.endsWith(u'0'))
+        frac.chop(1);
     if (intPart == QStringLiteral("0") && s.intZeros == 0) intPart.clear();
     if (intPart.size() < s.intZeros) intPart = QString(s.intZeros - intPart.size(), u'0') + intPart;
     if (s.thousands) intPart = groupThousands(intPart);
@@ -210,18 +217,26 @@ QString formatDateTime(const QString& format, const QDateTime& value) {
         const QChar c = format.at(i);
         const QChar lc = c.toLower();
         qsizetype run = 1;
-        while (i + run < format.size() && format.at(i + run).toLower() == lc) ++run;
+        while (i + run < format.size() && format.at(i + run).toLower() == lc)
+            ++run;
         const QString rep(run, lc);
-        if (lc == u'y') qt += run <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
-        else if (lc == u'm') qt += afterHour ? QString(run, u'm') : QString(run, u'M');
-        else if (lc == u'n') qt += QString(run, u'm');
-        else if (lc == u'd' || lc == u's') qt += rep;
-        else if (lc == u'h') qt += QString(run, u'h');
+        if (lc == u'y')
+            qt += run <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+        else if (lc == u'm')
+            qt += afterHour ? QString(run, u'm') : QString(run, u'M');
+        else if (lc == u'n')
+            qt += QString(run, u'm');
+        else if (lc == u'd' || lc == u's')
+            qt += rep;
+        else if (lc == u'h')
+            qt += QString(run, u'h');
         else {
             qt += u'\'' + format.mid(i, run) + u'\'';
         }
-        if (lc == u'h') afterHour = true;
-        else if (lc.isLetter()) afterHour = false;
+        if (lc == u'h')
+            afterHour = true;
+        else if (lc.isLetter())
+            afterHour = false;
         i += run - 1;
     }
     return value.toString(qt);

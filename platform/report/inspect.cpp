@@ -33,15 +33,22 @@ QString escaped(QString s) {
     return s;
 }
 
-QString colourText(const QColor& c) { return c.isValid() ? c.name() : QStringLiteral("none"); }
+QString colourText(const QColor& c) {
+    return c.isValid() ? c.name() : QStringLiteral("none");
+}
 
 QString penStyleText(Qt::PenStyle s) {
     switch (s) {
-    case Qt::NoPen: return QStringLiteral("nopen");
-    case Qt::SolidLine: return QString();
-    case Qt::DashLine: return QStringLiteral(" dash");
-    case Qt::DotLine: return QStringLiteral(" dot");
-    default: return QStringLiteral(" styled");
+    case Qt::NoPen:
+        return QStringLiteral("nopen");
+    case Qt::SolidLine:
+        return QString();
+    case Qt::DashLine:
+        return QStringLiteral(" dash");
+    case Qt::DotLine:
+        return QStringLiteral(" dot");
+    default:
+        return QStringLiteral(" styled");
     }
 }
 
@@ -59,11 +66,11 @@ std::vector<TextInfo> texts(const Page& page) {
     std::vector<TextInfo> out;
     for (const PageItem& item : page.items) {
         if (const auto* t = std::get_if<TextItem>(&item)) {
-            out.push_back({page.number, t->text, toUnits(t->rect, page.units), t->font, t->color, t->alignment,
-                           t->control, t->band});
+            out.push_back({page.number, t->text, toUnits(t->rect, page.units), t->font, t->color,
+                           t->alignment, t->control, t->band});
         } else if (const auto* r = std::get_if<RichTextItem>(&item)) {
-            out.push_back({page.number, r->plainText, toUnits(r->rect, page.units), r->font, QColor(Qt::black),
-                           Qt::AlignLeft | Qt::AlignTop, r->control, r->band});
+            out.push_back({page.number, r->plainText, toUnits(r->rect, page.units), r->font,
+                           QColor(Qt::black), Qt::AlignLeft | Qt::AlignTop, r->control, r->band});
         }
     }
     return out;
@@ -80,7 +87,8 @@ std::vector<TextInfo> texts(const std::vector<Page>& pages) {
 
 QStringList pageTexts(const Page& page) {
     QStringList out;
-    for (const TextInfo& t : texts(page)) out.append(t.text);
+    for (const TextInfo& t : texts(page))
+        out.append(t.text);
     return out;
 }
 
@@ -104,8 +112,8 @@ QString dumpPage(const Page& page) {
     for (const PageItem& item : page.items) {
         QString line = head;
         if (const auto* t = std::get_if<TextItem>(&item)) {
-            line += rectText(toUnits(t->rect, u)) + QStringLiteral(" '") + escaped(t->text) + QStringLiteral("' ") +
-                    describeFont(t->font) + u' ' + colourText(t->color);
+            line += rectText(toUnits(t->rect, u)) + QStringLiteral(" '") + escaped(t->text) +
+                    QStringLiteral("' ") + describeFont(t->font) + u' ' + colourText(t->color);
             if (t->angle != 0) line += QStringLiteral(" angle ") + num(t->angle);
             if (t->background.isValid()) line += QStringLiteral(" on ") + colourText(t->background);
         } else if (const auto* s = std::get_if<ShapeItem>(&item)) {
@@ -122,9 +130,9 @@ QString dumpPage(const Page& page) {
             line += rectText(r) + QStringLiteral(" line ") + colourText(l->color) + u' ' + num(l->width) +
                     penStyleText(l->style);
         } else if (const auto* i = std::get_if<ImageItem>(&item)) {
-            line += rectText(toUnits(i->rect, u)) + QStringLiteral(" image ") + QString::number(i->image.width()) +
-                    u'x' + QString::number(i->image.height()) + QStringLiteral(" at ") +
-                    rectText(toUnits(i->target, u));
+            line += rectText(toUnits(i->rect, u)) + QStringLiteral(" image ") +
+                    QString::number(i->image.width()) + u'x' + QString::number(i->image.height()) +
+                    QStringLiteral(" at ") + rectText(toUnits(i->target, u));
         } else if (const auto* r = std::get_if<RichTextItem>(&item)) {
             line += rectText(toUnits(r->rect, u)) + QStringLiteral(" rich '") + escaped(r->plainText) +
                     QStringLiteral("' ") + describeFont(r->font);
@@ -145,8 +153,8 @@ QString dumpPages(const std::vector<Page>& pages) {
 }
 
 GoldenResult compareWithGolden(const QString& dump, const QString& goldenPath) {
-    const QString regenerate = QStringLiteral("regenerate it by running the test with KELM_UPDATE_GOLDEN=1 (") +
-                               goldenPath + u')';
+    const QString regenerate =
+        QStringLiteral("regenerate it by running the test with KELM_UPDATE_GOLDEN=1 (") + goldenPath + u')';
     if (qEnvironmentVariableIntValue("KELM_UPDATE_GOLDEN") == 1) {
         QDir().mkpath(QFileInfo(goldenPath).absolutePath());
         QFile f(goldenPath);
@@ -161,7 +169,8 @@ GoldenResult compareWithGolden(const QString& dump, const QString& goldenPath) {
     if (expected == dump) return {true, QString()};
     const QStringList a = expected.split(u'\n'), b = dump.split(u'\n');
     qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
     return {false, QStringLiteral("report differs from the reference at line ") + QString::number(i + 1) +
                        QStringLiteral(":\n  expected: ") + (i < a.size() ? a[i] : QStringLiteral("<end>")) +
                        QStringLiteral("\n  actual:   ") + (i < b.size() ? b[i] : QStringLiteral("<end>")) +

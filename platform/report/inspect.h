@@ -11,7 +11,7 @@ namespace kelm::report {
 struct TextInfo {
     int page = 0;
     QString text;
-    QRectF rect;  // on the page, in the report's units
+    QRectF rect; // on the page, in the report's units
     QFont font;
     QColor color;
     Qt::Alignment alignment;

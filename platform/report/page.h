@@ -23,27 +23,27 @@ struct TextLine {
 
 // QFont has no non-throwing move: the items that hold one declare theirs, so that the
 // display lists move their items instead of copying them when they grow.
-#define KELM_REPORT_MOVABLE(T)                  \
-    T() = default;                              \
-    T(const T&) = default;                      \
-    T& operator=(const T&) = default;           \
-    T(T&&) noexcept = default;                  \
-    T& operator=(T&&) noexcept = default;       \
+#define KELM_REPORT_MOVABLE(T)                                                                               \
+    T() = default;                                                                                           \
+    T(const T&) = default;                                                                                   \
+    T& operator=(const T&) = default;                                                                        \
+    T(T&&) noexcept = default;                                                                               \
+    T& operator=(T&&) noexcept = default;                                                                    \
     ~T() = default;
 
 struct TextItem {
     KELM_REPORT_MOVABLE(TextItem)
     QRectF rect;
-    QString text;  // the whole text as the control held it
+    QString text; // the whole text as the control held it
     std::vector<TextLine> lines;
     QFont font;
     QColor color;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    QColor background;      // invalid: transparent
-    double angle = 0;       // degrees, counter-clockwise; the block is centred in rect
-    QSizeF block;           // size of the text block (used when rotated)
-    bool clip = false;      // the text overflows rect and is cut at its edges
-    QString control, band;  // names, for inspection
+    QColor background;     // invalid: transparent
+    double angle = 0;      // degrees, counter-clockwise; the block is centred in rect
+    QSizeF block;          // size of the text block (used when rotated)
+    bool clip = false;     // the text overflows rect and is cut at its edges
+    QString control, band; // names, for inspection
 };
 
 // A rectangle or ellipse with an optional outline and fill.
@@ -52,9 +52,9 @@ struct ShapeItem {
     Kind kind = Kind::Rectangle;
     QRectF rect;
     QColor penColor = Qt::black;
-    double penWidth = 1;  // page pixels; 0: no outline
+    double penWidth = 1; // page pixels; 0: no outline
     Qt::PenStyle penStyle = Qt::SolidLine;
-    QColor fill;  // invalid: none
+    QColor fill; // invalid: none
     QString control, band;
 };
 
@@ -67,8 +67,8 @@ struct LineItem {
 };
 
 struct ImageItem {
-    QRectF rect;    // the control; the picture is clipped to it
-    QRectF target;  // where the picture is drawn
+    QRectF rect;   // the control; the picture is clipped to it
+    QRectF target; // where the picture is drawn
     QImage image;
     QString control, band;
 };
@@ -76,9 +76,9 @@ struct ImageItem {
 struct RichTextItem {
     KELM_REPORT_MOVABLE(RichTextItem)
     QRectF rect;
-    QString html;  // Qt rich text (or plain text)
+    QString html; // Qt rich text (or plain text)
     QString plainText;
-    QFont font;    // default font of the document
+    QFont font; // default font of the document
     QString control, band;
 };
 
@@ -87,9 +87,9 @@ struct RichTextItem {
 using PageItem = std::variant<TextItem, ShapeItem, LineItem, ImageItem, RichTextItem>;
 
 struct Page {
-    int number = 0;  // 1-based
-    QSizeF size;     // page pixels (A4 portrait: 793.7 × 1122.5)
-    Units units = Units::Pixels;  // the report's units, for inspection
+    int number = 0;              // 1-based
+    QSizeF size;                 // page pixels (A4 portrait: 793.7 × 1122.5)
+    Units units = Units::Pixels; // the report's units, for inspection
     std::vector<PageItem> items;
 };
 

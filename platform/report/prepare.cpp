@@ -76,8 +76,10 @@ bool Preparer::fetch(Band* owner, bool first) {
     DataSource* src = owner ? owner->dataSource() : r_.source_;
     const Band::NeedData& need = owner ? owner->needData() : r_.needData_;
     if (src) {
-        if (first) src->first();
-        else src->next();
+        if (first)
+            src->first();
+        else
+            src->next();
         return !src->eof();
     }
     if (need) return need();
@@ -88,7 +90,8 @@ bool Preparer::fetch(Band* owner, bool first) {
 void Preparer::runRecords(Band* owner, Data data) {
     std::vector<Band*> groups;
     for (const auto& b : r_.bands_)
-        if (b->type() == BandType::GroupHeader && b->isGroup() && b->master() == owner) groups.push_back(b.get());
+        if (b->type() == BandType::GroupHeader && b->isGroup() && b->master() == owner)
+            groups.push_back(b.get());
     std::vector<Band*> details = owner ? std::vector<Band*>{owner} : bandsOfType(BandType::Detail);
     std::vector<Band*> subs;
     for (const auto& b : r_.bands_)
@@ -97,11 +100,13 @@ void Preparer::runRecords(Band* owner, Data data) {
     std::vector<QVariant> keys(groups.size());
     const int n = static_cast<int>(groups.size());
     auto printFooters = [&](int from) {
-        for (int i = n - 1; i >= from; --i) printBand(groups[static_cast<size_t>(i)]->footerBand(), data, Mode::Flow);
+        for (int i = n - 1; i >= from; --i)
+            printBand(groups[static_cast<size_t>(i)]->footerBand(), data, Mode::Flow);
     };
     bool more = true;
     for (data.record = 1; more; ++data.record) {
-        for (Band* d : details) d->recordNumber_ = data.record;
+        for (Band* d : details)
+            d->recordNumber_ = data.record;
         int level = 0;
         std::vector<QVariant> now(groups.size());
         for (int i = 0; i < n; ++i) {
@@ -122,8 +127,10 @@ void Preparer::runRecords(Band* owner, Data data) {
             keys[static_cast<size_t>(i)] = now[static_cast<size_t>(i)];
             printBand(groups[static_cast<size_t>(i)], data, Mode::Flow);
         }
-        for (Band* d : details) printBand(d, data, Mode::Flow);
-        for (Band* sd : subs) runSubDetail(sd);
+        for (Band* d : details)
+            printBand(d, data, Mode::Flow);
+        for (Band* sd : subs)
+            runSubDetail(sd);
         more = fetch(owner, false);
     }
     printFooters(0);
@@ -155,7 +162,8 @@ void Preparer::printBand(Band* b, Data data, Mode mode) {
     }
     b->lastPrinted_ = printed;
     if (b->onAfterPrint) b->onAfterPrint(*b, printed);
-    for (Band* child : childrenOf(b)) printBand(child, data, mode);
+    for (Band* child : childrenOf(b))
+        printBand(child, data, mode);
 }
 
 double Preparer::bandWidth() const {
@@ -167,7 +175,8 @@ void Preparer::produceBandFrame(Band* b, double top, double height) {
     if (!f.any()) return;
     const QRectF r(left_, top, bandWidth(), height);
     auto line = [&](QPointF a, QPointF c) {
-        pages_.back().items.emplace_back(LineItem{QLineF(a, c), f.color, f.width, f.style, QString(), b->name()});
+        pages_.back().items.emplace_back(
+            LineItem{QLineF(a, c), f.color, f.width, f.style, QString(), b->name()});
     };
     if (f.top) line(r.topLeft(), r.topRight());
     if (f.bottom) line(r.bottomLeft(), r.bottomRight());
@@ -197,7 +206,8 @@ void Preparer::placeBand(Band* b, Data data, Mode mode) {
         if (!c->isVisible()) continue;
         laid.push_back(c->lay(ctx));
         const LaidControl& l = laid.back();
-        if (l.rect.height() > toPx(c->height(), r_.units()) + 0.01) height = std::max(height, l.rect.bottom());
+        if (l.rect.height() > toPx(c->height(), r_.units()) + 0.01)
+            height = std::max(height, l.rect.bottom());
         splittable = splittable || l.splittable;
     }
     if (mode == Mode::Flow) {
@@ -210,8 +220,10 @@ void Preparer::placeBand(Band* b, Data data, Mode mode) {
             // The first part needs the fixed controls and one line of text.
             double needed = 0, firstLine = height;
             for (const LaidControl& l : laid) {
-                if (l.splittable) firstLine = std::min(firstLine, l.rect.top() + l.lineHeight);
-                else needed = std::max(needed, l.rect.bottom());
+                if (l.splittable)
+                    firstLine = std::min(firstLine, l.rect.top() + l.lineHeight);
+                else
+                    needed = std::max(needed, l.rect.bottom());
             }
             if (!pageFresh() && y_ + std::max(needed, firstLine) > limit() + 0.01) newPage();
             placeSplit(b, laid, height);
@@ -239,13 +251,14 @@ void Preparer::placeSplit(Band* b, std::vector<LaidControl>& laid, double bandHe
         double partHeight = firstPart ? std::min(room, bandHeight) : 0;
         bool done = true;
         const double partTop = y_;
-        std::vector<std::pair<size_t, int>> parts;  // control, lines in this part
+        std::vector<std::pair<size_t, int>> parts; // control, lines in this part
         for (size_t i = 0; i < laid.size(); ++i) {
             const LaidControl& l = laid[i];
             if (!l.splittable) continue;
             const int left = static_cast<int>(l.lines.size()) - next[i];
             const double top = firstPart ? l.rect.top() : 0;
-            int fit = l.lineHeight > 0 ? static_cast<int>(std::floor((room - top) / l.lineHeight + 1e-6)) : left;
+            int fit =
+                l.lineHeight > 0 ? static_cast<int>(std::floor((room - top) / l.lineHeight + 1e-6)) : left;
             fit = std::clamp(fit, 0, left);
             if (fit == 0 && fresh && left > 0) fit = 1;
             parts.emplace_back(i, fit);
@@ -261,7 +274,9 @@ void Preparer::placeSplit(Band* b, std::vector<LaidControl>& laid, double bandHe
         for (size_t i = 0; i < laid.size(); ++i) {
             const LaidControl& l = laid[i];
             if (l.splittable) continue;
-            if (firstPart) l.control->produce(l, QPointF(left_, partTop), 0, static_cast<int>(l.lines.size()), -1, page.items);
+            if (firstPart)
+                l.control->produce(l, QPointF(left_, partTop), 0, static_cast<int>(l.lines.size()), -1,
+                                   page.items);
         }
         for (auto [i, fit] : parts) {
             const LaidControl& l = laid[i];
@@ -304,9 +319,11 @@ void Preparer::startPage(bool withColumnHeader) {
             if (c->isEnabled()) footerReserve_ += toPx(c->height(), r_.units());
     }
     if (r_.pageNumber_ > 1 || r_.printFirstPageHeader())
-        for (Band* h : bandsOfType(BandType::PageHeader)) printBand(h, {r_.source_, 0}, Mode::Fixed);
+        for (Band* h : bandsOfType(BandType::PageHeader))
+            printBand(h, {r_.source_, 0}, Mode::Fixed);
     if (withColumnHeader)
-        for (Band* h : bandsOfType(BandType::ColumnHeader)) printBand(h, {r_.source_, 0}, Mode::Fixed);
+        for (Band* h : bandsOfType(BandType::ColumnHeader))
+            printBand(h, {r_.source_, 0}, Mode::Fixed);
     contentTop_ = y_;
 }
 
@@ -314,7 +331,8 @@ void Preparer::finishPage(bool last) {
     if (pages_.empty()) return;
     if (!last || r_.printLastPageFooter()) {
         y_ = limit();
-        for (Band* f : bandsOfType(BandType::PageFooter)) printBand(f, {r_.source_, 0}, Mode::Fixed);
+        for (Band* f : bandsOfType(BandType::PageFooter))
+            printBand(f, {r_.source_, 0}, Mode::Fixed);
     }
 }
 
@@ -337,10 +355,13 @@ void Preparer::run() {
     const bool has = fetch(nullptr, true);
     if (has || r_.printIfEmpty()) {
         startPage(false);
-        for (Band* t : titles) printBand(t, {r_.source_, 0}, Mode::Flow);
-        for (Band* h : bandsOfType(BandType::ColumnHeader)) printBand(h, {r_.source_, 0}, Mode::Flow);
+        for (Band* t : titles)
+            printBand(t, {r_.source_, 0}, Mode::Flow);
+        for (Band* h : bandsOfType(BandType::ColumnHeader))
+            printBand(h, {r_.source_, 0}, Mode::Flow);
         if (has) runRecords(nullptr, {r_.source_, 0});
-        for (Band* s : bandsOfType(BandType::Summary)) printBand(s, {r_.source_, 0}, Mode::Flow);
+        for (Band* s : bandsOfType(BandType::Summary))
+            printBand(s, {r_.source_, 0}, Mode::Flow);
         finishPage(true);
     }
     if (r_.onAfterPrint) r_.onAfterPrint(r_);

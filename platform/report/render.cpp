@@ -1,8 +1,8 @@
 #include "platform/report/render.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTextDocument>
 #include <cmath>
 
@@ -39,10 +39,12 @@ struct Painter {
             p.translate(t.rect.center());
             p.rotate(-t.angle);
             p.translate(-t.block.width() / 2, -t.block.height() / 2);
-            for (const TextLine& l : t.lines) p.drawText(l.pos, l.text);
+            for (const TextLine& l : t.lines)
+                p.drawText(l.pos, l.text);
         } else {
             if (t.clip) p.setClipRect(t.rect, Qt::IntersectClip);
-            for (const TextLine& l : t.lines) p.drawText(t.rect.topLeft() + l.pos, l.text);
+            for (const TextLine& l : t.lines)
+                p.drawText(t.rect.topLeft() + l.pos, l.text);
         }
         p.restore();
     }
@@ -55,9 +57,15 @@ struct Painter {
         const double inset = s.penWidth > 0 ? s.penWidth / 2 : 0;
         const QRectF r = s.rect.adjusted(inset, inset, -inset, -inset);
         switch (s.kind) {
-        case ShapeItem::Kind::Rectangle: p.drawRect(r); break;
-        case ShapeItem::Kind::Ellipse: p.drawEllipse(r); break;
-        case ShapeItem::Kind::RoundRect: p.drawRoundedRect(r, 25, 25, Qt::RelativeSize); break;
+        case ShapeItem::Kind::Rectangle:
+            p.drawRect(r);
+            break;
+        case ShapeItem::Kind::Ellipse:
+            p.drawEllipse(r);
+            break;
+        case ShapeItem::Kind::RoundRect:
+            p.drawRoundedRect(r, 25, 25, Qt::RelativeSize);
+            break;
         }
         p.restore();
     }
@@ -82,8 +90,10 @@ struct Painter {
         doc.documentLayout()->setPaintDevice(referenceDevice());
         doc.setDefaultFont(r.font);
         doc.setDocumentMargin(0);
-        if (Qt::mightBeRichText(r.html)) doc.setHtml(r.html);
-        else doc.setPlainText(r.html);
+        if (Qt::mightBeRichText(r.html))
+            doc.setHtml(r.html);
+        else
+            doc.setPlainText(r.html);
         doc.setTextWidth(r.rect.width());
         p.save();
         p.translate(r.rect.topLeft());
@@ -102,13 +112,15 @@ void renderPage(const Page& page, QPainter& painter, double targetDpi) {
     painter.scale(scale, scale);
     const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : targetDpi;
     const Painter draw{painter, deviceDpi > 0 ? deviceDpi : targetDpi};
-    for (const PageItem& item : page.items) std::visit(draw, item);
+    for (const PageItem& item : page.items)
+        std::visit(draw, item);
     painter.restore();
 }
 
 QSize imageSize(const Page& page, double dpi) {
     const double s = dpi / kPxPerInch;
-    return {static_cast<int>(std::lround(page.size.width() * s)), static_cast<int>(std::lround(page.size.height() * s))};
+    return {static_cast<int>(std::lround(page.size.width() * s)),
+            static_cast<int>(std::lround(page.size.height() * s))};
 }
 
 QImage renderToImage(const Page& page, double dpi, QImage::Format format) {

@@ -14,13 +14,17 @@ QSizeF Report::pageSizeMm() const {
     return isLandscape() ? portrait.transposed() : portrait;
 }
 
-QSizeF Report::pageSizePx() const { return pageSizeMm() * kPxPerMm; }
+QSizeF Report::pageSizePx() const {
+    return pageSizeMm() * kPxPerMm;
+}
 
 double Report::usableWidth() const {
     return fromPx(mmToPx(pageSizeMm().width() - margins_.left - margins_.right), units_);
 }
 
-QDateTime Report::printDate() const { return printDate_.isValid() ? printDate_ : QDateTime::currentDateTime(); }
+QDateTime Report::printDate() const {
+    return printDate_.isValid() ? printDate_ : QDateTime::currentDateTime();
+}
 
 Band* Report::make(BandType type, const QString& name, double height) {
     bands_.push_back(std::make_unique<Band>(this, type, name));
@@ -29,7 +33,9 @@ Band* Report::make(BandType type, const QString& name, double height) {
     return b;
 }
 
-Band* Report::addBand(BandType type, const QString& name, double height) { return make(type, name, height); }
+Band* Report::addBand(BandType type, const QString& name, double height) {
+    return make(type, name, height);
+}
 
 Band* Report::addChild(const QString& name, Band* parent, double height) {
     Band* b = make(BandType::Child, name, height);
@@ -81,7 +87,8 @@ Band* Report::band(const QString& name) const {
 std::vector<Band*> Report::bands() const {
     std::vector<Band*> out;
     out.reserve(bands_.size());
-    for (const auto& b : bands_) out.push_back(b.get());
+    for (const auto& b : bands_)
+        out.push_back(b.get());
     return out;
 }
 
@@ -93,7 +100,8 @@ Control* Report::findControl(const QString& name) const {
 
 QMap<QString, int> Report::printCounts() const {
     QMap<QString, int> m;
-    for (const auto& b : bands_) m.insert(b->name(), b->printCount());
+    for (const auto& b : bands_)
+        m.insert(b->name(), b->printCount());
     return m;
 }
 

@@ -32,7 +32,7 @@ enum class Orientation { Portrait, Landscape };
 // final pass of prepareWithPageCount().
 enum class PreparePass { None, Single, Counting, Final };
 
-struct Margins {  // millimetres
+struct Margins { // millimetres
     double left = 10, top = 10, right = 10, bottom = 10;
 };
 

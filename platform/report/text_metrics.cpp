@@ -10,8 +10,12 @@
 
 namespace kelm::report {
 
-double toPx(double value, Units units) { return units == Units::Millimetres ? value * kPxPerMm : value; }
-double fromPx(double px, Units units) { return units == Units::Millimetres ? px / kPxPerMm : px; }
+double toPx(double value, Units units) {
+    return units == Units::Millimetres ? value * kPxPerMm : value;
+}
+double fromPx(double px, Units units) {
+    return units == Units::Millimetres ? px / kPxPerMm : px;
+}
 
 QString mapFontFamily(const QString& family) {
     static const QHash<QString, QString> map = {
@@ -112,7 +116,9 @@ FontMetrics fontMetrics(const QFont& font) {
     return {m.ascent() + m.descent(), m.ascent(), m.descent()};
 }
 
-double textWidthPx(const QString& line, const QFont& font) { return metricsFor(font).horizontalAdvance(line); }
+double textWidthPx(const QString& line, const QFont& font) {
+    return metricsFor(font).horizontalAdvance(line);
+}
 
 QStringList wrapText(const QString& text, const QFont& font, double widthPx) {
     QStringList out;
@@ -130,7 +136,8 @@ QStringList wrapText(const QString& text, const QFont& font, double widthPx) {
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(std::max(1.0, widthPx));
             QString part = para.mid(line.textStart(), line.textLength());
-            while (part.endsWith(u' ')) part.chop(1);
+            while (part.endsWith(u' '))
+                part.chop(1);
             out.append(part);
         }
         layout.endLayout();

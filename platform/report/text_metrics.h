@@ -22,7 +22,9 @@ constexpr double kPxPerMm = 96.0 / 25.4;
 // Report units to page pixels and back.
 double toPx(double value, Units units);
 double fromPx(double px, Units units);
-inline double mmToPx(double mm) { return mm * kPxPerMm; }
+inline double mmToPx(double mm) {
+    return mm * kPxPerMm;
+}
 
 // Windows font families replaced by their metric twins ("Arial" → "Liberation Sans",
 // "Courier New" → "Liberation Mono", ...). Other names stay as they are.
@@ -43,7 +45,7 @@ QStringList splitLines(const QString& text);
 
 // Metrics of one font on the reference device, in page pixels.
 struct FontMetrics {
-    double lineHeight = 0;  // distance between two baselines
+    double lineHeight = 0; // distance between two baselines
     double ascent = 0;
     double descent = 0;
 };

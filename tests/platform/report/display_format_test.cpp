@@ -14,15 +14,15 @@ TEST(DisplayFormat, NumbersByPlaceholders) {
         double value;
         const char* expected;
     } cases[] = {
-        {"0.##", 85.3, "85.3"},             // level on a measurement band
+        {"0.##", 85.3, "85.3"}, // level on a measurement band
         {"0", 120.4, "120"},
-        {"0.##", 1.257, "1.26"},            // multiple
-        {"0.00", 1.005, "1.01"},            // 15 significant digits, half away from zero
+        {"0.##", 1.257, "1.26"}, // multiple
+        {"0.00", 1.005, "1.01"}, // 15 significant digits, half away from zero
         {"0.00", 2.5, "2.50"},
         {"0", 2.5, "3"},
         {"0", -2.5, "-3"},
         {"0", 0.4, "0"},
-        {"0.0", -0.04, "0.0"},              // rounded to zero: no sign
+        {"0.0", -0.04, "0.0"}, // rounded to zero: no sign
         {"0.###", 0.1234, "0.123"},
         {"0.######", 0.000012, "0.000012"},
         {"00.0", 5, "05.0"},

@@ -42,19 +42,23 @@ TEST(ReportControls, ArialAndCourierNewBecomeTheirLiberationTwins) {
     EXPECT_EQ(QStringLiteral("Liberation Mono"), mapFontFamily(QStringLiteral("Courier New")));
     EXPECT_EQ(QStringLiteral("Liberation Sans"), mapFontFamily(QStringLiteral("MS Sans Serif")));
     const QFont f = reportFont(QStringLiteral("Courier New"), 8, true);
-    EXPECT_EQ(QStringLiteral("Liberation Mono"), QFontInfo(f).family());  // installed, not a fallback
+    EXPECT_EQ(QStringLiteral("Liberation Mono"), QFontInfo(f).family()); // installed, not a fallback
     EXPECT_TRUE(f.bold());
     EXPECT_EQ(QStringLiteral("Liberation Sans"), QFontInfo(Report().font()).family());
     EXPECT_EQ(-11, delphiFontHeight(reportFont(QStringLiteral("Arial"), 8)));
     // Fixed pitch: every character of Courier New is equally wide.
     const QFont mono = reportFont(QStringLiteral("Courier New"), 10);
-    EXPECT_NEAR(textWidthPx(QStringLiteral("iiiiiiiiii"), mono), textWidthPx(QStringLiteral("WWWWWWWWWW"), mono), 0.01);
+    EXPECT_NEAR(textWidthPx(QStringLiteral("iiiiiiiiii"), mono),
+                textWidthPx(QStringLiteral("WWWWWWWWWW"), mono), 0.01);
 }
 
 TEST(ReportControls, LineBreaksAndLineCounts) {
-    EXPECT_EQ((QStringList{QStringLiteral("tel. 1"), QStringLiteral("fax 2")}), splitLines(QStringLiteral("tel. 1\n\rfax 2")));
-    EXPECT_EQ((QStringList{QStringLiteral("a"), QStringLiteral("b")}), splitLines(QStringLiteral("a\r\nb\r\n")));
-    EXPECT_EQ((QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}), splitLines(QStringLiteral("a\r\n\r\nb")));
+    EXPECT_EQ((QStringList{QStringLiteral("tel. 1"), QStringLiteral("fax 2")}),
+              splitLines(QStringLiteral("tel. 1\n\rfax 2")));
+    EXPECT_EQ((QStringList{QStringLiteral("a"), QStringLiteral("b")}),
+              splitLines(QStringLiteral("a\r\nb\r\n")));
+    EXPECT_EQ((QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}),
+              splitLines(QStringLiteral("a\r\n\r\nb")));
     EXPECT_EQ(QStringList{QString()}, splitLines(QString()));
     const QFont f = reportFont(QStringLiteral("Arial"), 10);
     EXPECT_EQ(1, lineCount(QStringLiteral("krótki"), f, 200));
@@ -62,7 +66,8 @@ TEST(ReportControls, LineBreaksAndLineCounts) {
     // A word longer than the width is broken.
     EXPECT_GE(lineCount(QString(60, u'x'), f, 100), 3);
     // Millimetres: 50 mm is 189 pixels.
-    EXPECT_EQ(lineCount(QStringLiteral("słowo ").repeated(20), f, 189), lineCount(QStringLiteral("słowo ").repeated(20), f, 50, Units::Millimetres));
+    EXPECT_EQ(lineCount(QStringLiteral("słowo ").repeated(20), f, 189),
+              lineCount(QStringLiteral("słowo ").repeated(20), f, 50, Units::Millimetres));
 }
 
 TEST(ReportControls, AlignmentAndAutoSizeKeepTheirAnchor) {
@@ -70,7 +75,8 @@ TEST(ReportControls, AlignmentAndAutoSizeKeepTheirAnchor) {
     auto* right = b.band->addLabel(QStringLiteral("qrlStr"), 615, 0, 100, 16, QStringLiteral("Strona 2 / 3"));
     right->setAlignment(Qt::AlignRight);
     right->setAutoSize(true);
-    auto* centred = b.band->addLabel(QStringLiteral("qrlStrC"), 307, 20, 100, 16, QStringLiteral("Strona 2 / 3"));
+    auto* centred =
+        b.band->addLabel(QStringLiteral("qrlStrC"), 307, 20, 100, 16, QStringLiteral("Strona 2 / 3"));
     centred->setAlignment(Qt::AlignHCenter);
     centred->setAutoSize(true);
     auto* left = b.band->addLabel(QStringLiteral("l"), 10, 40, 300, 16, QStringLiteral("Strona 2 / 3"));
@@ -86,22 +92,27 @@ TEST(ReportControls, AlignmentAndAutoSizeKeepTheirAnchor) {
     (void)left;
     // A right-aligned line ends at the right edge of a fixed-width control.
     auto items = b.items<TextItem>();
-    EXPECT_NEAR(0, items[0].lines[0].pos.x(), 0.01);  // auto-sized: the text fills the box
+    EXPECT_NEAR(0, items[0].lines[0].pos.x(), 0.01); // auto-sized: the text fills the box
 }
 
 TEST(ReportControls, DataFieldsFormatsHooksAndOwnSources) {
     OneBand b;
-    TableDataSource card({QStringLiteral("ZMPOZ"), QStringLiteral("DATAPOM"), QStringLiteral("TERMNASTBAD"), QStringLiteral("OPIS")},
+    TableDataSource card({QStringLiteral("ZMPOZ"), QStringLiteral("DATAPOM"), QStringLiteral("TERMNASTBAD"),
+                          QStringLiteral("OPIS")},
                          {{85.3, QDate(2009, 1, 10), QDate(9999, 1, 1), QStringLiteral("hala")}});
     TableDataSource other({QStringLiteral("IDENT")}, {{QStringLiteral("K/12")}});
     b.r.setDataSource(&card);
     b.band->addField(QStringLiteral("eZmpoz"), QStringLiteral("ZMPOZ"), 0, 0, 100, 16);
-    b.band->addField(QStringLiteral("eZmpoz2"), QStringLiteral("ZMPOZ"), 0, 16, 100, 16)->setDisplayFormat(QStringLiteral("0.00"));
+    b.band->addField(QStringLiteral("eZmpoz2"), QStringLiteral("ZMPOZ"), 0, 16, 100, 16)
+        ->setDisplayFormat(QStringLiteral("0.00"));
     b.band->addField(QStringLiteral("eData"), QStringLiteral("DATAPOM"), 0, 32, 100, 16);
-    b.band->addField(QStringLiteral("eData2"), QStringLiteral("DATAPOM"), 0, 48, 100, 16)->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
-    b.band->addField(QStringLiteral("eTermin"), QStringLiteral("TERMNASTBAD"), 0, 64, 100, 16)->setTextHook([](const QVariant& v) {
-        return v.toDate() == QDate(9999, 1, 1) ? QStringLiteral("bez terminu*") : v.toDate().toString(Qt::ISODate);
-    });
+    b.band->addField(QStringLiteral("eData2"), QStringLiteral("DATAPOM"), 0, 48, 100, 16)
+        ->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    b.band->addField(QStringLiteral("eTermin"), QStringLiteral("TERMNASTBAD"), 0, 64, 100, 16)
+        ->setTextHook([](const QVariant& v) {
+            return v.toDate() == QDate(9999, 1, 1) ? QStringLiteral("bez terminu*")
+                                                   : v.toDate().toString(Qt::ISODate);
+        });
     auto* ident = b.band->addField(QStringLiteral("eIdent"), QStringLiteral("IDENT"), 0, 80, 100, 16);
     ident->setDataSource(&other);
     b.band->addField(QStringLiteral("eBrak"), QStringLiteral("NIEMA"), 0, 96, 100, 16);
@@ -117,19 +128,21 @@ TEST(ReportControls, DataFieldsFormatsHooksAndOwnSources) {
 
 TEST(ReportControls, SystemDataAndHiddenControls) {
     OneBand b;
-    b.band->addSystemData(QStringLiteral("sNr"), SystemData::Kind::PageNumber, 0, 0, 100, 16)->setPrefix(QStringLiteral("Strona "));
+    b.band->addSystemData(QStringLiteral("sNr"), SystemData::Kind::PageNumber, 0, 0, 100, 16)
+        ->setPrefix(QStringLiteral("Strona "));
     b.band->addSystemData(QStringLiteral("sData"), SystemData::Kind::Date, 0, 16, 100, 16);
     b.band->addSystemData(QStringLiteral("sCzas"), SystemData::Kind::DateTime, 0, 32, 200, 16);
     b.band->addLabel(QStringLiteral("lUkryty"), 0, 48, 100, 16, QStringLiteral("ukryty"))->setVisible(false);
     const Page& p = b.page();
-    EXPECT_EQ((QStringList{QStringLiteral("Strona 1"), QStringLiteral("2009-01-10"), QStringLiteral("2009-01-10 14:05:09")}),
+    EXPECT_EQ((QStringList{QStringLiteral("Strona 1"), QStringLiteral("2009-01-10"),
+                           QStringLiteral("2009-01-10 14:05:09")}),
               pageTexts(p));
 }
 
 TEST(ReportControls, ColoursFontsAndBackgroundsReachThePage) {
     OneBand b;
     auto* l = b.band->addLabel(QStringLiteral("qrlRyzyko"), 10, 10, 200, 16, QStringLiteral("duże"));
-    l->setColor(kelm::ui::toQColor(255));  // red as a BGR integer
+    l->setColor(kelm::ui::toQColor(255)); // red as a BGR integer
     l->setFont(reportFont(QStringLiteral("Arial"), 12, true));
     l->setBackground(kelm::ui::toQColor(13558734));
     const Page& p = b.page();
@@ -139,7 +152,8 @@ TEST(ReportControls, ColoursFontsAndBackgroundsReachThePage) {
     EXPECT_EQ(QStringLiteral("Liberation Sans 12 bold"), describeFont(t->font));
     const auto items = b.items<TextItem>();
     EXPECT_EQ(QColor(206, 227, 206), items[0].background);
-    EXPECT_EQ(QStringLiteral("page 1: 10,10,200,16 'duże' Liberation Sans 12 bold #ff0000 on #cee3ce\n"), dumpPage(p));
+    EXPECT_EQ(QStringLiteral("page 1: 10,10,200,16 'duże' Liberation Sans 12 bold #ff0000 on #cee3ce\n"),
+              dumpPage(p));
 }
 
 TEST(ReportControls, ShapesAndFramesBecomeRectanglesAndLines) {
@@ -161,11 +175,11 @@ TEST(ReportControls, ShapesAndFramesBecomeRectanglesAndLines) {
     EXPECT_EQ(2, shapes[0].penWidth);
     const auto lines = b.items<LineItem>();
     ASSERT_EQ(4u, lines.size());
-    EXPECT_EQ(QLineF(0, 55, 300, 55), lines[0].line);  // through the middle
+    EXPECT_EQ(QLineF(0, 55, 300, 55), lines[0].line); // through the middle
     EXPECT_EQ(QColor(Qt::blue), lines[0].color);
     EXPECT_EQ(QLineF(105, 60, 105, 100), lines[1].line);
-    EXPECT_EQ(QLineF(0, 116, 100, 116), lines[2].line);  // bottom side of the frame
-    EXPECT_EQ(QLineF(0, 100, 0, 116), lines[3].line);    // left side
+    EXPECT_EQ(QLineF(0, 116, 100, 116), lines[2].line); // bottom side of the frame
+    EXPECT_EQ(QLineF(0, 100, 0, 116), lines[3].line);   // left side
     EXPECT_EQ(QColor(Qt::red), lines[3].color);
 }
 
@@ -173,12 +187,12 @@ TEST(ReportControls, ImagesFitStretchAndCentre) {
     struct Case {
         QSize picture;
         Image::Mode mode;
-        QRectF target;  // in a 200 × 100 box at (3, 0)
+        QRectF target; // in a 200 × 100 box at (3, 0)
     } cases[] = {
-        {{400, 100}, Image::Mode::Fit, {3, 25, 200, 50}},      // wide logo: full width, centred vertically
-        {{100, 200}, Image::Mode::Fit, {78, 0, 50, 100}},      // tall logo: full height, centred
-        {{50, 40}, Image::Mode::Fit, {40.5, 0, 125, 100}},     // small ones grow to the box
-        {{50, 40}, Image::Mode::Normal, {3, 0, 50, 40}},       // natural size at the top-left
+        {{400, 100}, Image::Mode::Fit, {3, 25, 200, 50}},  // wide logo: full width, centred vertically
+        {{100, 200}, Image::Mode::Fit, {78, 0, 50, 100}},  // tall logo: full height, centred
+        {{50, 40}, Image::Mode::Fit, {40.5, 0, 125, 100}}, // small ones grow to the box
+        {{50, 40}, Image::Mode::Normal, {3, 0, 50, 40}},   // natural size at the top-left
         {{50, 40}, Image::Mode::Centre, {78, 30, 50, 40}},
         {{400, 100}, Image::Mode::Stretch, {3, 0, 200, 100}},
     };
@@ -220,9 +234,10 @@ TEST(ReportControls, RotatedLabelAndRichText) {
     OneBand b;
     auto* rot = b.band->addLabel(QStringLiteral("lPion"), 0, 0, 20, 100, QStringLiteral("Krotność"));
     rot->setAngle(90);
-    auto* rich = b.band->addRichText(QStringLiteral("OPIS"), 30, 0, 150, 16,
-                                     QStringLiteral("<p>Poziom <b>przekroczony</b> o 3 dB, m<sup>2</sup>. "
-                                                    "Zalecenia: ochronniki słuchu i skrócenie czasu pracy.</p>"));
+    auto* rich =
+        b.band->addRichText(QStringLiteral("OPIS"), 30, 0, 150, 16,
+                            QStringLiteral("<p>Poziom <b>przekroczony</b> o 3 dB, m<sup>2</sup>. "
+                                           "Zalecenia: ochronniki słuchu i skrócenie czasu pracy.</p>"));
     rich->setAutoStretch(true);
     b.page();
     const auto t = b.items<TextItem>();
@@ -232,5 +247,5 @@ TEST(ReportControls, RotatedLabelAndRichText) {
     const auto r = b.items<RichTextItem>();
     ASSERT_EQ(1u, r.size());
     EXPECT_TRUE(r[0].plainText.startsWith(QStringLiteral("Poziom przekroczony o 3 dB, m2.")));
-    EXPECT_GT(r[0].rect.height(), 32);  // grew to several lines
+    EXPECT_GT(r[0].rect.height(), 32); // grew to several lines
 }

@@ -26,7 +26,8 @@ public:
 
 private:
     void skip() {
-        while (!rows_->eof() && rows_->value(key_) != master_->value(masterKey_)) rows_->next();
+        while (!rows_->eof() && rows_->value(key_) != master_->value(masterKey_))
+            rows_->next();
     }
     TableDataSource* rows_;
     QString key_;
@@ -50,8 +51,8 @@ struct StaffReport {
     StaffReport() {
         for (int i = 1; i <= 40; ++i) {
             const QString id = QString::number(i);
-            staff.addRow({i, QStringLiteral("Dział %1").arg((i - 1) / 10 + 1), QStringLiteral("Pracownik %1").arg(i),
-                          i * 10.5});
+            staff.addRow({i, QStringLiteral("Dział %1").arg((i - 1) / 10 + 1),
+                          QStringLiteral("Pracownik %1").arg(i), i * 10.5});
             allTasks.addRow({i, QStringLiteral("Zadanie %1-a").arg(i)});
             allTasks.addRow({i, QStringLiteral("Zadanie %1-b").arg(i)});
         }
@@ -63,7 +64,8 @@ struct StaffReport {
         };
 
         title = r.addBand(BandType::Title, QStringLiteral("Title"), 60);
-        auto* t = title->addLabel(QStringLiteral("lTytul"), 0, 10, 718, 30, QStringLiteral("LISTA PRACOWNIKÓW"));
+        auto* t =
+            title->addLabel(QStringLiteral("lTytul"), 0, 10, 718, 30, QStringLiteral("LISTA PRACOWNIKÓW"));
         t->setFont(reportFont(QStringLiteral("Arial"), 14, true));
         t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -77,11 +79,13 @@ struct StaffReport {
         columns->addLabel(QStringLiteral("hStawka"), 500, 3, 100, 16, QStringLiteral("Stawka"))
             ->setAlignment(Qt::AlignRight);
 
-        group = r.addGroupHeader(QStringLiteral("GroupHeader"), 24, [this] { return staff.value(QStringLiteral("DZIAL")); });
+        group = r.addGroupHeader(QStringLiteral("GroupHeader"), 24,
+                                 [this] { return staff.value(QStringLiteral("DZIAL")); });
         auto* g = group->addField(QStringLiteral("eDzial"), QStringLiteral("DZIAL"), 0, 4, 300, 16);
         g->setBold(true);
         groupFooter = r.addGroupFooter(QStringLiteral("GroupFooter"), group, 20);
-        groupFooter->addLabel(QStringLiteral("lKoniecDzialu"), 0, 2, 300, 16, QStringLiteral("koniec działu"));
+        groupFooter->addLabel(QStringLiteral("lKoniecDzialu"), 0, 2, 300, 16,
+                              QStringLiteral("koniec działu"));
 
         detail = r.addBand(BandType::Detail, QStringLiteral("Detail"), 20);
         detail->addField(QStringLiteral("eNazwisko"), QStringLiteral("NAZWISKO"), 0, 2, 300, 16);

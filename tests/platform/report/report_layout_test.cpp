@@ -24,7 +24,8 @@ QStringList bandTexts(const Page& page, const QString& band) {
 
 QStringList allTexts(const std::vector<Page>& pages) {
     QStringList out;
-    for (const TextInfo& t : texts(pages)) out.append(t.text);
+    for (const TextInfo& t : texts(pages))
+        out.append(t.text);
     return out;
 }
 
@@ -39,7 +40,8 @@ TEST(ReportLayout, ThreePageReportNumbersEveryPageAfterTheCountingPass) {
         ASSERT_TRUE(str) << p.number;
         EXPECT_EQ(QStringLiteral("Strona %1 / 3").arg(p.number), str->text);
         // The page header repeats on every page; the title only on the first.
-        EXPECT_EQ(QStringList{QStringLiteral("Wydrukowano : 2024-05-06")}, bandTexts(p, QStringLiteral("PageHeader")));
+        EXPECT_EQ(QStringList{QStringLiteral("Wydrukowano : 2024-05-06")},
+                  bandTexts(p, QStringLiteral("PageHeader")));
         EXPECT_EQ(p.number == 1 ? 1 : 0, bandTexts(p, QStringLiteral("Title")).size());
         EXPECT_EQ(QStringList({QStringLiteral("Nazwisko"), QStringLiteral("Stawka")}),
                   bandTexts(p, QStringLiteral("ColumnHeader")));
@@ -63,12 +65,13 @@ TEST(ReportLayout, RecordsPrintInOrderWithTheirGroupsAndSubDetails) {
     // Department 2 starts after employee 10 and its tasks, and the footer of department 1.
     const qsizetype i = all.indexOf(QStringLiteral("Pracownik 10"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ((QStringList{QStringLiteral("Pracownik 10"), QStringLiteral("105.00"), QStringLiteral("Zadanie 10-a"),
-                           QStringLiteral("Zadanie 10-b"), QStringLiteral("koniec działu"), QStringLiteral("Dział 2"),
-                           QStringLiteral("Pracownik 11")}),
-              all.mid(i, 7));
+    EXPECT_EQ(
+        (QStringList{QStringLiteral("Pracownik 10"), QStringLiteral("105.00"), QStringLiteral("Zadanie 10-a"),
+                     QStringLiteral("Zadanie 10-b"), QStringLiteral("koniec działu"),
+                     QStringLiteral("Dział 2"), QStringLiteral("Pracownik 11")}),
+        all.mid(i, 7));
     EXPECT_EQ(4, all.count(QStringLiteral("koniec działu")));
-    EXPECT_EQ(QStringLiteral("Razem: 40 pracowników"), all.at(all.size() - 2));  // then the last footer
+    EXPECT_EQ(QStringLiteral("Razem: 40 pracowników"), all.at(all.size() - 2)); // then the last footer
 }
 
 TEST(ReportLayout, NothingRunsIntoThePageFooter) {
@@ -116,11 +119,12 @@ TEST(ReportLayout, DisabledOrSkippedBandStillPrintsItsChild) {
         title->setEnabled(!disable);
         const auto& pages = r.prepare();
         ASSERT_EQ(1u, pages.size());
-        EXPECT_EQ((QStringList{QStringLiteral("PROTOKÓŁ"), QStringLiteral("Kod stan. :")}), pageTexts(pages[0]));
+        EXPECT_EQ((QStringList{QStringLiteral("PROTOKÓŁ"), QStringLiteral("Kod stan. :")}),
+                  pageTexts(pages[0]));
         // The child takes the place the parent would have had.
         EXPECT_NEAR(mmToPx(10), findText(pages[0], QStringLiteral("lTytul"))->rect.top(), 0.01);
-        EXPECT_EQ(disable ? 0 : 1, before);  // a disabled band runs no before-print hook
-        EXPECT_EQ(1, after);                 // but its after-print hook runs
+        EXPECT_EQ(disable ? 0 : 1, before); // a disabled band runs no before-print hook
+        EXPECT_EQ(1, after);                // but its after-print hook runs
         EXPECT_FALSE(printedFlag);
         EXPECT_EQ(0, title->printCount());
         EXPECT_EQ(1, child->printCount());
@@ -130,7 +134,8 @@ TEST(ReportLayout, DisabledOrSkippedBandStillPrintsItsChild) {
 TEST(ReportLayout, MemoWrappingIntoThreeLinesGrowsItsBand) {
     Report r;
     Band* detail = r.addBand(BandType::Detail, QStringLiteral("Detail"), 20);
-    const QString text = QStringLiteral("Pomiar wykonano w hali produkcyjnej przy pracującej linii numer dwa");
+    const QString text =
+        QStringLiteral("Pomiar wykonano w hali produkcyjnej przy pracującej linii numer dwa");
     Memo* memo = detail->addMemo(QStringLiteral("mOpis"), 10, 2, 180, 16, text);
     memo->setAutoStretch(true);
     ASSERT_EQ(3, memo->lineCount());
@@ -150,7 +155,8 @@ TEST(ReportLayout, MemoWrappingIntoThreeLinesGrowsItsBand) {
     ASSERT_TRUE(item);
     ASSERT_EQ(3u, item->lines.size());
     QString joined;
-    for (const auto& l : item->lines) joined += l.text + u' ';
+    for (const auto& l : item->lines)
+        joined += l.text + u' ';
     EXPECT_EQ(text, joined.trimmed());
 }
 
@@ -163,7 +169,8 @@ TEST(ReportLayout, LongMemoGoesOnOverPageBreaks) {
         if (filler > 0) r.addBand(BandType::Title, QStringLiteral("T"), filler);
         Band* detail = r.addBand(BandType::Detail, QStringLiteral("Detail"), 20);
         QStringList lines;
-        for (int i = 1; i <= 150; ++i) lines << QStringLiteral("Linia %1").arg(i);
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Linia %1").arg(i);
         Memo* memo = detail->addMemo(QStringLiteral("mTresc"), 0, 0, 300, 16);
         memo->setLines(lines);
         memo->setAutoStretch(true);
@@ -183,7 +190,8 @@ TEST(ReportLayout, LongMemoGoesOnOverPageBreaks) {
             EXPECT_LE(part->rect.bottom(), p.size.height() - mmToPx(10) - 20 + 0.01);
         }
         EXPECT_EQ(lines, printed);
-        EXPECT_EQ(filler == 1015.0 ? 0u : 1u, findText(pages[0], QStringLiteral("mTresc")).has_value() ? 1u : 0u);
+        EXPECT_EQ(filler == 1015.0 ? 0u : 1u,
+                  findText(pages[0], QStringLiteral("mTresc")).has_value() ? 1u : 0u);
     }
 }
 
@@ -217,7 +225,7 @@ TEST(ReportLayout, NeedDataBandProducesFiveRowsAndFeedsTheTitle) {
     });
     r.prepareWithPageCount();
     const QStringList all = allTexts(r.pages());
-    EXPECT_EQ(QStringLiteral("Numer Karty: 17"), all.first());  // data came before the title printed
+    EXPECT_EQ(QStringLiteral("Numer Karty: 17"), all.first()); // data came before the title printed
     EXPECT_EQ((QStringList{QStringLiteral("Wiersz 1"), QStringLiteral("1.1"), QStringLiteral("1.2"),
                            QStringLiteral("Wiersz 2")}),
               all.mid(1, 4));
@@ -253,7 +261,8 @@ TEST(ReportLayout, BandsChangingKindAfterTheirFirstPrint) {
     EXPECT_EQ(std::vector<int>{1}, pagesWithText(pages, QStringLiteral("Firma")));
     EXPECT_EQ(static_cast<int>(pages.size()),
               static_cast<int>(pagesWithText(pages, QStringLiteral("KARTA OCENY RYZYKA")).size()));
-    EXPECT_EQ(QStringList({QStringLiteral("Firma"), QStringLiteral("KARTA OCENY RYZYKA")}), pageTexts(pages[0]));
+    EXPECT_EQ(QStringList({QStringLiteral("Firma"), QStringLiteral("KARTA OCENY RYZYKA")}),
+              pageTexts(pages[0]));
     EXPECT_EQ(25, detail->printCount());
 }
 
@@ -288,10 +297,12 @@ TEST(ReportLayout, EmptyDataPrintsTheFrameOnlyWhenAsked) {
         TableDataSource none({QStringLiteral("A")});
         r.setDataSource(&none);
         r.setPrintIfEmpty(ifEmpty);
-        r.addBand(BandType::Title, QStringLiteral("T"), 20)->addLabel(QStringLiteral("lT"), 0, 0, 100, 16, QStringLiteral("tytuł"));
+        r.addBand(BandType::Title, QStringLiteral("T"), 20)
+            ->addLabel(QStringLiteral("lT"), 0, 0, 100, 16, QStringLiteral("tytuł"));
         Band* d = r.addBand(BandType::Detail, QStringLiteral("D"), 20);
         d->addField(QStringLiteral("eA"), QStringLiteral("A"), 0, 0, 100, 16);
-        r.addBand(BandType::Summary, QStringLiteral("S"), 20)->addLabel(QStringLiteral("lS"), 0, 0, 100, 16, QStringLiteral("razem"));
+        r.addBand(BandType::Summary, QStringLiteral("S"), 20)
+            ->addLabel(QStringLiteral("lS"), 0, 0, 100, 16, QStringLiteral("razem"));
         const auto& pages = r.prepare();
         if (ifEmpty) {
             ASSERT_EQ(1u, pages.size());
@@ -382,5 +393,6 @@ TEST(ReportLayout, MillimetreUnitsPlaceControlsInMillimetres) {
     EXPECT_NEAR(20, info->rect.left(), 1e-9);
     EXPECT_NEAR(13, info->rect.top(), 1e-9);
     EXPECT_NEAR(50, info->rect.width(), 1e-9);
-    EXPECT_TRUE(dumpPages(pages).contains(QStringLiteral("page 1: 20,13,50,6 'x' Liberation Sans 10 #000000")));
+    EXPECT_TRUE(
+        dumpPages(pages).contains(QStringLiteral("page 1: 20,13,50,6 'x' Liberation Sans 10 #000000")));
 }

@@ -25,7 +25,8 @@ namespace {
 int darkest(const QImage& img, const QRect& r) {
     int best = 255;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) best = std::min(best, qGray(img.pixel(x, y)));
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::min(best, qGray(img.pixel(x, y)));
     return best;
 }
 
@@ -58,7 +59,8 @@ TEST(ReportOutput, PagesRenderAtAnyResolution) {
         EXPECT_EQ(c.size, img.size()) << c.dpi;
         const double s = c.dpi / 96;
         // The box covers one by a half inch from one inch in, at every resolution.
-        EXPECT_EQ(0, darkest(img, QRect(int(96 * s) + 2, int(96 * s) + 2, int(96 * s) - 4, int(48 * s) - 4))) << c.dpi;
+        EXPECT_EQ(0, darkest(img, QRect(int(96 * s) + 2, int(96 * s) + 2, int(96 * s) - 4, int(48 * s) - 4)))
+            << c.dpi;
         EXPECT_EQ(255, darkest(img, QRect(int(96 * s) - 6, int(150 * s), 4, 4))) << c.dpi;
         // The text lands inside its control and not below it.
         EXPECT_LT(darkest(img, QRect(int(300 * s), int(96 * s), int(300 * s), int(40 * s))), 80) << c.dpi;
