@@ -1,0 +1,153 @@
+#include "framework/factor_kind.h"
+
+#include "framework/measurement.h"
+#include "framework/workstation_factor.h"
+#include "platform/ui/prompter.h"
+
+#include <QAbstractButton>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::framework {
+
+TENiewlasciwyCheckBox::TENiewlasciwyCheckBox()
+    : core::Exception(u"\r\n*** Ten CheckBox został powiązany z niewłaściwym czynnikiem ***\r\n"_s) {}
+
+TGenCzynnik::TGenCzynnik(const QString& NazwaKlasy) : m_className(NazwaKlasy) {}
+
+TGenCzynnik::~TGenCzynnik() = default;
+
+void TGenCzynnik::OstrzezBrakOperacji(const QString& Prefix) const {
+    // The caption of a warning box of this program.
+    ui::prompter().warning(u"Ostrzeżenie"_s, Prefix + m_className);
+}
+
+core::Exception TGenCzynnik::BladObcegoCzynnika(const QString& NazwaCzynnika) const {
+    return core::Exception(u" Blad wewnetrzny! Klasa "_s + m_className + u" nie potrafi obsluzyc czynnika "_s +
+                           NazwaCzynnika);
+}
+
+// 1
+void TGenCzynnik::DajGrupeCzynn(const TGenSpecCzynnik&, QString& Grupa) { Grupa = u"Nieokreślone"_s; }
+
+// 2
+bool TGenCzynnik::UaktWartDopPom(TGenPomCzynnika&) { return false; }
+
+// 3
+QList<QGroupBox*> TGenCzynnik::DajTabyDlaCzynnika(TGenPomCzynnika&, TUstawOcenyGrup) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: DajTabyDlaCzynnika! Klasa: "_s);
+    return {};
+}
+
+// 4
+void TGenCzynnik::ZczytajTabyDlaCzynnika(TGenPomCzynnika&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: ZczytajTabyDlaCzynnika! Klasa: "_s);
+}
+
+// 5
+void TGenCzynnik::OdswiezForm(TGenPomCzynnika&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana procedura: OdswiezForm! Klasa: "_s);
+}
+
+// 6, 7
+void TGenCzynnik::UstawFormPoZablok(TGenPomCzynnika&) {}
+void TGenCzynnik::UstawFormPoOdblok(TGenPomCzynnika&) {}
+
+// 8
+void TGenCzynnik::IniPolaFormCzynnNaStan(TStanowisko*) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: IniPolaFormCzynnNaStan! Klasa: "_s);
+}
+
+// 9
+void TGenCzynnik::UaktListeCzynnNaStan(TStanowisko*) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja:UaktListeCzynnNaStan ! Klasa: "_s);
+}
+
+// 10
+bool TGenCzynnik::UzupCzynnNaStan(TStanowisko*, QObject*) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: UzupCzynnNaStan! Klasa: "_s);
+    return false;
+}
+
+// 11
+std::unique_ptr<TGenPomCzynnika> TGenCzynnik::UtworzWynPomDlaCzynn(TSesjaPom* Sesja,
+                                                                   const TGenSpecCzynnik& SpecCzynnik) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: UtworzWynPomDlaCzynn ! Klasa: "_s);
+    // Still a usable plain measurement, so that the session can be built.
+    auto Kopia = std::make_unique<TGenSpecCzynnik>(SpecCzynnik.ID, SpecCzynnik.Kod, SpecCzynnik.Nazwa, nullptr,
+                                                   SpecCzynnik.Czynnik, SpecCzynnik.IdGrupy,
+                                                   SpecCzynnik.GrupaDostep, SpecCzynnik.Typ);
+    return std::make_unique<TGenPomCzynnika>(Sesja, std::move(Kopia));
+}
+
+// 12
+bool TGenCzynnik::UzupCzynnStan(QObject*, QObject*) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: UzupCzynnStan! Klasa: "_s);
+    return false;
+}
+
+// 13
+int TGenCzynnik::DajLiczbeCzynn(QObject*) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: DajLiczbeCzynn! Klasa: "_s);
+    return 0;
+}
+
+// 14
+void TGenCzynnik::UaktListeCzynn(QObject*, QListWidget*) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: UaktListeCzynn! Klasa: "_s);
+}
+
+// 15
+void TGenCzynnik::KopiujPom(const TGenPomCzynnika&, TGenPomCzynnika&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: KopiujPom ! Klasa: "_s);
+}
+
+// 16
+void TGenCzynnik::DBUpdateCzynnNaStan(TStanowisko*, db::Transaction&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: DBUpdateCzynnNaStan! Klasa: "_s);
+}
+
+// 17
+void TGenCzynnik::DBReadCzynnNaStan(TStanowisko*, db::Transaction&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja:DBReadCzynnNaStan ! Klasa: "_s);
+}
+
+// 18
+void TGenCzynnik::DBReadPomDlaSesji(TSesjaPom*, db::Transaction&) {}
+
+// 19
+void TGenCzynnik::DBReadDanePom(int, TGenPomCzynnika&, db::Transaction&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja:DBReadDanePom ! Klasa: "_s);
+}
+
+// 20
+void TGenCzynnik::DBUpdatePomDlaSesji(TGenPomCzynnika&, db::Transaction&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja:DBUpdatePomDlaSesji ! Klasa: "_s);
+}
+
+// 21
+void TGenCzynnik::DBRemovePomDlaSesji(TSesjaPom*, int, db::Transaction&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja:DBRemovePomDlaSesji ! Klasa: "_s);
+}
+
+// 22
+QString TGenCzynnik::DajNazweTabPom() {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja! Klasa: "_s);
+    return {};
+}
+
+// 23
+void TGenCzynnik::KopiujPomDoSesji(TSesjaPom*, std::unique_ptr<TGenSpecCzynnik>, const TGenPomCzynnika&) {
+    OstrzezBrakOperacji(u" Nie zaimplementowana funkcja! Klasa: "_s);
+}
+
+QAbstractButton* TGenCzynnik::PowiazCheckBox(QObject* Kontrolka) {
+    auto* box = qobject_cast<QAbstractButton*>(Kontrolka);
+    if (!box || m_checkBoxName.isEmpty() || box->objectName() != m_checkBoxName) throw TENiewlasciwyCheckBox();
+    m_checkBox = box;
+    return box;
+}
+
+QAbstractButton* TGenCzynnik::CheckBox() const { return m_checkBox.data(); }
+
+} // namespace kelm::framework

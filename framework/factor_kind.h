@@ -1,0 +1,147 @@
+#pragma once
+// TGenCzynnik: the abstract factor kind. One object per kind (owned by the factor manager)
+// answers every kind-specific question of the program through the 23 virtual operations
+// below. The base implementations are fallbacks: most of them show a warning naming the
+// operation and the class, then return a neutral result, so that a kind lacking an operation
+// announces it instead of doing nothing silently.
+
+#include "core/delphi.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QGroupBox;
+class QListWidget;
+class QObject;
+
+namespace kelm::db {
+class Transaction;
+}
+
+namespace kelm::framework {
+
+class TGenPomCzynnika;
+class TGenSpecCzynnik;
+class TSesjaPom;
+class TStanowisko;
+
+// The measurement window's rating callback (TfrmPomiar.UstawOcenyGrup bound to the window): the
+// grades (or grade codes) of men, women, pregnant women and juveniles and the next-measurement
+// date (0 = none).
+using TUstawOcenyGrup =
+    std::function<void(int OcenaM, int OcenaK, int OcenaKC, int OcenaMl, core::TDateTime TerminNast)>;
+
+// Raised by a kind when a selection list hands it a control that is not its own.
+class TENiewlasciwyCheckBox : public core::Exception {
+public:
+    TENiewlasciwyCheckBox();
+};
+
+class TGenCzynnik {
+public:
+    virtual ~TGenCzynnik();
+    TGenCzynnik(const TGenCzynnik&) = delete;
+    TGenCzynnik& operator=(const TGenCzynnik&) = delete;
+
+    // The kind's class name, as stored in DCzynn.NazwaKlasy and named in the warnings.
+    const QString& ClassName() const { return m_className; }
+
+    // 1. The group text of the factor ("Fizyczne", "Uciążliwe", "Pyły", "Biologiczne",
+    //    "Chemiczne"); a kind may leave Grupa unchanged. Base: a placeholder text.
+    virtual void DajGrupeCzynn(const TGenSpecCzynnik& SpecCzynnik, QString& Grupa);
+    // 2. Sets or refreshes the admissible values of the measurement; False refuses the change
+    //    that caused the call. Base: False.
+    virtual bool UaktWartDopPom(TGenPomCzynnika& Pom);
+    // 3. The entry panel's group boxes for the measurement, in page order; the kind remembers
+    //    the callback for its panel. Base: warning, no pages.
+    virtual QList<QGroupBox*> DajTabyDlaCzynnika(TGenPomCzynnika& Pom, TUstawOcenyGrup UstawOcenyGrup);
+    // 4. Reads the entry panel into the measurement. Base: warning.
+    virtual void ZczytajTabyDlaCzynnika(TGenPomCzynnika& Pom);
+    // 5. Fills the entry panel from the measurement. Base: warning.
+    virtual void OdswiezForm(TGenPomCzynnika& Pom);
+    // 6. After the entry pages were made read-only. Base: nothing.
+    virtual void UstawFormPoZablok(TGenPomCzynnika& Pom);
+    // 7. After the entry pages were made editable. Base: nothing.
+    virtual void UstawFormPoOdblok(TGenPomCzynnika& Pom);
+    // 8. Ticks the kind's control(s) of its selection list (silently) from the workstation.
+    //    Base: warning.
+    virtual void IniPolaFormCzynnNaStan(TStanowisko* Stanowisko);
+    // 9. After the selection list closed with OK: brings the workstation's factors of the kind
+    //    in line with the ticks. Base: warning.
+    virtual void UaktListeCzynnNaStan(TStanowisko* Stanowisko);
+    // 10. The user clicked the kind's control; the result becomes the box's state.
+    //     Base: warning, False.
+    virtual bool UzupCzynnNaStan(TStanowisko* Stanowisko, QObject* Kontrolka);
+    // 11. A new measurement of the kind for the session on its own copy of the factor.
+    //     Base: warning, then a plain TGenPomCzynnika made in the same way.
+    virtual std::unique_ptr<TGenPomCzynnika> UtworzWynPomDlaCzynn(TSesjaPom* Sesja,
+                                                                  const TGenSpecCzynnik& SpecCzynnik);
+    // 12. Whether the kind's check box is ticked (first argument ignored). Base: warning, False.
+    virtual bool UzupCzynnStan(QObject* Argument, QObject* CheckBox);
+    // 13. The number of factors the kind contributes (argument ignored). Base: warning, 0.
+    virtual int DajLiczbeCzynn(QObject* Argument);
+    // 14. Refreshes the kind's entry of a list box (first argument ignored). Base: warning.
+    virtual void UaktListeCzynn(QObject* Argument, QListWidget* Lista);
+    // 15. Copies the kind's own measured values. Base: warning.
+    virtual void KopiujPom(const TGenPomCzynnika& Zrodlo, TGenPomCzynnika& Cel);
+    // 16. Rewrites the workstation's OCzStan rows of the kind. Base: warning.
+    virtual void DBUpdateCzynnNaStan(TStanowisko* Stanowisko, db::Transaction& Tr);
+    // 17. Reads the kind's factors of the workstation again with their extra data (for OCzStan
+    //     rows with Dodatkowe = 1). Base: warning.
+    virtual void DBReadCzynnNaStan(TStanowisko* Stanowisko, db::Transaction& Tr);
+    // 18. Reads every stored measurement of the kind in the session into its measurement list.
+    //     Base: nothing.
+    virtual void DBReadPomDlaSesji(TSesjaPom* Sesja, db::Transaction& Tr);
+    // 19. Reads the kind's values of the measurement's factor stored under another session.
+    //     Base: warning.
+    virtual void DBReadDanePom(int IdSesji, TGenPomCzynnika& Pom, db::Transaction& Tr);
+    // 20. Stores the kind's values of the measurement (update, else insert). Base: warning.
+    virtual void DBUpdatePomDlaSesji(TGenPomCzynnika& Pom, db::Transaction& Tr);
+    // 21. Deletes the kind's stored rows of the session: all when IdCzynn is 0, else that
+    //     factor's. Base: warning.
+    virtual void DBRemovePomDlaSesji(TSesjaPom* Sesja, int IdCzynn, db::Transaction& Tr);
+    // 22. The name of the kind's measurement table. Base: warning, empty text.
+    virtual QString DajNazweTabPom();
+    // 23. A new measurement of the kind in the target session on the given factor object, added
+    //     to the session's list and filled from the source by KopiujPom. Base: warning.
+    virtual void KopiujPomDoSesji(TSesjaPom* Cel, std::unique_ptr<TGenSpecCzynnik> SpecCzynnik,
+                                  const TGenPomCzynnika& Zrodlo);
+
+    // Check-box binding. A kind bound to a check box of a selection list knows the box's
+    // objectName (set by the kind's constructor). PowiazCheckBox checks that the control is a
+    // button with that name, keeps it as the kind's box and returns it; any other control
+    // raises TENiewlasciwyCheckBox, so a box wired to the wrong kind is found at its first
+    // click. The selection lists also call it when they are shown, so that the kind can tick
+    // its box before any click.
+    QAbstractButton* PowiazCheckBox(QObject* Kontrolka);
+    // The objectName of the kind's check box; empty for a kind that has none.
+    const QString& NazwaCheckBoxa() const { return m_checkBoxName; }
+    // The bound check box; nullptr before binding or after the box was destroyed.
+    QAbstractButton* CheckBox() const;
+
+protected:
+    // NazwaKlasy: the kind's class name (DCzynn.NazwaKlasy).
+    explicit TGenCzynnik(const QString& NazwaKlasy);
+
+    // The objectName of the kind's check box on its selection list.
+    void UstawNazweCheckBoxa(const QString& Nazwa) { m_checkBoxName = Nazwa; }
+
+    // The warning of an unimplemented operation: Prefix followed by the class name, as a
+    // warning box with an OK button.
+    void OstrzezBrakOperacji(const QString& Prefix) const;
+
+    // The exception for a measurement of a factor the kind does not handle:
+    // " Blad wewnetrzny! Klasa <class> nie potrafi obsluzyc czynnika <factor name>".
+    core::Exception BladObcegoCzynnika(const QString& NazwaCzynnika) const;
+
+private:
+    QString m_className;
+    QString m_checkBoxName;
+    QPointer<QAbstractButton> m_checkBox;
+};
+
+} // namespace kelm::framework

@@ -1,0 +1,54 @@
+#pragma once
+// The 51 factor kinds of the program as fixed data: type number (IdTypuCzynn), the class name
+// stored in DCzynn.NazwaKlasy, the factor identifiers (IdCzynnika) each kind keeps in OCzStan,
+// and the selection list control that stands for the kind. The kinds themselves come from the
+// factor families and are registered with the factor manager (factor_manager.h); this table
+// only describes them, so that registrations, selection lists and range checks agree.
+
+#include <QString>
+#include <span>
+#include <string_view>
+
+namespace kelm::framework {
+
+// Number of factor kinds: type numbers 0..50.
+inline constexpr int kLiczbaTypowCzynnikow = 51;
+
+// A closed range of factor identifiers.
+struct FactorIdRange {
+    int from;
+    int to;
+};
+
+struct FactorKindInfo {
+    int type;                         // IdTypuCzynn, 0..50
+    std::u16string_view className;    // DCzynn.NazwaKlasy
+    FactorIdRange ranges[2];          // identifiers written to OCzStan; unused entries are {0, -1}
+    std::u16string_view form;         // class of the form holding the kind's control; empty: none
+    std::u16string_view control;      // objectName of the check box / check list; empty: none known
+
+    // Own-factor kinds (and the no-assessment kind) have no identifier range: they handle the
+    // DCzynn rows whose NazwaKlasy is their class name.
+    bool hasIdRange() const { return ranges[0].from <= ranges[0].to; }
+    bool handlesId(int idCzynn) const;
+    QString classNameString() const;
+    QString formString() const;
+    QString controlString() const;
+};
+
+// All 51 kinds in type order (entry i has type i).
+std::span<const FactorKindInfo> factorKindCatalog();
+// The kind of a type number; nullptr outside 0..50.
+const FactorKindInfo* factorKindInfo(int type);
+// The type whose class name equals `className` exactly (case-sensitive); -1 when none.
+int factorTypeForClassName(const QString& className);
+// The type whose identifier ranges hold `idCzynn`; -1 for own factors and unknown identifiers.
+int factorTypeForId(int idCzynn);
+// The type bound to the control `control` of the form `form` (e.g. "TfrmListaUciazliwe0",
+// "cbHalas" -> 13); -1 when none.
+int factorTypeForControl(const QString& form, const QString& control);
+
+// The order in which the factor manager creates the kinds.
+std::span<const int> factorKindCreationOrder();
+
+} // namespace kelm::framework
