@@ -1,0 +1,46 @@
+#include "core/widget_utils.h"
+
+#include "core/delphi.h"
+#include "platform/ui/prompter.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <optional>
+
+namespace kelm::core {
+
+void SilentCheck(QObject* Control, bool State) {
+    auto* button = qobject_cast<QAbstractButton*>(Control);
+    if (!button || !button->isCheckable()) {
+        const QString name = Control ? QString::fromLatin1(Control->metaObject()->className()) : QStringLiteral("nil");
+        throw Exception(QStringLiteral(" Funkcja SilentCheck nie obsluguje obiektow typu ") + name);
+    }
+    const QSignalBlocker blockButton(button);
+    std::optional<QSignalBlocker> blockGroup;
+    if (button->group()) blockGroup.emplace(button->group());
+    button->setChecked(State);
+}
+
+int DajSzerokoscListy(const QStringList& Items, const QFontMetrics& Metrics) {
+    int widest = 0;
+    for (const QString& s : Items) widest = std::max(widest, Metrics.horizontalAdvance(s) + 14);
+    return widest + 14;
+}
+
+int DajSzerokoscListy(const QListWidget* List) {
+    if (!List) return 14;
+    QStringList items;
+    for (int i = 0; i < List->count(); ++i) items << List->item(i)->text();
+    return DajSzerokoscListy(items, List->fontMetrics());
+}
+
+int DajSzerokoscListyWyboru(const QListWidget* List) { return DajSzerokoscListy(List); }
+
+bool PotwierdzTak(const QString& Text) {
+    return ui::prompter().yesNoCancel(QStringLiteral("Potwierdzenie"), Text, ui::Answer::Yes) == ui::Answer::Yes;
+}
+
+} // namespace kelm::core

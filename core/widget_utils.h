@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers for widgets: setting a check state without its handlers, list widths and the
+// Yes/No/Cancel confirmation.
+
+#include <QFontMetrics>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QListWidget;
+
+namespace kelm::core {
+
+// Sets the check state of a check box or radio button without running its handlers (its
+// signals and those of its button group are blocked for the change). Any other object raises
+// Exception(" Funkcja SilentCheck nie obsluguje obiektow typu " + class name).
+void SilentCheck(QObject* Control, bool State);
+
+// Scroll width for a list: the greatest item text width + 14, plus 14 (14 for an empty list).
+int DajSzerokoscListy(const QStringList& Items, const QFontMetrics& Metrics);
+int DajSzerokoscListy(const QListWidget* List);
+// The same for a list with check boxes.
+int DajSzerokoscListyWyboru(const QListWidget* List);
+
+// Asks the question with Yes, No and Cancel; true only for Yes.
+bool PotwierdzTak(const QString& Text);
+
+} // namespace kelm::core
