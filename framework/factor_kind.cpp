@@ -23,15 +23,19 @@ void TGenCzynnik::OstrzezBrakOperacji(const QString& Prefix) const {
 }
 
 core::Exception TGenCzynnik::BladObcegoCzynnika(const QString& NazwaCzynnika) const {
-    return core::Exception(u" Blad wewnetrzny! Klasa "_s + m_className + u" nie potrafi obsluzyc czynnika "_s +
-                           NazwaCzynnika);
+    return core::Exception(u" Blad wewnetrzny! Klasa "_s + m_className +
+                           u" nie potrafi obsluzyc czynnika "_s + NazwaCzynnika);
 }
 
 // 1
-void TGenCzynnik::DajGrupeCzynn(const TGenSpecCzynnik&, QString& Grupa) { Grupa = u"Nieokreślone"_s; }
+void TGenCzynnik::DajGrupeCzynn(const TGenSpecCzynnik&, QString& Grupa) {
+    Grupa = u"Nieokreślone"_s;
+}
 
 // 2
-bool TGenCzynnik::UaktWartDopPom(TGenPomCzynnika&) { return false; }
+bool TGenCzynnik::UaktWartDopPom(TGenPomCzynnika&) {
+    return false;
+}
 
 // 3
 QList<QGroupBox*> TGenCzynnik::DajTabyDlaCzynnika(TGenPomCzynnika&, TUstawOcenyGrup) {
@@ -74,8 +78,8 @@ std::unique_ptr<TGenPomCzynnika> TGenCzynnik::UtworzWynPomDlaCzynn(TSesjaPom* Se
                                                                    const TGenSpecCzynnik& SpecCzynnik) {
     OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: UtworzWynPomDlaCzynn ! Klasa: "_s);
     // Still a usable plain measurement, so that the session can be built.
-    auto Kopia = std::make_unique<TGenSpecCzynnik>(SpecCzynnik.ID, SpecCzynnik.Kod, SpecCzynnik.Nazwa, nullptr,
-                                                   SpecCzynnik.Czynnik, SpecCzynnik.IdGrupy,
+    auto Kopia = std::make_unique<TGenSpecCzynnik>(SpecCzynnik.ID, SpecCzynnik.Kod, SpecCzynnik.Nazwa,
+                                                   nullptr, SpecCzynnik.Czynnik, SpecCzynnik.IdGrupy,
                                                    SpecCzynnik.GrupaDostep, SpecCzynnik.Typ);
     return std::make_unique<TGenPomCzynnika>(Sesja, std::move(Kopia));
 }
@@ -143,11 +147,14 @@ void TGenCzynnik::KopiujPomDoSesji(TSesjaPom*, std::unique_ptr<TGenSpecCzynnik>,
 
 QAbstractButton* TGenCzynnik::PowiazCheckBox(QObject* Kontrolka) {
     auto* box = qobject_cast<QAbstractButton*>(Kontrolka);
-    if (!box || m_checkBoxName.isEmpty() || box->objectName() != m_checkBoxName) throw TENiewlasciwyCheckBox();
+    if (!box || m_checkBoxName.isEmpty() || box->objectName() != m_checkBoxName)
+        throw TENiewlasciwyCheckBox();
     m_checkBox = box;
     return box;
 }
 
-QAbstractButton* TGenCzynnik::CheckBox() const { return m_checkBox.data(); }
+QAbstractButton* TGenCzynnik::CheckBox() const {
+    return m_checkBox.data();
+}
 
 } // namespace kelm::framework

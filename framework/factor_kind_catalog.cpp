@@ -7,7 +7,9 @@ namespace kelm::framework {
 namespace {
 
 constexpr FactorIdRange kNone{0, -1};
-constexpr FactorIdRange one(int id) { return {id, id}; }
+constexpr FactorIdRange one(int id) {
+    return {id, id};
+}
 
 constexpr std::u16string_view kPhysical = u"TfrmListaFizyczne0";
 constexpr std::u16string_view kOnerous = u"TfrmListaUciazliwe0";
@@ -107,11 +109,19 @@ bool FactorKindInfo::handlesId(int idCzynn) const {
     return false;
 }
 
-QString FactorKindInfo::classNameString() const { return toQString(className); }
-QString FactorKindInfo::formString() const { return toQString(form); }
-QString FactorKindInfo::controlString() const { return toQString(control); }
+QString FactorKindInfo::classNameString() const {
+    return toQString(className);
+}
+QString FactorKindInfo::formString() const {
+    return toQString(form);
+}
+QString FactorKindInfo::controlString() const {
+    return toQString(control);
+}
 
-std::span<const FactorKindInfo> factorKindCatalog() { return kCatalog; }
+std::span<const FactorKindInfo> factorKindCatalog() {
+    return kCatalog;
+}
 
 const FactorKindInfo* factorKindInfo(int type) {
     if (type < 0 || type >= kLiczbaTypowCzynnikow) return nullptr;
@@ -137,6 +147,8 @@ int factorTypeForControl(const QString& form, const QString& control) {
     return -1;
 }
 
-std::span<const int> factorKindCreationOrder() { return kCreationOrder; }
+std::span<const int> factorKindCreationOrder() {
+    return kCreationOrder;
+}
 
 } // namespace kelm::framework

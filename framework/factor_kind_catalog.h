@@ -21,11 +21,11 @@ struct FactorIdRange {
 };
 
 struct FactorKindInfo {
-    int type;                         // IdTypuCzynn, 0..50
-    std::u16string_view className;    // DCzynn.NazwaKlasy
-    FactorIdRange ranges[2];          // identifiers written to OCzStan; unused entries are {0, -1}
-    std::u16string_view form;         // class of the form holding the kind's control; empty: none
-    std::u16string_view control;      // objectName of the check box / check list; empty: none known
+    int type;                      // IdTypuCzynn, 0..50
+    std::u16string_view className; // DCzynn.NazwaKlasy
+    FactorIdRange ranges[2];       // identifiers written to OCzStan; unused entries are {0, -1}
+    std::u16string_view form;      // class of the form holding the kind's control; empty: none
+    std::u16string_view control;   // objectName of the check box / check list; empty: none known
 
     // Own-factor kinds (and the no-assessment kind) have no identifier range: they handle the
     // DCzynn rows whose NazwaKlasy is their class name.

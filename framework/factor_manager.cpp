@@ -23,12 +23,13 @@ struct Registry {
     std::unique_ptr<TZarzadcaCzynnikow> manager;
 };
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 
 void registerInto(Registry& r, int Typ, const QString& NazwaKlasy, FactorKindFactory Fabryka) {
     const FactorKindInfo* info = factorKindInfo(Typ);
-    if (!info)
-        throw std::logic_error("registerFactorKind: no factor type " + std::to_string(Typ));
+    if (!info) throw std::logic_error("registerFactorKind: no factor type " + std::to_string(Typ));
     if (info->classNameString() != NazwaKlasy)
         throw std::logic_error("registerFactorKind: type " + std::to_string(Typ) + " is " +
                                utf8(info->classNameString()) + ", not " + utf8(NazwaKlasy));
@@ -65,8 +66,8 @@ bool isFactorKindRegistered(int Typ) {
 }
 
 TENiewlasciwyTypCzynnika::TENiewlasciwyTypCzynnika(int Typ)
-    : core::Exception(u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym ("_s + QString::number(Typ) +
-                      u") identyfikatorze typu ***"_s + u"\r\n"_s) {}
+    : core::Exception(u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym ("_s +
+                      QString::number(Typ) + u") identyfikatorze typu ***"_s + u"\r\n"_s) {}
 
 TZarzadcaCzynnikow::TZarzadcaCzynnikow() {
     const Registry& r = registry();
@@ -125,12 +126,15 @@ TZarzadcaCzynnikow& ZarzadcaCzynnikow() {
     return *r.manager;
 }
 
-bool hasZarzadcaCzynnikow() { return registry().manager != nullptr; }
+bool hasZarzadcaCzynnikow() {
+    return registry().manager != nullptr;
+}
 
 void resetFactorKindsForTests() {
     Registry& r = registry();
     r.manager.reset();
-    for (auto& k : r.kinds) k.reset();
+    for (auto& k : r.kinds)
+        k.reset();
     registerOwnKinds(r);
 }
 

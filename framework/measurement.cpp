@@ -9,10 +9,16 @@ TGenPomCzynnika::TGenPomCzynnika(TSesjaPom* Sesja_, std::unique_ptr<TGenSpecCzyn
 
 TGenPomCzynnika::~TGenPomCzynnika() = default;
 
-int TGenPomCzynnika::DajIdCzynn() const { return SpecCzynnik ? SpecCzynnik->ID : 0; }
+int TGenPomCzynnika::DajIdCzynn() const {
+    return SpecCzynnik ? SpecCzynnik->ID : 0;
+}
 
-TGenCzynnik* TGenPomCzynnika::DajCzynnik() const { return SpecCzynnik ? SpecCzynnik->Czynnik : nullptr; }
+TGenCzynnik* TGenPomCzynnika::DajCzynnik() const {
+    return SpecCzynnik ? SpecCzynnik->Czynnik : nullptr;
+}
 
-QString TGenPomCzynnika::DajNazweCzynn() const { return SpecCzynnik ? SpecCzynnik->Nazwa : QString(); }
+QString TGenPomCzynnika::DajNazweCzynn() const {
+    return SpecCzynnik ? SpecCzynnik->Nazwa : QString();
+}
 
 } // namespace kelm::framework

@@ -13,7 +13,9 @@ OwnFactorListProvider& provider() {
 
 OwnFactorListService::~OwnFactorListService() = default;
 
-void setOwnFactorListProvider(OwnFactorListProvider Provider) { provider() = std::move(Provider); }
+void setOwnFactorListProvider(OwnFactorListProvider Provider) {
+    provider() = std::move(Provider);
+}
 
 OwnFactorListService& OwnFactorList() {
     if (!provider()) throw std::logic_error("the own-factor list (TfrmListaWlasne) is not installed");

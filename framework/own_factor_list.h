@@ -23,7 +23,8 @@ public:
     virtual void UaktListeCzynnWlNaStan(const QString& NazwaListy, TGenCzynnik& Czynnik,
                                         TStanowisko* Stanowisko) = 0;
     // Writes the workstation's OCzStan rows of one own-factor kind.
-    virtual void DBUpdateCzynnWlNaStan(TGenCzynnik& Czynnik, TStanowisko* Stanowisko, db::Transaction& Tr) = 0;
+    virtual void DBUpdateCzynnWlNaStan(TGenCzynnik& Czynnik, TStanowisko* Stanowisko,
+                                       db::Transaction& Tr) = 0;
 };
 
 using OwnFactorListProvider = std::function<OwnFactorListService&()>;

@@ -11,20 +11,23 @@ namespace kelm::framework {
 EInvalidCzynnikID::EInvalidCzynnikID(int ID)
     : core::Exception(u" Proba utworzenia czynnika o nieistniejacym id: "_s + QString::number(ID)) {}
 
-TGenSpecCzynnik::TGenSpecCzynnik(int ID_, const QString& Kod_, const QString& Nazwa_, TStanowisko* Stanowisko_,
-                                 TGenCzynnik* Czynnik_, int IdGrupy_, const QString& GrupaDostep_, int Typ_)
+TGenSpecCzynnik::TGenSpecCzynnik(int ID_, const QString& Kod_, const QString& Nazwa_,
+                                 TStanowisko* Stanowisko_, TGenCzynnik* Czynnik_, int IdGrupy_,
+                                 const QString& GrupaDostep_, int Typ_)
     : ID(ID_), Nazwa(Nazwa_), Kod(Kod_), Czynnik(Czynnik_), Stanowisko(Stanowisko_), IdGrupy(IdGrupy_),
       GrupaDostep(GrupaDostep_), Typ(Typ_) {}
 
 TGenSpecCzynnik::~TGenSpecCzynnik() = default;
 
-std::unique_ptr<TGenSpecCzynnik> TGenSpecCzynnik::Create(int ID, TGenCzynnik* Czynnik, TStanowisko* Stanowisko) {
+std::unique_ptr<TGenSpecCzynnik> TGenSpecCzynnik::Create(int ID, TGenCzynnik* Czynnik,
+                                                         TStanowisko* Stanowisko) {
     return Create(ID, Czynnik, Stanowisko, core::DajBazeDanych());
 }
 
-std::unique_ptr<TGenSpecCzynnik> TGenSpecCzynnik::Create(int ID, TGenCzynnik* Czynnik, TStanowisko* Stanowisko,
-                                                         db::Database& Baza) {
-    auto Wynik = std::make_unique<TGenSpecCzynnik>(ID, QString(), QString(), Stanowisko, Czynnik, 0, QString(), 0);
+std::unique_ptr<TGenSpecCzynnik> TGenSpecCzynnik::Create(int ID, TGenCzynnik* Czynnik,
+                                                         TStanowisko* Stanowisko, db::Database& Baza) {
+    auto Wynik =
+        std::make_unique<TGenSpecCzynnik>(ID, QString(), QString(), Stanowisko, Czynnik, 0, QString(), 0);
     Wynik->CzytajZeSlownika(Baza); // on failure the object is freed before the exception leaves
     return Wynik;
 }
@@ -44,6 +47,8 @@ void TGenSpecCzynnik::CzytajZeSlownika(db::Database& Baza) {
     // Only read: the transaction guard ends it.
 }
 
-QString TGenSpecCzynnik::DajOpisPomieszcz() const { return {}; }
+QString TGenSpecCzynnik::DajOpisPomieszcz() const {
+    return {};
+}
 
 } // namespace kelm::framework

@@ -45,14 +45,14 @@ public:
     // Base: empty.
     virtual QString DajOpisPomieszcz() const;
 
-    int ID = 0;                          // DCzynn.ID (IdCzynnika)
-    QString Nazwa;                       // DCzynn.Nazwa; the key the object is listed under
-    QString Kod;                         // DCzynn.Kod
-    TGenCzynnik* Czynnik = nullptr;      // the factor kind (owned by the factor manager)
-    TStanowisko* Stanowisko = nullptr;   // the workstation; nullptr in a measurement's copy
-    int IdGrupy = 0;                     // DCzynn.IdGrupy
-    QString GrupaDostep;                 // DCzynn.GrupaDostep (access-rights key)
-    int Typ = 0;                         // DCzynn.Typ: 0 risk + examinations, 1 risk, 2 examinations
+    int ID = 0;                        // DCzynn.ID (IdCzynnika)
+    QString Nazwa;                     // DCzynn.Nazwa; the key the object is listed under
+    QString Kod;                       // DCzynn.Kod
+    TGenCzynnik* Czynnik = nullptr;    // the factor kind (owned by the factor manager)
+    TStanowisko* Stanowisko = nullptr; // the workstation; nullptr in a measurement's copy
+    int IdGrupy = 0;                   // DCzynn.IdGrupy
+    QString GrupaDostep;               // DCzynn.GrupaDostep (access-rights key)
+    int Typ = 0;                       // DCzynn.Typ: 0 risk + examinations, 1 risk, 2 examinations
 
 protected:
     // Steps 2 to 4 of Create, for descendants that build their own object first: reads Kod,

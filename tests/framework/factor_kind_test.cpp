@@ -32,12 +32,15 @@ public:
 class TCzynnikZCheckBoxem : public TGenCzynnik {
 public:
     TCzynnikZCheckBoxem() : TGenCzynnik(u"TCzynnikHalasFiz"_s) { UstawNazweCheckBoxa(u"cbHalas"_s); }
-    bool UzupCzynnNaStan(TStanowisko*, QObject* Kontrolka) override { return PowiazCheckBox(Kontrolka)->isChecked(); }
+    bool UzupCzynnNaStan(TStanowisko*, QObject* Kontrolka) override {
+        return PowiazCheckBox(Kontrolka)->isChecked();
+    }
     core::Exception obcy(const QString& nazwa) const { return BladObcegoCzynnika(nazwa); }
 };
 
 std::unique_ptr<TGenSpecCzynnik> halas(TGenCzynnik* kind) {
-    return std::make_unique<TGenSpecCzynnik>(30001, u"30001"_s, u"Hałas"_s, nullptr, kind, 70, u"PHalas"_s, 1);
+    return std::make_unique<TGenSpecCzynnik>(30001, u"30001"_s, u"Hałas"_s, nullptr, kind, 70, u"PHalas"_s,
+                                             1);
 }
 
 // One database for the operations that take a transaction.
@@ -69,17 +72,22 @@ TEST_F(FactorKindFallbacks, EveryOperationWarnsWithItsExactTextAndReturnsTheNeut
     using T = kelm::db::Transaction;
     // Texts as the program shows them, blanks included.
     const std::vector<FallbackCase> cases = {
-        {"1 DajGrupeCzynn", {},
+        {"1 DajGrupeCzynn",
+         {},
          [&](TGenCzynnik& k, TGenPomCzynnika&, T&) {
              QString g = u"x"_s;
              k.DajGrupeCzynn(*pom.SpecCzynnik, g);
              EXPECT_EQ(g, u"Nieokreślone"_s);
          }},
-        {"2 UaktWartDopPom", {}, [](TGenCzynnik& k, TGenPomCzynnika& p, T&) { EXPECT_FALSE(k.UaktWartDopPom(p)); }},
-        {"3 DajTabyDlaCzynnika", u" Nie zaimplementowana funkcja: DajTabyDlaCzynnika! Klasa: TCzynnikTestowy"_s,
+        {"2 UaktWartDopPom",
+         {},
+         [](TGenCzynnik& k, TGenPomCzynnika& p, T&) { EXPECT_FALSE(k.UaktWartDopPom(p)); }},
+        {"3 DajTabyDlaCzynnika",
+         u" Nie zaimplementowana funkcja: DajTabyDlaCzynnika! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika& p, T&) {
              bool called = false;
-             EXPECT_TRUE(k.DajTabyDlaCzynnika(p, [&](int, int, int, int, double) { called = true; }).isEmpty());
+             EXPECT_TRUE(
+                 k.DajTabyDlaCzynnika(p, [&](int, int, int, int, double) { called = true; }).isEmpty());
              EXPECT_FALSE(called);
          }},
         {"4 ZczytajTabyDlaCzynnika",
@@ -93,7 +101,8 @@ TEST_F(FactorKindFallbacks, EveryOperationWarnsWithItsExactTextAndReturnsTheNeut
          u" Nie zaimplementowana funkcja: IniPolaFormCzynnNaStan! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T&) { k.IniPolaFormCzynnNaStan(nullptr); }},
         // No blank after the colon, one blank before the exclamation mark.
-        {"9 UaktListeCzynnNaStan", u" Nie zaimplementowana funkcja:UaktListeCzynnNaStan ! Klasa: TCzynnikTestowy"_s,
+        {"9 UaktListeCzynnNaStan",
+         u" Nie zaimplementowana funkcja:UaktListeCzynnNaStan ! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T&) { k.UaktListeCzynnNaStan(nullptr); }},
         {"10 UzupCzynnNaStan", u" Nie zaimplementowana funkcja: UzupCzynnNaStan! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T&) {
@@ -103,7 +112,9 @@ TEST_F(FactorKindFallbacks, EveryOperationWarnsWithItsExactTextAndReturnsTheNeut
          }},
         {"11 UtworzWynPomDlaCzynn",
          u" Nie zaimplementowana funkcja: UtworzWynPomDlaCzynn ! Klasa: TCzynnikTestowy"_s,
-         [&](TGenCzynnik& k, TGenPomCzynnika&, T&) { EXPECT_NE(k.UtworzWynPomDlaCzynn(nullptr, *pom.SpecCzynnik), nullptr); }},
+         [&](TGenCzynnik& k, TGenPomCzynnika&, T&) {
+             EXPECT_NE(k.UtworzWynPomDlaCzynn(nullptr, *pom.SpecCzynnik), nullptr);
+         }},
         {"12 UzupCzynnStan", u" Nie zaimplementowana funkcja: UzupCzynnStan! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T&) {
              QCheckBox box;
@@ -116,16 +127,22 @@ TEST_F(FactorKindFallbacks, EveryOperationWarnsWithItsExactTextAndReturnsTheNeut
          [](TGenCzynnik& k, TGenPomCzynnika&, T&) { k.UaktListeCzynn(nullptr, nullptr); }},
         {"15 KopiujPom", u" Nie zaimplementowana funkcja: KopiujPom ! Klasa: TCzynnikTestowy"_s,
          [&](TGenCzynnik& k, TGenPomCzynnika& p, T&) { k.KopiujPom(other, p); }},
-        {"16 DBUpdateCzynnNaStan", u" Nie zaimplementowana funkcja: DBUpdateCzynnNaStan! Klasa: TCzynnikTestowy"_s,
+        {"16 DBUpdateCzynnNaStan",
+         u" Nie zaimplementowana funkcja: DBUpdateCzynnNaStan! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T& tr) { k.DBUpdateCzynnNaStan(nullptr, tr); }},
-        {"17 DBReadCzynnNaStan", u" Nie zaimplementowana funkcja:DBReadCzynnNaStan ! Klasa: TCzynnikTestowy"_s,
+        {"17 DBReadCzynnNaStan",
+         u" Nie zaimplementowana funkcja:DBReadCzynnNaStan ! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T& tr) { k.DBReadCzynnNaStan(nullptr, tr); }},
-        {"18 DBReadPomDlaSesji", {}, [](TGenCzynnik& k, TGenPomCzynnika&, T& tr) { k.DBReadPomDlaSesji(nullptr, tr); }},
+        {"18 DBReadPomDlaSesji",
+         {},
+         [](TGenCzynnik& k, TGenPomCzynnika&, T& tr) { k.DBReadPomDlaSesji(nullptr, tr); }},
         {"19 DBReadDanePom", u" Nie zaimplementowana funkcja:DBReadDanePom ! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika& p, T& tr) { k.DBReadDanePom(7, p, tr); }},
-        {"20 DBUpdatePomDlaSesji", u" Nie zaimplementowana funkcja:DBUpdatePomDlaSesji ! Klasa: TCzynnikTestowy"_s,
+        {"20 DBUpdatePomDlaSesji",
+         u" Nie zaimplementowana funkcja:DBUpdatePomDlaSesji ! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika& p, T& tr) { k.DBUpdatePomDlaSesji(p, tr); }},
-        {"21 DBRemovePomDlaSesji", u" Nie zaimplementowana funkcja:DBRemovePomDlaSesji ! Klasa: TCzynnikTestowy"_s,
+        {"21 DBRemovePomDlaSesji",
+         u" Nie zaimplementowana funkcja:DBRemovePomDlaSesji ! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T& tr) { k.DBRemovePomDlaSesji(nullptr, 0, tr); }},
         {"22 DajNazweTabPom", u" Nie zaimplementowana funkcja! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika&, T&) { EXPECT_TRUE(k.DajNazweTabPom().isEmpty()); }},
@@ -153,8 +170,8 @@ TEST_F(FactorKindFallbacks, EveryOperationWarnsWithItsExactTextAndReturnsTheNeut
 TEST(FactorKind, UtworzWynPomDlaCzynnFallbackStillYieldsAPlainMeasurementOnACopyOfTheFactor) {
     TCzynnikTestowy kind;
     int workstationStandIn = 0; // only its address matters: the copy must not keep it
-    TGenSpecCzynnik factor(30001, u"30001"_s, u"Hałas"_s, reinterpret_cast<TStanowisko*>(&workstationStandIn), &kind,
-                           70, u"PHalas"_s, 1);
+    TGenSpecCzynnik factor(30001, u"30001"_s, u"Hałas"_s, reinterpret_cast<TStanowisko*>(&workstationStandIn),
+                           &kind, 70, u"PHalas"_s, 1);
     auto* session = reinterpret_cast<TSesjaPom*>(&workstationStandIn);
 
     PrompterGuard g;
@@ -221,8 +238,9 @@ TEST(FactorKind, AKindWithoutABoxNameAcceptsNoBox) {
 
 TEST(FactorKind, TheForeignMeasurementErrorNamesTheClassAndTheFactor) {
     TCzynnikZCheckBoxem kind;
-    EXPECT_EQ(kind.obcy(u"Hałas ultradźwiękowy"_s).Message(),
-              u" Blad wewnetrzny! Klasa TCzynnikHalasFiz nie potrafi obsluzyc czynnika Hałas ultradźwiękowy"_s);
+    EXPECT_EQ(
+        kind.obcy(u"Hałas ultradźwiękowy"_s).Message(),
+        u" Blad wewnetrzny! Klasa TCzynnikHalasFiz nie potrafi obsluzyc czynnika Hałas ultradźwiękowy"_s);
 }
 
 } // namespace

@@ -48,7 +48,9 @@ private:
     bool* m_answer;
 };
 
-QString className(int type) { return factorKindInfo(type)->classNameString(); }
+QString className(int type) {
+    return factorKindInfo(type)->classNameString();
+}
 
 void registerStub(int type, std::vector<int>* creations = nullptr) {
     const QString name = className(type);
@@ -83,8 +85,12 @@ QString noSuchKind(int type) {
 
 TEST_F(FactorManager, ATypeItDoesNotHoldRaisesTheNoSuchKindMessage) {
     registerEveryFamilyKind();
-    EXPECT_EQ(noSuchKind(51), u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym (51) identyfikatorze typu ***\r\n"_s);
-    EXPECT_EQ(noSuchKind(255), u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym (255) identyfikatorze typu ***\r\n"_s);
+    EXPECT_EQ(
+        noSuchKind(51),
+        u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym (51) identyfikatorze typu ***\r\n"_s);
+    EXPECT_EQ(
+        noSuchKind(255),
+        u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym (255) identyfikatorze typu ***\r\n"_s);
 }
 
 TEST_F(FactorManager, AFamilyNotRegisteredYetHasNoKindsNotEvenStandIns) {
@@ -92,12 +98,15 @@ TEST_F(FactorManager, AFamilyNotRegisteredYetHasNoKindsNotEvenStandIns) {
     registerStub(13);
     TZarzadcaCzynnikow& m = ZarzadcaCzynnikow();
     EXPECT_EQ(m.DajCzynnik(10)->ClassName(), u"TCzynnikHalasFiz"_s);
-    EXPECT_EQ(noSuchKind(2), u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym (2) identyfikatorze typu ***\r\n"_s);
+    EXPECT_EQ(
+        noSuchKind(2),
+        u"\r\n*** Zarządca nie posiada informacji o czynniku\r\no podanym (2) identyfikatorze typu ***\r\n"_s);
     EXPECT_FALSE(m.MaCzynnik(2));
     EXPECT_EQ(m.DajCzynnikKlasy(u"TCzynnikChem"_s), nullptr);
 
     QStringList walked;
-    for (TGenCzynnik* k = m.DajPierwszy(); k; k = m.DajNastepny(k)) walked << k->ClassName();
+    for (TGenCzynnik* k = m.DajPierwszy(); k; k = m.DajNastepny(k))
+        walked << k->ClassName();
     EXPECT_EQ(walked, (QStringList{u"TCzynnikHalasFiz"_s, u"TCzynnikHalasUc"_s, u"TCzynnikBezOceny"_s}));
 }
 
@@ -112,7 +121,8 @@ TEST_F(FactorManager, TheWalkVisitsAll51KindsInTypeOrderThenNil) {
         last = k;
     }
     ASSERT_EQ(types.size(), 51u);
-    for (int i = 0; i < 51; ++i) EXPECT_EQ(types[i], i);
+    for (int i = 0; i < 51; ++i)
+        EXPECT_EQ(types[i], i);
     EXPECT_EQ(m.DajNastepny(last), nullptr);
     EXPECT_EQ(m.DajNastepny(nullptr), nullptr);
     StubKind stranger(u"TCzynnikHalasFiz"_s);
@@ -145,8 +155,10 @@ TEST_F(FactorManager, WrongRegistrationsAreRefused) {
     auto factory = [] { return std::make_unique<StubKind>(u"TCzynnikHalasFiz"_s); };
     EXPECT_THROW(registerFactorKind(51, u"TCzynnikHalasFiz"_s, factory), std::logic_error);
     EXPECT_THROW(registerFactorKind(-1, u"TCzynnikHalasFiz"_s, factory), std::logic_error);
-    EXPECT_THROW(registerFactorKind(13, u"TCzynnikHalasFiz"_s, factory), std::logic_error); // 13 is TCzynnikHalasUc
-    EXPECT_THROW(registerFactorKind(30, u"TCzynnikBezOceny"_s, factory), std::logic_error); // already the framework's
+    EXPECT_THROW(registerFactorKind(13, u"TCzynnikHalasFiz"_s, factory),
+                 std::logic_error); // 13 is TCzynnikHalasUc
+    EXPECT_THROW(registerFactorKind(30, u"TCzynnikBezOceny"_s, factory),
+                 std::logic_error); // already the framework's
     EXPECT_THROW(registerFactorKind(10, u"TCzynnikHalasFiz"_s, {}), std::logic_error);
     registerFactorKind(10, u"TCzynnikHalasFiz"_s, factory);
     EXPECT_TRUE(isFactorKindRegistered(10));
@@ -157,7 +169,8 @@ TEST_F(FactorManager, WrongRegistrationsAreRefused) {
 }
 
 TEST_F(FactorManager, AFactoryMakingAnotherClassIsRefused) {
-    registerFactorKind(11, u"TCzynnikHalasInfraFiz"_s, [] { return std::make_unique<StubKind>(u"TCzynnikHalasFiz"_s); });
+    registerFactorKind(11, u"TCzynnikHalasInfraFiz"_s,
+                       [] { return std::make_unique<StubKind>(u"TCzynnikHalasFiz"_s); });
     EXPECT_THROW(ZarzadcaCzynnikow(), std::logic_error);
     EXPECT_FALSE(hasZarzadcaCzynnikow());
 }
@@ -195,22 +208,25 @@ TEST_F(FactorManager, TheNoAssessmentKindIsAlwaysTypeThirtyAndUsesTheOwnFactorLi
     auto db = kelm::db::Database::create(kelm::test::freshDir(u"bez_oceny"_s) + u"/t.fdb"_s, u"dorw"_s);
     kelm::db::Transaction tr(*db);
     kind->DBUpdateCzynnNaStan(st, tr);
-    EXPECT_EQ(list.calls, (QStringList{u"Uakt chlbCzynnBezOceny TCzynnikBezOceny"_s, u"DBUpdate TCzynnikBezOceny"_s}));
+    EXPECT_EQ(list.calls,
+              (QStringList{u"Uakt chlbCzynnBezOceny TCzynnikBezOceny"_s, u"DBUpdate TCzynnikBezOceny"_s}));
     EXPECT_EQ(list.workstation, st);
 
     // Everything else is the base behaviour.
     PrompterGuard g;
     g->expectWarning(u" Nie zaimplementowana funkcja: IniPolaFormCzynnNaStan! Klasa: TCzynnikBezOceny"_s);
     kind->IniPolaFormCzynnNaStan(st);
-    EXPECT_EQ(g->calls.value(0).text, u" Nie zaimplementowana funkcja: IniPolaFormCzynnNaStan! Klasa: TCzynnikBezOceny"_s);
+    EXPECT_EQ(g->calls.value(0).text,
+              u" Nie zaimplementowana funkcja: IniPolaFormCzynnNaStan! Klasa: TCzynnikBezOceny"_s);
 }
 
 // ---- check boxes of the selection lists
 
 TEST_F(FactorManager, AClickLetsTheKindOfTheTagDecideTheBoxSilently) {
     bool answer = false;
-    registerFactorKind(13, u"TCzynnikHalasUc"_s,
-                       [&] { return std::make_unique<AnsweringKind>(u"TCzynnikHalasUc"_s, u"cbHalas"_s, &answer); });
+    registerFactorKind(13, u"TCzynnikHalasUc"_s, [&] {
+        return std::make_unique<AnsweringKind>(u"TCzynnikHalasUc"_s, u"cbHalas"_s, &answer);
+    });
     QWidget form;
     auto* cbHalas = new QCheckBox(&form);
     cbHalas->setObjectName(u"cbHalas"_s);
@@ -241,8 +257,9 @@ TEST_F(FactorManager, AClickLetsTheKindOfTheTagDecideTheBoxSilently) {
 
 TEST_F(FactorManager, ABoxWiredToTheWrongKindIsFoundAtItsFirstClick) {
     bool answer = true;
-    registerFactorKind(13, u"TCzynnikHalasUc"_s,
-                       [&] { return std::make_unique<AnsweringKind>(u"TCzynnikHalasUc"_s, u"cbHalas"_s, &answer); });
+    registerFactorKind(13, u"TCzynnikHalasUc"_s, [&] {
+        return std::make_unique<AnsweringKind>(u"TCzynnikHalasUc"_s, u"cbHalas"_s, &answer);
+    });
     QCheckBox cbHalasInfra;
     cbHalasInfra.setObjectName(u"cbHalasInfra"_s);
     UstawTypCzynnika(&cbHalasInfra, 13); // wrong Tag
@@ -263,13 +280,15 @@ TEST(FactorKindCatalog, IdentifiersSelectTheirKinds) {
         int id, type;
     };
     // Identifier ranges of the kinds; own factors (5900-7900) go by class name, not by range.
-    const Case cases[] = {{25010, 0}, {25440, 0}, {25441, -1}, {20001, 1}, {100, 2},   {1999, 2},  {8000, 2},
-                          {9999, 2},  {2000, 3},  {2999, 3},   {3000, 4},  {3998, 4},  {3999, -1}, {4000, 5},
-                          {40010, 6}, {5001, 7},  {5002, 8},   {5100, 9},  {5500, 9},  {30001, 10}, {30005, 14},
-                          {30006, 16}, {30007, 15}, {50008, 17}, {98, 22}, {50010, 23}, {40001, 31}, {40006, 36},
-                          {10100, 37}, {10700, 43}, {50001, 44}, {50002, 45}, {50003, 49}, {50004, 46},
-                          {50006, 48}, {50007, 50}, {6000, -1}, {99, -1},   {0, -1}};
-    for (const Case& c : cases) EXPECT_EQ(factorTypeForId(c.id), c.type) << c.id;
+    const Case cases[] = {{25010, 0},  {25440, 0},  {25441, -1}, {20001, 1},  {100, 2},    {1999, 2},
+                          {8000, 2},   {9999, 2},   {2000, 3},   {2999, 3},   {3000, 4},   {3998, 4},
+                          {3999, -1},  {4000, 5},   {40010, 6},  {5001, 7},   {5002, 8},   {5100, 9},
+                          {5500, 9},   {30001, 10}, {30005, 14}, {30006, 16}, {30007, 15}, {50008, 17},
+                          {98, 22},    {50010, 23}, {40001, 31}, {40006, 36}, {10100, 37}, {10700, 43},
+                          {50001, 44}, {50002, 45}, {50003, 49}, {50004, 46}, {50006, 48}, {50007, 50},
+                          {6000, -1},  {99, -1},    {0, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(factorTypeForId(c.id), c.type) << c.id;
 }
 
 TEST(FactorKindCatalog, SelectionListBoxesMapToTheirTypes) {
@@ -280,24 +299,42 @@ TEST(FactorKindCatalog, SelectionListBoxesMapToTheirTypes) {
     };
     // The check boxes of the physical and onerous factor lists.
     const Case cases[] = {
-        {u"TfrmListaFizyczne0", u"cbHalas", 10},          {u"TfrmListaFizyczne0", u"cbHalasInfra", 11},
-        {u"TfrmListaFizyczne0", u"cbHalasUltra", 12},     {u"TfrmListaFizyczne0", u"cbDrgKoncz", 37},
-        {u"TfrmListaFizyczne0", u"cbDrgOgolne", 38},      {u"TfrmListaFizyczne0", u"cbPromNadfiol", 47},
-        {u"TfrmListaFizyczne0", u"cbPromPodczerw", 46},   {u"TfrmListaFizyczne0", u"cbPromLaser", 48},
-        {u"TfrmListaFizyczne0", u"cbPromWidz", 17},       {u"TfrmListaFizyczne0", u"cbPromJon", 23},
-        {u"TfrmListaFizyczne0", u"cbMKLimGrc", 44},       {u"TfrmListaFizyczne0", u"cbMKlimZimny", 45},
-        {u"TfrmListaFizyczne0", u"cbWybuch", 5},          {u"TfrmListaFizyczne0", u"cbEMMagnetoStat", 31},
-        {u"TfrmListaFizyczne0", u"cbEM50Hz", 32},         {u"TfrmListaFizyczne0", u"cbEM1_100KHz", 33},
-        {u"TfrmListaFizyczne0", u"cbEM01_10MHz", 34},     {u"TfrmListaFizyczne0", u"cbEM10_300Mhz", 35},
-        {u"TfrmListaFizyczne0", u"cbEM03_300GHz", 36},    {u"TfrmListaFizyczne0", u"cbEM0_300G", 6},
-        {u"TfrmListaFizyczne0", u"cbPradNis", 7},         {u"TfrmListaFizyczne0", u"cbPradWys", 8},
-        {u"TfrmListaUciazliwe0", u"cbPsychPsychospol", 1}, {u"TfrmListaUciazliwe0", u"cbHalas", 13},
-        {u"TfrmListaUciazliwe0", u"cbHalasInfra", 14},    {u"TfrmListaUciazliwe0", u"cbStatyczne", 16},
-        {u"TfrmListaUciazliwe0", u"cbMonotypia", 15},     {u"TfrmListaUciazliwe0", u"cbWyslFiz", 49},
-        {u"TfrmListaUciazliwe0", u"cbMKlimUmiar", 50},    {u"TfrmListaUciazliwe0", u"cbOswNatezenie", 39},
-        {u"TfrmListaUciazliwe0", u"cbOswOlsnienie", 40},  {u"TfrmListaUciazliwe0", u"cbOswRownomiernosc", 41},
-        {u"TfrmListaUciazliwe0", u"cbOswTetnienie", 42},  {u"TfrmListaUciazliwe0", u"cbOswBarwy", 43},
-        {u"TfrmListaWlasne", u"chlbCzynnBezOceny", 30},   {u"TfrmListaFizyczne0", u"chlbMech", 3},
+        {u"TfrmListaFizyczne0", u"cbHalas", 10},
+        {u"TfrmListaFizyczne0", u"cbHalasInfra", 11},
+        {u"TfrmListaFizyczne0", u"cbHalasUltra", 12},
+        {u"TfrmListaFizyczne0", u"cbDrgKoncz", 37},
+        {u"TfrmListaFizyczne0", u"cbDrgOgolne", 38},
+        {u"TfrmListaFizyczne0", u"cbPromNadfiol", 47},
+        {u"TfrmListaFizyczne0", u"cbPromPodczerw", 46},
+        {u"TfrmListaFizyczne0", u"cbPromLaser", 48},
+        {u"TfrmListaFizyczne0", u"cbPromWidz", 17},
+        {u"TfrmListaFizyczne0", u"cbPromJon", 23},
+        {u"TfrmListaFizyczne0", u"cbMKLimGrc", 44},
+        {u"TfrmListaFizyczne0", u"cbMKlimZimny", 45},
+        {u"TfrmListaFizyczne0", u"cbWybuch", 5},
+        {u"TfrmListaFizyczne0", u"cbEMMagnetoStat", 31},
+        {u"TfrmListaFizyczne0", u"cbEM50Hz", 32},
+        {u"TfrmListaFizyczne0", u"cbEM1_100KHz", 33},
+        {u"TfrmListaFizyczne0", u"cbEM01_10MHz", 34},
+        {u"TfrmListaFizyczne0", u"cbEM10_300Mhz", 35},
+        {u"TfrmListaFizyczne0", u"cbEM03_300GHz", 36},
+        {u"TfrmListaFizyczne0", u"cbEM0_300G", 6},
+        {u"TfrmListaFizyczne0", u"cbPradNis", 7},
+        {u"TfrmListaFizyczne0", u"cbPradWys", 8},
+        {u"TfrmListaUciazliwe0", u"cbPsychPsychospol", 1},
+        {u"TfrmListaUciazliwe0", u"cbHalas", 13},
+        {u"TfrmListaUciazliwe0", u"cbHalasInfra", 14},
+        {u"TfrmListaUciazliwe0", u"cbStatyczne", 16},
+        {u"TfrmListaUciazliwe0", u"cbMonotypia", 15},
+        {u"TfrmListaUciazliwe0", u"cbWyslFiz", 49},
+        {u"TfrmListaUciazliwe0", u"cbMKlimUmiar", 50},
+        {u"TfrmListaUciazliwe0", u"cbOswNatezenie", 39},
+        {u"TfrmListaUciazliwe0", u"cbOswOlsnienie", 40},
+        {u"TfrmListaUciazliwe0", u"cbOswRownomiernosc", 41},
+        {u"TfrmListaUciazliwe0", u"cbOswTetnienie", 42},
+        {u"TfrmListaUciazliwe0", u"cbOswBarwy", 43},
+        {u"TfrmListaWlasne", u"chlbCzynnBezOceny", 30},
+        {u"TfrmListaFizyczne0", u"chlbMech", 3},
     };
     for (const Case& c : cases) {
         const QString form = QString::fromUtf16(c.form), box = QString::fromUtf16(c.box);
