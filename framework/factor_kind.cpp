@@ -13,6 +13,29 @@ namespace kelm::framework {
 TENiewlasciwyCheckBox::TENiewlasciwyCheckBox()
     : core::Exception(u"\r\n*** Ten CheckBox został powiązany z niewłaściwym czynnikiem ***\r\n"_s) {}
 
+void DajGrupeCzynnWlasnego(int IdGrupy, QString& Grupa) {
+    switch (IdGrupy) {
+    case 10:
+        Grupa = u"Chemiczne"_s;
+        break;
+    case 20:
+        Grupa = u"Pyły"_s;
+        break;
+    case 30:
+        Grupa = u"Biologiczne"_s;
+        break;
+    case 60:
+        Grupa = u"Uciążliwe"_s;
+        break;
+    case 140:
+    case 150:
+        Grupa = u"Fizyczne"_s;
+        break;
+    default:
+        break;
+    }
+}
+
 TGenCzynnik::TGenCzynnik(const QString& NazwaKlasy) : m_className(NazwaKlasy) {}
 
 TGenCzynnik::~TGenCzynnik() = default;

@@ -41,6 +41,11 @@ public:
     TENiewlasciwyCheckBox();
 };
 
+// The group text of an own factor by its IdGrupy, as the own-factor kinds give it: 10
+// "Chemiczne", 20 "Pyły", 30 "Biologiczne", 60 "Uciążliwe", 140 and 150 "Fizyczne"; any other
+// value leaves Grupa unchanged.
+void DajGrupeCzynnWlasnego(int IdGrupy, QString& Grupa);
+
 class TGenCzynnik {
 public:
     virtual ~TGenCzynnik();

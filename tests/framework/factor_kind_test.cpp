@@ -243,4 +243,16 @@ TEST(FactorKind, TheForeignMeasurementErrorNamesTheClassAndTheFactor) {
         u" Blad wewnetrzny! Klasa TCzynnikHalasFiz nie potrafi obsluzyc czynnika Hałas ultradźwiękowy"_s);
 }
 
+TEST(FactorKind, OwnFactorsTakeTheirGroupTextFromIdGrupy) {
+    const std::pair<int, QString> cases[] = {
+        {10, u"Chemiczne"_s},   {20, u"Pyły"_s},       {30, u"Biologiczne"_s},
+        {60, u"Uciążliwe"_s},   {140, u"Fizyczne"_s},  {150, u"Fizyczne"_s},
+        {40, u"(bez zmian)"_s}, {0, u"(bez zmian)"_s}, {70, u"(bez zmian)"_s}};
+    for (const auto& [idGrupy, expected] : cases) {
+        QString grupa = u"(bez zmian)"_s;
+        DajGrupeCzynnWlasnego(idGrupy, grupa);
+        EXPECT_EQ(grupa, expected) << idGrupy;
+    }
+}
+
 } // namespace
