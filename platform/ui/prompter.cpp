@@ -76,6 +76,13 @@ QString Prompter::saveFile(const QString& caption, const QString& startPath, con
     return r.answer == Answer::Ok ? r.value : QString();
 }
 
+QString Prompter::saveFile(const QString& caption, const QString& startPath, const QString& filter,
+                           QString& selectedFilter, QWidget* parent) {
+    Reply r = ask({PromptKind::SaveFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
+    selectedFilter = r.answer == Answer::Ok ? r.selectedFilter : QString();
+    return r.answer == Answer::Ok ? r.value : QString();
+}
+
 QString Prompter::folder(const QString& caption, const QString& startPath, QWidget* parent) {
     Reply r = ask({PromptKind::Folder, caption, QString(), startPath, {}, Answer::Ok, parent, nullptr});
     return r.answer == Answer::Ok ? r.value : QString();
@@ -110,7 +117,7 @@ Answer fromButton(int b) {
 Reply messageBox(const Prompt& p, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, p.caption, p.text, buttons, p.parent);
     if (buttons & toButton(p.defaultAnswer)) box.setDefaultButton(toButton(p.defaultAnswer));
-    return {fromButton(box.exec()), QString()};
+    return {fromButton(box.exec()), QString(), QString()};
 }
 
 } // namespace
@@ -129,27 +136,29 @@ Reply QtPrompter::ask(const Prompt& p) {
     case PromptKind::InputLine: {
         bool ok = false;
         QString v = QInputDialog::getText(p.parent, p.caption, p.text, QLineEdit::Normal, p.value, &ok);
-        return {ok ? Answer::Ok : Answer::Cancel, v};
+        return {ok ? Answer::Ok : Answer::Cancel, v, QString()};
     }
     case PromptKind::OpenFile: {
-        QString f = QFileDialog::getOpenFileName(p.parent, p.caption, p.value, p.filter);
-        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f};
+        QString chosen;
+        QString f = QFileDialog::getOpenFileName(p.parent, p.caption, p.value, p.filter, &chosen);
+        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f, chosen};
     }
     case PromptKind::SaveFile: {
-        QString f = QFileDialog::getSaveFileName(p.parent, p.caption, p.value, p.filter);
-        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f};
+        QString chosen;
+        QString f = QFileDialog::getSaveFileName(p.parent, p.caption, p.value, p.filter, &chosen);
+        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f, chosen};
     }
     case PromptKind::Folder: {
         QString f = QFileDialog::getExistingDirectory(p.parent, p.caption, p.value);
-        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f};
+        return {f.isEmpty() ? Answer::Cancel : Answer::Ok, f, QString()};
     }
     case PromptKind::Print: {
-        if (!p.printer) return {Answer::Cancel, QString()};
+        if (!p.printer) return {Answer::Cancel, QString(), QString()};
         QPrintDialog dlg(p.printer, p.parent);
-        return {dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel, QString()};
+        return {dlg.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel, QString(), QString()};
     }
     }
-    return {Answer::Cancel, QString()};
+    return {Answer::Cancel, QString(), QString()};
 }
 
 namespace {

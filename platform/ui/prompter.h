@@ -45,6 +45,7 @@ struct Prompt {
 struct Reply {
     Answer answer = Answer::Ok;
     QString value;
+    QString selectedFilter;  // file dialogs: the filter the user chose
 };
 
 QString promptKindName(PromptKind kind);
@@ -72,6 +73,9 @@ public:
                      QWidget* parent = nullptr);
     QString saveFile(const QString& caption, const QString& startPath, const QString& filter,
                      QWidget* parent = nullptr);
+    // As saveFile, and also hands back the filter chosen (empty when cancelled).
+    QString saveFile(const QString& caption, const QString& startPath, const QString& filter,
+                     QString& selectedFilter, QWidget* parent = nullptr);
     QString folder(const QString& caption, const QString& startPath, QWidget* parent = nullptr);
     bool print(QPrinter* printer, QWidget* parent = nullptr);
 };

@@ -15,7 +15,7 @@ ui::Reply ScriptedPrompter::ask(const ui::Prompt& p) {
         if (!(allowAnyMessage && okOnly))
             ADD_FAILURE() << "Unexpected prompt " << ui::promptKindName(p.kind).toStdString() << " \""
                           << p.caption.toStdString() << "\": " << p.text.toStdString();
-        return {okOnly ? Answer::Ok : Answer::Cancel, QString()};
+        return {okOnly ? Answer::Ok : Answer::Cancel, QString(), QString()};
     }
     Expected e = queue.front();
     queue.pop_front();
@@ -31,7 +31,12 @@ ui::Reply ScriptedPrompter::ask(const ui::Prompt& p) {
 
 ScriptedPrompter& ScriptedPrompter::expect(PromptKind kind, Answer answer, const QString& value,
                                            const QString& textContains) {
-    queue.push_back({kind, {answer, value}, textContains});
+    queue.push_back({kind, {answer, value, QString()}, textContains});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::expectSaveFile(const QString& path, const QString& selectedFilter) {
+    queue.push_back({PromptKind::SaveFile, {Answer::Ok, path, selectedFilter}, QString()});
     return *this;
 }
 

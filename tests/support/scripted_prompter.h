@@ -22,6 +22,8 @@ public:
     // Queue the answer for the next prompt; the kind must match.
     ScriptedPrompter& expect(ui::PromptKind kind, ui::Answer answer = ui::Answer::Ok,
                              const QString& value = QString(), const QString& textContains = QString());
+    // A save dialog answered with a path and the filter chosen.
+    ScriptedPrompter& expectSaveFile(const QString& path, const QString& selectedFilter = QString());
     // Shortcuts for the common cases.
     ScriptedPrompter& expectMessage(const QString& textContains = QString());
     ScriptedPrompter& expectWarning(const QString& textContains = QString());

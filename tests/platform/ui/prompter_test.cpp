@@ -32,6 +32,15 @@ TEST(ScriptedPrompter, AnswersFromTheQueueAndRecordsEveryCall) {
     EXPECT_EQ(PromptKind::Warning, g->calls[3].kind);
 }
 
+TEST(ScriptedPrompter, SaveDialogHandsBackTheChosenFilter) {
+    test::PrompterGuard g;
+    g->expectSaveFile(QStringLiteral("/tmp/a.pdf"), QStringLiteral("PDF niska kompresja (*.PDF)"));
+    QString filter;
+    EXPECT_EQ(QStringLiteral("/tmp/a.pdf"),
+              ui::prompter().saveFile(QString(), QString(), QStringLiteral("x"), filter));
+    EXPECT_EQ(QStringLiteral("PDF niska kompresja (*.PDF)"), filter);
+}
+
 TEST(ScriptedPrompter, CancelledDialogsGiveEmptyResults) {
     test::PrompterGuard g;
     g->expect(PromptKind::OpenFile, Answer::Cancel, QStringLiteral("/ignored"))
