@@ -341,6 +341,8 @@ void Dataset::post() {
     if (beforePost) beforePost(*this);
     for (const auto& f : d->fields) {
         if (!f->m_required || f->m_calculated) continue;
+        // filled from the new master row when it is written
+        if (r->parentSerial && d->linkFields.contains(f->m_index)) continue;
         const QVariant& v = r->values.at(f->m_index);
         if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
             throw DatasetError(u"Pole '"_s + f->displayLabel() + u"' musi mieć wartość."_s);
@@ -365,8 +367,13 @@ void Dataset::post() {
         if (d->signalsOn()) emit rowAboutToBeRemoved(vi);
         d->view.erase(d->view.begin() + vi);
         if (d->signalsOn()) emit rowRemoved(vi);
-        if (d->view.empty()) d->current = -1;
-        else if (d->current >= int(d->view.size())) d->current = int(d->view.size()) - 1;
+        if (d->view.empty()) {
+            d->current = -1;
+            d->eof = d->bof = true;
+        } else if (d->current >= int(d->view.size())) {
+            d->current = int(d->view.size()) - 1;
+            d->eof = true;
+        }
         if (d->signalsOn()) emit currentRowChanged(d->current);
     } else if (d->signalsOn()) {
         emit rowChanged(vi);

@@ -37,6 +37,7 @@ using Bookmark = quint64;
 enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
 
 struct DatasetPrivate;
+class UpdateWriter;
 
 class Dataset : public QObject {
     Q_OBJECT
@@ -167,6 +168,7 @@ signals:
 private:
     friend class Field;
     friend struct DatasetPrivate;
+    friend class UpdateWriter;
     friend void applyUpdates(const QList<Dataset*>& datasets, Database& db);
     std::unique_ptr<DatasetPrivate> d;
 };

@@ -23,8 +23,10 @@ void bindKnown(Query& q, const Params& params) {
     }
 }
 
+} // namespace
+
 // Marks a field as a column of the written table and takes the column's definition.
-void applyColumn(Field& f, const ColumnMeta& c, bool singleIntegerKey, bool isKey) {
+void DatasetPrivate::applyColumn(Field& f, const ColumnMeta& c, bool singleIntegerKey, bool isKey) {
     if (f.m_type == FieldType::Unknown) f.m_type = c.type;
     if (f.m_size <= 0 && c.type == FieldType::String) f.m_size = c.size;
     f.m_column = !c.computed;
@@ -34,8 +36,6 @@ void applyColumn(Field& f, const ColumnMeta& c, bool singleIntegerKey, bool isKe
     f.m_filledByDatabase = c.hasDefault || (singleIntegerKey && isKey);
     f.m_required = f.m_requiredByCode || (c.notNull && !c.computed && !f.m_filledByDatabase);
 }
-
-} // namespace
 
 void DatasetPrivate::load(Database& database) {
     if (tableName.isEmpty() && selectSql.isEmpty())
@@ -131,7 +131,7 @@ void DatasetPrivate::load(Database& database) {
     // rows
     const qsizetype nFields = qsizetype(fields.size());
     const int nCols = int(sourceField.size());
-    std::vector<FieldType> types(size_t(nCols));
+    std::vector<FieldType> types(static_cast<size_t>(nCols));
     for (int c = 0; c < nCols; ++c) types[size_t(c)] = fields[size_t(sourceField[c])]->m_type;
     while (query.next()) {
         auto row = std::make_unique<Row>();

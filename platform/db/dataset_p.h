@@ -10,6 +10,8 @@
 
 namespace kelm::db {
 
+struct ColumnMeta;
+
 enum class RowStatus { Unchanged, Modified, Inserted };
 
 struct Row {
@@ -25,6 +27,7 @@ quint64 nextRowSerial();
 
 struct DatasetPrivate {
     explicit DatasetPrivate(Dataset* q) : q(q) {}
+    static DatasetPrivate* of(const Dataset* ds) { return ds->d.get(); }
 
     Dataset* q;
     Database* db = nullptr;
@@ -108,6 +111,7 @@ struct DatasetPrivate {
 
     // loading
     void load(Database& database);
+    static void applyColumn(Field& f, const ColumnMeta& c, bool singleIntegerKey, bool isKey);
 };
 
 // Makes a row the active one for reading while a hook runs.

@@ -19,6 +19,7 @@ namespace kelm::db {
 
 class Dataset;
 struct DatasetPrivate;
+class UpdateWriter;
 
 enum class FieldType {
     Unknown, // taken from the table or the first value read
@@ -114,6 +115,7 @@ public:
 private:
     friend class Dataset;
     friend struct DatasetPrivate;
+    friend class UpdateWriter;
     Field(Dataset* ds, const QString& name, FieldType type, int size, bool calculated);
 
     Dataset* m_dataset;

@@ -1,0 +1,247 @@
+// Writing the cached changes of several datasets in one transaction.
+
+#include "platform/db/dataset_p.h"
+#include "platform/db/query.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::db {
+
+class UpdateWriter {
+public:
+    explicit UpdateWriter(Transaction& tr) : m_tr(tr) {}
+
+    Query& prepare(const QString& sql) {
+        auto it = m_cache.find(sql);
+        if (it == m_cache.end()) it = m_cache.emplace(sql, std::make_unique<Query>(m_tr, sql)).first;
+        return *it->second;
+    }
+
+    void deleteRows(DatasetPrivate* d);
+    void updateRows(DatasetPrivate* d);
+    void insertRows(DatasetPrivate* d);
+
+    // final values of the inserted rows (serial -> values)
+    QHash<quint64, QVariantList> staged;
+
+private:
+    // WHERE text and values addressing a row by its original values
+    QString where(DatasetPrivate* d, const QVariantList& orig, const QList<int>& alsoCompare, Params& params);
+    void expectOne(DatasetPrivate* d, const Query& q);
+
+    Transaction& m_tr;
+    std::map<QString, std::unique_ptr<Query>> m_cache;
+};
+
+QString UpdateWriter::where(DatasetPrivate* d, const QVariantList& orig, const QList<int>& alsoCompare, Params& params) {
+    QStringList parts;
+    int n = 0;
+    if (!d->keyless) {
+        for (int k : std::as_const(d->keys)) {
+            const QString p = u"K"_s + QString::number(n++);
+            parts << d->fields[size_t(k)]->m_name + u" = :"_s + p;
+            params.append({p, orig.at(k)});
+        }
+        for (int i : alsoCompare) {
+            if (d->keys.contains(i) || !d->fields[size_t(i)]->m_compare) continue;
+            const QString p = u"K"_s + QString::number(n++);
+            parts << d->fields[size_t(i)]->m_name + u" IS NOT DISTINCT FROM :"_s + p;
+            params.append({p, orig.at(i)});
+        }
+    } else {
+        for (const auto& f : d->fields) {
+            if (!f->m_column || !f->m_compare) continue;
+            const QString p = u"K"_s + QString::number(n++);
+            parts << f->m_name + u" IS NOT DISTINCT FROM :"_s + p;
+            params.append({p, orig.at(f->m_index)});
+        }
+    }
+    if (parts.isEmpty()) throw DatasetError(u"Tabela "_s + d->writeTable() + u" nie ma pól, po których można wskazać wiersz."_s);
+    return u" WHERE "_s + parts.join(u" AND "_s) + (d->keyless ? u" ROWS 1"_s : QString());
+}
+
+void UpdateWriter::expectOne(DatasetPrivate* d, const Query& q) {
+    const int n = q.rowsAffected();
+    if (n == 1) return;
+    if (n == 0) throw RowConflictError(d->writeTable());
+    throw DatasetError(u"Klucz tabeli "_s + d->writeTable() + u" nie wskazuje jednego wiersza ("_s +
+                       QString::number(n) + u" wierszy). Zmiany nie zostały zapisane."_s);
+}
+
+void UpdateWriter::deleteRows(DatasetPrivate* d) {
+    for (const auto& r : d->rows) {
+        if (!r->deleted || r->status == RowStatus::Inserted) continue;
+        const QVariantList& orig = r->status == RowStatus::Modified ? r->original : r->values;
+        Params params;
+        const QString sql = u"DELETE FROM "_s + d->writeTable() + where(d, orig, {}, params);
+        Query& q = prepare(sql);
+        q.bind(params).exec();
+        expectOne(d, q);
+    }
+}
+
+void UpdateWriter::updateRows(DatasetPrivate* d) {
+    for (const auto& r : d->rows) {
+        if (r->deleted || r->status != RowStatus::Modified) continue;
+        QList<int> changed;
+        for (const auto& f : d->fields)
+            if (f->m_column && !(r->values.at(f->m_index) == r->original.at(f->m_index))) changed << f->m_index;
+        if (changed.isEmpty()) continue;
+        Params params;
+        QStringList sets;
+        for (int i = 0; i < changed.size(); ++i) {
+            const QString p = u"N"_s + QString::number(i);
+            sets << d->fields[size_t(changed[i])]->m_name + u" = :"_s + p;
+            params.append({p, r->values.at(changed[i])});
+        }
+        const QString sql = u"UPDATE "_s + d->writeTable() + u" SET "_s + sets.join(u", "_s) +
+                            where(d, r->original, changed, params);
+        Query& q = prepare(sql);
+        q.bind(params).exec();
+        expectOne(d, q);
+    }
+}
+
+void UpdateWriter::insertRows(DatasetPrivate* d) {
+    QStringList returning;
+    QList<int> returned;
+    for (const auto& f : d->fields) {
+        if (!f->m_column) continue;
+        returning << f->m_name;
+        returned << f->m_index;
+    }
+    for (const auto& r : d->rows) {
+        if (r->deleted || r->status != RowStatus::Inserted) continue;
+        QVariantList values = r->values;
+        if (r->parentSerial) {
+            const auto it = staged.constFind(r->parentSerial);
+            if (it == staged.constEnd())
+                throw DatasetError(u"Nowy wiersz tabeli "_s + d->writeTable() +
+                                   u" należy do wiersza nadrzędnego, który nie został zapisany."_s);
+            for (int k = 0; k < d->linkFields.size(); ++k) {
+                const Field* mf = DatasetPrivate::of(d->master.data())->find(d->masterLinkNames.at(k));
+                if (mf) values[d->linkFields.at(k)] = it->at(mf->m_index);
+            }
+        }
+        QStringList cols, marks;
+        Params params;
+        for (const auto& f : d->fields) {
+            if (!f->m_column || values.at(f->m_index).isNull()) continue;
+            const QString p = u"V"_s + QString::number(cols.size());
+            cols << f->m_name;
+            marks << u':' + p;
+            params.append({p, values.at(f->m_index)});
+        }
+        QString sql = u"INSERT INTO "_s + d->writeTable();
+        sql += cols.isEmpty() ? u" DEFAULT VALUES"_s
+                              : u" ("_s + cols.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s) + u')';
+        sql += u" RETURNING "_s + returning.join(u", "_s);
+        Query& q = prepare(sql);
+        q.bind(params).exec();
+        for (int c = 0; c < returned.size(); ++c) {
+            const Field& f = *d->fields[size_t(returned[c])];
+            bool ok = true;
+            QVariant v = detail::toFieldType(f.m_type, q.value(c), &ok);
+            values[f.m_index] = ok ? v : q.value(c);
+        }
+        staged.insert(r->serial, values);
+    }
+}
+
+namespace {
+int depthIn(const Dataset* ds, const QList<Dataset*>& list) {
+    int depth = 0;
+    for (const Dataset* m = ds->master(); m; m = m->master())
+        if (list.contains(const_cast<Dataset*>(m))) ++depth;
+    return depth;
+}
+
+} // namespace
+
+void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
+    QList<Dataset*> list;
+    for (Dataset* ds : datasets)
+        if (ds && ds->isOpen() && !list.contains(ds)) list << ds;
+    std::stable_sort(list.begin(), list.end(),
+                     [&](Dataset* a, Dataset* b) { return depthIn(a, datasets) < depthIn(b, datasets); });
+
+    // the rows still in edit are posted (an untouched new row is dropped)
+    for (Dataset* ds : std::as_const(list)) ds->checkBrowseMode();
+
+    QList<Dataset*> work;
+    for (Dataset* ds : std::as_const(list)) {
+        if (!ds->hasPendingChanges()) continue;
+        DatasetPrivate* d = ds->d.get();
+        if (d->writeTable().isEmpty() || d->readOnly)
+            throw DatasetError(u"Zbiór danych "_s + d->tableName + u" nie może być zapisany (tylko do odczytu)."_s);
+        work << ds;
+    }
+    if (work.isEmpty()) return;
+    // new rows under a new master row need that master row in the same apply
+    for (Dataset* ds : std::as_const(work)) {
+        DatasetPrivate* d = ds->d.get();
+        for (const auto& r : d->rows) {
+            if (!r->parentSerial || r->deleted || r->status != RowStatus::Inserted) continue;
+            bool found = false;
+            if (d->master && work.contains(d->master.data()))
+                for (const auto& m : d->master->d->rows)
+                    if (m->serial == r->parentSerial && !m->deleted && m->status == RowStatus::Inserted) found = true;
+            if (!found)
+                throw DatasetError(u"Nowe wiersze tabeli "_s + d->writeTable() +
+                                   u" należą do nowego wiersza nadrzędnego, który trzeba zapisać razem z nimi."_s);
+        }
+    }
+
+    QHash<quint64, QVariantList> staged;
+    {
+        Transaction tr(db);
+        UpdateWriter applier(tr);
+        for (auto it = work.crbegin(); it != work.crend(); ++it) applier.deleteRows((*it)->d.get());
+        for (Dataset* ds : std::as_const(work)) {
+            applier.updateRows(ds->d.get());
+            applier.insertRows(ds->d.get());
+        }
+        staged = std::move(applier.staged);
+        tr.commit();
+    }
+
+    // written: the rows take their new state
+    for (Dataset* ds : std::as_const(work)) {
+        DatasetPrivate* d = ds->d.get();
+        std::vector<Row*> changedRows;
+        std::erase_if(d->rows, [](const std::unique_ptr<Row>& r) { return r->deleted && r->status != RowStatus::Inserted; });
+        for (const auto& r : d->rows) {
+            if (r->status == RowStatus::Modified) {
+                r->original.clear();
+                r->status = RowStatus::Unchanged;
+                changedRows.push_back(r.get());
+            } else if (r->status == RowStatus::Inserted && !r->deleted && staged.contains(r->serial)) {
+                const QVariantList& v = staged[r->serial];
+                for (const auto& f : d->fields)
+                    if (!f->isCalculated()) r->values[f->index()] = v.at(f->index());
+                r->status = RowStatus::Unchanged;
+                r->parentSerial = 0;
+                d->calcRow(r.get());
+                d->propagateToChildren(r.get());
+                changedRows.push_back(r.get());
+            }
+        }
+        // children added under these rows (in datasets not applied now) match by key from now on
+        for (const auto& det : std::as_const(d->details)) {
+            if (!det) continue;
+            for (const auto& r : det->d->rows)
+                if (r->parentSerial && staged.contains(r->parentSerial)) r->parentSerial = 0;
+        }
+        if (!d->signalsOn()) continue;
+        if (changedRows.size() > 100) {
+            d->rebuildView(true);
+        } else {
+            for (Row* r : changedRows)
+                if (const int vi = d->viewIndexOf(r); vi >= 0) emit ds->rowChanged(vi);
+        }
+    }
+}
+
+} // namespace kelm::db

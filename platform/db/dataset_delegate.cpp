@@ -1,0 +1,148 @@
+#include "platform/db/dataset_delegate.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::db {
+
+namespace {
+
+// A line edit with a "..." button; the button closes the editor and runs the column's hook.
+class EllipsisEditor : public QWidget {
+public:
+    EllipsisEditor(QWidget* parent, const QStyledItemDelegate* delegate, DatasetModel* model, const QModelIndex& index)
+        : QWidget(parent), edit(new QLineEdit(this)) {
+        setObjectName(u"ellipsisEditor"_s);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* button = new QToolButton(this);
+        button->setObjectName(u"ellipsisButton"_s);
+        button->setText(u"..."_s);
+        layout->addWidget(edit, 1);
+        layout->addWidget(button);
+        setFocusProxy(edit);
+        const QPersistentModelIndex where(index);
+        QPointer<DatasetModel> m(model);
+        auto* del = const_cast<QStyledItemDelegate*>(delegate);
+        connect(button, &QToolButton::clicked, this, [this, del, where, m] {
+            emit del->commitData(this);
+            emit del->closeEditor(this, QAbstractItemDelegate::NoHint);
+            // the hook may open a dialog: run it after this editor is gone
+            QTimer::singleShot(0, m.data(), [where, m] {
+                if (m && where.isValid()) m->triggerEllipsis(where);
+            });
+        });
+    }
+    QLineEdit* edit;
+};
+
+} // namespace
+
+DatasetDelegate::DatasetDelegate(DatasetModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+QWidget* DatasetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (index.column() < m_model->columns().size()) {
+        const GridColumn& c = m_model->columns().at(index.column());
+        if (!c.pickList.isEmpty()) {
+            auto* combo = new QComboBox(parent);
+            combo->setObjectName(u"pickList"_s);
+            combo->setEditable(true);
+            combo->addItems(c.pickList);
+            return combo;
+        }
+        if (c.onEllipsis) return new EllipsisEditor(parent, this, m_model, index);
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void DatasetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentText(text);
+        return;
+    }
+    if (auto* e = dynamic_cast<EllipsisEditor*>(editor)) {
+        e->edit->setText(text);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void DatasetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        model->setData(index, combo->currentText(), Qt::EditRole);
+        return;
+    }
+    if (auto* e = dynamic_cast<EllipsisEditor*>(editor)) {
+        if (e->edit->isModified()) model->setData(index, e->edit->text(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void attachDatasetView(QTableView* view, DatasetModel* model) {
+    view->setModel(model);
+    // leaving a row posts it through the dataset (below); the view's own submit on a row change
+    // would also post a new row that the dataset has just moved to
+    QObject::disconnect(view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), model,
+                        SLOT(submit()));
+    view->setItemDelegate(new DatasetDelegate(model, view));
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto applyLayout = [view, model] {
+        const int cw = view->fontMetrics().averageCharWidth();
+        for (int c = 0; c < model->columnCount(); ++c) view->setColumnWidth(c, model->columnWidthPixels(c, cw));
+        view->setEditTriggers(model->isReadOnly() ? QAbstractItemView::NoEditTriggers
+                                                  : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    };
+    applyLayout();
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, applyLayout);
+
+    auto syncing = std::make_shared<bool>(false);
+    Dataset* ds = model->dataset();
+    // grid -> dataset
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                     [view, model, ds, syncing](const QModelIndex& now, const QModelIndex& before) {
+                         if (*syncing || !now.isValid() || !ds || now.row() == before.row()) return;
+                         if (model->setCurrentRow(now.row())) return;
+                         // refused: back to the dataset's row
+                         QTimer::singleShot(0, view, [view, model, ds, syncing, col = now.column()] {
+                             if (!ds || ds->currentIndex() < 0) return;
+                             *syncing = true;
+                             view->setCurrentIndex(model->index(ds->currentIndex(), col));
+                             *syncing = false;
+                         });
+                     });
+    // dataset -> grid
+    if (ds) {
+        QObject::connect(ds, &Dataset::currentRowChanged, view, [view, model, syncing](int row) {
+            if (*syncing || row < 0 || row >= model->rowCount()) return;
+            const int col = std::max(0, view->currentIndex().column());
+            if (view->currentIndex().row() == row) return;
+            *syncing = true;
+            view->setCurrentIndex(model->index(row, col));
+            *syncing = false;
+        });
+    }
+    // a model reset replaces the selection model's indexes; keep the current row visible
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [view, model, ds, syncing] {
+        if (!ds || ds->currentIndex() < 0 || ds->currentIndex() >= model->rowCount()) return;
+        *syncing = true;
+        view->setCurrentIndex(model->index(ds->currentIndex(), 0));
+        *syncing = false;
+    });
+}
+
+} // namespace kelm::db

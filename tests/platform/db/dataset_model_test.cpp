@@ -1,0 +1,153 @@
+// The grid model over a dataset: texts shown, read-only columns and grids, edits through the
+// dataset with refusals shown by the prompter.
+
+#include "dataset_test_util.h"
+
+#include "platform/db/dataset_delegate.h"
+#include "platform/db/dataset_model.h"
+#include "support/printers.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+#include <QComboBox>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using kelm::db::Dataset;
+using kelm::db::DatasetError;
+using kelm::db::DatasetModel;
+using kelm::db::DatasetState;
+
+namespace kelm::test {
+namespace {
+
+class DatasetGrid : public DatasetDb {
+protected:
+    void SetUp() override {
+        DatasetDb::SetUp();
+        karta.setTableName(u"KARTA"_s);
+        karta.setOrderBy(u"ID"_s);
+        karta.addField(u"ID"_s).setDisplayLabel(u"Nr"_s);
+        karta.addField(u"NAZWA"_s).setDisplayLabel(u"Czynnik"_s);
+        karta.addField(u"MIERZONY"_s).setDisplayLabel(u"Mierzony"_s).setBooleanTexts(u"Tak"_s, u"Nie"_s);
+        karta.addField(u"ILOSC"_s).setDisplayFormat(u"0.0#"_s);
+        karta.addField(u"UWAGI"_s).setVisible(false);
+        karta.open(*db);
+    }
+    QString cell(const DatasetModel& m, int row, const QString& field) const {
+        return m.data(m.index(row, m.columnOf(field))).toString();
+    }
+    Dataset karta;
+};
+
+TEST_F(DatasetGrid, ShowsDisplayTextsAndRefusesEditsInReadOnlyColumns) {
+    DatasetModel model(&karta);
+    model.column(u"ID"_s).readOnly = true;
+    ASSERT_EQ(model.columnCount(), 4); // UWAGI is hidden
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), u"Czynnik"_s);
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), u"ILOSC"_s);
+    EXPECT_EQ(cell(model, 0, u"MIERZONY"_s), u"Tak"_s);
+    EXPECT_EQ(cell(model, 1, u"MIERZONY"_s), u"Nie"_s);
+    EXPECT_EQ(cell(model, 0, u"ILOSC"_s), u"2.5"_s);
+    EXPECT_EQ(cell(model, 2, u"ILOSC"_s), QString());
+
+    const QModelIndex id = model.index(1, model.columnOf(u"ID"_s));
+    EXPECT_FALSE(model.flags(id) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(id, u"77"_s));
+    EXPECT_EQ(model.data(id).toString(), u"2"_s);
+    EXPECT_EQ(karta.state(), DatasetState::Browse);
+
+    // an edit goes through the field's hooks and stays in edit until submitted
+    const QModelIndex mierzony = model.index(2, model.columnOf(u"MIERZONY"_s));
+    ASSERT_TRUE(model.flags(mierzony) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model.setData(mierzony, u"Nie"_s));
+    EXPECT_EQ(karta.currentIndex(), 2);
+    EXPECT_EQ(karta.state(), DatasetState::Edit);
+    EXPECT_EQ(model.data(mierzony).toString(), u"Nie"_s);
+    EXPECT_TRUE(model.submit());
+    EXPECT_EQ(karta.pendingCount(), 1);
+
+    // the whole grid read-only (right 1)
+    model.setReadOnly(true);
+    EXPECT_FALSE(model.flags(mierzony) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(mierzony, u"Tak"_s));
+    EXPECT_EQ(karta.fieldByName(u"MIERZONY"_s).asInteger(), 0);
+}
+
+TEST_F(DatasetGrid, RefusalsAreShownAndTheEditRejected) {
+    DatasetModel model(&karta);
+    karta.beforePost = [](Dataset& ds) {
+        if (ds.fieldByName(u"NAZWA"_s).asString().startsWith(u'x')) throw DatasetError(u"Nazwa nie może zaczynać się od x"_s);
+    };
+    PrompterGuard prompts;
+    prompts->expectError(u"nie jest poprawną liczbą"_s);
+    const QModelIndex ilosc = model.index(0, model.columnOf(u"ILOSC"_s));
+    EXPECT_FALSE(model.setData(ilosc, u"dużo"_s));
+    EXPECT_EQ(karta.state(), DatasetState::Browse); // nothing was changed: the edit is dropped
+    EXPECT_EQ(model.data(ilosc).toString(), u"2.5"_s);
+
+    const QModelIndex nazwa = model.index(0, model.columnOf(u"NAZWA"_s));
+    ASSERT_TRUE(model.setData(nazwa, u"xyz"_s));
+    prompts->expectError(u"Nazwa nie może zaczynać się od x"_s);
+    EXPECT_FALSE(model.submit());
+    EXPECT_EQ(karta.state(), DatasetState::Edit);
+    // leaving the row posts it: refused too, the dataset stays on its row
+    prompts->expectError(u"Nazwa nie może zaczynać się od x"_s);
+    EXPECT_FALSE(model.setCurrentRow(1));
+    EXPECT_EQ(karta.currentIndex(), 0);
+    model.revert();
+    EXPECT_EQ(model.data(nazwa).toString(), u"Hałas"_s);
+    EXPECT_FALSE(karta.hasPendingChanges());
+}
+
+TEST_F(DatasetGrid, RowsAddedAndDeletedInTheDatasetReachTheGrid) {
+    PrompterGuard prompts; // no message expected
+    DatasetModel model(&karta);
+    QTableView view;
+    db::attachDatasetView(&view, &model);
+    model.column(u"NAZWA"_s).pickList = {u"Hałas"_s, u"Pyły"_s};
+    int picked = 0;
+    model.column(u"MIERZONY"_s).onEllipsis = [&](Dataset& ds, db::Field& f) {
+        ++picked;
+        f.setValue(1);
+        EXPECT_EQ(ds.state(), DatasetState::Edit);
+    };
+
+    karta.last();
+    EXPECT_EQ(view.currentIndex().row(), 2);
+    karta.append();
+    EXPECT_EQ(model.rowCount(), 4);
+    karta.setValue(u"NAZWA"_s, u"Nowy"_s);
+    karta.post();
+    EXPECT_EQ(model.data(model.index(3, model.columnOf(u"NAZWA"_s))).toString(), u"Nowy"_s);
+    karta.first();
+    karta.deleteRecord();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), u"Pyły"_s);
+
+    // grid row -> dataset row
+    view.setCurrentIndex(model.index(2, 1));
+    EXPECT_EQ(karta.currentIndex(), 2);
+
+    // the pick list editor and the ellipsis hook
+    std::unique_ptr<QWidget> editor(view.itemDelegate()->createEditor(&view, {}, model.index(0, model.columnOf(u"NAZWA"_s))));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_TRUE(model.triggerEllipsis(model.index(0, model.columnOf(u"MIERZONY"_s))));
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(karta.fieldByName(u"MIERZONY"_s).asInteger(), 1);
+    EXPECT_EQ(karta.currentIndex(), 0);
+
+    karta.close();
+    EXPECT_EQ(model.rowCount(), 0);
+    karta.open(*db);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 4);
+    EXPECT_FALSE(model.column(u"NAZWA"_s).pickList.isEmpty()); // kept across reopening
+}
+
+} // namespace
+} // namespace kelm::test
