@@ -1,0 +1,162 @@
+#include "core/main_data.h"
+
+#include "core/delphi.h"
+#include "platform/db/display_format.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::core {
+
+namespace {
+
+std::unique_ptr<TMainData>& instance() {
+    static std::unique_ptr<TMainData> m;
+    return m;
+}
+
+// Grids and reports format dataset values as the rest of the program does.
+void installDisplayFormats() {
+    db::setDisplayFormatters([](const QString& format, double value) { return FormatFloat(format, value); },
+                             [](const QString& format, const QDateTime& value) { return FormatDateTime(format, value); });
+}
+
+} // namespace
+
+TMainData::TMainData(const db::AliasConfig& alias) : m_karty(db::Database::open(alias)) { definiujTabele(); }
+
+TMainData::TMainData(const QString& connectionString, const QString& user, const QString& password)
+    : m_karty(db::Database::open(connectionString, user, password)) {
+    definiujTabele();
+}
+
+TMainData::TMainData(std::unique_ptr<db::Database> karty) : m_karty(std::move(karty)) {
+    if (!m_karty) throw std::logic_error("TMainData: no connection");
+    definiujTabele();
+}
+
+TMainData::~TMainData() = default;
+
+void TMainData::definiujTabele() {
+    installDisplayFormats();
+    using db::FieldType;
+
+    OSesPomTbl.setObjectName(u"OSesPomTbl"_s);
+    OSesPomTbl.setTableName(u"OSESPOM"_s);
+
+    PCzynSesTbl.setObjectName(u"PCzynSesTbl"_s);
+    PCzynSesTbl.setTableName(u"PCZYNSES"_s);
+    PCzynSesTbl.setKeyFields(u"ID"_s);
+    // text sizes come from the table, so that nothing the edits allow is cut off
+    const struct {
+        const char16_t* name;
+        FieldType type;
+    } fields[] = {
+        {u"IDSESJAPOM", FieldType::Integer}, {u"IDCZYNN", FieldType::Integer},  {u"ID", FieldType::Integer},
+        {u"IDPRACOW", FieldType::Integer},   {u"DATAPOM", FieldType::DateTime}, {u"MIEJSCEPOM", FieldType::String},
+        {u"KTOWYKONAL", FieldType::String},  {u"ZRODLOZAGR", FieldType::String}, {u"WYPADKI", FieldType::String},
+        {u"CHORZAWOD", FieldType::Integer},  {u"INNENAST", FieldType::String},  {u"TERMNASTBAD", FieldType::DateTime},
+        {u"OCENAKONC", FieldType::Integer},  {u"OCENAM", FieldType::Integer},   {u"OCENAK", FieldType::Integer},
+        {u"OCENAML", FieldType::Integer},    {u"MIERZONY", FieldType::SmallInt}, {u"APARATURA", FieldType::String},
+        {u"OPISPRACY", FieldType::String},   {u"ROK", FieldType::Integer},      {u"OCENAKOMP", FieldType::Integer},
+        {u"STATUS", FieldType::SmallInt},    {u"CZASEKSP", FieldType::Double},  {u"OCENAKC", FieldType::Integer},
+        {u"NRKARTYPOM", FieldType::Integer},
+    };
+    for (const auto& f : fields) PCzynSesTbl.addField(QString::fromUtf16(f.name), f.type);
+    PCzynSesTbl.fieldByName(u"ID"_s).setRequired(true);
+
+    PNazwCzynTbl.setObjectName(u"PNazwCzynTbl"_s);
+    PNazwCzynTbl.setTableName(u"DCZYNN"_s);
+    PNazwCzynTbl.addField(u"ID"_s, FieldType::Integer);
+    PNazwCzynTbl.addField(u"NAZWA"_s, FieldType::String);
+    PNazwCzynTbl.addField(u"KOD"_s);
+    PNazwCzynTbl.addField(u"NAZWAKLASY"_s, FieldType::String, 24);
+    PNazwCzynTbl.addField(u"IDGRUPY"_s, FieldType::Integer);
+    PNazwCzynTbl.addField(u"GRUPADOSTEP"_s, FieldType::String, 10);
+    PNazwCzynTbl.setReadOnly(true);
+    PNazwCzynTbl.setMaster(&PCzynSesTbl, u"ID"_s, u"IDCZYNN"_s);
+
+    Tbl.setObjectName(u"Tbl"_s);
+    Tbl.addField(u"IDSESJAPOM"_s, FieldType::Integer);
+    Tbl.addField(u"ID"_s, FieldType::Integer);
+    Tbl.addField(u"IDCZYNN"_s, FieldType::Integer);
+    PTbl.setObjectName(u"PTbl"_s);
+    PTbl.addField(u"ID"_s, FieldType::Integer);
+    PPTbl.setObjectName(u"PPTbl"_s);
+    PPTbl.addField(u"ID"_s, FieldType::Integer);
+}
+
+void TMainData::UsunPodrzWiersze(const QString& MainTable, const QString& DetailTable, int IdSesjaPom, int IdCzynn) {
+    Tbl.close();
+    PTbl.close();
+    struct Reset {
+        TMainData* m;
+        ~Reset() {
+            m->PTbl.close();
+            m->Tbl.close();
+            m->PTbl.setCondition({});
+            m->Tbl.setCondition({});
+        }
+    } reset{this};
+
+    Tbl.setTableName(MainTable);
+    PTbl.setTableName(DetailTable);
+    const db::Params session{{u"IDSESJAPOM"_s, IdSesjaPom}};
+    Tbl.setCondition(u"IDSESJAPOM = :IDSESJAPOM"_s, session);
+    // only the detail rows of this session's main rows are read
+    PTbl.setCondition(u"ID IN (SELECT ID FROM "_s + Tbl.tableName() + u" WHERE IDSESJAPOM = :IDSESJAPOM)"_s, session);
+    Tbl.open(Karty());
+    PTbl.open(Karty());
+
+    Tbl.first();
+    while (!Tbl.eof()) {
+        if (Tbl.fieldByName(u"IDSESJAPOM"_s).asInteger() == IdSesjaPom &&
+            (IdCzynn == 0 || Tbl.fieldByName(u"IDCZYNN"_s).asInteger() == IdCzynn)) {
+            const int id = Tbl.fieldByName(u"ID"_s).asInteger();
+            PTbl.first();
+            while (!PTbl.eof()) {
+                if (PTbl.fieldByName(u"ID"_s).asInteger() == id) PTbl.deleteRecord();
+                else PTbl.next();
+            }
+        }
+        Tbl.next();
+    }
+    db::applyUpdates({&PTbl}, Karty());
+}
+
+void TMainData::UsunWszystkie(db::Dataset& Table) {
+    struct Restore {
+        TMainData* m;
+        db::Dataset& t;
+        ~Restore() {
+            m->m_zajety = false;
+            t.enableControls();
+        }
+    };
+    Table.disableControls();
+    m_zajety = true;
+    Restore restore{this, Table};
+    Table.first();
+    while (!Table.isEmpty()) Table.deleteRecord();
+}
+
+bool TMainData::ZatwierdzZmiany(db::Dataset& Table, bool Zapisz) {
+    if (!Zapisz) return true;
+    if (Table.isEditing() || Table.hasPendingChanges()) {
+        if (Table.isEditing()) Table.post();
+        db::applyUpdates({&Table}, Karty());
+    }
+    return true;
+}
+
+TMainData& MainData() {
+    if (!instance()) throw std::logic_error("TMainData has not been created");
+    return *instance();
+}
+
+bool hasMainData() { return instance() != nullptr; }
+
+void setMainData(std::unique_ptr<TMainData> module) { instance() = std::move(module); }
+
+} // namespace kelm::core
