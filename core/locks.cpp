@@ -1,0 +1,213 @@
+#include "core/locks.h"
+
+#include "core/database_connection.h"
+#include "core/delphi.h"
+#include "core/program_state.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/prompter.h"
+
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::core {
+
+namespace {
+
+// A lock row another attachment has changed and not yet committed answers at once with a lock
+// conflict (NOWAIT). The lock statements commit at once, so such a wait is short: try again a
+// few times before giving up with the busy-server answer.
+constexpr int kAttempts = 12;
+
+void pauseBeforeRetry(int attempt) { QThread::msleep(static_cast<unsigned long>(5 + 10 * attempt)); }
+
+LockResult outcome(LockResult::Outcome o) {
+    LockResult r;
+    r.outcome = o;
+    return r;
+}
+
+} // namespace
+
+LockService::LockService(db::Database& Database, const QString& ComputerName, bool TriggerOff)
+    : m_db(Database), m_comp(ComputerName), m_triggerOff(TriggerOff) {}
+
+LockResult LockService::takeWorkstation(int Id) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        try {
+            db::Transaction tr(m_db);
+            OStanowTriggerOff triggerOff(tr, m_triggerOff);
+            // Free (never taken or closed) or already ours: take it in the same statement.
+            db::Query take(tr, u"UPDATE OStanow SET CompName = :CompName, CzasRozp = :CzasRozp, CzasZak = NULL "
+                               u"WHERE ID = :Id AND (CzasZak IS NOT NULL OR CompName IS NULL OR CompName = :CompName)"_s);
+            take.bind(u"CompName"_s, m_comp).bind(u"CzasRozp"_s, QDateTime::currentDateTime()).bind(u"Id"_s, Id);
+            take.exec();
+            if (take.rowsAffected() > 0) {
+                triggerOff.restore();
+                tr.commit();
+                return outcome(LockResult::Outcome::Taken);
+            }
+            db::Query who(tr, u"SELECT CompName, CzasRozp, CzasZak FROM OStanow WHERE ID = :Id"_s);
+            who.bind(u"Id"_s, Id).exec();
+            if (!who.next()) return outcome(LockResult::Outcome::RowMissing);
+            if (who.isNull(u"CzasZak"_s) && who.value(u"CompName"_s).toString() != m_comp) {
+                LockResult r = outcome(LockResult::Outcome::HeldElsewhere);
+                r.CompName = who.value(u"CompName"_s).toString();
+                r.CzasRozp = who.value(u"CzasRozp"_s).toDateTime();
+                return r;
+            }
+            // Released between the two statements: try again.
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict()) throw;
+        }
+        pauseBeforeRetry(attempt);
+    }
+    return outcome(LockResult::Outcome::Busy);
+}
+
+void LockService::releaseWorkstation(int Id) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            db::Transaction tr(m_db);
+            OStanowTriggerOff triggerOff(tr, m_triggerOff);
+            db::Query q(tr, u" UPDATE OStanow SET CzasZak = :CzasZak  WHERE Id = :Id AND CzasZak IS NULL "
+                            u"AND CompName = :CompName"_s);
+            q.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"Id"_s, Id).bind(u"CompName"_s, m_comp);
+            q.exec();
+            triggerOff.restore();
+            tr.commit();
+            return;
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict() || attempt + 1 >= kAttempts) throw;
+        }
+        pauseBeforeRetry(attempt);
+    }
+}
+
+LockResult LockService::findFunctionConflict(int RodzBlok, int FunkBlok, bool includeOwn) {
+    db::Transaction tr(m_db);
+    QString sql = u" SELECT CompName, CzasRozp, FunkBlok FROM AdminBlock  WHERE CzasZak IS NULL AND RodzBlok = :RodzBlok"_s;
+    if (!includeOwn) sql += u" AND CompName <> :CompName"_s;
+    sql += u" ORDER BY Id"_s;
+    db::Query q(tr, sql);
+    q.bind(u"RodzBlok"_s, RodzBlok);
+    if (!includeOwn) q.bind(u"CompName"_s, m_comp);
+    q.exec();
+    while (q.next()) {
+        if ((q.value(u"FunkBlok"_s).toInt() & FunkBlok) == 0) continue;
+        LockResult r = outcome(LockResult::Outcome::HeldElsewhere);
+        r.CompName = q.value(u"CompName"_s).toString();
+        r.CzasRozp = q.value(u"CzasRozp"_s).toDateTime();
+        return r;
+    }
+    return outcome(LockResult::Outcome::Taken);
+}
+
+LockResult LockService::takeFunction(int RodzBlok, int FunkBlok, int Tryb) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (Tryb != ZablokujBezTestu) {
+            LockResult conflict = findFunctionConflict(RodzBlok, FunkBlok, Tryb == TestujWszystkie);
+            if (conflict.refused()) return conflict;
+            if (Tryb == TylkoTestuj) return outcome(LockResult::Outcome::Free);
+        }
+        try {
+            db::Transaction tr(m_db);
+            db::Query q(tr, u" INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok)  "
+                            u"VALUES (:CompName, :CzasRozp, :RodzBlok, :FunkBlok )"_s);
+            q.bind(u"CompName"_s, m_comp)
+                .bind(u"CzasRozp"_s, QDateTime::currentDateTime())
+                .bind(u"RodzBlok"_s, RodzBlok)
+                .bind(u"FunkBlok"_s, FunkBlok);
+            q.exec();
+            tr.commit();
+            return outcome(LockResult::Outcome::Taken);
+        } catch (const db::DbError& e) {
+            // The database refuses a mask that shares a bit with another computer's open lock:
+            // someone took it since the test (or is taking it now).
+            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+        }
+        LockResult conflict = findFunctionConflict(RodzBlok, FunkBlok, false);
+        if (conflict.refused()) return conflict;
+        pauseBeforeRetry(attempt);
+    }
+    return outcome(LockResult::Outcome::Busy);
+}
+
+void LockService::releaseFunction(int RodzBlok, int FunkBlok) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            db::Transaction tr(m_db);
+            db::Query q(tr, u" DELETE FROM AdminBlock WHERE CompName = :CompName AND RodzBlok = :RodzBlok "
+                            u"AND FunkBlok = :FunkBlok"_s);
+            q.bind(u"CompName"_s, m_comp).bind(u"RodzBlok"_s, RodzBlok).bind(u"FunkBlok"_s, FunkBlok);
+            q.exec();
+            tr.commit();
+            return;
+        } catch (const db::DbError& e) {
+            if (!e.isLockConflict() || attempt + 1 >= kAttempts) throw;
+        }
+        pauseBeforeRetry(attempt);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+QString komunikatBlokadyStanowiska(const QDateTime& CzasRozp, const QString& CompName) {
+    return u"Dostęp do danych o stanowisku został zablokowany  o godzinie "_s + DateTimeToStr(CzasRozp) +
+           u"\n\r"_s + u"przez użytkownika pracującego na komputerze "_s + CompName + u"."_s + u"\n\r"_s +
+           u"Ponów próbę później."_s;
+}
+
+QString komunikatBlokadyFunkcji(const QDateTime& CzasRozp, const QString& CompName) {
+    return u"Dostęp do wybranej funkcji został zablokowany  o godzinie "_s + DateTimeToStr(CzasRozp) +
+           u"\n\r"_s + u"przez użytkownika pracującego na komputerze "_s + CompName + u"."_s + u"\n\r"_s +
+           u"Ponów próbę później."_s;
+}
+
+QString komunikatUsunietegoStanowiska() { return u"Stanowisko zostało usunięte przez innego uzytkownika ..."_s; }
+
+namespace {
+
+LockService programLocks() { return LockService(DajBazeDanych(), NazwaKomputera(), WylaczWyzwalaczOStanow()); }
+
+} // namespace
+
+bool ZablokujStanowisko(int Id) {
+    const LockResult r = programLocks().takeWorkstation(Id);
+    switch (r.outcome) {
+    case LockResult::Outcome::Taken:
+    case LockResult::Outcome::Free:
+        return false;
+    case LockResult::Outcome::HeldElsewhere:
+        ui::prompter().information(u"Informacja"_s, komunikatBlokadyStanowiska(r.CzasRozp, r.CompName));
+        return true;
+    case LockResult::Outcome::RowMissing:
+        // The workstation is gone: nothing to edit, so the operation does not start.
+        ui::prompter().information(u"Informacja"_s, komunikatUsunietegoStanowiska());
+        return true;
+    case LockResult::Outcome::Busy:
+        ui::prompter().message(db::busyMessage());
+        return true;
+    }
+    return true;
+}
+
+void OdblokujStanowisko(int Id) { programLocks().releaseWorkstation(Id); }
+
+bool ZablokujFunkcje(int RodzBlok, int FunkBlok, int Tryb) {
+    const LockResult r = programLocks().takeFunction(RodzBlok, FunkBlok, Tryb);
+    if (!r.refused()) return false;
+    if (Tryb == TestujWszystkie) return true; // silent test
+    if (r.outcome == LockResult::Outcome::HeldElsewhere)
+        ui::prompter().warning(u"Uwaga!"_s, komunikatBlokadyFunkcji(r.CzasRozp, r.CompName));
+    else
+        ui::prompter().message(db::busyMessage());
+    return true;
+}
+
+void OdblokujFunkcje(int RodzBlok, int FunkBlok) { programLocks().releaseFunction(RodzBlok, FunkBlok); }
+
+} // namespace kelm::core
