@@ -56,12 +56,15 @@ struct Fixture {
         db = Database::create(dir.path() + u"/bench.fdb"_s, u"dorw"_s);
         db->executeScript(kSchema);
         Transaction tr(*db);
-        Query q(tr, u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, IDPRACOW, DATAPOM, ROK, CZASEKSP, MIEJSCEPOM, "
-                    "KTOWYKONAL, OCENAKONC, STATUS) VALUES (0, :S, :C, -1, :D, 2024, :T, :M, 'Laboratorium', 20, 3)"_s);
+        Query q(
+            tr,
+            u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, IDPRACOW, DATAPOM, ROK, CZASEKSP, MIEJSCEPOM, "
+            "KTOWYKONAL, OCENAKONC, STATUS) VALUES (0, :S, :C, -1, :D, 2024, :T, :M, 'Laboratorium', 20, 3)"_s);
         const QDateTime base(QDate(2024, 1, 1), QTime(8, 0));
         for (int i = 0; i < kLoadRows; ++i) {
             q.bind(u"S"_s, i / 20).bind(u"C"_s, 30001 + i % 20).bind(u"D"_s, base.addSecs(i * 60));
-            q.bind(u"T"_s, 480.0 - i % 7).bind(u"M"_s, u"Hala produkcyjna nr %1, stanowisko %2"_s.arg(i / 100).arg(i % 100));
+            q.bind(u"T"_s, 480.0 - i % 7)
+                .bind(u"M"_s, u"Hala produkcyjna nr %1, stanowisko %2"_s.arg(i / 100).arg(i % 100));
             q.exec();
         }
         tr.commit();
@@ -109,7 +112,8 @@ void BM_RawRead50k(benchmark::State& state) {
         while (q.next()) {
             QVariantList r;
             r.reserve(q.columnCount());
-            for (int c = 0; c < q.columnCount(); ++c) r << q.value(c);
+            for (int c = 0; c < q.columnCount(); ++c)
+                r << q.value(c);
             rows.push_back(std::move(r));
         }
         tr.commit();
@@ -129,7 +133,8 @@ void BM_GridModel50k(benchmark::State& state) {
         DatasetModel model(&ds);
         qint64 chars = 0;
         for (int r = 0; r < model.rowCount(); ++r)
-            for (int c = 0; c < model.columnCount(); ++c) chars += model.data(model.index(r, c)).toString().size();
+            for (int c = 0; c < model.columnCount(); ++c)
+                chars += model.data(model.index(r, c)).toString().size();
         benchmark::DoNotOptimize(chars);
     }
     state.counters["cells"] = double(kLoadRows) * ds.fieldCount();

@@ -18,13 +18,16 @@ std::unique_ptr<TMainData>& instance() {
 
 // Grids and reports format dataset values as the rest of the program does.
 void installDisplayFormats() {
-    db::setDisplayFormatters([](const QString& format, double value) { return FormatFloat(format, value); },
-                             [](const QString& format, const QDateTime& value) { return FormatDateTime(format, value); });
+    db::setDisplayFormatters(
+        [](const QString& format, double value) { return FormatFloat(format, value); },
+        [](const QString& format, const QDateTime& value) { return FormatDateTime(format, value); });
 }
 
 } // namespace
 
-TMainData::TMainData(const db::AliasConfig& alias) : m_karty(db::Database::open(alias)) { definiujTabele(); }
+TMainData::TMainData(const db::AliasConfig& alias) : m_karty(db::Database::open(alias)) {
+    definiujTabele();
+}
 
 TMainData::TMainData(const QString& connectionString, const QString& user, const QString& password)
     : m_karty(db::Database::open(connectionString, user, password)) {
@@ -53,17 +56,22 @@ void TMainData::definiujTabele() {
         const char16_t* name;
         FieldType type;
     } fields[] = {
-        {u"IDSESJAPOM", FieldType::Integer}, {u"IDCZYNN", FieldType::Integer},  {u"ID", FieldType::Integer},
-        {u"IDPRACOW", FieldType::Integer},   {u"DATAPOM", FieldType::DateTime}, {u"MIEJSCEPOM", FieldType::String},
-        {u"KTOWYKONAL", FieldType::String},  {u"ZRODLOZAGR", FieldType::String}, {u"WYPADKI", FieldType::String},
-        {u"CHORZAWOD", FieldType::Integer},  {u"INNENAST", FieldType::String},  {u"TERMNASTBAD", FieldType::DateTime},
-        {u"OCENAKONC", FieldType::Integer},  {u"OCENAM", FieldType::Integer},   {u"OCENAK", FieldType::Integer},
-        {u"OCENAML", FieldType::Integer},    {u"MIERZONY", FieldType::SmallInt}, {u"APARATURA", FieldType::String},
-        {u"OPISPRACY", FieldType::String},   {u"ROK", FieldType::Integer},      {u"OCENAKOMP", FieldType::Integer},
-        {u"STATUS", FieldType::SmallInt},    {u"CZASEKSP", FieldType::Double},  {u"OCENAKC", FieldType::Integer},
+        {u"IDSESJAPOM", FieldType::Integer}, {u"IDCZYNN", FieldType::Integer},
+        {u"ID", FieldType::Integer},         {u"IDPRACOW", FieldType::Integer},
+        {u"DATAPOM", FieldType::DateTime},   {u"MIEJSCEPOM", FieldType::String},
+        {u"KTOWYKONAL", FieldType::String},  {u"ZRODLOZAGR", FieldType::String},
+        {u"WYPADKI", FieldType::String},     {u"CHORZAWOD", FieldType::Integer},
+        {u"INNENAST", FieldType::String},    {u"TERMNASTBAD", FieldType::DateTime},
+        {u"OCENAKONC", FieldType::Integer},  {u"OCENAM", FieldType::Integer},
+        {u"OCENAK", FieldType::Integer},     {u"OCENAML", FieldType::Integer},
+        {u"MIERZONY", FieldType::SmallInt},  {u"APARATURA", FieldType::String},
+        {u"OPISPRACY", FieldType::String},   {u"ROK", FieldType::Integer},
+        {u"OCENAKOMP", FieldType::Integer},  {u"STATUS", FieldType::SmallInt},
+        {u"CZASEKSP", FieldType::Double},    {u"OCENAKC", FieldType::Integer},
         {u"NRKARTYPOM", FieldType::Integer},
     };
-    for (const auto& f : fields) PCzynSesTbl.addField(QString::fromUtf16(f.name), f.type);
+    for (const auto& f : fields)
+        PCzynSesTbl.addField(QString::fromUtf16(f.name), f.type);
     PCzynSesTbl.fieldByName(u"ID"_s).setRequired(true);
 
     PNazwCzynTbl.setObjectName(u"PNazwCzynTbl"_s);
@@ -87,7 +95,8 @@ void TMainData::definiujTabele() {
     PPTbl.addField(u"ID"_s, FieldType::Integer);
 }
 
-void TMainData::UsunPodrzWiersze(const QString& MainTable, const QString& DetailTable, int IdSesjaPom, int IdCzynn) {
+void TMainData::UsunPodrzWiersze(const QString& MainTable, const QString& DetailTable, int IdSesjaPom,
+                                 int IdCzynn) {
     Tbl.close();
     PTbl.close();
     struct Reset {
@@ -105,7 +114,8 @@ void TMainData::UsunPodrzWiersze(const QString& MainTable, const QString& Detail
     const db::Params session{{u"IDSESJAPOM"_s, IdSesjaPom}};
     Tbl.setCondition(u"IDSESJAPOM = :IDSESJAPOM"_s, session);
     // only the detail rows of this session's main rows are read
-    PTbl.setCondition(u"ID IN (SELECT ID FROM "_s + Tbl.tableName() + u" WHERE IDSESJAPOM = :IDSESJAPOM)"_s, session);
+    PTbl.setCondition(u"ID IN (SELECT ID FROM "_s + Tbl.tableName() + u" WHERE IDSESJAPOM = :IDSESJAPOM)"_s,
+                      session);
     Tbl.open(Karty());
     PTbl.open(Karty());
 
@@ -116,8 +126,10 @@ void TMainData::UsunPodrzWiersze(const QString& MainTable, const QString& Detail
             const int id = Tbl.fieldByName(u"ID"_s).asInteger();
             PTbl.first();
             while (!PTbl.eof()) {
-                if (PTbl.fieldByName(u"ID"_s).asInteger() == id) PTbl.deleteRecord();
-                else PTbl.next();
+                if (PTbl.fieldByName(u"ID"_s).asInteger() == id)
+                    PTbl.deleteRecord();
+                else
+                    PTbl.next();
             }
         }
         Tbl.next();
@@ -138,7 +150,8 @@ void TMainData::UsunWszystkie(db::Dataset& Table) {
     m_zajety = true;
     Restore restore{this, Table};
     Table.first();
-    while (!Table.isEmpty()) Table.deleteRecord();
+    while (!Table.isEmpty())
+        Table.deleteRecord();
 }
 
 bool TMainData::ZatwierdzZmiany(db::Dataset& Table, bool Zapisz) {
@@ -155,8 +168,12 @@ TMainData& MainData() {
     return *instance();
 }
 
-bool hasMainData() { return instance() != nullptr; }
+bool hasMainData() {
+    return instance() != nullptr;
+}
 
-void setMainData(std::unique_ptr<TMainData> module) { instance() = std::move(module); }
+void setMainData(std::unique_ptr<TMainData> module) {
+    instance() = std::move(module);
+}
 
 } // namespace kelm::core

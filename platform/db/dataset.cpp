@@ -29,12 +29,14 @@ Dataset::~Dataset() {
 }
 
 void DatasetPrivate::requireOpen() const {
-    if (!open) throw DatasetError(u"Operacja niemożliwa na zamkniętym zbiorze danych"_s +
-                                  (tableName.isEmpty() ? QString() : u" ("_s + tableName + u')') + u'.');
+    if (!open)
+        throw DatasetError(u"Operacja niemożliwa na zamkniętym zbiorze danych"_s +
+                           (tableName.isEmpty() ? QString() : u" ("_s + tableName + u')') + u'.');
 }
 
 static void requireClosed(const DatasetPrivate* d) {
-    if (d->open) throw DatasetError(u"Operacja niemożliwa na otwartym zbiorze danych ("_s + d->tableName + u")."_s);
+    if (d->open)
+        throw DatasetError(u"Operacja niemożliwa na otwartym zbiorze danych ("_s + d->tableName + u")."_s);
 }
 
 void Dataset::setTableName(const QString& table) {
@@ -42,14 +44,18 @@ void Dataset::setTableName(const QString& table) {
     d->tableName = table.isEmpty() ? QString() : checkedIdentifier(table);
     if (!table.isEmpty()) d->selectSql.clear();
 }
-QString Dataset::tableName() const { return d->tableName; }
+QString Dataset::tableName() const {
+    return d->tableName;
+}
 
 void Dataset::setCondition(const QString& condition, const Params& params) {
     requireClosed(d.get());
     d->condition = condition;
     d->params = params;
 }
-QString Dataset::condition() const { return d->condition; }
+QString Dataset::condition() const {
+    return d->condition;
+}
 
 void Dataset::setOrderBy(const QString& orderBy) {
     requireClosed(d.get());
@@ -94,13 +100,20 @@ void Dataset::setKeyFields(const QString& fields) {
 
 QStringList Dataset::keyFields() const {
     QStringList out;
-    for (int i : d->keys) out << d->fields[size_t(i)]->name();
+    for (int i : d->keys)
+        out << d->fields[size_t(i)]->name();
     return out;
 }
 
-void Dataset::setReadOnly(bool on) { d->readOnly = on; }
-bool Dataset::isReadOnly() const { return d->readOnly; }
-bool Dataset::canModify() const { return d->open && !d->readOnly && !d->writeTable().isEmpty(); }
+void Dataset::setReadOnly(bool on) {
+    d->readOnly = on;
+}
+bool Dataset::isReadOnly() const {
+    return d->readOnly;
+}
+bool Dataset::canModify() const {
+    return d->open && !d->readOnly && !d->writeTable().isEmpty();
+}
 
 Field* DatasetPrivate::find(const QString& name) const {
     const auto it = fieldIndex.constFind(name.toUpper());
@@ -146,12 +159,17 @@ Field& Dataset::addCalculatedField(const QString& name, FieldType type, int size
     return *d->fields.back();
 }
 
-int Dataset::fieldCount() const { return int(d->fields.size()); }
+int Dataset::fieldCount() const {
+    return int(d->fields.size());
+}
 Field& Dataset::field(int index) const {
-    if (index < 0 || index >= int(d->fields.size())) throw DatasetError(u"Nie ma pola nr "_s + QString::number(index));
+    if (index < 0 || index >= int(d->fields.size()))
+        throw DatasetError(u"Nie ma pola nr "_s + QString::number(index));
     return *d->fields[size_t(index)];
 }
-Field* Dataset::findField(const QString& name) const { return d->find(name); }
+Field* Dataset::findField(const QString& name) const {
+    return d->find(name);
+}
 Field& Dataset::fieldByName(const QString& name) const {
     Field* f = d->find(name);
     if (!f)
@@ -160,11 +178,21 @@ Field& Dataset::fieldByName(const QString& name) const {
     return *f;
 }
 
-bool Dataset::isOpen() const { return d->open; }
-Database* Dataset::database() const { return d->db; }
-DatasetState Dataset::state() const { return d->state; }
-bool Dataset::isEditing() const { return d->state == DatasetState::Edit || d->state == DatasetState::Insert; }
-bool Dataset::isModified() const { return d->modified; }
+bool Dataset::isOpen() const {
+    return d->open;
+}
+Database* Dataset::database() const {
+    return d->db;
+}
+DatasetState Dataset::state() const {
+    return d->state;
+}
+bool Dataset::isEditing() const {
+    return d->state == DatasetState::Edit || d->state == DatasetState::Insert;
+}
+bool Dataset::isModified() const {
+    return d->modified;
+}
 
 // ---------------------------------------------------------------------------------------
 // rows
@@ -221,15 +249,18 @@ void DatasetPrivate::assign(Field& f, const QVariant& v) {
     }
     requireOpen();
     if (state != DatasetState::Edit && state != DatasetState::Insert)
-        throw DatasetError(u"Zbiór danych nie jest w trybie edycji ani wstawiania (pole '"_s + label + u"')."_s);
+        throw DatasetError(u"Zbiór danych nie jest w trybie edycji ani wstawiania (pole '"_s + label +
+                           u"')."_s);
     if (override) throw DatasetError(u"Nie można zmieniać pola '"_s + label + u"' w tej chwili."_s);
-    if (f.m_readOnly || f.m_calculated) throw DatasetError(u"Pole '"_s + label + u"' nie może być zmieniane."_s);
+    if (f.m_readOnly || f.m_calculated)
+        throw DatasetError(u"Pole '"_s + label + u"' nie może być zmieniane."_s);
     bool ok = true;
     QVariant nv = detail::toFieldType(f.m_type, v, &ok);
-    if (!ok) throw DatasetError(u"Wartość '"_s + v.toString() + u"' nie pasuje do pola '"_s + label + u"'."_s);
+    if (!ok)
+        throw DatasetError(u"Wartość '"_s + v.toString() + u"' nie pasuje do pola '"_s + label + u"'."_s);
     if ((f.m_type == FieldType::String) && f.m_size > 0 && nv.toString().size() > f.m_size)
-        throw DatasetError(u"Tekst w polu '"_s + label + u"' jest za długi (najwyżej "_s + QString::number(f.m_size) +
-                           u" znaków)."_s);
+        throw DatasetError(u"Tekst w polu '"_s + label + u"' jest za długi (najwyżej "_s +
+                           QString::number(f.m_size) + u" znaków)."_s);
     if (f.m_type == FieldType::SmallInt && !nv.isNull() && (nv.toInt() < -32768 || nv.toInt() > 32767))
         throw DatasetError(u"Wartość "_s + nv.toString() + u" przekracza zakres pola '"_s + label + u"'."_s);
 
@@ -314,8 +345,12 @@ void DatasetPrivate::beginNewRow(bool appendAtEnd) {
     notifyDetails();
 }
 
-void Dataset::append() { d->beginNewRow(true); }
-void Dataset::insert() { d->beginNewRow(false); }
+void Dataset::append() {
+    d->beginNewRow(true);
+}
+void Dataset::insert() {
+    d->beginNewRow(false);
+}
 
 void Dataset::edit() {
     d->requireOpen();
@@ -420,8 +455,10 @@ void Dataset::cancel() {
 
 void Dataset::checkBrowseMode() {
     if (!isEditing()) return;
-    if (d->modified) post();
-    else cancel();
+    if (d->modified)
+        post();
+    else
+        cancel();
 }
 
 void Dataset::deleteRecord() {
@@ -524,7 +561,8 @@ void Dataset::prior() {
 
 void Dataset::moveTo(int index) {
     d->requireOpen();
-    if (index < 0 || index >= int(d->view.size())) throw DatasetError(u"Nie ma wiersza nr "_s + QString::number(index + 1));
+    if (index < 0 || index >= int(d->view.size()))
+        throw DatasetError(u"Nie ma wiersza nr "_s + QString::number(index + 1));
     if (d->current == index) return;
     checkBrowseMode();
     // posting may have hidden a row; keep within range
@@ -533,26 +571,41 @@ void Dataset::moveTo(int index) {
     if (index >= 0) d->setCurrent(index, false);
 }
 
-bool Dataset::eof() const { return d->eof; }
-bool Dataset::bof() const { return d->bof; }
-int Dataset::recordCount() const { return int(d->view.size()); }
-bool Dataset::isEmpty() const { return d->view.empty(); }
-int Dataset::currentIndex() const { return d->current; }
+bool Dataset::eof() const {
+    return d->eof;
+}
+bool Dataset::bof() const {
+    return d->bof;
+}
+int Dataset::recordCount() const {
+    return int(d->view.size());
+}
+bool Dataset::isEmpty() const {
+    return d->view.empty();
+}
+int Dataset::currentIndex() const {
+    return d->current;
+}
 
 bool Dataset::locate(const QString& fields, const QVariant& values, int options) {
     d->requireOpen();
     const QStringList names = splitFieldNames(fields);
     QVariantList vals;
-    if (values.typeId() == QMetaType::QVariantList) vals = values.toList();
-    else vals << values;
-    if (vals.size() != names.size()) throw DatasetError(u"Liczba wartości nie odpowiada liczbie pól: "_s + fields);
+    if (values.typeId() == QMetaType::QVariantList)
+        vals = values.toList();
+    else
+        vals << values;
+    if (vals.size() != names.size())
+        throw DatasetError(u"Liczba wartości nie odpowiada liczbie pól: "_s + fields);
     QList<int> idx;
-    for (const QString& n : names) idx << fieldByName(n).m_index;
+    for (const QString& n : names)
+        idx << fieldByName(n).m_index;
     checkBrowseMode();
     for (size_t i = 0; i < d->view.size(); ++i) {
         const Row* r = d->view[i];
         bool ok = true;
-        for (int k = 0; k < idx.size() && ok; ++k) ok = sameValue(r->values.at(idx[k]), vals.at(k), options);
+        for (int k = 0; k < idx.size() && ok; ++k)
+            ok = sameValue(r->values.at(idx[k]), vals.at(k), options);
         if (ok) {
             d->bof = d->eof = false;
             d->setCurrent(int(i), false);
@@ -591,7 +644,9 @@ bool Dataset::gotoBookmark(Bookmark b) {
 // ---------------------------------------------------------------------------------------
 // controls and row access
 
-void Dataset::disableControls() { ++d->disableCount; }
+void Dataset::disableControls() {
+    ++d->disableCount;
+}
 
 void Dataset::enableControls() {
     if (d->disableCount == 0) return;
@@ -603,10 +658,13 @@ void Dataset::enableControls() {
     d->notifyDetails();
 }
 
-bool Dataset::controlsDisabled() const { return d->disableCount > 0; }
+bool Dataset::controlsDisabled() const {
+    return d->disableCount > 0;
+}
 
 QVariant Dataset::valueAt(int row, int fieldIndex) const {
-    if (row < 0 || row >= int(d->view.size()) || fieldIndex < 0 || fieldIndex >= int(d->fields.size())) return {};
+    if (row < 0 || row >= int(d->view.size()) || fieldIndex < 0 || fieldIndex >= int(d->fields.size()))
+        return {};
     return d->view[size_t(row)]->values.value(fieldIndex);
 }
 
@@ -617,13 +675,15 @@ void Dataset::withRow(int row, const std::function<void()>& fn) const {
 }
 
 QString Dataset::displayTextAt(int row, int fieldIndex) const {
-    if (row < 0 || row >= int(d->view.size()) || fieldIndex < 0 || fieldIndex >= int(d->fields.size())) return {};
+    if (row < 0 || row >= int(d->view.size()) || fieldIndex < 0 || fieldIndex >= int(d->fields.size()))
+        return {};
     OverrideScope scope(d.get(), d->view[size_t(row)]);
     return d->fields[size_t(fieldIndex)]->displayText();
 }
 
 QString Dataset::textAt(int row, int fieldIndex) const {
-    if (row < 0 || row >= int(d->view.size()) || fieldIndex < 0 || fieldIndex >= int(d->fields.size())) return {};
+    if (row < 0 || row >= int(d->view.size()) || fieldIndex < 0 || fieldIndex >= int(d->fields.size()))
+        return {};
     OverrideScope scope(d.get(), d->view[size_t(row)]);
     return d->fields[size_t(fieldIndex)]->text();
 }

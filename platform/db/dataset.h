@@ -96,8 +96,8 @@ public:
     void edit();            // an empty dataset appends instead, as the old library did
     void post();
     void cancel();
-    void deleteRecord(); // the current row (a pending new row is just dropped)
-    void checkBrowseMode(); // posts a changed row, drops an untouched new one
+    void deleteRecord();     // the current row (a pending new row is just dropped)
+    void checkBrowseMode();  // posts a changed row, drops an untouched new one
     bool isModified() const; // a field was set since edit/insert
 
     // ---- navigation (over the visible rows: filter and master applied)
@@ -132,8 +132,8 @@ public:
     // ---- cached updates
     bool hasPendingChanges() const; // inserted, changed or deleted rows not yet applied
     int pendingCount() const;
-    void cancelUpdates();            // back to the rows as read (or as last applied)
-    void applyUpdates();             // this dataset alone, on the database it was opened on
+    void cancelUpdates(); // back to the rows as read (or as last applied)
+    void applyUpdates();  // this dataset alone, on the database it was opened on
 
     // ---- controls (grids): while disabled, no notifications and no detail refresh
     void disableControls();

@@ -35,7 +35,8 @@ private:
     std::map<QString, std::unique_ptr<Query>> m_cache;
 };
 
-QString UpdateWriter::where(DatasetPrivate* d, const QVariantList& orig, const QList<int>& alsoCompare, Params& params) {
+QString UpdateWriter::where(DatasetPrivate* d, const QVariantList& orig, const QList<int>& alsoCompare,
+                            Params& params) {
     QStringList parts;
     int n = 0;
     if (!d->keyless) {
@@ -58,7 +59,9 @@ QString UpdateWriter::where(DatasetPrivate* d, const QVariantList& orig, const Q
             params.append({p, orig.at(f->m_index)});
         }
     }
-    if (parts.isEmpty()) throw DatasetError(u"Tabela "_s + d->writeTable() + u" nie ma pól, po których można wskazać wiersz."_s);
+    if (parts.isEmpty())
+        throw DatasetError(u"Tabela "_s + d->writeTable() +
+                           u" nie ma pól, po których można wskazać wiersz."_s);
     return u" WHERE "_s + parts.join(u" AND "_s) + (d->keyless ? u" ROWS 1"_s : QString());
 }
 
@@ -87,7 +90,8 @@ void UpdateWriter::updateRows(DatasetPrivate* d) {
         if (r->deleted || r->status != RowStatus::Modified) continue;
         QList<int> changed;
         for (const auto& f : d->fields)
-            if (f->m_column && !(r->values.at(f->m_index) == r->original.at(f->m_index))) changed << f->m_index;
+            if (f->m_column && !(r->values.at(f->m_index) == r->original.at(f->m_index)))
+                changed << f->m_index;
         if (changed.isEmpty()) continue;
         Params params;
         QStringList sets;
@@ -168,14 +172,16 @@ void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
                      [&](Dataset* a, Dataset* b) { return depthIn(a, datasets) < depthIn(b, datasets); });
 
     // the rows still in edit are posted (an untouched new row is dropped)
-    for (Dataset* ds : std::as_const(list)) ds->checkBrowseMode();
+    for (Dataset* ds : std::as_const(list))
+        ds->checkBrowseMode();
 
     QList<Dataset*> work;
     for (Dataset* ds : std::as_const(list)) {
         if (!ds->hasPendingChanges()) continue;
         DatasetPrivate* d = ds->d.get();
         if (d->writeTable().isEmpty() || d->readOnly)
-            throw DatasetError(u"Zbiór danych "_s + d->tableName + u" nie może być zapisany (tylko do odczytu)."_s);
+            throw DatasetError(u"Zbiór danych "_s + d->tableName +
+                               u" nie może być zapisany (tylko do odczytu)."_s);
         work << ds;
     }
     if (work.isEmpty()) return;
@@ -187,10 +193,12 @@ void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
             bool found = false;
             if (d->master && work.contains(d->master.data()))
                 for (const auto& m : d->master->d->rows)
-                    if (m->serial == r->parentSerial && !m->deleted && m->status == RowStatus::Inserted) found = true;
+                    if (m->serial == r->parentSerial && !m->deleted && m->status == RowStatus::Inserted)
+                        found = true;
             if (!found)
-                throw DatasetError(u"Nowe wiersze tabeli "_s + d->writeTable() +
-                                   u" należą do nowego wiersza nadrzędnego, który trzeba zapisać razem z nimi."_s);
+                throw DatasetError(
+                    u"Nowe wiersze tabeli "_s + d->writeTable() +
+                    u" należą do nowego wiersza nadrzędnego, który trzeba zapisać razem z nimi."_s);
         }
     }
 
@@ -198,7 +206,8 @@ void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
     {
         Transaction tr(db);
         UpdateWriter applier(tr);
-        for (auto it = work.crbegin(); it != work.crend(); ++it) applier.deleteRows((*it)->d.get());
+        for (auto it = work.crbegin(); it != work.crend(); ++it)
+            applier.deleteRows((*it)->d.get());
         for (Dataset* ds : std::as_const(work)) {
             applier.updateRows(ds->d.get());
             applier.insertRows(ds->d.get());
@@ -211,7 +220,9 @@ void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
     for (Dataset* ds : std::as_const(work)) {
         DatasetPrivate* d = ds->d.get();
         std::vector<Row*> changedRows;
-        std::erase_if(d->rows, [](const std::unique_ptr<Row>& r) { return r->deleted && r->status != RowStatus::Inserted; });
+        std::erase_if(d->rows, [](const std::unique_ptr<Row>& r) {
+            return r->deleted && r->status != RowStatus::Inserted;
+        });
         for (const auto& r : d->rows) {
             if (r->status == RowStatus::Modified) {
                 r->original.clear();

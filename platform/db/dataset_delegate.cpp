@@ -20,7 +20,8 @@ namespace {
 // A line edit with a "..." button; the button closes the editor and runs the column's hook.
 class EllipsisEditor : public QWidget {
 public:
-    EllipsisEditor(QWidget* parent, const QStyledItemDelegate* delegate, DatasetModel* model, const QModelIndex& index)
+    EllipsisEditor(QWidget* parent, const QStyledItemDelegate* delegate, DatasetModel* model,
+                   const QModelIndex& index)
         : QWidget(parent), edit(new QLineEdit(this)) {
         setObjectName(u"ellipsisEditor"_s);
         auto* layout = new QHBoxLayout(this);
@@ -49,9 +50,11 @@ public:
 
 } // namespace
 
-DatasetDelegate::DatasetDelegate(DatasetModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+DatasetDelegate::DatasetDelegate(DatasetModel* model, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model) {}
 
-QWidget* DatasetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QWidget* DatasetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
     if (index.column() < m_model->columns().size()) {
         const GridColumn& c = m_model->columns().at(index.column());
         if (!c.pickList.isEmpty()) {
@@ -79,7 +82,8 @@ void DatasetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
-void DatasetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void DatasetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         model->setData(index, combo->currentText(), Qt::EditRole);
         return;
@@ -95,17 +99,19 @@ void attachDatasetView(QTableView* view, DatasetModel* model) {
     view->setModel(model);
     // leaving a row posts it through the dataset (below); the view's own submit on a row change
     // would also post a new row that the dataset has just moved to
-    QObject::disconnect(view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), model,
+    QObject::disconnect(view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), model,
                         SLOT(submit()));
     view->setItemDelegate(new DatasetDelegate(model, view));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     auto applyLayout = [view, model] {
         const int cw = view->fontMetrics().averageCharWidth();
-        for (int c = 0; c < model->columnCount(); ++c) view->setColumnWidth(c, model->columnWidthPixels(c, cw));
-        view->setEditTriggers(model->isReadOnly() ? QAbstractItemView::NoEditTriggers
-                                                  : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+        for (int c = 0; c < model->columnCount(); ++c)
+            view->setColumnWidth(c, model->columnWidthPixels(c, cw));
+        view->setEditTriggers(
+            model->isReadOnly() ? QAbstractItemView::NoEditTriggers
+                                : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     };
     applyLayout();
     QObject::connect(model, &QAbstractItemModel::modelReset, view, applyLayout);

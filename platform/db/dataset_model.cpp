@@ -103,7 +103,8 @@ int DatasetModel::columnOf(const QString& fieldName) const {
 void DatasetModel::setReadOnly(bool on) {
     if (m_readOnly == on) return;
     m_readOnly = on;
-    if (m_rows > 0 && !m_columns.isEmpty()) emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));
+    if (m_rows > 0 && !m_columns.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows - 1, int(m_columns.size()) - 1));
 }
 
 bool DatasetModel::isColumnEditable(int column) const {
@@ -112,20 +113,27 @@ bool DatasetModel::isColumnEditable(int column) const {
     return f && !m_columns.at(column).readOnly && !f->isReadOnly() && !f->isCalculated();
 }
 
-int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-int DatasetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
+int DatasetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+int DatasetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_ds) return {};
     const Field* f = fieldAt(index.column());
     if (!f || index.row() >= m_ds->recordCount()) return {};
     switch (role) {
-    case Qt::DisplayRole: return m_ds->displayTextAt(index.row(), f->index());
-    case Qt::EditRole: return m_ds->textAt(index.row(), f->index());
+    case Qt::DisplayRole:
+        return m_ds->displayTextAt(index.row(), f->index());
+    case Qt::EditRole:
+        return m_ds->textAt(index.row(), f->index());
     case Qt::TextAlignmentRole:
         if (isNumericType(f->type()) && !f->onGetText) return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    default: return {};
+    default:
+        return {};
     }
 }
 

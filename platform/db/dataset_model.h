@@ -24,11 +24,11 @@ namespace kelm::db {
 
 struct GridColumn {
     QString fieldName;
-    QString title;  // empty: the field's display label
-    int width = 0;  // characters; 0: the field's display width
+    QString title; // empty: the field's display label
+    int width = 0; // characters; 0: the field's display width
     bool readOnly = false;
     bool visible = true;
-    QStringList pickList;                         // non-empty: a combo box editor
+    QStringList pickList;                             // non-empty: a combo box editor
     std::function<void(Dataset&, Field&)> onEllipsis; // set: an editor with a "..." button
 };
 

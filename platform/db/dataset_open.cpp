@@ -31,8 +31,8 @@ void DatasetPrivate::applyColumn(Field& f, const ColumnMeta& c, bool singleInteg
     if (f.m_size <= 0 && c.type == FieldType::String) f.m_size = c.size;
     f.m_column = !c.computed;
     if (c.computed) f.m_readOnly = true;
-    f.m_compare = !c.computed && c.type != FieldType::Memo && c.type != FieldType::Blob &&
-                  c.type != FieldType::Numeric;
+    f.m_compare =
+        !c.computed && c.type != FieldType::Memo && c.type != FieldType::Blob && c.type != FieldType::Numeric;
     f.m_filledByDatabase = c.hasDefault || (singleIntegerKey && isKey);
     f.m_required = f.m_requiredByCode || (c.notNull && !c.computed && !f.m_filledByDatabase);
 }
@@ -58,7 +58,8 @@ void DatasetPrivate::load(Database& database) {
     QStringList keyNames = splitFieldNames(keyFieldsText);
     if (keyNames.isEmpty() && writable) keyNames = meta.primaryKey;
     for (const QString& k : std::as_const(keyNames))
-        if (writable && !meta.column(k)) throw DatasetError(u"Tabela "_s + writeTable() + u" nie ma pola klucza "_s + k + u'.');
+        if (writable && !meta.column(k))
+            throw DatasetError(u"Tabela "_s + writeTable() + u" nie ma pola klucza "_s + k + u'.');
     bool singleIntegerKey = false;
     if (keyNames.size() == 1 && writable) {
         const FieldType t = meta.column(keyNames[0])->type;
@@ -73,7 +74,8 @@ void DatasetPrivate::load(Database& database) {
         for (const auto& f : fields)
             if (!f->m_calculated) anyDeclared = true;
         if (!anyDeclared) {
-            for (const ColumnMeta& c : std::as_const(meta.columns)) autoField(c.name, c.type, true);
+            for (const ColumnMeta& c : std::as_const(meta.columns))
+                autoField(c.name, c.type, true);
         } else {
             for (const auto& f : fields)
                 if (!f->m_calculated && !meta.column(f->m_name))
@@ -122,7 +124,9 @@ void DatasetPrivate::load(Database& database) {
         keys.clear();
         for (const QString& k : std::as_const(keyNames)) {
             Field* f = find(k);
-            if (!f) throw DatasetError(u"Zapytanie musi zawierać pole klucza "_s + k + u" tabeli "_s + writeTable() + u'.');
+            if (!f)
+                throw DatasetError(u"Zapytanie musi zawierać pole klucza "_s + k + u" tabeli "_s +
+                                   writeTable() + u'.');
             keys << f->m_index;
         }
         keyless = keys.isEmpty();
@@ -132,7 +136,8 @@ void DatasetPrivate::load(Database& database) {
     const qsizetype nFields = qsizetype(fields.size());
     const int nCols = int(sourceField.size());
     std::vector<FieldType> types(static_cast<size_t>(nCols));
-    for (int c = 0; c < nCols; ++c) types[size_t(c)] = fields[size_t(sourceField[c])]->m_type;
+    for (int c = 0; c < nCols; ++c)
+        types[size_t(c)] = fields[size_t(sourceField[c])]->m_type;
     while (query.next()) {
         auto row = std::make_unique<Row>();
         row->values.resize(nFields);
@@ -178,7 +183,8 @@ void Dataset::open(Database& database) {
         d->state = DatasetState::Browse;
         d->resolveLinks();
         if (d->onCalc())
-            for (const auto& r : d->rows) d->calcRow(r.get());
+            for (const auto& r : d->rows)
+                d->calcRow(r.get());
     } catch (...) {
         d->rows.clear();
         d->view.clear();

@@ -65,9 +65,9 @@ struct DatasetPrivate {
     // filter, master-detail
     bool filtered = false;
     QPointer<Dataset> master;
-    QStringList linkFieldNames;   // this dataset's fields
-    QList<int> linkFields;        // their indexes (resolved when open)
-    QStringList masterLinkNames;  // the master's field names
+    QStringList linkFieldNames;  // this dataset's fields
+    QList<int> linkFields;       // their indexes (resolved when open)
+    QStringList masterLinkNames; // the master's field names
     QList<QPointer<Dataset>> details;
 
     // a row made active for reading by a hook (calculated fields, filter, grid text)
@@ -76,7 +76,9 @@ struct DatasetPrivate {
     int disableCount = 0;
 
     // helpers
-    Row* currentRow() const { return current >= 0 && current < int(view.size()) ? view[size_t(current)] : nullptr; }
+    Row* currentRow() const {
+        return current >= 0 && current < int(view.size()) ? view[size_t(current)] : nullptr;
+    }
     Row* activeRow() const { return override ? override : currentRow(); }
     bool signalsOn() const { return disableCount == 0; }
     bool isDataField(int i) const { return !fields[size_t(i)]->m_calculated; }

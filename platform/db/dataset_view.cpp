@@ -15,7 +15,8 @@ bool isPlainIdentifier(const QString& name) {
 
 QString checkedIdentifier(const QString& name) {
     const QString n = name.trimmed();
-    if (!isPlainIdentifier(n)) throw DatasetError(u"Niedozwolona nazwa tabeli lub pola: '"_s + name + u"'."_s);
+    if (!isPlainIdentifier(n))
+        throw DatasetError(u"Niedozwolona nazwa tabeli lub pola: '"_s + name + u"'."_s);
     return n.toUpper();
 }
 
@@ -38,8 +39,10 @@ bool isNumber(const QVariant& v) {
     case QMetaType::UShort:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool: return true;
-    default: return false;
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
     }
 }
 bool isIntegral(const QVariant& v) {
@@ -51,16 +54,19 @@ bool sameValue(const QVariant& a, const QVariant& b, int options) {
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     if (isNumber(a) && isNumber(b)) {
         if (isIntegral(a) && isIntegral(b)) return a.toLongLong() == b.toLongLong();
-        if (a.typeId() == QMetaType::Float || b.typeId() == QMetaType::Float) return a.toFloat() == b.toFloat();
+        if (a.typeId() == QMetaType::Float || b.typeId() == QMetaType::Float)
+            return a.toFloat() == b.toFloat();
         return a.toDouble() == b.toDouble();
     }
     const int ta = a.typeId(), tb = b.typeId();
-    if ((ta == QMetaType::QDate || ta == QMetaType::QDateTime) && (tb == QMetaType::QDate || tb == QMetaType::QDateTime)) {
+    if ((ta == QMetaType::QDate || ta == QMetaType::QDateTime) &&
+        (tb == QMetaType::QDate || tb == QMetaType::QDateTime)) {
         if (ta == QMetaType::QDate || tb == QMetaType::QDate) return a.toDate() == b.toDate();
         return a.toDateTime() == b.toDateTime();
     }
     const QString sa = a.toString(), sb = b.toString();
-    const Qt::CaseSensitivity cs = (options & LocateCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        (options & LocateCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (options & LocatePartialKey) return sa.startsWith(sb, cs);
     return sa.compare(sb, cs) == 0;
 }
@@ -155,7 +161,8 @@ void DatasetPrivate::propagateToChildren(const Row* masterRow) {
 
 void Dataset::setMaster(Dataset* master, const QString& detailFields, const QString& masterFields) {
     if (d->master) {
-        d->master->d->details.removeIf([this](const QPointer<Dataset>& p) { return p.isNull() || p.data() == this; });
+        d->master->d->details.removeIf(
+            [this](const QPointer<Dataset>& p) { return p.isNull() || p.data() == this; });
         d->master = nullptr;
     }
     d->linkFields.clear();
@@ -164,7 +171,8 @@ void Dataset::setMaster(Dataset* master, const QString& detailFields, const QStr
         if (master == this) throw DatasetError(u"Zbiór danych nie może być nadrzędnym dla siebie."_s);
         const QStringList dn = splitFieldNames(detailFields), mn = splitFieldNames(masterFields);
         if (dn.isEmpty() || dn.size() != mn.size())
-            throw DatasetError(u"Pola powiązania nie odpowiadają sobie: "_s + detailFields + u" / "_s + masterFields);
+            throw DatasetError(u"Pola powiązania nie odpowiadają sobie: "_s + detailFields + u" / "_s +
+                               masterFields);
         d->master = master;
         d->masterLinkNames = mn;
         d->linkFieldNames = dn;
@@ -181,12 +189,16 @@ void DatasetPrivate::resolveLinks() {
     linkFields.clear();
     if (!master) return;
     for (const QString& n : std::as_const(linkFieldNames)) {
-        if (Field* f = find(n)) linkFields << f->m_index;
-        else if (open) throw DatasetError(u"Nie znaleziono pola powiązania '"_s + n + u"'."_s);
+        if (Field* f = find(n))
+            linkFields << f->m_index;
+        else if (open)
+            throw DatasetError(u"Nie znaleziono pola powiązania '"_s + n + u"'."_s);
     }
 }
 
-Dataset* Dataset::master() const { return d->master.data(); }
+Dataset* Dataset::master() const {
+    return d->master.data();
+}
 
 void Dataset::setFiltered(bool on) {
     d->filtered = on;
@@ -197,7 +209,9 @@ void Dataset::setFiltered(bool on) {
     }
 }
 
-bool Dataset::isFiltered() const { return d->filtered; }
+bool Dataset::isFiltered() const {
+    return d->filtered;
+}
 
 void Dataset::refilter() {
     if (!d->open) return;
@@ -228,7 +242,9 @@ void Dataset::close() {
         if (det && det->d->open) det->d->rebuildView(false);
 }
 
-bool Dataset::hasPendingChanges() const { return pendingCount() > 0; }
+bool Dataset::hasPendingChanges() const {
+    return pendingCount() > 0;
+}
 
 int Dataset::pendingCount() const {
     int n = 0;

@@ -45,8 +45,10 @@ QString unquote(const QString& s) {
     QChar quote;
     for (QChar c : s) {
         if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-            else out += c;
+            if (c == quote)
+                quote = QChar();
+            else
+                out += c;
         } else if (c == u'"' || c == u'\'') {
             quote = c;
         } else {
@@ -56,7 +58,9 @@ QString unquote(const QString& s) {
     return out;
 }
 
-bool isDigitChar(QChar c) { return c == u'0' || c == u'#' || c == u'.' || c == u','; }
+bool isDigitChar(QChar c) {
+    return c == u'0' || c == u'#' || c == u'.' || c == u',';
+}
 
 QString formatSection(const QString& section, double value) {
     // Literal text around the digits part, the digits part itself.
@@ -95,9 +99,11 @@ QString formatSection(const QString& section, double value) {
         ip = digits.left(p);
         dp = digits.mid(p + 1);
     }
-    while (dp.size() > minDec && dp.endsWith(u'0')) dp.chop(1);
+    while (dp.size() > minDec && dp.endsWith(u'0'))
+        dp.chop(1);
     if (ip == u"0"_s && minInt == 0) ip.clear();
-    while (ip.size() < minInt) ip.prepend(u'0');
+    while (ip.size() < minInt)
+        ip.prepend(u'0');
     if (thousands && ip.size() > 3) {
         QString grouped;
         for (qsizetype i = 0; i < ip.size(); ++i) {
@@ -147,7 +153,8 @@ QString builtinFormatDateTime(const QString& format, const QDateTime& value) {
     qsizetype i = 0;
     auto run = [&](QChar c) {
         qsizetype n = 0;
-        while (i + n < format.size() && format.at(i + n).toLower() == c) ++n;
+        while (i + n < format.size() && format.at(i + n).toLower() == c)
+            ++n;
         return n;
     };
     while (i < format.size()) {

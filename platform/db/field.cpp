@@ -19,8 +19,10 @@ bool isNumericType(FieldType t) {
     case FieldType::BigInt:
     case FieldType::Float:
     case FieldType::Double:
-    case FieldType::Numeric: return true;
-    default: return false;
+    case FieldType::Numeric:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -57,15 +59,23 @@ Field& Field::setDisplayFormat(const QString& format) {
 int Field::displayWidth() const {
     if (m_width > 0) return m_width;
     switch (m_type) {
-    case FieldType::String: return m_size > 0 ? std::min(m_size, 60) : 20;
+    case FieldType::String:
+        return m_size > 0 ? std::min(m_size, 60) : 20;
     case FieldType::Memo:
-    case FieldType::Blob: return 20;
-    case FieldType::Date: return 10;
-    case FieldType::DateTime: return 18;
-    case FieldType::Time: return 8;
-    case FieldType::Boolean: return 5;
-    case FieldType::SmallInt: return 6;
-    default: return 10;
+    case FieldType::Blob:
+        return 20;
+    case FieldType::Date:
+        return 10;
+    case FieldType::DateTime:
+        return 18;
+    case FieldType::Time:
+        return 8;
+    case FieldType::Boolean:
+        return 5;
+    case FieldType::SmallInt:
+        return 6;
+    default:
+        return 10;
     }
 }
 
@@ -77,11 +87,15 @@ Field& Field::setBooleanTexts(const QString& trueText, const QString& falseText)
     onSetText = [trueText, falseText](Field& f, const QString& text) {
         const QString t = text.trimmed();
         const bool boolean = f.type() == FieldType::Boolean;
-        if (t.isEmpty()) f.clear();
-        else if (t.compare(trueText, Qt::CaseInsensitive) == 0) f.setValue(boolean ? QVariant(true) : QVariant(1));
-        else if (t.compare(falseText, Qt::CaseInsensitive) == 0) f.setValue(boolean ? QVariant(false) : QVariant(0));
-        else throw DatasetError(u"Pole '"_s + f.displayLabel() + u"': dozwolone wartości to "_s + trueText +
-                                u" i "_s + falseText + u'.');
+        if (t.isEmpty())
+            f.clear();
+        else if (t.compare(trueText, Qt::CaseInsensitive) == 0)
+            f.setValue(boolean ? QVariant(true) : QVariant(1));
+        else if (t.compare(falseText, Qt::CaseInsensitive) == 0)
+            f.setValue(boolean ? QVariant(false) : QVariant(0));
+        else
+            throw DatasetError(u"Pole '"_s + f.displayLabel() + u"': dozwolone wartości to "_s + trueText +
+                               u" i "_s + falseText + u'.');
     };
     return *this;
 }
@@ -92,7 +106,9 @@ QVariant Field::value() const {
     return r->values.at(m_index);
 }
 
-void Field::setValue(const QVariant& v) { m_dataset->d->assign(*this, v); }
+void Field::setValue(const QVariant& v) {
+    m_dataset->d->assign(*this, v);
+}
 
 QVariant Field::oldValue() const {
     const Row* r = m_dataset->d->activeRow();
@@ -124,15 +140,20 @@ qint64 Field::asLargeInt() const {
 double Field::asFloat() const {
     const QVariant v = value();
     if (v.isNull()) return 0.0;
-    if (v.typeId() == QMetaType::QString) return detail::parseText(FieldType::Double, v.toString(), displayLabel()).toDouble();
+    if (v.typeId() == QMetaType::QString)
+        return detail::parseText(FieldType::Double, v.toString(), displayLabel()).toDouble();
     return v.toDouble();
 }
 
-QString Field::asString() const { return detail::plainText(m_type, value()); }
+QString Field::asString() const {
+    return detail::plainText(m_type, value());
+}
 
 void Field::setAsString(const QString& v) {
-    if (m_type == FieldType::String || m_type == FieldType::Memo || m_type == FieldType::Unknown) setValue(v);
-    else setValue(detail::parseText(m_type, v, displayLabel()));
+    if (m_type == FieldType::String || m_type == FieldType::Memo || m_type == FieldType::Unknown)
+        setValue(v);
+    else
+        setValue(detail::parseText(m_type, v, displayLabel()));
 }
 
 QDateTime Field::asDateTime() const {
@@ -159,9 +180,12 @@ bool Field::asBoolean() const {
 }
 
 void Field::setAsBoolean(bool v) {
-    if (m_type == FieldType::Boolean) setValue(v);
-    else if (m_type == FieldType::String) setValue(v ? u"T"_s : u"N"_s);
-    else setValue(v ? 1 : 0);
+    if (m_type == FieldType::Boolean)
+        setValue(v);
+    else if (m_type == FieldType::String)
+        setValue(v ? u"T"_s : u"N"_s);
+    else
+        setValue(v ? 1 : 0);
 }
 
 QString Field::displayText() const {
@@ -179,8 +203,10 @@ void Field::setText(const QString& text) {
         onSetText(*this, text);
         return;
     }
-    if (m_type == FieldType::String || m_type == FieldType::Memo) setValue(text);
-    else setValue(detail::parseText(m_type, text, displayLabel()));
+    if (m_type == FieldType::String || m_type == FieldType::Memo)
+        setValue(text);
+    else
+        setValue(detail::parseText(m_type, text, displayLabel()));
 }
 
 namespace detail {
@@ -189,18 +215,28 @@ FieldType typeOfValue(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::Short:
-    case QMetaType::UShort: return FieldType::Integer;
+    case QMetaType::UShort:
+        return FieldType::Integer;
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong: return FieldType::BigInt;
-    case QMetaType::Float: return FieldType::Float;
-    case QMetaType::Double: return FieldType::Double;
-    case QMetaType::QDate: return FieldType::Date;
-    case QMetaType::QTime: return FieldType::Time;
-    case QMetaType::QDateTime: return FieldType::DateTime;
-    case QMetaType::Bool: return FieldType::Boolean;
-    case QMetaType::QByteArray: return FieldType::Blob;
-    default: return FieldType::String;
+    case QMetaType::ULongLong:
+        return FieldType::BigInt;
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::Double:
+        return FieldType::Double;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QTime:
+        return FieldType::Time;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    default:
+        return FieldType::String;
     }
 }
 
@@ -263,7 +299,8 @@ QVariant toFieldType(FieldType type, const QVariant& v, bool* ok) {
         return v.toString().toUtf8();
     case FieldType::Date:
         if (id == QMetaType::QDate) return v.toDate().isValid() ? v : QVariant();
-        if (id == QMetaType::QDateTime) return v.toDateTime().isValid() ? QVariant(v.toDateTime().date()) : QVariant();
+        if (id == QMetaType::QDateTime)
+            return v.toDateTime().isValid() ? QVariant(v.toDateTime().date()) : QVariant();
         if (id == QMetaType::QString) return fromText(type);
         break;
     case FieldType::DateTime:
@@ -281,7 +318,8 @@ QVariant toFieldType(FieldType type, const QVariant& v, bool* ok) {
         if (id == QMetaType::Bool) return v;
         if (id == QMetaType::QString) return fromText(type);
         return v.toDouble() != 0.0;
-    case FieldType::Unknown: return v;
+    case FieldType::Unknown:
+        return v;
     }
     *ok = false;
     return QVariant();
@@ -295,7 +333,8 @@ QString generalNumber(double v, int precision) {
         QString mant = s.left(e), exp = s.mid(e + 1);
         const bool neg = exp.startsWith(u'-');
         if (exp.startsWith(u'+') || neg) exp.remove(0, 1);
-        while (exp.size() > 1 && exp.startsWith(u'0')) exp.remove(0, 1);
+        while (exp.size() > 1 && exp.startsWith(u'0'))
+            exp.remove(0, 1);
         s = mant + u'E' + (neg ? u"-"_s : QString()) + exp;
     }
     return s;
@@ -305,10 +344,14 @@ QString generalNumber(double v, int precision) {
 QString plainText(FieldType type, const QVariant& v) {
     if (v.isNull()) return QString();
     switch (v.typeId()) {
-    case QMetaType::Float: return generalNumber(double(v.toFloat()), 7);
-    case QMetaType::Double: return generalNumber(v.toDouble(), 15);
-    case QMetaType::QDate: return v.toDate().toString(u"yyyy-MM-dd"_s);
-    case QMetaType::QTime: return v.toTime().toString(u"hh:mm:ss"_s);
+    case QMetaType::Float:
+        return generalNumber(double(v.toFloat()), 7);
+    case QMetaType::Double:
+        return generalNumber(v.toDouble(), 15);
+    case QMetaType::QDate:
+        return v.toDate().toString(u"yyyy-MM-dd"_s);
+    case QMetaType::QTime:
+        return v.toTime().toString(u"hh:mm:ss"_s);
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         if (dt.time() == QTime(0, 0)) return dt.date().toString(u"yyyy-MM-dd"_s);
@@ -317,22 +360,30 @@ QString plainText(FieldType type, const QVariant& v) {
     case QMetaType::Bool:
         if (type == FieldType::Boolean) return v.toBool() ? u"True"_s : u"False"_s;
         return v.toBool() ? u"1"_s : u"0"_s;
-    case QMetaType::QByteArray: return type == FieldType::Blob ? u"(BLOB)"_s : QString::fromUtf8(v.toByteArray());
-    default: return v.toString();
+    case QMetaType::QByteArray:
+        return type == FieldType::Blob ? u"(BLOB)"_s : QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
     }
 }
 
 QString displayTextOf(FieldType type, const QVariant& v, const QString& format) {
     if (v.isNull() || format.isEmpty()) return plainText(type, v);
     switch (v.typeId()) {
-    case QMetaType::Float: return formatFloatDisplay(format, double(v.toFloat()));
+    case QMetaType::Float:
+        return formatFloatDisplay(format, double(v.toFloat()));
     case QMetaType::Double:
     case QMetaType::Int:
-    case QMetaType::LongLong: return formatFloatDisplay(format, v.toDouble());
-    case QMetaType::QDate: return formatDateTimeDisplay(format, QDateTime(v.toDate(), QTime(0, 0)));
-    case QMetaType::QDateTime: return formatDateTimeDisplay(format, v.toDateTime());
-    case QMetaType::QTime: return formatDateTimeDisplay(format, QDateTime(QDate(1899, 12, 30), v.toTime()));
-    default: return plainText(type, v);
+    case QMetaType::LongLong:
+        return formatFloatDisplay(format, v.toDouble());
+    case QMetaType::QDate:
+        return formatDateTimeDisplay(format, QDateTime(v.toDate(), QTime(0, 0)));
+    case QMetaType::QDateTime:
+        return formatDateTimeDisplay(format, v.toDateTime());
+    case QMetaType::QTime:
+        return formatDateTimeDisplay(format, QDateTime(QDate(1899, 12, 30), v.toTime()));
+    default:
+        return plainText(type, v);
     }
 }
 
@@ -389,7 +440,8 @@ QVariant parseText(FieldType type, const QString& text, const QString& fieldLabe
         n.replace(u',', u'.');
         bool ok = false;
         const double v = n.toDouble(&ok);
-        if (!ok || !std::isfinite(v)) throw DatasetError(quoted + u" nie jest poprawną liczbą"_s + where + u'.');
+        if (!ok || !std::isfinite(v))
+            throw DatasetError(quoted + u" nie jest poprawną liczbą"_s + where + u'.');
         return type == FieldType::Float ? QVariant(float(v)) : QVariant(v);
     }
     case FieldType::Date: {
@@ -416,8 +468,10 @@ QVariant parseText(FieldType type, const QString& text, const QString& fieldLabe
         if (u == u"0"_s || u == u"N"_s || u == u"F"_s || u == u"FALSE"_s || u == u"NIE"_s) return false;
         throw DatasetError(quoted + u" nie jest wartością logiczną (Tak/Nie)"_s + where + u'.');
     }
-    case FieldType::Blob: return text.toUtf8();
-    default: return text;
+    case FieldType::Blob:
+        return text.toUtf8();
+    default:
+        return text;
     }
 }
 

@@ -30,8 +30,8 @@ enum class FieldType {
     Double,  // DOUBLE PRECISION
     Numeric, // NUMERIC/DECIMAL with decimals, held as double
     String,
-    Memo,    // BLOB SUB_TYPE TEXT
-    Blob,    // binary BLOB
+    Memo, // BLOB SUB_TYPE TEXT
+    Blob, // binary BLOB
     Date,
     Time,
     DateTime,
@@ -126,9 +126,9 @@ private:
     int m_declaredSize;
     int m_index = -1;
     bool m_calculated;
-    bool m_declared = true;  // defined by code (kept across close/open)
-    bool m_column = false;   // written to the update table
-    bool m_compare = false;  // original value checked when the row is updated
+    bool m_declared = true;          // defined by code (kept across close/open)
+    bool m_column = false;           // written to the update table
+    bool m_compare = false;          // original value checked when the row is updated
     bool m_filledByDatabase = false; // a NULL is filled by the database (id by trigger, default)
     bool m_required = false;
     bool m_requiredByCode = false;

@@ -17,18 +17,29 @@ const ColumnMeta* TableMeta::column(const QString& name) const {
 namespace {
 FieldType typeOf(int type, int subType, int scale) {
     switch (type) {
-    case 7: return scale < 0 ? FieldType::Numeric : FieldType::SmallInt;
-    case 8: return scale < 0 ? FieldType::Numeric : FieldType::Integer;
-    case 16: return scale < 0 ? FieldType::Numeric : FieldType::BigInt;
-    case 10: return FieldType::Float;
+    case 7:
+        return scale < 0 ? FieldType::Numeric : FieldType::SmallInt;
+    case 8:
+        return scale < 0 ? FieldType::Numeric : FieldType::Integer;
+    case 16:
+        return scale < 0 ? FieldType::Numeric : FieldType::BigInt;
+    case 10:
+        return FieldType::Float;
     case 11:
-    case 27: return FieldType::Double;
-    case 12: return FieldType::Date;
-    case 13: return FieldType::Time;
-    case 35: return FieldType::DateTime;
-    case 23: return FieldType::Boolean;
-    case 261: return subType == 1 ? FieldType::Memo : FieldType::Blob;
-    default: return FieldType::String; // 14 CHAR, 37 VARCHAR, 40 CSTRING
+    case 27:
+        return FieldType::Double;
+    case 12:
+        return FieldType::Date;
+    case 13:
+        return FieldType::Time;
+    case 35:
+        return FieldType::DateTime;
+    case 23:
+        return FieldType::Boolean;
+    case 261:
+        return subType == 1 ? FieldType::Memo : FieldType::Blob;
+    default:
+        return FieldType::String; // 14 CHAR, 37 VARCHAR, 40 CSTRING
     }
 }
 } // namespace
@@ -55,14 +66,16 @@ TableMeta readTableMeta(Transaction& tr, const QString& table) {
         c.computed = cols.value(7).toInt() != 0;
         meta.columns << c;
     }
-    if (meta.columns.isEmpty()) throw DatasetError(u"Tabela "_s + meta.table + u" nie istnieje w bazie danych."_s);
+    if (meta.columns.isEmpty())
+        throw DatasetError(u"Tabela "_s + meta.table + u" nie istnieje w bazie danych."_s);
 
     Query pk(tr, u"SELECT TRIM(s.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS rc "
                  "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
                  "WHERE rc.RDB$RELATION_NAME = :T AND rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
                  "ORDER BY s.RDB$FIELD_POSITION"_s);
     pk.bind(u"T"_s, meta.table).exec();
-    while (pk.next()) meta.primaryKey << pk.value(0).toString();
+    while (pk.next())
+        meta.primaryKey << pk.value(0).toString();
     return meta;
 }
 

@@ -4,8 +4,8 @@
 #include "dataset_test_util.h"
 
 #include "platform/db/dataset.h"
-#include "platform/db/transaction.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ TEST_P(DatasetApplyFailure, FailureInTheLastTableWritesNothingAndKeepsThePending
     }
     expectNothingWritten();
     EXPECT_TRUE(karta.hasPendingChanges());
-    EXPECT_EQ(pomiar.pendingCount(), 3); // two new rows and one deleted
+    EXPECT_EQ(pomiar.pendingCount(), 3);                  // two new rows and one deleted
     EXPECT_EQ(karta.fieldByName(u"ID"_s).asInteger(), 0); // no id from the rolled-back insert
 
     sklad.edit();
@@ -134,11 +134,10 @@ TEST_P(DatasetApplyFailure, FailureInTheLastTableWritesNothingAndKeepsThePending
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DatasetApplyFailure,
-    ::testing::Values(
-        FailureCase{"CheckConstraint", [](Dataset& s) { s.setValue(u"UDZIAL"_s, -1.0); },
-                    [](Dataset& s) { s.setValue(u"UDZIAL"_s, 1.0); }, -297},
-        FailureCase{"DuplicateKey", [](Dataset& s) { s.setValue(u"IDS"_s, 10); },
-                    [](Dataset& s) { s.setValue(u"IDS"_s, 0); }, -803}),
+    ::testing::Values(FailureCase{"CheckConstraint", [](Dataset& s) { s.setValue(u"UDZIAL"_s, -1.0); },
+                                  [](Dataset& s) { s.setValue(u"UDZIAL"_s, 1.0); }, -297},
+                      FailureCase{"DuplicateKey", [](Dataset& s) { s.setValue(u"IDS"_s, 10); },
+                                  [](Dataset& s) { s.setValue(u"IDS"_s, 0); }, -803}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatasetApply, CancelUpdatesRestoresTheRowsAsRead) {
@@ -155,7 +154,8 @@ TEST_F(DatasetApply, CancelUpdatesRestoresTheRowsAsRead) {
     EXPECT_FALSE(karta.hasPendingChanges() || pomiar.hasPendingChanges() || sklad.hasPendingChanges());
     ASSERT_EQ(karta.recordCount(), 3);
     QStringList names;
-    for (karta.first(); !karta.eof(); karta.next()) names << karta.fieldByName(u"NAZWA"_s).asString();
+    for (karta.first(); !karta.eof(); karta.next())
+        names << karta.fieldByName(u"NAZWA"_s).asString();
     EXPECT_EQ(names, (QStringList{u"Hałas"_s, u"Pyły"_s, u"Drgania"_s}));
     ASSERT_TRUE(karta.locate(u"ID"_s, 1));
     EXPECT_EQ(pomiar.recordCount(), 2);
@@ -204,11 +204,13 @@ TEST_P(DatasetConflict, RowChangedOrDeletedByAnotherUserIsReportedNotOverwritten
     EXPECT_EQ(karta.pendingCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DatasetConflict,
-                         ::testing::Values(ConflictCase{"ChangedThenUpdated", "UPDATE KARTA SET NAZWA = 'Pyły inne' WHERE ID = 2", false},
-                                           ConflictCase{"DeletedThenUpdated", "DELETE FROM KARTA WHERE ID = 2", false},
-                                           ConflictCase{"DeletedThenDeleted", "DELETE FROM KARTA WHERE ID = 2", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatasetConflict,
+    ::testing::Values(ConflictCase{"ChangedThenUpdated", "UPDATE KARTA SET NAZWA = 'Pyły inne' WHERE ID = 2",
+                                   false},
+                      ConflictCase{"DeletedThenUpdated", "DELETE FROM KARTA WHERE ID = 2", false},
+                      ConflictCase{"DeletedThenDeleted", "DELETE FROM KARTA WHERE ID = 2", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatasetApply, ChangeOfAnotherColumnByAnotherUserIsKept) {
     Dataset karta;

@@ -79,7 +79,8 @@ TEST_F(DatasetGrid, ShowsDisplayTextsAndRefusesEditsInReadOnlyColumns) {
 TEST_F(DatasetGrid, RefusalsAreShownAndTheEditRejected) {
     DatasetModel model(&karta);
     karta.beforePost = [](Dataset& ds) {
-        if (ds.fieldByName(u"NAZWA"_s).asString().startsWith(u'x')) throw DatasetError(u"Nazwa nie może zaczynać się od x"_s);
+        if (ds.fieldByName(u"NAZWA"_s).asString().startsWith(u'x'))
+            throw DatasetError(u"Nazwa nie może zaczynać się od x"_s);
     };
     PrompterGuard prompts;
     prompts->expectError(u"nie jest poprawną liczbą"_s);
@@ -132,7 +133,8 @@ TEST_F(DatasetGrid, RowsAddedAndDeletedInTheDatasetReachTheGrid) {
     EXPECT_EQ(karta.currentIndex(), 2);
 
     // the pick list editor and the ellipsis hook
-    std::unique_ptr<QWidget> editor(view.itemDelegate()->createEditor(&view, {}, model.index(0, model.columnOf(u"NAZWA"_s))));
+    std::unique_ptr<QWidget> editor(
+        view.itemDelegate()->createEditor(&view, {}, model.index(0, model.columnOf(u"NAZWA"_s))));
     auto* combo = qobject_cast<QComboBox*>(editor.get());
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 2);

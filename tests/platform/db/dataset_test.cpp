@@ -69,7 +69,8 @@ TEST_F(DatasetBehaviour, RefusalsKeepTheRowInEditWithTheMessage) {
     EXPECT_FLOAT_EQ(float(karta.fieldByName(u"ILOSC"_s).asFloat()), 2.5f);
 
     karta.close();
-    EXPECT_EQ(messageOf([&] { karta.edit(); }), u"Operacja niemożliwa na zamkniętym zbiorze danych (KARTA)."_s);
+    EXPECT_EQ(messageOf([&] { karta.edit(); }),
+              u"Operacja niemożliwa na zamkniętym zbiorze danych (KARTA)."_s);
     EXPECT_EQ(messageOf([] {
                   Dataset bad;
                   bad.setTableName(u"KARTA; DROP TABLE KARTA"_s);
@@ -111,7 +112,8 @@ TEST_F(DatasetBehaviour, DisplayAndEditTextsGoThroughFormatsAndHooks) {
     EXPECT_EQ(karta.fieldByName(u"NAZWA"_s).oldValue().toString(), u"Drgania"_s);
     karta.post();
     karta.applyUpdates();
-    EXPECT_EQ(scalar(u"SELECT DATAPOM FROM KARTA WHERE ID = 3"_s).toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8)));
+    EXPECT_EQ(scalar(u"SELECT DATAPOM FROM KARTA WHERE ID = 3"_s).toDateTime(),
+              QDateTime(QDate(2024, 5, 6), QTime(7, 8)));
 }
 
 TEST_F(DatasetBehaviour, NavigationLocateBookmarksAndDeletingInALoop) {
@@ -123,7 +125,8 @@ TEST_F(DatasetBehaviour, NavigationLocateBookmarksAndDeletingInALoop) {
     EXPECT_EQ(pomiar.keyFields(), (QStringList{u"ID"_s, u"NR"_s}));
 
     QStringList seen;
-    for (pomiar.first(); !pomiar.eof(); pomiar.next()) seen << pomiar.fieldByName(u"OPIS"_s).asString();
+    for (pomiar.first(); !pomiar.eof(); pomiar.next())
+        seen << pomiar.fieldByName(u"OPIS"_s).asString();
     EXPECT_EQ(seen, (QStringList{u"stanowisko B"_s, u"stanowisko A"_s, u"hala"_s}));
     EXPECT_EQ(pomiar.currentIndex(), 2);
 
@@ -139,8 +142,10 @@ TEST_F(DatasetBehaviour, NavigationLocateBookmarksAndDeletingInALoop) {
     // the usual loop: delete the matching rows, step over the others
     pomiar.first();
     while (!pomiar.eof()) {
-        if (pomiar.fieldByName(u"ID"_s).asInteger() == 1) pomiar.deleteRecord();
-        else pomiar.next();
+        if (pomiar.fieldByName(u"ID"_s).asInteger() == 1)
+            pomiar.deleteRecord();
+        else
+            pomiar.next();
     }
     EXPECT_EQ(pomiar.recordCount(), 1);
     EXPECT_FALSE(pomiar.bookmarkValid(b));
@@ -169,7 +174,8 @@ TEST_F(DatasetBehaviour, FilterAndCalculatedFieldsAreEvaluatedPerRow) {
     karta.addField(u"ILOSC"_s);
     karta.addCalculatedField(u"KodNazwa"_s, FieldType::String, 60);
     karta.onCalcFields = [](Dataset& ds) {
-        ds.setValue(u"KODNAZWA"_s, QString(u"["_s + ds.fieldByName(u"ID"_s).asString() + u"] "_s + ds.value(u"NAZWA"_s).toString()));
+        ds.setValue(u"KODNAZWA"_s, QString(u"["_s + ds.fieldByName(u"ID"_s).asString() + u"] "_s +
+                                           ds.value(u"NAZWA"_s).toString()));
     };
     karta.onFilterRecord = [](Dataset& ds) { return ds.fieldByName(u"ILOSC"_s).asFloat() > 1.0; };
     karta.open(*db);
@@ -242,7 +248,8 @@ TEST_F(DatasetBehaviour, DetailRowsFollowTheMasterAndNewOnesGetItsKey) {
 
 TEST_F(DatasetBehaviour, SelectWithAnUpdateTableWritesOnlyThatTablesColumns) {
     Dataset ds;
-    ds.setSelect(u"SELECT p.ID, p.NR, p.OPIS, k.NAZWA FROM POMIAR p JOIN KARTA k ON k.ID = p.ID ORDER BY p.ID, p.NR"_s);
+    ds.setSelect(
+        u"SELECT p.ID, p.NR, p.OPIS, k.NAZWA FROM POMIAR p JOIN KARTA k ON k.ID = p.ID ORDER BY p.ID, p.NR"_s);
     ds.setUpdateTable(u"POMIAR"_s);
     ds.open(*db);
     EXPECT_EQ(ds.keyFields(), (QStringList{u"ID"_s, u"NR"_s}));

@@ -52,14 +52,18 @@ void DatasetDb::SetUp() {
     db->executeScript(QString::fromUtf8(kSchema));
 }
 
-std::unique_ptr<db::Database> DatasetDb::otherAttachment() const { return db::Database::open(path, u"dorw"_s); }
+std::unique_ptr<db::Database> DatasetDb::otherAttachment() const {
+    return db::Database::open(path, u"dorw"_s);
+}
 
 QVariant DatasetDb::scalar(const QString& sql, const db::Params& params) const {
     auto other = otherAttachment();
     return other->scalar(sql, params);
 }
 
-int DatasetDb::count(const QString& sql, const db::Params& params) const { return scalar(sql, params).toInt(); }
+int DatasetDb::count(const QString& sql, const db::Params& params) const {
+    return scalar(sql, params).toInt();
+}
 
 void DatasetDb::openCards(db::Dataset& karta, db::Dataset& pomiar, db::Dataset& sklad) const {
     karta.setTableName(u"KARTA"_s);
