@@ -1,14 +1,22 @@
 // kelmryz: the hazard registry and occupational-risk program.
 
+#include "core/data_mod.h"
+#include "core/startup.h"
 #include "platform/ui/help_service.h"
 
 #include <QApplication>
-#include <cstdio>
+
+namespace {
+
+// Every subsystem registers its start-up windows and its login step here.
+void registerProgramParts() { kelm::core::registerDataMod(); }
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelmryz"));
     kelm::ui::installHelpKey(app);
-    std::fprintf(stderr, "kelmryz: the start-up sequence is not built yet.\n");
-    return 1;
+    registerProgramParts();
+    return kelm::core::UruchomProgram(QApplication::arguments().mid(1));
 }

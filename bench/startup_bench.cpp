@@ -1,0 +1,113 @@
+// Start-up of kelmryz up to the end of the database start-up checks, on the demo database with
+// the embedded engine: a whole new process each time (Qt application, configuration file,
+// program connection, lock release, version checks), and the same steps inside one process.
+
+#include "core/program_state.h"
+#include "core/startup.h"
+#include "db/database_builder.h"
+#include "platform/ui/prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Prints what start-up would show; a benchmark run has no one to answer dialogs.
+class PrintingPrompter : public kelm::ui::Prompter {
+public:
+    kelm::ui::Reply ask(const kelm::ui::Prompt& p) override {
+        std::fprintf(stderr, "%s\n", p.text.toUtf8().constData());
+        return {};
+    }
+};
+
+QString g_folder;
+
+void writeFile(const QString& path, const QString& text) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    f.write(text.toUtf8());
+}
+
+// The program folder: the demo database, its alias file and dorw.ini.
+void prepareFolder(const QString& folder) {
+    kelm::dbsetup::CreateOptions o;
+    o.path = folder + u"/demo.fdb"_s;
+    o.workstations = 50;
+    o.testPasswords = true;
+    kelm::dbsetup::createDatabase(o);
+    writeFile(folder + u"/aliases.ini"_s, u"[Kelm]\nDatabase="_s + o.path + u"\nUser=dorw\n"_s);
+    writeFile(folder + u"/dorw.ini"_s, u"[Database]\r\nAliasName=Kelm\r\n"_s);
+}
+
+// Steps 1 to 3 of start-up; false when start-up would end.
+bool runChecks(const QString& folder) {
+    kelm::core::resetProgramState();
+    kelm::core::programState().ProgramFolder = folder;
+    try {
+        kelm::core::InicjujKonfiguracje({});
+        kelm::core::ZwolnijBlokadyFunkcjiKomputera();
+        kelm::core::SprawdzBazeDanychPrzyStarcie();
+        return true;
+    } catch (const kelm::core::FatalStartupError&) {
+        return false;
+    }
+}
+
+void BM_StartupProcess(benchmark::State& state) {
+    const QString self = QCoreApplication::applicationFilePath();
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(self, {u"--child"_s, g_folder});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            state.SkipWithError("the start-up checks failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StartupProcess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_StartupChecksInProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!runChecks(g_folder)) {
+            state.SkipWithError("the start-up checks failed");
+            break;
+        }
+    }
+    kelm::core::resetProgramState();
+}
+BENCHMARK(BM_StartupChecksInProcess)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
+        // The measured process: what kelmryz does from its start to the end of the checks.
+        QApplication app(argc, argv);
+        kelm::ui::setPrompter(std::make_unique<PrintingPrompter>());
+        const bool ok = runChecks(QString::fromLocal8Bit(argv[2]));
+        kelm::core::resetProgramState();
+        return ok ? 0 : 1;
+    }
+    QApplication app(argc, argv);
+    kelm::ui::setPrompter(std::make_unique<PrintingPrompter>());
+    QTemporaryDir dir;
+    qputenv("FIREBIRD_LOCK", QDir(dir.path()).filePath(u"fblock"_s).toLocal8Bit());
+    g_folder = dir.path();
+    qputenv("KELM_ALIASES", (g_folder + u"/aliases.ini"_s).toLocal8Bit());
+    prepareFolder(g_folder);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
