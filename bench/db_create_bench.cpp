@@ -13,14 +13,13 @@ using namespace Qt::StringLiterals;
 
 static void BM_CreateDemoDatabase(benchmark::State& state) {
     QTemporaryDir dir;
-    qputenv("FIREBIRD_LOCK", QDir(dir.path()).filePath(u"fblock"_s).toLocal8Bit());
     int n = 0;
     for (auto _ : state) {
         const QString path = QDir(dir.path()).filePath(u"bench"_s + QString::number(++n) + u".fdb"_s);
         kelm::dbsetup::CreateOptions o;
         o.path = path;
         o.workstations = int(state.range(0));
-        o.testPasswords = true;
+        o.testPasswords = true; // the users' password hashing is not what is measured
         kelm::dbsetup::createDatabase(o);
         state.PauseTiming();
         QFile::remove(path);
@@ -32,6 +31,9 @@ BENCHMARK(BM_CreateDemoDatabase)->Arg(50)->Arg(20000)->Unit(benchmark::kSecond)-
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // One lock folder for the whole run: the engine keeps using it once it has started.
+    QTemporaryDir lockDir;
+    qputenv("FIREBIRD_LOCK", lockDir.path().toLocal8Bit());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
