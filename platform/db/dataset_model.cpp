@@ -25,6 +25,12 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableMo
         --m_rows;
         endRemoveRows();
     });
+    // the row indicator of the vertical header
+    auto indicator = [this] {
+        if (m_rows > 0) emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);
+    };
+    connect(m_ds, &Dataset::currentRowChanged, this, indicator);
+    connect(m_ds, &Dataset::stateChanged, this, indicator);
     connect(m_ds, &Dataset::rowChanged, this, [this](int row) {
         if (row >= 0 && row < m_rows && !m_columns.isEmpty())
             emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));

@@ -4,6 +4,7 @@
 #include "core/main_data.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/schema_cache.h"
 #include "support/printers.h"
 #include "support/test_env.h"
 
@@ -53,8 +54,8 @@ class MainDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = freshDir(QString::fromLatin1(info->name()).replace(u'/', u'_')) + u"/karty.fdb"_s;
-        db::Database::create(path, u"dorw"_s)->executeScript(QString::fromUtf8(kSchema));
+        path = copyOfSchemaDatabase(QString::fromUtf8(kSchema),
+                                    u"MainData_"_s + QString::fromLatin1(info->name()).replace(u'/', u'_'));
         md = std::make_unique<TMainData>(path, u"dorw"_s);
     }
     int count(const QString& sql) const { return db::Database::open(path, u"dorw"_s)->scalar(sql).toInt(); }
@@ -70,6 +71,10 @@ struct DeleteCase {
     int factor;
     int left11, left12, left21;
 };
+
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UsunPodrzWiersze : public MainDataTest, public ::testing::WithParamInterface<DeleteCase> {};
 

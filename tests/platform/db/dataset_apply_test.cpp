@@ -98,6 +98,10 @@ struct FailureCase {
     int sqlCode;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DatasetApplyFailure : public DatasetApply, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DatasetApplyFailure, FailureInTheLastTableWritesNothingAndKeepsThePendingChanges) {
@@ -169,6 +173,10 @@ struct ConflictCase {
     const char* otherSql; // what another user did and committed
     bool weDelete;        // else we change the name
 };
+
+void PrintTo(const ConflictCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DatasetConflict : public DatasetApply, public ::testing::WithParamInterface<ConflictCase> {};
 

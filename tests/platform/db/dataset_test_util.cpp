@@ -1,5 +1,6 @@
 #include "dataset_test_util.h"
 
+#include "schema_cache.h"
 #include "support/test_env.h"
 
 using namespace Qt::StringLiterals;
@@ -47,9 +48,8 @@ QString testName() {
 } // namespace
 
 void DatasetDb::SetUp() {
-    path = freshDir(testName()) + u"/dataset.fdb"_s;
-    db = db::Database::create(path, u"dorw"_s);
-    db->executeScript(QString::fromUtf8(kSchema));
+    path = copyOfSchemaDatabase(QString::fromUtf8(kSchema), testName());
+    db = db::Database::open(path, u"dorw"_s);
 }
 
 std::unique_ptr<db::Database> DatasetDb::otherAttachment() const {
