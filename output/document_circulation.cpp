@@ -43,9 +43,8 @@ namespace {
 
 // The stage rows of a document type that the user may act in (LObiegDok joined with the
 // user's roles).
-const QString kStageJoin =
-    u" FROM LObiegDok JOIN LRoleOsoby ON LRoleOsoby.IdRoli = LObiegDok.IdRoli"
-    u" JOIN APrawaDostepu ON LRoleOsoby.IdOsoby = APrawaDostepu.Id"_s;
+const QString kStageJoin = u" FROM LObiegDok JOIN LRoleOsoby ON LRoleOsoby.IdRoli = LObiegDok.IdRoli"
+                           u" JOIN APrawaDostepu ON LRoleOsoby.IdOsoby = APrawaDostepu.Id"_s;
 
 int roleOfStage(db::Transaction& tr, int idObieg) {
     db::Query q(tr, u"SELECT IdRoli FROM LObiegDok WHERE Id = :Id"_s);
@@ -79,7 +78,8 @@ CirculationState decideCirculation(db::Transaction& tr, const QString& nazwaPlik
         q.bind(u"IdTypDok"_s, s.IdTypDok).bind(u"Nazwa"_s, userName).exec();
         if (q.next()) {
             s.IdObieg = q.value(0).toInt();
-            db::Query d(tr, u"SELECT Id FROM LSesDokum WHERE IdTypDok = :IdTypDok AND IdTabeli = :IdTabeli"_s);
+            db::Query d(tr,
+                        u"SELECT Id FROM LSesDokum WHERE IdTypDok = :IdTypDok AND IdTabeli = :IdTabeli"_s);
             d.bind(u"IdTypDok"_s, s.IdTypDok).bind(u"IdTabeli"_s, idTabeli).exec();
             if (!d.next()) {
                 s.Stan = StanObiegu::Inicjuj;
@@ -90,7 +90,8 @@ CirculationState decideCirculation(db::Transaction& tr, const QString& nazwaPlik
 
     // A document in circulation: its stored name, and the update offered when it waits at a
     // stage the user acts in.
-    db::Query d(tr, u"SELECT Id, NazwaPlik FROM LSesDokum WHERE IdTypDok = :pIdTypDok AND IdTabeli = :pIdTabeli"_s);
+    db::Query d(
+        tr, u"SELECT Id, NazwaPlik FROM LSesDokum WHERE IdTypDok = :pIdTypDok AND IdTabeli = :pIdTabeli"_s);
     d.bind(u"pIdTypDok"_s, s.IdTypDok).bind(u"pIdTabeli"_s, idTabeli).exec();
     if (!d.next()) return s;
     const int idSesDokum = d.value(0).toInt();
@@ -131,13 +132,15 @@ QString circulationFolder(db::Transaction* tr, bool useOparam, const QString& in
 int startCirculation(db::Transaction& tr, const CirculationState& state, int idTabeli,
                      const QString& nadawca) {
     const int idRoli = roleOfStage(tr, state.IdObieg);
-    db::Query ins(tr, u"INSERT INTO LSesDokum VALUES (0, :pNazwaPlik, 1, :pIdTypDok, :pIdTabeli) RETURNING Id"_s);
+    db::Query ins(tr,
+                  u"INSERT INTO LSesDokum VALUES (0, :pNazwaPlik, 1, :pIdTypDok, :pIdTabeli) RETURNING Id"_s);
     ins.bind(u"pNazwaPlik"_s, state.PlikRaportu)
         .bind(u"pIdTypDok"_s, state.IdTypDok)
         .bind(u"pIdTabeli"_s, idTabeli)
         .exec();
     const int idSesDokum = ins.value(0).toInt();
-    db::Query st(tr, u"INSERT INTO LStanObieg VALUES (0, :IdSesDokum, :IdObieg, :IdRoli, :Nadawca, 0, '', 0)"_s);
+    db::Query st(tr,
+                 u"INSERT INTO LStanObieg VALUES (0, :IdSesDokum, :IdObieg, :IdRoli, :Nadawca, 0, '', 0)"_s);
     st.bind(u"IdSesDokum"_s, idSesDokum)
         .bind(u"IdObieg"_s, state.IdObieg)
         .bind(u"IdRoli"_s, idRoli)
@@ -152,16 +155,14 @@ bool confirmUpdate(db::Transaction& tr, const CirculationState& state, int idTab
                     u" AND NazwaPlik = :pNazwaPlik"_s);
     d.bind(u"pIdTypDok"_s, state.IdTypDok)
         .bind(u"pIdTabeli"_s, idTabeli)
-        .bind(u"pNazwaPlik"_s, state.NazwaPlikDokumentu.isEmpty() ? state.PlikRaportu : state.NazwaPlikDokumentu)
+        .bind(u"pNazwaPlik"_s,
+              state.NazwaPlikDokumentu.isEmpty() ? state.PlikRaportu : state.NazwaPlikDokumentu)
         .exec();
     if (!d.next()) return false;
     const int idSesDokum = d.value(0).toInt();
     db::Query u(tr, u"UPDATE LStanObieg SET Stan = 2 WHERE IdSesDokum = :IdSesDokum AND IdObieg = :IdObieg"
                     u" AND IdRoli = :IdRoli AND Stan = 0"_s);
-    u.bind(u"IdSesDokum"_s, idSesDokum)
-        .bind(u"IdObieg"_s, state.IdObieg)
-        .bind(u"IdRoli"_s, idRoli)
-        .exec();
+    u.bind(u"IdSesDokum"_s, idSesDokum).bind(u"IdObieg"_s, state.IdObieg).bind(u"IdRoli"_s, idRoli).exec();
     return u.rowsAffected() > 0;
 }
 

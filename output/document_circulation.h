@@ -19,10 +19,10 @@ enum class StanObiegu { Brak = 0, Inicjuj = 1, Aktualizuj = 2 };
 
 // The circulation state of one preview window, decided when it is shown.
 struct CirculationState {
-    QString PlikRaportu;               // file name (no folder) of the next PDF export
-    QString NazwaPlikDokumentu;        // LSesDokum.NazwaPlik as stored, for a document in circulation
-    int IdTypDok = 0;                  // LTypDok.Id of the report kind; 0 when it has no circulation
-    int IdObieg = 0;                   // LObiegDok.Id of the stage the user acts in
+    QString PlikRaportu;        // file name (no folder) of the next PDF export
+    QString NazwaPlikDokumentu; // LSesDokum.NazwaPlik as stored, for a document in circulation
+    int IdTypDok = 0;           // LTypDok.Id of the report kind; 0 when it has no circulation
+    int IdObieg = 0;            // LObiegDok.Id of the stage the user acts in
     StanObiegu Stan = StanObiegu::Brak;
 };
 

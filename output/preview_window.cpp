@@ -124,8 +124,8 @@ QString bezAkceleratora(const QString& caption) {
     return s;
 }
 
-core::TBitBtnWithColor* przycisk(QWidget* parent, QLayout* layout, const QString& name, const QString& caption,
-                                 const QString& hint = {}) {
+core::TBitBtnWithColor* przycisk(QWidget* parent, QLayout* layout, const QString& name,
+                                 const QString& caption, const QString& hint = {}) {
     auto* b = new core::TBitBtnWithColor(caption, parent);
     b->setObjectName(name);
     b->SetLayout(core::TBitBtnWithColor::blGlyphTop);
@@ -139,7 +139,8 @@ core::TBitBtnWithColor* przycisk(QWidget* parent, QLayout* layout, const QString
 // The small progress window of an export: caption "Ekportuj...", label Accion, bar PB.
 class TFPrgrs : public QDialog {
 public:
-    explicit TFPrgrs(QWidget* parent, int pageCount) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    explicit TFPrgrs(QWidget* parent, int pageCount)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
         setObjectName(u"FPrgrs"_s);
         setWindowTitle(exportProgressCaption());
         auto* l = new QVBoxLayout(this);
@@ -440,8 +441,9 @@ bool TfrmPodglad::bbPDFClick() {
     if (!aktualizuj) {
         ensureExportFolder(Katalog);
         QString filtr;
-        const QString wybrany = ui::prompter().saveFile(exportDialogCaption(), QDir(Katalog).filePath(Obieg.PlikRaportu),
-                                                       exportDialogFilter(), filtr, this);
+        const QString wybrany =
+            ui::prompter().saveFile(exportDialogCaption(), QDir(Katalog).filePath(Obieg.PlikRaportu),
+                                    exportDialogFilter(), filtr, this);
         if (wybrany.isEmpty()) return false;
         const ExportTarget cel = exportTargetFromPath(wybrany);
         if (!cel.folder.isEmpty()) req.folder = cel.folder;
@@ -451,9 +453,11 @@ bool TfrmPodglad::bbPDFClick() {
 
     const int dpi = exportRenderDpi(req.kind);
     req.pages.reserve(qsizetype(pages.size()));
-    for (const report::Page& page : pages) req.pages.append(report::renderToImage(page, dpi));
-    req.paperMm = Raport ? Raport->pageSizeMm()
-                         : QSizeF(pages.front().size.width() * 25.4 / 96.0, pages.front().size.height() * 25.4 / 96.0);
+    for (const report::Page& page : pages)
+        req.pages.append(report::renderToImage(page, dpi));
+    req.paperMm =
+        Raport ? Raport->pageSizeMm()
+               : QSizeF(pages.front().size.width() * 25.4 / 96.0, pages.front().size.height() * 25.4 / 96.0);
     req.landscape = Pozioma;
 
     ExportResult wynik;
@@ -467,8 +471,9 @@ bool TfrmPodglad::bbPDFClick() {
         });
     }
     if (!wynik.ok) {
-        ui::prompter().error(u"Błąd"_s,
-                             wynik.detail.isEmpty() ? wynik.message : wynik.message + u"\n\n"_s + wynik.detail, this);
+        ui::prompter().error(
+            u"Błąd"_s, wynik.detail.isEmpty() ? wynik.message : wynik.message + u"\n\n"_s + wynik.detail,
+            this);
         return false;
     }
     Katalog = wynik.folder;

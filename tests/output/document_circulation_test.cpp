@@ -57,10 +57,14 @@ TEST_F(Circulation, StartWritesDocumentAndWaitingStateThenUpdateConfirmsOnce) {
         tr.commit();
     }
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM LSesDokum WHERE NazwaPlik = 'KartRyz_1.pdf' AND Status = 1"
-                         u" AND IdTypDok = 1 AND IdTabeli = 9"_s).toInt(), 1);
+                         u" AND IdTypDok = 1 AND IdTabeli = 9"_s)
+                  .toInt(),
+              1);
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM LStanObieg o JOIN LSesDokum d ON d.Id = o.IdSesDokum"
                          u" WHERE o.IdObieg = 11 AND o.IdRoli = 6 AND o.Nadawca = 'admin (Jan Kowalski)'"
-                         u" AND o.Stan = 0 AND o.Uwagi = '' AND o.IdOdp = 0"_s).toInt(), 1);
+                         u" AND o.Stan = 0 AND o.Uwagi = '' AND o.IdOdp = 0"_s)
+                  .toInt(),
+              1);
 
     db::Transaction tr(*db);
     s = output::decideCirculation(tr, u"KartRyz"_s, 9, u"admin"_s, u"x.pdf"_s);
@@ -74,7 +78,8 @@ TEST_F(Circulation, StartWritesDocumentAndWaitingStateThenUpdateConfirmsOnce) {
 TEST_F(Circulation, FolderFromOparamSettingOrDatabaseFolder) {
     db::Transaction tr(*db);
     EXPECT_EQ(output::circulationFolder(&tr, true, u"/ini/obieg"_s, u"/dane/kelm.fdb"_s), u"/ini/obieg"_s);
-    EXPECT_EQ(output::circulationFolder(&tr, true, u"INI FILE ERROR"_s, u"/dane/kelm.fdb"_s), u"/dane/Obieg"_s);
+    EXPECT_EQ(output::circulationFolder(&tr, true, u"INI FILE ERROR"_s, u"/dane/kelm.fdb"_s),
+              u"/dane/Obieg"_s);
     EXPECT_EQ(output::circulationFolder(&tr, false, QString(), u"/dane/kelm.fdb"_s), u"/dane/Obieg"_s);
     tr.commit();
     db->exec(u"UPDATE OPARAM SET PathObieg = '/wspolny/obieg'"_s);
@@ -99,11 +104,14 @@ TEST(CirculationNames, ConfinedNames) {
     const struct {
         QString in, out;
     } cases[] = {
-        {u"raport.kopia.pdf"_s, u"raport.pdf"_s},   {u"../../etc/passwd"_s, u"passwd.pdf"_s},
-        {u"C:\\Obieg\\Karta.PDF"_s, u"Karta.pdf"_s}, {u"..."_s, QString()},
+        {u"raport.kopia.pdf"_s, u"raport.pdf"_s},
+        {u"../../etc/passwd"_s, u"passwd.pdf"_s},
+        {u"C:\\Obieg\\Karta.PDF"_s, u"Karta.pdf"_s},
+        {u"..."_s, QString()},
         {QString(), QString()},
     };
-    for (const auto& c : cases) EXPECT_EQ(output::confinedPdfName(c.in), c.out) << c.in.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(output::confinedPdfName(c.in), c.out) << c.in.toStdString();
 }
 
 } // namespace

@@ -25,8 +25,10 @@ protected:
         adminId = db->scalar(u"SELECT Id FROM APRAWADOSTEPU WHERE NAZWAUZYTK = 'admin'"_s).toInt();
         ASSERT_NE(adminId, 0);
         db->exec(u"INSERT INTO LTypDok (Id, Skrot, Nazwa) VALUES (1, 'KartRyz', 'Karta ryzyka')"_s);
-        db->exec(u"INSERT INTO LObiegDok (Id, Id_1, IdTypDok, IdRoli, StanObiekt) VALUES (10, 11, 1, 5, 1)"_s);
-        db->exec(u"INSERT INTO LObiegDok (Id, Id_1, IdTypDok, IdRoli, StanObiekt) VALUES (11, 12, 1, 6, 0)"_s);
+        db->exec(
+            u"INSERT INTO LObiegDok (Id, Id_1, IdTypDok, IdRoli, StanObiekt) VALUES (10, 11, 1, 5, 1)"_s);
+        db->exec(
+            u"INSERT INTO LObiegDok (Id, Id_1, IdTypDok, IdRoli, StanObiekt) VALUES (11, 12, 1, 6, 0)"_s);
         db->exec(u"INSERT INTO LRoleOsoby (IdRoli, IdOsoby) VALUES (5, :Id)"_s, {{u"Id"_s, adminId}});
         db->exec(u"INSERT INTO LRoleOsoby (IdRoli, IdOsoby) VALUES (6, :Id)"_s, {{u"Id"_s, adminId}});
         core::ustawZalogowanegoUzytkownika({adminId, u"admin"_s, u"admin (Jan Kowalski)"_s, nullptr});

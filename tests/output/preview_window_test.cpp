@@ -1,17 +1,17 @@
+#include "core/my_ini_file.h"
 #include "output/image_export.h"
 #include "output/preview_window.h"
 #include "platform/report/report.h"
 #include "preview_fixture.h"
 #include "support/scripted_prompter.h"
-#include "core/my_ini_file.h"
 
 #include "core/bit_btn_with_color.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QFile>
 #include <QStatusBar>
 
 using namespace Qt::StringLiterals;
@@ -52,11 +52,16 @@ TEST(PreviewWindow, ButtonsCaptionsAndHints) {
     const struct {
         QString name, caption, hint;
     } buttons[] = {
-        {u"bbStrona"_s, u"&Cała strona"_s, u"Cała strona"_s},  {u"bbSzerokosc"_s, u"&Szerokość"_s, u"Szerokość"_s},
-        {u"bbPoczatek"_s, u"Począ&tek"_s, u"Początek"_s},      {u"bbPoprzednia"_s, u"Poprzednia"_s, u"Poprzednia"_s},
-        {u"bbNastepna"_s, u"&Następna"_s, u"Następna"_s},      {u"bbKoniec"_s, u"&Koniec"_s, u"Koniec"_s},
-        {u"bbDrukuj"_s, u"&Drukuj"_s, u"Drukuj"_s},            {u"bbUstawienia"_s, u"&Ustawienia"_s, u"Ustawienia"_s},
-        {u"bbPDF"_s, u"&Pdf"_s, u"Zapis do pliku PDF"_s},      {u"bbZamknij"_s, u"&Zamknij"_s, u"Zamknij"_s},
+        {u"bbStrona"_s, u"&Cała strona"_s, u"Cała strona"_s},
+        {u"bbSzerokosc"_s, u"&Szerokość"_s, u"Szerokość"_s},
+        {u"bbPoczatek"_s, u"Począ&tek"_s, u"Początek"_s},
+        {u"bbPoprzednia"_s, u"Poprzednia"_s, u"Poprzednia"_s},
+        {u"bbNastepna"_s, u"&Następna"_s, u"Następna"_s},
+        {u"bbKoniec"_s, u"&Koniec"_s, u"Koniec"_s},
+        {u"bbDrukuj"_s, u"&Drukuj"_s, u"Drukuj"_s},
+        {u"bbUstawienia"_s, u"&Ustawienia"_s, u"Ustawienia"_s},
+        {u"bbPDF"_s, u"&Pdf"_s, u"Zapis do pliku PDF"_s},
+        {u"bbZamknij"_s, u"&Zamknij"_s, u"Zamknij"_s},
     };
     for (const auto& b : buttons) {
         auto* button = test::child<QPushButton>(&win.w, b.name);
@@ -126,7 +131,8 @@ class PreviewExport : public test::CirculationFixture {
 protected:
     void SetUp() override {
         CirculationFixture::SetUp();
-        folder = test::freshDir(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = test::freshDir(
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         db->exec(u"UPDATE OPARAM SET PathObieg = :P"_s, {{u"P"_s, folder}});
         // Exports outside the circulation go to the configured folder.
         QFile ini(folder + u"/dorw.ini"_s);
@@ -182,10 +188,13 @@ TEST_F(PreviewExport, InitiatingExportWritesPdfAndCirculationRows) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/MediaBox [ 0 0 595 842]"), 2) << "two A4 pages";
     EXPECT_EQ(win.opened, QStringList{folder + u"/karta.pdf"_s});
-    EXPECT_EQ(db->scalar(u"SELECT NazwaPlik FROM LSesDokum WHERE IdTypDok = 1 AND IdTabeli = 30 AND Status = 1"_s),
-              QVariant(u"karta.pdf"_s));
+    EXPECT_EQ(
+        db->scalar(u"SELECT NazwaPlik FROM LSesDokum WHERE IdTypDok = 1 AND IdTabeli = 30 AND Status = 1"_s),
+        QVariant(u"karta.pdf"_s));
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM LStanObieg WHERE IdObieg = 11 AND IdRoli = 6 AND Stan = 0"
-                         u" AND Nadawca = 'admin (Jan Kowalski)'"_s).toInt(), 1);
+                         u" AND Nadawca = 'admin (Jan Kowalski)'"_s)
+                  .toInt(),
+              1);
     // Once per window: the box is gone.
     EXPECT_TRUE(win.w.cbInit->isHidden());
     EXPECT_FALSE(win.w.cbInit->isChecked());
