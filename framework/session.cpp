@@ -4,6 +4,7 @@
 #include "framework/factor_kind.h"
 #include "framework/factor_manager.h"
 #include "framework/measurement.h"
+#include "framework/prevention.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompter.h"
@@ -51,6 +52,16 @@ TGenPomCzynnika* TSesjaPom::ZnajdzPomiar(int IdCzynn) const {
         if (P->DajIdCzynn() == IdCzynn)
             return P.get();
     return nullptr;
+}
+
+TProfilaktyka& TSesjaPom::DajProfilaktyke(db::Transaction& Tr) {
+    if (!m_profilaktyka)
+        m_profilaktyka = TProfilaktyka::CreateZBazy(this, Tr);
+    return *m_profilaktyka;
+}
+
+void TSesjaPom::UstawProfilaktyke(std::unique_ptr<TProfilaktyka> Profilaktyka) {
+    m_profilaktyka = std::move(Profilaktyka);
 }
 
 void TSesjaPom::KopiujPomZSesji(TSesjaPom& Inna, db::Transaction& Tr) {
@@ -155,6 +166,7 @@ void TSesjaPom::DBRemoveDaneSesji(int IdCzynn, db::Transaction& Tr) {
 }
 
 void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
+    m_profilaktyka.reset();
     m_pomiary.clear();
     m_wczytane = true;
     QStringList Klasy;

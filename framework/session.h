@@ -22,6 +22,7 @@ namespace kelm::framework {
 
 class TGenPomCzynnika;
 class TGenSpecCzynnik;
+class TProfilaktyka;
 class TStanowisko;
 
 class TSesjaPom {
@@ -47,6 +48,11 @@ public:
     TGenPomCzynnika& DodajPomiar(std::unique_ptr<TGenPomCzynnika> Pom);
     // The first measurement of the factor, nullptr when none.
     TGenPomCzynnika* ZnajdzPomiar(int IdCzynn) const;
+
+    // The prevention record, read (TProfilaktyka::CreateZBazy) on the first call.
+    TProfilaktyka& DajProfilaktyke(db::Transaction& Tr);
+    // Hands the session a prevention record (the copy dialog's CreateZPoprzedniej).
+    void UstawProfilaktyke(std::unique_ptr<TProfilaktyka> Profilaktyka);
 
     // KopiujDane into each measurement from the other session's measurement of the same factor.
     void KopiujPomZSesji(TSesjaPom& Inna, db::Transaction& Tr);
@@ -83,6 +89,7 @@ public:
 private:
     std::vector<std::unique_ptr<TGenPomCzynnika>> m_pomiary;
     bool m_wczytane = false;
+    std::unique_ptr<TProfilaktyka> m_profilaktyka;
 };
 
 // Shows a database error of a whole operation: the busy-server text for a lock conflict,
