@@ -36,6 +36,34 @@ TSesjaPom::TSesjaPom(TStanowisko* Stanowisko_, int IdStan_, int ID_, const QStri
 
 TSesjaPom::~TSesjaPom() = default;
 
+std::unique_ptr<TSesjaPom> TSesjaPom::CreateZKopii(TSesjaPom& Zrodlo, TStanowisko* Stanowisko_, int IdStan_,
+                                                   const OpcjeKopiiSesji& Opcje,
+                                                   const TGenPomCzynnika::OpcjeKopii& OpcjeDanych,
+                                                   db::Transaction& Tr) {
+    const core::TDateTime Data_ =
+        Opcje.DataOdniesienia && Opcje.DataOdn.isValid() ? core::toDateTime(Opcje.DataOdn) : Zrodlo.Data;
+    auto S = std::make_unique<TSesjaPom>(Stanowisko_, IdStan_, Zrodlo.Nazwa, Data_, QList<const TGenSpecCzynnik*>{});
+    for (auto& Z : Zrodlo.DajListePom(Tr)) {
+        if (Opcje.TylkoNaDocelowym && !Opcje.CzynnikiDocelowe.contains(Z->DajNazweCzynn()))
+            continue;
+        TGenCzynnik* Kind = Z->DajCzynnik();
+        if (!Kind || !Z->SpecCzynnik)
+            continue;
+        const TGenSpecCzynnik& Sp = *Z->SpecCzynnik;
+        auto Spec = std::make_unique<TGenSpecCzynnik>(Sp.ID, Sp.Kod, Sp.Nazwa, Stanowisko_, Sp.Czynnik, Sp.IdGrupy,
+                                                      Sp.GrupaDostep, Sp.Typ);
+        const size_t Przed = S->m_pomiary.size();
+        Kind->KopiujPomDoSesji(S.get(), std::move(Spec), *Z);
+        if (S->m_pomiary.size() == Przed)
+            continue; // the kind could not copy (its warning was shown)
+        TGenPomCzynnika& Nowy = *S->m_pomiary.back();
+        Nowy.KopiujDaneWgOpcji(*Z, OpcjeDanych);
+        if (Z->DajIdCzynn() == 10600) // flicker: the kind's own values once more after the general data
+            Kind->KopiujPom(*Z, Nowy);
+    }
+    return S;
+}
+
 std::vector<std::unique_ptr<TGenPomCzynnika>>& TSesjaPom::DajListePom(db::Transaction& Tr) {
     if (!m_wczytane)
         DBReadPomSesji(Tr);

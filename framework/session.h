@@ -6,8 +6,11 @@
 // operation in a transaction of their own and roll all of it back on any error.
 
 #include "core/delphi.h"
+#include "framework/measurement.h"
 
+#include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -36,6 +39,19 @@ public:
     TSesjaPom(TStanowisko* Stanowisko, int IdStan, int ID, const QString& Nazwa, core::TDateTime Data,
               QChar MoznaKas, const QString& KtoOcenil, const QString& DokZwiazane, const QString& KtoZatw,
               const QString& NrWydania, const QString& RokAktual);
+    // The options of the session copy dialog.
+    struct OpcjeKopiiSesji {
+        bool DataOdniesienia = false;  // rgPomData "zgodna z datą odniesienia" (else the source's date)
+        bool TylkoNaDocelowym = false; // rgPomCzynn "występujących TYLKO na stanowisku docelowym"
+        QStringList CzynnikiDocelowe;  // names of the target workstation's factors
+        QDate DataOdn;                 // the main window's reference date
+    };
+    // CreateZKopii: a new, unsaved copy of another workstation's session; the source's kinds
+    // copy each measurement (KopiujPomDoSesji), then the general data follow the data options.
+    static std::unique_ptr<TSesjaPom> CreateZKopii(TSesjaPom& Zrodlo, TStanowisko* Stanowisko, int IdStan,
+                                                   const OpcjeKopiiSesji& Opcje,
+                                                   const TGenPomCzynnika::OpcjeKopii& OpcjeDanych,
+                                                   db::Transaction& Tr);
     ~TSesjaPom();
     TSesjaPom(const TSesjaPom&) = delete;
     TSesjaPom& operator=(const TSesjaPom&) = delete;

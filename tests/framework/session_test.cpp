@@ -212,4 +212,37 @@ TEST_F(Session, TakingOverThePreviousSessionMarksMeasurementsAsNotMeasured) {
     }
 }
 
+TEST_F(Session, CopyOntoAnotherWorkstationFollowsTheOptions) {
+    auto z = nowa(1, u"Źródłowa"_s, 3);
+    for (auto& p : z->Pomiary()) {
+        p->DataPom = z->Data;
+        p->IdPracow = 7;
+        p->Uwagi = u"u"_s;
+    }
+    kelm::db::Transaction tr(*db);
+    TSesjaPom::OpcjeKopiiSesji o;
+    o.TylkoNaDocelowym = true;
+    o.CzynnikiDocelowe = {u"Pył 29"_s, u"Psychofizyczne"_s, u"Inny"_s};
+    o.DataOdn = QDate(2024, 4, 5);
+    auto c = TSesjaPom::CreateZKopii(*z, nullptr, 2, o, {}, tr);
+    ASSERT_EQ(c->Pomiary().size(), 2u);
+    EXPECT_EQ(c->Pomiary()[0]->DajNazweCzynn(), u"Pył 29"_s);
+    EXPECT_EQ(c->Pomiary()[1]->DajNazweCzynn(), u"Psychofizyczne"_s);
+    EXPECT_EQ(c->Pomiary()[0]->IdPracow, -1);
+    EXPECT_EQ(c->Pomiary()[0]->DataPom, z->Data);
+    EXPECT_TRUE(c->Pomiary()[0]->Uwagi.isEmpty());
+    EXPECT_EQ(c->Data, z->Data);
+    EXPECT_EQ(c->Nazwa, u"Źródłowa"_s);
+    EXPECT_EQ(c->ID, -1);
+    EXPECT_EQ(c->IdStan, 2);
+    o.TylkoNaDocelowym = false;
+    o.DataOdniesienia = true;
+    TGenPomCzynnika::OpcjeKopii d;
+    d.DodInfo = true;
+    auto e = TSesjaPom::CreateZKopii(*z, nullptr, 2, o, d, tr);
+    EXPECT_EQ(e->Pomiary().size(), 4u);
+    EXPECT_EQ(e->Data, toDateTime(QDate(2024, 4, 5)));
+    EXPECT_EQ(e->Pomiary()[0]->Uwagi, u"u"_s);
+}
+
 } // namespace

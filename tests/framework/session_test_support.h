@@ -44,7 +44,12 @@ public:
     void DBRemovePomDlaSesji(framework::TSesjaPom*, int IdCzynn, db::Transaction&) override {
         removals << IdCzynn;
     }
-    void KopiujPom(const framework::TGenPomCzynnika&, framework::TGenPomCzynnika&) override {}
+    void KopiujPom(const framework::TGenPomCzynnika&, framework::TGenPomCzynnika&) override { ++ownCopies; }
+    void KopiujPomDoSesji(framework::TSesjaPom* Cel, std::unique_ptr<framework::TGenSpecCzynnik> S,
+                          const framework::TGenPomCzynnika& Z) override {
+        auto& P = Cel->DodajPomiar(std::make_unique<framework::TGenPomCzynnika>(Cel, std::move(S)));
+        KopiujPom(Z, P);
+    }
     void DBReadPomDlaSesji(framework::TSesjaPom* Sesja, db::Transaction& Tr) override {
         db::Query q(Tr, QStringLiteral("SELECT d.ID, d.Kod, d.Nazwa, d.IdGrupy, d.GrupaDostep, d.Typ FROM PCzynSes p "
                                        "JOIN DCzynn d ON d.ID = p.IdCzynn WHERE p.IDSesjaPom = :S AND d.NazwaKlasy = :K"));
@@ -63,6 +68,7 @@ public:
                                                              S.GrupaDostep, S.Typ);
     }
     int stores = 0;
+    int ownCopies = 0;
     int failAt = -1;
     QList<int> removals;
 };
