@@ -245,4 +245,17 @@ TEST_F(Session, CopyOntoAnotherWorkstationFollowsTheOptions) {
     EXPECT_EQ(e->Pomiary()[0]->Uwagi, u"u"_s);
 }
 
+TEST_F(Session, ABusyServerIsReportedAndTheSaveLeavesNothingBehind) {
+    auto s = nowa(1, u"S"_s, 3);
+    pyly->failAt = 2;
+    pyly->failCode = -913;
+    kelm::test::PrompterGuard g;
+    g->expectMessage(kelm::db::busyMessage());
+    EXPECT_FALSE(zapisz(*s));
+    EXPECT_EQ(countRows(*db, u"SELECT COUNT(*) FROM OSesPom"_s), 0);
+    EXPECT_EQ(countRows(*db, u"SELECT COUNT(*) FROM PCzynSes"_s), 0);
+    for (auto& p : s->Pomiary())
+        EXPECT_EQ(p->Id, 0);
+}
+
 } // namespace

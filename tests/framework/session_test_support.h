@@ -39,7 +39,8 @@ public:
     }
     void DBUpdatePomDlaSesji(framework::TGenPomCzynnika&, db::Transaction&) override {
         if (++stores == failAt)
-            throw db::DbError(-803, QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"));
+            throw db::DbError(failCode, failCode == -913 ? QStringLiteral("lock conflict on no wait transaction")
+                                                         : QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"));
     }
     void DBRemovePomDlaSesji(framework::TSesjaPom*, int IdCzynn, db::Transaction&) override {
         removals << IdCzynn;
@@ -70,6 +71,7 @@ public:
     int stores = 0;
     int ownCopies = 0;
     int failAt = -1;
+    int failCode = -803;
     QList<int> removals;
 };
 
