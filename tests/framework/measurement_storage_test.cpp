@@ -187,6 +187,12 @@ TEST_F(MeasurementStorage, NextExaminationAndAccidentTexts) {
     EXPECT_EQ(p->DajTerminNastBad(*db), u""_s);
     p->DataPom = toDateTime(QDate(2022, 1, 1));
     EXPECT_EQ(p->DajTerminNastBad(*db), kelm::core::DateToStr(QDate(2024, 1, 1)));
+    db->exec(u"CREATE TABLE OPARAM (TxtTerminAuto VARCHAR(32), TxtTerminWlasny VARCHAR(32))"_s);
+    db->exec(u"INSERT INTO OPARAM VALUES ('nie dotyczy', 'bez pomiarów')"_s);
+    p->TermNastBad = kelm::core::kNoFurtherMeasurement;
+    EXPECT_EQ(p->DajTerminNastBad(*db), u"nie dotyczy"_s);
+    p->ZmTerm = 1;
+    EXPECT_EQ(p->DajTerminNastBad(*db), u"bez pomiarów"_s);
     p->Wypadki = u"W"_s;
     p->InneNast = u"I"_s;
     EXPECT_EQ(p->DajWypadkiChor(*db), u"W\r\nI"_s);
