@@ -101,8 +101,7 @@ void TGenPomCzynnika::KopiujDane(const TGenPomCzynnika& Z) {
     Mierzony = 0;
     Status = 1;
     NrKartyPom = 0;
-    if (TGenCzynnik* Kind = DajCzynnik())
-        Kind->KopiujPom(Z, *this);
+    if (TGenCzynnik* Kind = DajCzynnik()) Kind->KopiujPom(Z, *this);
     Metody += Z.Metody;
     OchrZb += Z.OchrZb;
     OchrOsob += Z.OchrOsob;
@@ -140,8 +139,7 @@ void TGenPomCzynnika::KopiujDaneWgOpcji(const TGenPomCzynnika& Z, const OpcjeKop
         ChorZawod = Z.ChorZawod;
         InneNast = Z.InneNast;
     }
-    if (Opcje.DaneSzczeg)
-        Status = Z.Status;
+    if (Opcje.DaneSzczeg) Status = Z.Status;
     if (Opcje.DodInfo) {
         Uwagi = Z.Uwagi;
         Interpretacja = Z.Interpretacja;
@@ -150,8 +148,7 @@ void TGenPomCzynnika::KopiujDaneWgOpcji(const TGenPomCzynnika& Z, const OpcjeKop
         StopkaKartPom = Z.StopkaKartPom;
         Ident.clear();
     }
-    if (Opcje.Metody)
-        Metody += Z.Metody;
+    if (Opcje.Metody) Metody += Z.Metody;
     if (Opcje.SrodkiOchr) {
         OchrZb += Z.OchrZb;
         OchrOsob += Z.OchrOsob;

@@ -58,9 +58,8 @@ public:
     // initial value.
     TGenPomCzynnika(TSesjaPom* Sesja, std::unique_ptr<TGenSpecCzynnik> SpecCzynnik);
     // CreateZDanymi: a stored measurement, read with DBReadPom in the given transaction.
-    static std::unique_ptr<TGenPomCzynnika> CreateZDanymi(TSesjaPom* Sesja,
-                                                          std::unique_ptr<TGenSpecCzynnik> SpecCzynnik,
-                                                          db::Transaction& Tr);
+    static std::unique_ptr<TGenPomCzynnika>
+    CreateZDanymi(TSesjaPom* Sesja, std::unique_ptr<TGenSpecCzynnik> SpecCzynnik, db::Transaction& Tr);
     virtual ~TGenPomCzynnika();
     TGenPomCzynnika(const TGenPomCzynnika&) = delete;
     TGenPomCzynnika& operator=(const TGenPomCzynnika&) = delete;
@@ -88,11 +87,11 @@ public:
     void KopiujDane(const TGenPomCzynnika& Zrodlo);
     // The copy dialog's options for KopiujDaneWgOpcji.
     struct OpcjeKopii {
-        bool Wypadki = false;      // cbSesWyp "Wypadki choroby"
-        bool DaneSzczeg = false;   // cbSesSz "Dane szczegółowe"
-        bool DodInfo = false;      // cbSesInfor "Dodatkowe informacje"
-        bool Metody = false;       // cbSesMet "Metody pomiarowe"
-        bool SrodkiOchr = false;   // cbSesSr "Środki ochr. indyw./zbiorowej"
+        bool Wypadki = false;    // cbSesWyp "Wypadki choroby"
+        bool DaneSzczeg = false; // cbSesSz "Dane szczegółowe"
+        bool DodInfo = false;    // cbSesInfor "Dodatkowe informacje"
+        bool Metody = false;     // cbSesMet "Metody pomiarowe"
+        bool SrodkiOchr = false; // cbSesSr "Środki ochr. indyw./zbiorowej"
     };
     // Takes over a measurement of another workstation's session under the copy options.
     void KopiujDaneWgOpcji(const TGenPomCzynnika& Zrodlo, const OpcjeKopii& Opcje);

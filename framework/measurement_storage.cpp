@@ -21,14 +21,12 @@ namespace kelm::framework {
 namespace {
 
 QVariant dataLubNull(core::TDateTime t) {
-    if (t == 0)
-        return QVariant(QMetaType::fromType<QDateTime>());
+    if (t == 0) return QVariant(QMetaType::fromType<QDateTime>());
     return core::toQDateTime(t);
 }
 
 core::TDateTime data(const QVariant& v) {
-    if (v.isNull())
-        return 0;
+    if (v.isNull()) return 0;
     return core::toDateTime(v.toDateTime());
 }
 
@@ -58,8 +56,7 @@ int idWgNazwy(db::Transaction& Tr, const QString& sql, const QString& Nazwa) {
 } // namespace
 
 void TGenPomCzynnika::DBUpdatePom(db::Transaction& Tr) {
-    if (Status == 0 && DataPom != 0)
-        Status = 1;
+    if (Status == 0 && DataPom != 0) Status = 1;
     const int Rok = core::YearOf(DataPom); // 1899 for the zero date
     auto bindAll = [&](db::Query& q) {
         q.bind({{u"DataPom"_s, dataLubNull(DataPom)},
@@ -109,8 +106,7 @@ void TGenPomCzynnika::DBUpdatePom(db::Transaction& Tr) {
             db::Query sel(Tr, u"SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s);
             sel.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
             sel.exec();
-            if (sel.next())
-                Id = sel.value(0).toInt();
+            if (sel.next()) Id = sel.value(0).toInt();
         } else {
             db::Query ins(Tr, u"INSERT INTO PCzynSes (ID, IDSesjaPom, IDCzynn, "_s + kKolumny +
                                   u") VALUES (NEXT VALUE FOR GenPCzynSes, :IdSes, :IdCzynn, "_s +
@@ -148,9 +144,10 @@ namespace {
 void uaktBHPDane(db::Transaction& Tr, int IdStan, int IdOchOs, int IdOchZb, int Wersja,
                  core::TDateTime DataSesji) {
     // A collective means is found by its identifier, a personal item by its identifier and catalogue.
-    db::Query q(Tr, IdOchZb != 0 ? u"SELECT Id, DataWpr FROM BHPDane WHERE IdStan = :IdStan AND IdOchZb = :IdOchZb"_s
-                                 : u"SELECT Id, DataWpr FROM BHPDane WHERE IdStan = :IdStan AND IdOchOs = :IdOchOs "
-                                   "AND WersjaOchr = :Wersja"_s);
+    db::Query q(Tr, IdOchZb != 0
+                        ? u"SELECT Id, DataWpr FROM BHPDane WHERE IdStan = :IdStan AND IdOchZb = :IdOchZb"_s
+                        : u"SELECT Id, DataWpr FROM BHPDane WHERE IdStan = :IdStan AND IdOchOs = :IdOchOs "
+                          "AND WersjaOchr = :Wersja"_s);
     q.bind(u"IdStan"_s, IdStan);
     if (IdOchZb != 0)
         q.bind(u"IdOchZb"_s, IdOchZb);
@@ -160,8 +157,7 @@ void uaktBHPDane(db::Transaction& Tr, int IdStan, int IdOchOs, int IdOchZb, int 
     const QDate dataSesji = core::toQDate(DataSesji);
     if (!q.next()) {
         QDate dataWpr = core::programState().DataStanu;
-        if (!dataWpr.isValid())
-            dataWpr = QDate::currentDate();
+        if (!dataWpr.isValid()) dataWpr = QDate::currentDate();
         db::Query ins(Tr, u"INSERT INTO BHPDane (Id, IdOsoby, IdZawodu, IdStan, IdOchOs, IdOchZb, DataWpr, "
                           "DataWyc, WersjaOchr) VALUES (0, 0, 0, :IdStan, :IdOchOs, :IdOchZb, :DataWpr, "
                           "NULL, :Wersja)"_s);
@@ -193,9 +189,9 @@ void TGenPomCzynnika::DBUpdateOchrZb(db::Transaction& Tr) {
         int IdO = O.Id;
         if (IdO == -1)
             IdO = idWgNazwy(Tr, u"SELECT Id FROM DOchrZb WHERE NazwaOchrZb = :Nazwa"_s, O.NazwaOchrZb);
-        if (IdO == -1)
-            continue;
-        db::Query ins(Tr, u"INSERT INTO OOchSesZ (IdSesji, IdCzynn, IdOchrZb) VALUES (:IdSes, :IdCzynn, :Id)"_s);
+        if (IdO == -1) continue;
+        db::Query ins(Tr,
+                      u"INSERT INTO OOchSesZ (IdSesji, IdCzynn, IdOchrZb) VALUES (:IdSes, :IdCzynn, :Id)"_s);
         ins.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}, {u"Id"_s, IdO}});
         ins.exec();
         uaktBHPDane(Tr, IdStanowiska(), 0, IdO, 0, dataSesji);
@@ -214,24 +210,23 @@ void TGenPomCzynnika::DBUpdateOchrOsob(db::Transaction& Tr) {
                             O.NowyKatalog ? u"SELECT Id FROM DNewOchrOs WHERE NazwaTyp = :Nazwa"_s
                                           : u"SELECT Id FROM DOchrOs WHERE Nazwa = :Nazwa"_s,
                             O.Nazwa);
-        if (IdO == -1)
-            continue;
+        if (IdO == -1) continue;
         const int Wersja = O.NowyKatalog ? 1 : 0;
         db::Query ins(Tr, u"INSERT INTO OOchSesO (IdSesji, IdCzynn, IdOchrOsob, Wersja) "
                           "VALUES (:IdSes, :IdCzynn, :Id, :Wersja)"_s);
-        ins.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}, {u"Id"_s, IdO}, {u"Wersja"_s, Wersja}});
+        ins.bind(
+            {{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}, {u"Id"_s, IdO}, {u"Wersja"_s, Wersja}});
         ins.exec();
         uaktBHPDane(Tr, IdStanowiska(), IdO, 0, Wersja, dataSesji);
     }
 }
 
 void TGenPomCzynnika::DBUpdateKrotn(db::Transaction& Tr) {
-    if (DataPom == 0)
-        UstawKrotnosciBrak();
+    if (DataPom == 0) UstawKrotnosciBrak();
     const bool Klienta = core::Opcje().MetodyKlienta;
-    QString kolumny = u"MAKS_M, MAKS_K, MAKS_KC, MAKS_ML, WYB_M, WYB_K, WYB_KC, WYB_ML, GrZatr, MaxMinKrotn"_s;
-    if (Klienta)
-        kolumny += u", Jedn, Wart, WartDop_M, WartDop_K, WartDop_Kc, WartDop_Ml"_s;
+    QString kolumny =
+        u"MAKS_M, MAKS_K, MAKS_KC, MAKS_ML, WYB_M, WYB_K, WYB_KC, WYB_ML, GrZatr, MaxMinKrotn"_s;
+    if (Klienta) kolumny += u", Jedn, Wart, WartDop_M, WartDop_K, WartDop_Kc, WartDop_Ml"_s;
     auto bindAll = [&](db::Query& q) {
         q.bind({{u"Id"_s, Id},
                 {u"MAKS_M"_s, double(MAKS_M)},
@@ -252,7 +247,8 @@ void TGenPomCzynnika::DBUpdateKrotn(db::Transaction& Tr) {
                     {u"WartDop_Kc"_s, double(WartDop_Kc)},
                     {u"WartDop_Ml"_s, double(WartDop_Ml)}});
     };
-    db::Query upd(Tr, u"UPDATE PCzynSesKrotn SET "_s + zParametrami(kolumny, u"%1 = :%1"_s) + u" WHERE Id = :Id"_s);
+    db::Query upd(Tr, u"UPDATE PCzynSesKrotn SET "_s + zParametrami(kolumny, u"%1 = :%1"_s) +
+                          u" WHERE Id = :Id"_s);
     bindAll(upd);
     upd.exec();
     if (upd.rowsAffected() == 0) {
@@ -269,11 +265,10 @@ void TGenPomCzynnika::DBUpdateMetZmRyz(db::Transaction& Tr) {
     del.exec();
     for (const TMetZmRyz& M : MetZmRyz) {
         int IdM = M.Id;
-        if (IdM == -1)
-            IdM = idWgNazwy(Tr, u"SELECT Id FROM OMetZmRyz WHERE Nazwa = :Nazwa"_s, M.Nazwa);
-        if (IdM == -1)
-            continue;
-        db::Query ins(Tr, u"INSERT INTO OMetZmRyzSes (IdSesji, IdCzynn, IdMetZmRyz) VALUES (:IdSes, :IdCzynn, :Id)"_s);
+        if (IdM == -1) IdM = idWgNazwy(Tr, u"SELECT Id FROM OMetZmRyz WHERE Nazwa = :Nazwa"_s, M.Nazwa);
+        if (IdM == -1) continue;
+        db::Query ins(
+            Tr, u"INSERT INTO OMetZmRyzSes (IdSesji, IdCzynn, IdMetZmRyz) VALUES (:IdSes, :IdCzynn, :Id)"_s);
         ins.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}, {u"Id"_s, IdM}});
         ins.exec();
     }
@@ -283,8 +278,7 @@ void TGenPomCzynnika::DBUpdateInterpretacja(db::Transaction& Tr) {
     db::Query sel(Tr, u"SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s);
     sel.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
     sel.exec();
-    if (!sel.next())
-        return;
+    if (!sel.next()) return;
     const int IdCzynSes = sel.value(0).toInt();
     db::Query upd(Tr, u"UPDATE PInterPom SET Opis = :Opis WHERE IdCzynSes = :Id"_s);
     upd.bind({{u"Opis"_s, Interpretacja}, {u"Id"_s, IdCzynSes}});
@@ -347,16 +341,14 @@ void TGenPomCzynnika::DBReadOgolne(db::Transaction& Tr) {
         db::Query q(Tr, u"SELECT Data, Nazwa FROM OBadanie WHERE Id = :Id"_s);
         q.bind(u"Id"_s, IdBad);
         q.exec();
-        if (q.next())
-            OpisBadania = core::DateToStr(q.value(0).toDate()) + u' ' + q.value(1).toString();
+        if (q.next()) OpisBadania = core::DateToStr(q.value(0).toDate()) + u' ' + q.value(1).toString();
     }
     Interpretacja.clear();
     {
         db::Query q(Tr, u"SELECT Opis FROM PInterPom WHERE IdCzynSes = :Id"_s);
         q.bind(u"Id"_s, Id);
         q.exec();
-        if (q.next())
-            Interpretacja = q.value(0).toString();
+        if (q.next()) Interpretacja = q.value(0).toString();
     }
     db::Query q(Tr, u"SELECT * FROM PCzynSesKrotn WHERE Id = :Id"_s);
     q.bind(u"Id"_s, Id);
@@ -432,8 +424,9 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
     }
     MetZmRyz.clear();
     {
-        db::Query q(Tr, u"SELECT m.Id, m.Rodz, m.Nazwa FROM OMetZmRyz m JOIN OMetZmRyzSes o ON m.Id = o.IdMetZmRyz "
-                        "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn"_s);
+        db::Query q(
+            Tr, u"SELECT m.Id, m.Rodz, m.Nazwa FROM OMetZmRyz m JOIN OMetZmRyzSes o ON m.Id = o.IdMetZmRyz "
+                "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn"_s);
         q.bind(klucz);
         q.exec();
         while (q.next())

@@ -21,13 +21,11 @@ const QString kCrLf = u"\r\n"_s;
 
 // The level text of a grade: 0 "Nieokreślone", 10..40 the risk names, empty otherwise.
 QString tekstPoziomu(int Ocena) {
-    if (Ocena == 0)
-        return u"Nieokreślone"_s;
+    if (Ocena == 0) return u"Nieokreślone"_s;
     return core::DajNazweRyzyka(Ocena);
 }
 
-template <typename List, typename Key>
-QString klucze(const List& Lista, Key klucz) {
+template <typename List, typename Key> QString klucze(const List& Lista, Key klucz) {
     QString out;
     for (const auto& e : Lista)
         out += klucz(e) + kCrLf;
@@ -41,38 +39,61 @@ bool pasmoLubNapiecie(int IdCzynn) {
 } // namespace
 
 void TGenPomCzynnika::DBUpdateDanePom(db::Transaction& Tr) {
-    if (TGenCzynnik* Kind = DajCzynnik())
-        Kind->DBUpdatePomDlaSesji(*this, Tr);
+    if (TGenCzynnik* Kind = DajCzynnik()) Kind->DBUpdatePomDlaSesji(*this, Tr);
 }
 
 QString TGenPomCzynnika::DajGrupeCzynn() const {
     QString Grupa;
-    if (SpecCzynnik && SpecCzynnik->Czynnik)
-        SpecCzynnik->Czynnik->DajGrupeCzynn(*SpecCzynnik, Grupa);
+    if (SpecCzynnik && SpecCzynnik->Czynnik) SpecCzynnik->Czynnik->DajGrupeCzynn(*SpecCzynnik, Grupa);
     return Grupa;
 }
 
-QString TGenPomCzynnika::DajKodCzynn() const { return SpecCzynnik ? SpecCzynnik->Kod : QString(); }
-QString TGenPomCzynnika::DajNazweWyswCzynn() const { return DajNazweCzynn(); }
-QString TGenPomCzynnika::DajNazweParamIJedn() const { return u"KRTNazwaParamIJedn"_s; }
-QString TGenPomCzynnika::DajMiejscePom() const { return MiejscePom; }
+QString TGenPomCzynnika::DajKodCzynn() const {
+    return SpecCzynnik ? SpecCzynnik->Kod : QString();
+}
+QString TGenPomCzynnika::DajNazweWyswCzynn() const {
+    return DajNazweCzynn();
+}
+QString TGenPomCzynnika::DajNazweParamIJedn() const {
+    return u"KRTNazwaParamIJedn"_s;
+}
+QString TGenPomCzynnika::DajMiejscePom() const {
+    return MiejscePom;
+}
 
 QString TGenPomCzynnika::DajMetodyPom() const {
     QString out = klucze(Metody, [](const TAdmMetody& m) { return m.Symbol; });
-    if (DajIdCzynn() == 30003)
-        out += u" Ocena wg propozycji DORW"_s;
+    if (DajIdCzynn() == 30003) out += u" Ocena wg propozycji DORW"_s;
     return out;
 }
 
-QString TGenPomCzynnika::DajCzasEksp() const { return core::FormatujLiczbeSingle(CzasEksp); }
-QString TGenPomCzynnika::DajJednCzasuEksp() const { return u"[min]"_s; }
-QString TGenPomCzynnika::DajWynikTytul() const { return u"KRTWynikTytul"_s; }
-QString TGenPomCzynnika::DajWynikPom() const { return u"KRTWynikPom"_s; }
-QString TGenPomCzynnika::DajWynikNDS() const { return u"KRTWynikNDS"_s; }
-QString TGenPomCzynnika::DajWynikKrotn() const { return u"KRTWynikKrotn"_s; }
-QString TGenPomCzynnika::DajWynikPomRap() const { return u"KRTWynikPomRap"_s; }
-QString TGenPomCzynnika::DajZbWynikPomRap() const { return u"KRTZbWynikPomRap"_s; }
-QString TGenPomCzynnika::DajZrodloZagr() const { return ZrodloZagr; }
+QString TGenPomCzynnika::DajCzasEksp() const {
+    return core::FormatujLiczbeSingle(CzasEksp);
+}
+QString TGenPomCzynnika::DajJednCzasuEksp() const {
+    return u"[min]"_s;
+}
+QString TGenPomCzynnika::DajWynikTytul() const {
+    return u"KRTWynikTytul"_s;
+}
+QString TGenPomCzynnika::DajWynikPom() const {
+    return u"KRTWynikPom"_s;
+}
+QString TGenPomCzynnika::DajWynikNDS() const {
+    return u"KRTWynikNDS"_s;
+}
+QString TGenPomCzynnika::DajWynikKrotn() const {
+    return u"KRTWynikKrotn"_s;
+}
+QString TGenPomCzynnika::DajWynikPomRap() const {
+    return u"KRTWynikPomRap"_s;
+}
+QString TGenPomCzynnika::DajZbWynikPomRap() const {
+    return u"KRTZbWynikPomRap"_s;
+}
+QString TGenPomCzynnika::DajZrodloZagr() const {
+    return ZrodloZagr;
+}
 
 QString TGenPomCzynnika::DajOchrZb() const {
     return klucze(OchrZb, [](const TvoRodzOchrZb& o) { return o.NazwaOchrZb; });
@@ -82,16 +103,19 @@ QString TGenPomCzynnika::DajOchrOsob() const {
     return klucze(OchrOsob, [](const TvoRodzOchrOsob& o) { return o.Nazwa; });
 }
 
-QString TGenPomCzynnika::DajKtoWykonal() const { return KtoWykonal; }
-QString TGenPomCzynnika::DajNazweLab() const { return NazwaLab; }
+QString TGenPomCzynnika::DajKtoWykonal() const {
+    return KtoWykonal;
+}
+QString TGenPomCzynnika::DajNazweLab() const {
+    return NazwaLab;
+}
 
 QString TGenPomCzynnika::DajDatePom() const {
     return DataPom == 0 ? QString() : core::DateToStr(core::toQDate(DataPom));
 }
 
 QString TGenPomCzynnika::DajTerminNastBad(db::Database& Baza) const {
-    if (DataPom == 0)
-        return {};
+    if (DataPom == 0) return {};
     if (TermNastBad != core::kNoFurtherMeasurement)
         return TermNastBad == 0 ? QString() : core::DateToStr(core::toQDate(TermNastBad));
     return core::DajTxtTermin(Baza, ZmTerm);
@@ -104,51 +128,55 @@ QString TGenPomCzynnika::DajWypadkiChor(db::Database& Baza) const {
         db::Query q(Tr, u"SELECT Nazwa FROM DChorZaw WHERE ID = :Id"_s);
         q.bind(u"Id"_s, ChorZawod);
         q.exec();
-        if (q.next())
-            out += q.value(0).toString() + kCrLf;
+        if (q.next()) out += q.value(0).toString() + kCrLf;
     }
     return out + InneNast;
 }
 
-QString TGenPomCzynnika::DajOceneKonc() const { return tekstPoziomu(OcenaKonc); }
+QString TGenPomCzynnika::DajOceneKonc() const {
+    return tekstPoziomu(OcenaKonc);
+}
 
 QString TGenPomCzynnika::DajOceneKomp() const {
     QString out = tekstPoziomu(OcenaKomp);
-    if (core::Opcje().RyzykoCNP && !out.isEmpty() && OcenaCNP == 1)
-        out += u"**"_s;
+    if (core::Opcje().RyzykoCNP && !out.isEmpty() && OcenaCNP == 1) out += u"**"_s;
     return out;
 }
 
-QString TGenPomCzynnika::DajUmotZmOceny() const { return UmotZmOceny; }
-QString TGenPomCzynnika::DajDopiskOceny() const { return {}; }
-float TGenPomCzynnika::DajMaxKrotnGrup(qint16, qint16, qint16, qint16) const { return -1.0f; }
-float TGenPomCzynnika::DajKrotn() const { return -1.0f; }
-int TGenPomCzynnika::DajWersjeKarty() const { return 0; }
+QString TGenPomCzynnika::DajUmotZmOceny() const {
+    return UmotZmOceny;
+}
+QString TGenPomCzynnika::DajDopiskOceny() const {
+    return {};
+}
+float TGenPomCzynnika::DajMaxKrotnGrup(qint16, qint16, qint16, qint16) const {
+    return -1.0f;
+}
+float TGenPomCzynnika::DajKrotn() const {
+    return -1.0f;
+}
+int TGenPomCzynnika::DajWersjeKarty() const {
+    return 0;
+}
 
 int TGenPomCzynnika::DajOceneGrup(bool M, bool K, bool KC, bool Ml) const {
     int Wynik = 0;
-    if (M)
-        Wynik = OcenaM < 0 ? 0 : OcenaM;
-    if (K && OcenaK >= Wynik)
-        Wynik = OcenaK;
-    if (KC && OcenaKC >= Wynik)
-        Wynik = OcenaKC;
-    if (Ml && OcenaMl >= Wynik)
-        Wynik = OcenaMl;
+    if (M) Wynik = OcenaM < 0 ? 0 : OcenaM;
+    if (K && OcenaK >= Wynik) Wynik = OcenaK;
+    if (KC && OcenaKC >= Wynik) Wynik = OcenaKC;
+    if (Ml && OcenaMl >= Wynik) Wynik = OcenaMl;
     return Wynik;
 }
 
 QString TGenPomCzynnika::DajOceneGrupTxt(bool M, bool K, bool KC, bool Ml) const {
-    if (!M && !K && !KC && !Ml)
-        return {};
+    if (!M && !K && !KC && !Ml) return {};
     return tekstPoziomu(DajOceneGrup(M, K, KC, Ml));
 }
 
 void TGenPomCzynnika::ObliczKrotn() {}
 
 QString TGenPomCzynnika::DajDateBadania(db::Database& Baza) const {
-    if (IdBad == 0)
-        return {};
+    if (IdBad == 0) return {};
     db::Transaction Tr(Baza);
     db::Query q(Tr, u"SELECT Data FROM OBadanie WHERE Id = :Id"_s);
     q.bind(u"Id"_s, IdBad);
@@ -157,36 +185,36 @@ QString TGenPomCzynnika::DajDateBadania(db::Database& Baza) const {
 }
 
 bool TGenPomCzynnika::ObliczOceneKomp(int LiczbaM, int LiczbaK, int LiczbaKC, int LiczbaMl) {
-    if (LiczbaM == 0 && LiczbaK == 0 && LiczbaKC == 0 && LiczbaMl == 0)
-        return false;
+    if (LiczbaM == 0 && LiczbaK == 0 && LiczbaKC == 0 && LiczbaMl == 0) return false;
     int Komp = 0;
-    if (LiczbaM > 0)
-        Komp = std::max(Komp, OcenaM);
-    if (LiczbaK > 0)
-        Komp = std::max(Komp, OcenaK);
-    if (LiczbaKC > 0)
-        Komp = std::max(Komp, OcenaKC);
-    if (LiczbaMl > 0)
-        Komp = std::max(Komp, OcenaMl);
+    if (LiczbaM > 0) Komp = std::max(Komp, OcenaM);
+    if (LiczbaK > 0) Komp = std::max(Komp, OcenaK);
+    if (LiczbaKC > 0) Komp = std::max(Komp, OcenaKC);
+    if (LiczbaMl > 0) Komp = std::max(Komp, OcenaMl);
     bool Zmiana = false;
     if (OcenaKomp != -1 && OcenaKomp != Komp) {
         OcenaKomp = Komp;
         Zmiana = true;
-        if (OcenaKonc == 0)
-            OcenaKonc = OcenaKomp;
+        if (OcenaKonc == 0) OcenaKonc = OcenaKomp;
     }
-    if (!pasmoLubNapiecie(DajIdCzynn()) && DataPom != 0 &&
-        core::toQDate(DataPom) < QDate(2005, 5, 6) && ZmTerm == 0) {
+    if (!pasmoLubNapiecie(DajIdCzynn()) && DataPom != 0 && core::toQDate(DataPom) < QDate(2005, 5, 6) &&
+        ZmTerm == 0) {
         int Miesiace = 0;
         switch (Komp) {
-        case 10: Miesiace = 24; break;
-        case 20: Miesiace = 12; break;
+        case 10:
+            Miesiace = 24;
+            break;
+        case 20:
+            Miesiace = 12;
+            break;
         case 30:
-        case 40: Miesiace = 6; break;
-        default: break; // no period for an undetermined grade: the date stays
+        case 40:
+            Miesiace = 6;
+            break;
+        default:
+            break; // no period for an undetermined grade: the date stays
         }
-        if (Miesiace > 0)
-            TermNastBad = core::toDateTime(core::IncMonth(core::toQDate(DataPom), Miesiace));
+        if (Miesiace > 0) TermNastBad = core::toDateTime(core::IncMonth(core::toQDate(DataPom), Miesiace));
     }
     return Zmiana;
 }

@@ -15,12 +15,23 @@ namespace {
 const QString kDomyslnePrzeciwWsk = u"brak przeciwwskazań lekarskich do wykonywanej pracy"_s;
 
 // The data columns of OProfOrg by type, with the fields that hold them.
-struct KolTekst { const char* nazwa; QString TProfMedOrg::*pole; };
-struct KolInt { const char* nazwa; int TProfMedOrg::*pole; };
-struct KolReal { const char* nazwa; double TProfMedOrg::*pole; };
+struct KolTekst {
+    const char* nazwa;
+    QString TProfMedOrg::*pole;
+};
+struct KolInt {
+    const char* nazwa;
+    int TProfMedOrg::*pole;
+};
+struct KolReal {
+    const char* nazwa;
+    double TProfMedOrg::*pole;
+};
 
-const KolTekst kTeksty[] = {{"BadWstep", &TProfMedOrg::BadWstep}, {"BadOkres", &TProfMedOrg::BadOkres},
-                            {"PrzeciwWsk", &TProfMedOrg::PrzeciwWsk}, {"Uwagi", &TProfMedOrg::Uwagi}};
+const KolTekst kTeksty[] = {{"BadWstep", &TProfMedOrg::BadWstep},
+                            {"BadOkres", &TProfMedOrg::BadOkres},
+                            {"PrzeciwWsk", &TProfMedOrg::PrzeciwWsk},
+                            {"Uwagi", &TProfMedOrg::Uwagi}};
 const KolInt kCalkowite[] = {
     {"SzkOkrIlosc", &TProfMedOrg::SzkOkrIlosc},       {"SzkWstIlosc", &TProfMedOrg::SzkWstIlosc},
     {"PosProfIdCzynn", &TProfMedOrg::PosProfIdCzynn}, {"PosProfIlosc", &TProfMedOrg::PosProfIlosc},
@@ -40,28 +51,36 @@ const KolReal kRzeczywiste[] = {
 
 QStringList kolumnyDanych() {
     QStringList out;
-    for (const auto& k : kTeksty) out << QString::fromLatin1(k.nazwa);
-    for (const auto& k : kCalkowite) out << QString::fromLatin1(k.nazwa);
-    for (const auto& k : kRzeczywiste) out << QString::fromLatin1(k.nazwa);
+    for (const auto& k : kTeksty)
+        out << QString::fromLatin1(k.nazwa);
+    for (const auto& k : kCalkowite)
+        out << QString::fromLatin1(k.nazwa);
+    for (const auto& k : kRzeczywiste)
+        out << QString::fromLatin1(k.nazwa);
     return out;
 }
 
 void czytajMedOrg(db::Query& q, TProfMedOrg& M) {
-    for (const auto& k : kTeksty) M.*k.pole = q.value(QString::fromLatin1(k.nazwa).toUpper()).toString();
-    for (const auto& k : kCalkowite) M.*k.pole = q.value(QString::fromLatin1(k.nazwa).toUpper()).toInt();
-    for (const auto& k : kRzeczywiste) M.*k.pole = q.value(QString::fromLatin1(k.nazwa).toUpper()).toDouble();
+    for (const auto& k : kTeksty)
+        M.*k.pole = q.value(QString::fromLatin1(k.nazwa).toUpper()).toString();
+    for (const auto& k : kCalkowite)
+        M.*k.pole = q.value(QString::fromLatin1(k.nazwa).toUpper()).toInt();
+    for (const auto& k : kRzeczywiste)
+        M.*k.pole = q.value(QString::fromLatin1(k.nazwa).toUpper()).toDouble();
 }
 
 void wiazMedOrg(db::Query& q, const TProfMedOrg& M) {
-    for (const auto& k : kTeksty) q.bind(QString::fromLatin1(k.nazwa), M.*k.pole);
-    for (const auto& k : kCalkowite) q.bind(QString::fromLatin1(k.nazwa), M.*k.pole);
-    for (const auto& k : kRzeczywiste) q.bind(QString::fromLatin1(k.nazwa), M.*k.pole);
+    for (const auto& k : kTeksty)
+        q.bind(QString::fromLatin1(k.nazwa), M.*k.pole);
+    for (const auto& k : kCalkowite)
+        q.bind(QString::fromLatin1(k.nazwa), M.*k.pole);
+    for (const auto& k : kRzeczywiste)
+        q.bind(QString::fromLatin1(k.nazwa), M.*k.pole);
 }
 
 // "No deadline" is stored as day 0 of the date-time scale, 30 December 1899.
 QDateTime terminRealizacji(core::TDateTime t) {
-    if (t == 0)
-        return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    if (t == 0) return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
     return core::toQDateTime(t);
 }
 
@@ -80,9 +99,15 @@ void wiazZalecenie(db::Query& q, int IdProf, const TZalecProfTech& Z) {
 
 } // namespace
 
-int TZalecProfTech::DajIdCzynn() const { return Pomiar ? Pomiar->DajIdCzynn() : 0; }
-QString TZalecProfTech::DajNazweCzynn() const { return Pomiar ? Pomiar->DajNazweCzynn() : QString(); }
-QString TZalecProfTech::DajKodCzynn() const { return Pomiar ? Pomiar->DajKodCzynn() : QString(); }
+int TZalecProfTech::DajIdCzynn() const {
+    return Pomiar ? Pomiar->DajIdCzynn() : 0;
+}
+QString TZalecProfTech::DajNazweCzynn() const {
+    return Pomiar ? Pomiar->DajNazweCzynn() : QString();
+}
+QString TZalecProfTech::DajKodCzynn() const {
+    return Pomiar ? Pomiar->DajKodCzynn() : QString();
+}
 
 void TZalecProfTech::KopiujDane(const TZalecProfTech& Z) {
     RodzDzial = Z.RodzDzial;
@@ -154,28 +179,28 @@ void TProfilaktyka::CzytajZBazy(db::Transaction& Tr) {
     }
     if (!WBazie) {
         // The workstation's latest earlier record (by session id, not by date).
-        db::Query q(Tr, u"SELECT "_s + kolumny +
-                            u" FROM OProfOrg WHERE IdStan = :W AND IdSesja = (SELECT MAX(IdSesja) FROM OProfOrg "
-                            "WHERE IdStan = :W AND IdSesja < :S)"_s);
+        db::Query q(Tr,
+                    u"SELECT "_s + kolumny +
+                        u" FROM OProfOrg WHERE IdStan = :W AND IdSesja = (SELECT MAX(IdSesja) FROM OProfOrg "
+                        "WHERE IdStan = :W AND IdSesja < :S)"_s);
         q.bind({{u"W"_s, Sesja->IdStan}, {u"S"_s, Sesja->ID}});
         q.exec();
-        if (!q.next())
-            return;
+        if (!q.next()) return;
         czytajMedOrg(q, MedOrg);
         Zrodlo = q.value(1).toInt();
         if (MedOrg.PrzeciwWsk.isEmpty() || MedOrg.PrzeciwWsk == u"\r\n"_s)
             MedOrg.PrzeciwWsk = kDomyslnePrzeciwWsk;
     }
-    db::Query q(Tr, u"SELECT t.IdCzynn, t.RodzDzial, t.ObszarDzial, t.DokumZwiaz, t.ZesRealiz, t.Odbierajacy, "
-                    "t.TermRealiz, t.KosztPrzew, t.KosztRzecz FROM OProfTch t JOIN OProfOrg o ON o.Id = t.IdProf "
-                    "WHERE o.IdSesja = :S"_s);
+    db::Query q(Tr,
+                u"SELECT t.IdCzynn, t.RodzDzial, t.ObszarDzial, t.DokumZwiaz, t.ZesRealiz, t.Odbierajacy, "
+                "t.TermRealiz, t.KosztPrzew, t.KosztRzecz FROM OProfTch t JOIN OProfOrg o ON o.Id = t.IdProf "
+                "WHERE o.IdSesja = :S"_s);
     q.bind(u"S"_s, Zrodlo);
     q.exec();
     while (q.next()) {
         const int IdCzynn = q.value(0).toInt();
         for (TZalecProfTech& Z : Zalecenia) {
-            if (Z.DajIdCzynn() != IdCzynn)
-                continue;
+            if (Z.DajIdCzynn() != IdCzynn) continue;
             Z.RodzDzial = q.value(1).toString();
             Z.ObszarDzial = q.value(2).toString();
             Z.DokumZwiaz = q.value(3).toString();
@@ -215,18 +240,18 @@ void TProfilaktyka::Zapisz(db::Transaction& Tr) {
     }
     static const QString kWstaw =
         u"INSERT INTO OProfTch (IdProf, IdCzynn, RodzDzial, ObszarDzial, DokumZwiaz, ZesRealiz, Odbierajacy, "
-        "TermRealiz, KosztPrzew, KosztRzecz) VALUES (:IdProf, :IdCzynn, :RodzDzial, :ObszarDzial, :DokumZwiaz, "
+        "TermRealiz, KosztPrzew, KosztRzecz) VALUES (:IdProf, :IdCzynn, :RodzDzial, :ObszarDzial, "
+        ":DokumZwiaz, "
         ":ZesRealiz, :Odbierajacy, :TermRealiz, :KosztPrzew, :KosztRzecz)"_s;
     for (const TZalecProfTech& Z : Zalecenia) {
         if (!Nowy) {
             db::Query upd(Tr, u"UPDATE OProfTch SET RodzDzial = :RodzDzial, ObszarDzial = :ObszarDzial, "
-                            "DokumZwiaz = :DokumZwiaz, ZesRealiz = :ZesRealiz, Odbierajacy = :Odbierajacy, "
-                            "TermRealiz = :TermRealiz, KosztPrzew = :KosztPrzew, KosztRzecz = :KosztRzecz "
-                            "WHERE IdProf = :IdProf AND IdCzynn = :IdCzynn"_s);
+                              "DokumZwiaz = :DokumZwiaz, ZesRealiz = :ZesRealiz, Odbierajacy = :Odbierajacy, "
+                              "TermRealiz = :TermRealiz, KosztPrzew = :KosztPrzew, KosztRzecz = :KosztRzecz "
+                              "WHERE IdProf = :IdProf AND IdCzynn = :IdCzynn"_s);
             wiazZalecenie(upd, IdProf, Z);
             upd.exec();
-            if (upd.rowsAffected() > 0)
-                continue;
+            if (upd.rowsAffected() > 0) continue;
         }
         db::Query ins(Tr, kWstaw);
         wiazZalecenie(ins, IdProf, Z);

@@ -20,16 +20,15 @@ TSesjaPom::TSesjaPom(TStanowisko* Stanowisko_, int IdStan_, const QString& Nazwa
     : Stanowisko(Stanowisko_), IdStan(IdStan_), ID(-1), Data(Data_), Nazwa(Nazwa_), MoznaKas(true),
       m_wczytane(true) {
     for (const TGenSpecCzynnik* Spec : Czynniki) {
-        if (!Spec || Spec->Typ == 2 || !Spec->Czynnik)
-            continue;
-        if (auto Pom = Spec->Czynnik->UtworzWynPomDlaCzynn(this, *Spec))
-            m_pomiary.push_back(std::move(Pom));
+        if (!Spec || Spec->Typ == 2 || !Spec->Czynnik) continue;
+        if (auto Pom = Spec->Czynnik->UtworzWynPomDlaCzynn(this, *Spec)) m_pomiary.push_back(std::move(Pom));
     }
 }
 
-TSesjaPom::TSesjaPom(TStanowisko* Stanowisko_, int IdStan_, int ID_, const QString& Nazwa_, core::TDateTime Data_,
-                     QChar MoznaKas_, const QString& KtoOcenil_, const QString& DokZwiazane_,
-                     const QString& KtoZatw_, const QString& NrWydania_, const QString& RokAktual_)
+TSesjaPom::TSesjaPom(TStanowisko* Stanowisko_, int IdStan_, int ID_, const QString& Nazwa_,
+                     core::TDateTime Data_, QChar MoznaKas_, const QString& KtoOcenil_,
+                     const QString& DokZwiazane_, const QString& KtoZatw_, const QString& NrWydania_,
+                     const QString& RokAktual_)
     : Stanowisko(Stanowisko_), IdStan(IdStan_), ID(ID_), Data(Data_), Nazwa(Nazwa_),
       MoznaKas(MoznaKas_.toUpper() == u'T'), KtoOcenil(KtoOcenil_), DokZwiazane(DokZwiazane_),
       KtoZatw(KtoZatw_), NrWydania(NrWydania_), RokAktual(RokAktual_) {}
@@ -42,20 +41,18 @@ std::unique_ptr<TSesjaPom> TSesjaPom::CreateZKopii(TSesjaPom& Zrodlo, TStanowisk
                                                    db::Transaction& Tr) {
     const core::TDateTime Data_ =
         Opcje.DataOdniesienia && Opcje.DataOdn.isValid() ? core::toDateTime(Opcje.DataOdn) : Zrodlo.Data;
-    auto S = std::make_unique<TSesjaPom>(Stanowisko_, IdStan_, Zrodlo.Nazwa, Data_, QList<const TGenSpecCzynnik*>{});
+    auto S = std::make_unique<TSesjaPom>(Stanowisko_, IdStan_, Zrodlo.Nazwa, Data_,
+                                         QList<const TGenSpecCzynnik*>{});
     for (auto& Z : Zrodlo.DajListePom(Tr)) {
-        if (Opcje.TylkoNaDocelowym && !Opcje.CzynnikiDocelowe.contains(Z->DajNazweCzynn()))
-            continue;
+        if (Opcje.TylkoNaDocelowym && !Opcje.CzynnikiDocelowe.contains(Z->DajNazweCzynn())) continue;
         TGenCzynnik* Kind = Z->DajCzynnik();
-        if (!Kind || !Z->SpecCzynnik)
-            continue;
+        if (!Kind || !Z->SpecCzynnik) continue;
         const TGenSpecCzynnik& Sp = *Z->SpecCzynnik;
-        auto Spec = std::make_unique<TGenSpecCzynnik>(Sp.ID, Sp.Kod, Sp.Nazwa, Stanowisko_, Sp.Czynnik, Sp.IdGrupy,
-                                                      Sp.GrupaDostep, Sp.Typ);
+        auto Spec = std::make_unique<TGenSpecCzynnik>(Sp.ID, Sp.Kod, Sp.Nazwa, Stanowisko_, Sp.Czynnik,
+                                                      Sp.IdGrupy, Sp.GrupaDostep, Sp.Typ);
         const size_t Przed = S->m_pomiary.size();
         Kind->KopiujPomDoSesji(S.get(), std::move(Spec), *Z);
-        if (S->m_pomiary.size() == Przed)
-            continue; // the kind could not copy (its warning was shown)
+        if (S->m_pomiary.size() == Przed) continue; // the kind could not copy (its warning was shown)
         TGenPomCzynnika& Nowy = *S->m_pomiary.back();
         Nowy.KopiujDaneWgOpcji(*Z, OpcjeDanych);
         if (Z->DajIdCzynn() == 10600) // flicker: the kind's own values once more after the general data
@@ -65,8 +62,7 @@ std::unique_ptr<TSesjaPom> TSesjaPom::CreateZKopii(TSesjaPom& Zrodlo, TStanowisk
 }
 
 std::vector<std::unique_ptr<TGenPomCzynnika>>& TSesjaPom::DajListePom(db::Transaction& Tr) {
-    if (!m_wczytane)
-        DBReadPomSesji(Tr);
+    if (!m_wczytane) DBReadPomSesji(Tr);
     return m_pomiary;
 }
 
@@ -77,14 +73,12 @@ TGenPomCzynnika& TSesjaPom::DodajPomiar(std::unique_ptr<TGenPomCzynnika> Pom) {
 
 TGenPomCzynnika* TSesjaPom::ZnajdzPomiar(int IdCzynn) const {
     for (const auto& P : m_pomiary)
-        if (P->DajIdCzynn() == IdCzynn)
-            return P.get();
+        if (P->DajIdCzynn() == IdCzynn) return P.get();
     return nullptr;
 }
 
 TProfilaktyka& TSesjaPom::DajProfilaktyke(db::Transaction& Tr) {
-    if (!m_profilaktyka)
-        m_profilaktyka = TProfilaktyka::CreateZBazy(this, Tr);
+    if (!m_profilaktyka) m_profilaktyka = TProfilaktyka::CreateZBazy(this, Tr);
     return *m_profilaktyka;
 }
 
@@ -96,8 +90,7 @@ void TSesjaPom::KopiujPomZSesji(TSesjaPom& Inna, db::Transaction& Tr) {
     auto& Zrodla = Inna.DajListePom(Tr);
     for (auto& P : DajListePom(Tr))
         for (auto& Z : Zrodla)
-            if (Z->DajIdCzynn() == P->DajIdCzynn())
-                P->KopiujDane(*Z);
+            if (Z->DajIdCzynn() == P->DajIdCzynn()) P->KopiujDane(*Z);
 }
 
 void TSesjaPom::DBUpdateSesje(db::Transaction& Tr) {
@@ -121,9 +114,10 @@ void TSesjaPom::DBUpdateSesje(db::Transaction& Tr) {
         q.exec();
         ID = q.value(0).toInt();
     } else {
-        db::Query q(Tr, u"UPDATE OSesPom SET Nazwa = :Nazwa, Data = :Data, moznaKas = :MoznaKas, "
-                        "KtoOcenil = :KtoOcenil, DokZwiazane = :DokZwiazane, KtoZatw = :KtoZatw, "
-                        "NrWydania = :NrWydania, RokAktual = :RokAktual WHERE ID = :Id AND IDStan = :IdStan"_s);
+        db::Query q(Tr,
+                    u"UPDATE OSesPom SET Nazwa = :Nazwa, Data = :Data, moznaKas = :MoznaKas, "
+                    "KtoOcenil = :KtoOcenil, DokZwiazane = :DokZwiazane, KtoZatw = :KtoZatw, "
+                    "NrWydania = :NrWydania, RokAktual = :RokAktual WHERE ID = :Id AND IDStan = :IdStan"_s);
         q.bind(p);
         q.bind(u"Id"_s, ID);
         q.exec();
@@ -141,8 +135,7 @@ void TSesjaPom::DBRemovePomSesji(int IdCzynn, db::Transaction& Tr) {
         TGenCzynnik* Kind = P->DajCzynnik();
         if (IdCzynn != 0) {
             if (P->DajIdCzynn() == IdCzynn) {
-                if (Kind)
-                    Kind->DBRemovePomDlaSesji(this, IdCzynn, Tr);
+                if (Kind) Kind->DBRemovePomDlaSesji(this, IdCzynn, Tr);
                 return;
             }
         } else if (Kind) {
@@ -157,13 +150,14 @@ void TSesjaPom::DBRemoveDaneSesji(int IdCzynn, db::Transaction& Tr) {
     auto run = [&](const QString& sql) {
         db::Query q(Tr, sql);
         q.bind(u"IdSes"_s, ID);
-        if (sql.contains(u":IdCzynn"_s))
-            q.bind(u"IdCzynn"_s, IdCzynn);
+        if (sql.contains(u":IdCzynn"_s)) q.bind(u"IdCzynn"_s, IdCzynn);
         q.exec();
     };
     DBRemovePomSesji(IdCzynn, Tr);
-    run(u"DELETE FROM PInterPom WHERE IdCzynSes IN (SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s + czyn + u")"_s);
-    run(u"DELETE FROM PCzynSesKrotn WHERE Id IN (SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s + czyn + u")"_s);
+    run(u"DELETE FROM PInterPom WHERE IdCzynSes IN (SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s +
+        czyn + u")"_s);
+    run(u"DELETE FROM PCzynSesKrotn WHERE Id IN (SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s + czyn +
+        u")"_s);
     run(u"DELETE FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s + czyn);
     run(u"DELETE FROM OOchSesO WHERE IdSesji = :IdSes"_s + czyn);
     run(u"DELETE FROM OOchSesZ WHERE IdSesji = :IdSes"_s + czyn);
@@ -206,8 +200,7 @@ void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
         while (q.next())
             Klasy << q.value(0).toString().trimmed();
     }
-    if (!hasZarzadcaCzynnikow() && Klasy.isEmpty())
-        return;
+    if (!hasZarzadcaCzynnikow() && Klasy.isEmpty()) return;
     TZarzadcaCzynnikow& Z = ZarzadcaCzynnikow();
     for (const QString& Klasa : Klasy)
         for (TGenCzynnik* K = Z.DajPierwszy(); K; K = Z.DajNastepny(K))
@@ -229,8 +222,7 @@ void PokazBladBazy(const db::DbError& E) {
 
 namespace {
 
-template <typename Fn>
-bool wJednejTransakcji(db::Database& Baza, Fn fn) {
+template <typename Fn> bool wJednejTransakcji(db::Database& Baza, Fn fn) {
     try {
         db::Transaction Tr(Baza);
         try {

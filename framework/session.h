@@ -10,8 +10,8 @@
 
 #include <QDate>
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 

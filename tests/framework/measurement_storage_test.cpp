@@ -35,7 +35,8 @@ protected:
     void TearDown() override { kelm::core::resetOpcje(); }
     std::unique_ptr<TGenPomCzynnika> pomiar() {
         return std::make_unique<TGenPomCzynnika>(
-            sesja.get(), std::make_unique<TGenSpecCzynnik>(30001, u"H"_s, u"Hałas"_s, nullptr, &kind, 70, u""_s, 0));
+            sesja.get(),
+            std::make_unique<TGenSpecCzynnik>(30001, u"H"_s, u"Hałas"_s, nullptr, &kind, 70, u""_s, 0));
     }
     void zapisz(TGenPomCzynnika& p) {
         kelm::db::Transaction tr(*db);
@@ -45,8 +46,8 @@ protected:
     std::unique_ptr<TGenPomCzynnika> wczytaj() {
         kelm::db::Transaction tr(*db);
         return TGenPomCzynnika::CreateZDanymi(
-            sesja.get(), std::make_unique<TGenSpecCzynnik>(30001, u"H"_s, u"Hałas"_s, nullptr, &kind, 70, u""_s, 0),
-            tr);
+            sesja.get(),
+            std::make_unique<TGenSpecCzynnik>(30001, u"H"_s, u"Hałas"_s, nullptr, &kind, 70, u""_s, 0), tr);
     }
     std::unique_ptr<kelm::db::Database> db;
     kelm::test::RecordingKind kind{u"TCzynnikPyly"_s};
@@ -65,8 +66,12 @@ TEST_F(MeasurementStorage, WithoutADateStatusStaysZeroYear1899AndNoMultiples) {
     EXPECT_EQ(countRows(*db, u"SELECT Rok"_s + w), 1899);
     EXPECT_TRUE(db->scalar(u"SELECT DataPom"_s + w).isNull());
     EXPECT_TRUE(db->scalar(u"SELECT TermNastBad"_s + w).isNull());
-    EXPECT_EQ(db->scalar(u"SELECT MAKS_M FROM PCzynSesKrotn WHERE Id = "_s + QString::number(p->Id)).toDouble(), -1.0);
-    EXPECT_EQ(db->scalar(u"SELECT WYB_K FROM PCzynSesKrotn WHERE Id = "_s + QString::number(p->Id)).toDouble(), -1.0);
+    EXPECT_EQ(
+        db->scalar(u"SELECT MAKS_M FROM PCzynSesKrotn WHERE Id = "_s + QString::number(p->Id)).toDouble(),
+        -1.0);
+    EXPECT_EQ(
+        db->scalar(u"SELECT WYB_K FROM PCzynSesKrotn WHERE Id = "_s + QString::number(p->Id)).toDouble(),
+        -1.0);
 }
 
 TEST_F(MeasurementStorage, WithADateStatusBecomesOneAndASecondSaveUpdates) {
@@ -164,8 +169,10 @@ TEST_F(MeasurementStorage, CustomerValuesOnlyWithTheOption) {
 
 TEST_F(MeasurementStorage, SafetyDataKeepsTheEarlierIntroductionDate) {
     kelm::core::programState().DataStanu = QDate(2023, 1, 1);
-    db->exec(u"INSERT INTO BHPDane (Id, IdStan, IdOchOs, IdOchZb, DataWpr, WersjaOchr) VALUES (0, 11, 8, 0, '2022-12-01', 1)"_s);
-    db->exec(u"INSERT INTO BHPDane (Id, IdStan, IdOchOs, IdOchZb, DataWpr, WersjaOchr) VALUES (0, 11, 9, 0, '2020-01-01', 0)"_s);
+    db->exec(
+        u"INSERT INTO BHPDane (Id, IdStan, IdOchOs, IdOchZb, DataWpr, WersjaOchr) VALUES (0, 11, 8, 0, '2022-12-01', 1)"_s);
+    db->exec(
+        u"INSERT INTO BHPDane (Id, IdStan, IdOchOs, IdOchZb, DataWpr, WersjaOchr) VALUES (0, 11, 9, 0, '2020-01-01', 0)"_s);
     auto p = pomiar();
     p->OchrOsob = {{8, u"Nauszniki"_s, true}, {9, u"Kask"_s, false}};
     p->OchrZb = {{7, u"Osłona"_s}};

@@ -16,7 +16,8 @@ namespace {
 
 std::unique_ptr<TGenPomCzynnika> pomiar(int IdCzynn = 30001) {
     return std::make_unique<TGenPomCzynnika>(
-        nullptr, std::make_unique<TGenSpecCzynnik>(IdCzynn, u"K"_s, u"Hałas"_s, nullptr, nullptr, 70, u""_s, 0));
+        nullptr,
+        std::make_unique<TGenSpecCzynnik>(IdCzynn, u"K"_s, u"Hałas"_s, nullptr, nullptr, 70, u""_s, 0));
 }
 
 struct OptionsGuard {
@@ -46,9 +47,11 @@ TEST(MeasurementTexts, NewMeasurementStartsWithItsInitialValues) {
 }
 
 TEST(MeasurementTexts, FinalGradeTexts) {
-    const struct { int ocena; const char16_t* tekst; } cases[] = {
-        {-1, u""}, {0, u"Nieokreślone"}, {10, u"Małe"}, {20, u"Średnie"},
-        {30, u"Duże"}, {40, u"Praca wzbroniona"}, {50, u""}, {15, u""}};
+    const struct {
+        int ocena;
+        const char16_t* tekst;
+    } cases[] = {{-1, u""},     {0, u"Nieokreślone"},      {10, u"Małe"}, {20, u"Średnie"},
+                 {30, u"Duże"}, {40, u"Praca wzbroniona"}, {50, u""},     {15, u""}};
     auto p = pomiar();
     for (const auto& c : cases) {
         p->OcenaKonc = c.ocena;
@@ -58,27 +61,37 @@ TEST(MeasurementTexts, FinalGradeTexts) {
 
 TEST(MeasurementTexts, CombinedGradeMarksTheUncertaintyOnlyWithTheOption) {
     OptionsGuard g;
-    const struct { int ocena; int cnp; bool opcja; const char16_t* tekst; } cases[] = {
-        {20, 1, true, u"Średnie**"}, {20, 1, false, u"Średnie"}, {20, 0, true, u"Średnie"},
-        {-1, 1, true, u""}, {0, 1, true, u"Nieokreślone**"}, {40, 1, true, u"Praca wzbroniona**"}};
+    const struct {
+        int ocena;
+        int cnp;
+        bool opcja;
+        const char16_t* tekst;
+    } cases[] = {{20, 1, true, u"Średnie**"},     {20, 1, false, u"Średnie"},
+                 {20, 0, true, u"Średnie"},       {-1, 1, true, u""},
+                 {0, 1, true, u"Nieokreślone**"}, {40, 1, true, u"Praca wzbroniona**"}};
     auto p = pomiar();
     for (const auto& c : cases) {
         kelm::core::Opcje().RyzykoCNP = c.opcja;
         p->OcenaKomp = c.ocena;
         p->OcenaCNP = qint16(c.cnp);
-        EXPECT_EQ(p->DajOceneKomp(), QString::fromUtf16(c.tekst)) << c.ocena << " " << c.cnp << " " << c.opcja;
+        EXPECT_EQ(p->DajOceneKomp(), QString::fromUtf16(c.tekst))
+            << c.ocena << " " << c.cnp << " " << c.opcja;
     }
 }
 
 TEST(MeasurementTexts, GroupGrades) {
-    const struct { int m, k, kc, ml; bool fm, fk, fkc, fml; int wynik; const char16_t* tekst; } cases[] = {
-        {10, -1, 30, 20, false, true, false, false, 0, u"Nieokreślone"},
-        {-1, 20, 30, 10, true, false, false, false, 0, u"Nieokreślone"},
-        {10, 20, 30, 40, true, true, false, false, 20, u"Średnie"},
-        {30, 20, 10, 40, true, true, true, false, 30, u"Duże"},
-        {10, 20, 30, 40, true, true, true, true, 40, u"Praca wzbroniona"},
-        {10, 20, 30, 40, false, false, false, false, 0, u""},
-        {15, -1, -1, -1, true, false, false, false, 15, u""}};
+    const struct {
+        int m, k, kc, ml;
+        bool fm, fk, fkc, fml;
+        int wynik;
+        const char16_t* tekst;
+    } cases[] = {{10, -1, 30, 20, false, true, false, false, 0, u"Nieokreślone"},
+                 {-1, 20, 30, 10, true, false, false, false, 0, u"Nieokreślone"},
+                 {10, 20, 30, 40, true, true, false, false, 20, u"Średnie"},
+                 {30, 20, 10, 40, true, true, true, false, 30, u"Duże"},
+                 {10, 20, 30, 40, true, true, true, true, 40, u"Praca wzbroniona"},
+                 {10, 20, 30, 40, false, false, false, false, 0, u""},
+                 {15, -1, -1, -1, true, false, false, false, 15, u""}};
     auto p = pomiar();
     for (const auto& c : cases) {
         p->OcenaM = c.m;
@@ -128,23 +141,29 @@ TEST(MeasurementTexts, CombinedGradeFollowsTheEmployedGroups) {
 }
 
 TEST(MeasurementTexts, OldMeasurementsGetTheNextExaminationByGrade) {
-    const struct { int idCzynn; QDate data; int zmTerm; int ocena; QDate termin; } cases[] = {
-        {30001, QDate(2004, 8, 31), 0, 10, QDate(2006, 8, 31)},
-        {30001, QDate(2004, 8, 31), 0, 20, QDate(2005, 8, 31)},
-        {30001, QDate(2004, 8, 31), 0, 30, QDate(2005, 2, 28)},
-        {30001, QDate(2004, 8, 31), 0, 40, QDate(2005, 2, 28)},
-        {30001, QDate(2004, 8, 31), 0, 0, QDate()},
-        {30001, QDate(2004, 8, 31), 1, 20, QDate()},
-        {30001, QDate(2005, 5, 6), 0, 20, QDate()},
-        {40003, QDate(2004, 8, 31), 0, 20, QDate()},
-        {5001, QDate(2004, 8, 31), 0, 20, QDate()}};
+    const struct {
+        int idCzynn;
+        QDate data;
+        int zmTerm;
+        int ocena;
+        QDate termin;
+    } cases[] = {{30001, QDate(2004, 8, 31), 0, 10, QDate(2006, 8, 31)},
+                 {30001, QDate(2004, 8, 31), 0, 20, QDate(2005, 8, 31)},
+                 {30001, QDate(2004, 8, 31), 0, 30, QDate(2005, 2, 28)},
+                 {30001, QDate(2004, 8, 31), 0, 40, QDate(2005, 2, 28)},
+                 {30001, QDate(2004, 8, 31), 0, 0, QDate()},
+                 {30001, QDate(2004, 8, 31), 1, 20, QDate()},
+                 {30001, QDate(2005, 5, 6), 0, 20, QDate()},
+                 {40003, QDate(2004, 8, 31), 0, 20, QDate()},
+                 {5001, QDate(2004, 8, 31), 0, 20, QDate()}};
     for (const auto& c : cases) {
         auto p = pomiar(c.idCzynn);
         p->DataPom = toDateTime(c.data);
         p->ZmTerm = qint16(c.zmTerm);
         p->OcenaM = c.ocena;
         p->ObliczOceneKomp(1, 0, 0, 0);
-        EXPECT_EQ(p->TermNastBad, c.termin.isValid() ? toDateTime(c.termin) : 0.0) << c.idCzynn << " " << c.ocena;
+        EXPECT_EQ(p->TermNastBad, c.termin.isValid() ? toDateTime(c.termin) : 0.0)
+            << c.idCzynn << " " << c.ocena;
     }
 }
 

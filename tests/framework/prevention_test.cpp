@@ -20,13 +20,14 @@ class Prevention : public ::testing::Test {
 protected:
     void SetUp() override {
         resetFactorKindsForTests();
-        registerFactorKind(0, u"TCzynnikPyly"_s, [] { return std::make_unique<RecordingKind>(u"TCzynnikPyly"_s); });
+        registerFactorKind(0, u"TCzynnikPyly"_s,
+                           [] { return std::make_unique<RecordingKind>(u"TCzynnikPyly"_s); });
         kind = ZarzadcaCzynnikow().DajCzynnik(0);
         db = kelm::test::sessionDatabase(
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         for (int id : {25010, 25011, 25012})
-            fabryka.push_back(std::make_unique<TGenSpecCzynnik>(id, u"K%1"_s.arg(id), u"Pył %1"_s.arg(id), nullptr,
-                                                                kind, 0, QString(), 0));
+            fabryka.push_back(std::make_unique<TGenSpecCzynnik>(id, u"K%1"_s.arg(id), u"Pył %1"_s.arg(id),
+                                                                nullptr, kind, 0, QString(), 0));
     }
     void TearDown() override { resetFactorKindsForTests(); }
     std::unique_ptr<TSesjaPom> sesja(int IdStan, std::initializer_list<int> ktore) {
@@ -58,7 +59,8 @@ TEST_F(Prevention, NoRecordsGiveDefaultsAndTheFirstSaveInsertsEverything) {
     p.Zapisz(tr);
     tr.commit();
     EXPECT_EQ(p.IdProf, db->scalar(u"SELECT GEN_ID(GenOProfOrg, 0) FROM RDB$DATABASE"_s).toInt());
-    EXPECT_EQ(countRows(*db, u"SELECT COUNT(*) FROM OProfTch WHERE IdProf = "_s + QString::number(p.IdProf)), 2);
+    EXPECT_EQ(countRows(*db, u"SELECT COUNT(*) FROM OProfTch WHERE IdProf = "_s + QString::number(p.IdProf)),
+              2);
     EXPECT_EQ(db->scalar(u"SELECT TermRealiz FROM OProfTch WHERE IdCzynn = 25010"_s).toDateTime().date(),
               QDate(1899, 12, 30));
 }
@@ -130,7 +132,8 @@ TEST_F(Prevention, CopyForANewSessionKeepsOnlySharedFactors) {
     ASSERT_EQ(c->Zalecenia.size(), 1);
     EXPECT_EQ(c->Zalecenia[0].DajIdCzynn(), 25011);
     EXPECT_EQ(c->Zalecenia[0].ObszarDzial, u"hala"_s);
-    auto d = std::make_unique<TSesjaPom>(nullptr, 2, u"N"_s, a->Data, QList<const TGenSpecCzynnik*>{fabryka[2].get()});
+    auto d = std::make_unique<TSesjaPom>(nullptr, 2, u"N"_s, a->Data,
+                                         QList<const TGenSpecCzynnik*>{fabryka[2].get()});
     auto e = TProfilaktyka::CreateZPoprzedniej(d.get(), a.get(), tr);
     EXPECT_TRUE(e->Zalecenia.isEmpty());
     EXPECT_TRUE(e->MedOrg.BadOkres.isEmpty());

@@ -18,22 +18,27 @@ class Session : public ::testing::Test {
 protected:
     void SetUp() override {
         resetFactorKindsForTests();
-        registerFactorKind(0, u"TCzynnikPyly"_s, [] { return std::make_unique<RecordingKind>(u"TCzynnikPyly"_s); });
-        registerFactorKind(1, u"TCzynnikPsych"_s, [] { return std::make_unique<RecordingKind>(u"TCzynnikPsych"_s); });
+        registerFactorKind(0, u"TCzynnikPyly"_s,
+                           [] { return std::make_unique<RecordingKind>(u"TCzynnikPyly"_s); });
+        registerFactorKind(1, u"TCzynnikPsych"_s,
+                           [] { return std::make_unique<RecordingKind>(u"TCzynnikPsych"_s); });
         pyly = static_cast<RecordingKind*>(ZarzadcaCzynnikow().DajCzynnik(0));
         psych = static_cast<RecordingKind*>(ZarzadcaCzynnikow().DajCzynnik(1));
         db = kelm::test::sessionDatabase(
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        db->exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, Typ) VALUES (20001, 'Psychofizyczne', 'P', 'TCzynnikPsych', 0)"_s);
+        db->exec(
+            u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, Typ) VALUES (20001, 'Psychofizyczne', 'P', 'TCzynnikPsych', 0)"_s);
         for (int i = 0; i < 30; ++i) {
             const int id = 25010 + i;
-            fabryka.push_back(std::make_unique<TGenSpecCzynnik>(id, u"K"_s, u"Pył %1"_s.arg(30 - i, 2, 10, QLatin1Char('0')),
-                                                                nullptr, pyly, 0, QString(), i == 3 ? 2 : 0));
-            db->exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, Typ) VALUES (:Id, :N, 'K', 'TCzynnikPyly', 0)"_s,
-                     {{u"Id"_s, id}, {u"N"_s, fabryka.back()->Nazwa}});
+            fabryka.push_back(std::make_unique<TGenSpecCzynnik>(
+                id, u"K"_s, u"Pył %1"_s.arg(30 - i, 2, 10, QLatin1Char('0')), nullptr, pyly, 0, QString(),
+                i == 3 ? 2 : 0));
+            db->exec(
+                u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, Typ) VALUES (:Id, :N, 'K', 'TCzynnikPyly', 0)"_s,
+                {{u"Id"_s, id}, {u"N"_s, fabryka.back()->Nazwa}});
         }
-        fabryka.push_back(std::make_unique<TGenSpecCzynnik>(20001, u"P"_s, u"Psychofizyczne"_s, nullptr, psych, 0,
-                                                            QString(), 1));
+        fabryka.push_back(std::make_unique<TGenSpecCzynnik>(20001, u"P"_s, u"Psychofizyczne"_s, nullptr,
+                                                            psych, 0, QString(), 1));
     }
     void TearDown() override { resetFactorKindsForTests(); }
 
@@ -45,13 +50,15 @@ protected:
         return out;
     }
     std::unique_ptr<TSesjaPom> nowa(int IdStan, const QString& nazwa, int n = 5) {
-        return std::make_unique<TSesjaPom>(nullptr, IdStan, nazwa, toDateTime(QDate(2023, 3, 1)), czynniki(n));
+        return std::make_unique<TSesjaPom>(nullptr, IdStan, nazwa, toDateTime(QDate(2023, 3, 1)),
+                                           czynniki(n));
     }
     int wszystkieWiersze(const QString& warunek) {
         int n = 0;
-        for (const QString& t : {u"PCzynSes WHERE IDSesjaPom"_s, u"OMetPSes WHERE IdSesjaPom"_s,
-                                 u"OOchSesZ WHERE IdSesji"_s, u"OOchSesO WHERE IdSesji"_s, u"OMetZmRyzSes WHERE IdSesji"_s,
-                                 u"OProfOrg WHERE IdSesja"_s, u"OZalacznik WHERE Typ = 1 AND IDTyp"_s, u"OSesPom WHERE ID"_s})
+        for (const QString& t :
+             {u"PCzynSes WHERE IDSesjaPom"_s, u"OMetPSes WHERE IdSesjaPom"_s, u"OOchSesZ WHERE IdSesji"_s,
+              u"OOchSesO WHERE IdSesji"_s, u"OMetZmRyzSes WHERE IdSesji"_s, u"OProfOrg WHERE IdSesja"_s,
+              u"OZalacznik WHERE Typ = 1 AND IDTyp"_s, u"OSesPom WHERE ID"_s})
             n += countRows(*db, u"SELECT COUNT(*) FROM "_s + t + warunek);
         return n;
     }
@@ -70,14 +77,17 @@ protected:
         }
     }
     void dodajProfilaktyke(int IdSes, int IdCzynn) {
-        db->exec(u"INSERT INTO OProfOrg (Id, IdSesja, IdStan, PosProfIdCzynn, PosProfIlosc, PosProfKoszt, DodIdCzynn, DodIlosc) "
+        db->exec(u"INSERT INTO OProfOrg (Id, IdSesja, IdStan, PosProfIdCzynn, PosProfIlosc, PosProfKoszt, "
+                 u"DodIdCzynn, DodIlosc) "
                  "VALUES (0, :S, 1, :C, 3, 10.5, 25010, 2)"_s,
                  {{u"S"_s, IdSes}, {u"C"_s, IdCzynn}});
         db->exec(u"INSERT INTO OProfTch (IdProf, IdCzynn) SELECT Id, :C FROM OProfOrg WHERE IdSesja = :S"_s,
                  {{u"S"_s, IdSes}, {u"C"_s, IdCzynn}});
-        db->exec(u"INSERT INTO OProfTch (IdProf, IdCzynn) SELECT Id, 20001 FROM OProfOrg WHERE IdSesja = :S"_s,
+        db->exec(
+            u"INSERT INTO OProfTch (IdProf, IdCzynn) SELECT Id, 20001 FROM OProfOrg WHERE IdSesja = :S"_s,
+            {{u"S"_s, IdSes}});
+        db->exec(u"INSERT INTO OZalacznik (ID, IDTYP, TYP, TYTUL) VALUES (0, :S, 1, 'z')"_s,
                  {{u"S"_s, IdSes}});
-        db->exec(u"INSERT INTO OZalacznik (ID, IDTYP, TYP, TYTUL) VALUES (0, :S, 1, 'z')"_s, {{u"S"_s, IdSes}});
     }
     bool zapisz(TSesjaPom& s) { return s.Zapisz(*db); }
 
@@ -100,10 +110,12 @@ TEST_F(Session, NewSessionSkipsExaminationOnlyFactorsAndKeepsTheOrder) {
 TEST_F(Session, SaveTakesTheGeneratorIdUpdatesLaterAndReadsBackByName) {
     auto s = nowa(1, u"Sesja 'wiosenna'"_s, 3);
     s->KtoOcenil = u"Jan O'Hara"_s;
-    db->exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (0, 1, 'Sesja ''wiosenna''', '2023-03-01')"_s);
+    db->exec(
+        u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (0, 1, 'Sesja ''wiosenna''', '2023-03-01')"_s);
     ASSERT_TRUE(zapisz(*s));
     EXPECT_EQ(s->ID, db->scalar(u"SELECT GEN_ID(GenOSesPom, 0) FROM RDB$DATABASE"_s).toInt());
-    EXPECT_EQ(countRows(*db, u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = "_s + QString::number(s->ID)), 4);
+    EXPECT_EQ(countRows(*db, u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = "_s + QString::number(s->ID)),
+              4);
     const int id = s->ID;
     s->NrWydania = u"2"_s;
     ASSERT_TRUE(zapisz(*s));
@@ -119,7 +131,8 @@ TEST_F(Session, SaveTakesTheGeneratorIdUpdatesLaterAndReadsBackByName) {
     for (auto& p : lista)
         nazwy << p->DajNazweCzynn();
     EXPECT_EQ(nazwy, (QStringList{u"Psychofizyczne"_s, u"Pył 28"_s, u"Pył 29"_s, u"Pył 30"_s}));
-    EXPECT_EQ(db->scalar(u"SELECT Nazwa FROM OSesPom WHERE ID = "_s + QString::number(id)).toString(), u"Sesja 'wiosenna'"_s);
+    EXPECT_EQ(db->scalar(u"SELECT Nazwa FROM OSesPom WHERE ID = "_s + QString::number(id)).toString(),
+              u"Sesja 'wiosenna'"_s);
 }
 
 TEST_F(Session, RemovingASessionRemovesEveryDependentRowAndNothingElse) {

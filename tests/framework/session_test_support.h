@@ -16,7 +16,8 @@
 namespace kelm::test {
 
 inline std::unique_ptr<db::Database> sessionDatabase(const QString& name) {
-    auto db = db::Database::create(freshDir(name) + QStringLiteral("/s.fdb"), QStringLiteral("dorw"), {}, false);
+    auto db =
+        db::Database::create(freshDir(name) + QStringLiteral("/s.fdb"), QStringLiteral("dorw"), {}, false);
     for (const char* f : {"/db/schema/03_dictionaries.sql", "/db/schema/04_sessions.sql"}) {
         QFile file(sourceDir() + QString::fromLatin1(f));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << f;
@@ -33,14 +34,15 @@ inline int countRows(db::Database& db, const QString& sql) {
 class RecordingKind : public framework::TGenCzynnik {
 public:
     explicit RecordingKind(const QString& name) : TGenCzynnik(name) {}
-    std::unique_ptr<framework::TGenPomCzynnika> UtworzWynPomDlaCzynn(framework::TSesjaPom* Sesja,
-                                                                     const framework::TGenSpecCzynnik& S) override {
+    std::unique_ptr<framework::TGenPomCzynnika>
+    UtworzWynPomDlaCzynn(framework::TSesjaPom* Sesja, const framework::TGenSpecCzynnik& S) override {
         return std::make_unique<framework::TGenPomCzynnika>(Sesja, copy(S));
     }
     void DBUpdatePomDlaSesji(framework::TGenPomCzynnika&, db::Transaction&) override {
         if (++stores == failAt)
-            throw db::DbError(failCode, failCode == -913 ? QStringLiteral("lock conflict on no wait transaction")
-                                                         : QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"));
+            throw db::DbError(
+                failCode, failCode == -913 ? QStringLiteral("lock conflict on no wait transaction")
+                                           : QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"));
     }
     void DBRemovePomDlaSesji(framework::TSesjaPom*, int IdCzynn, db::Transaction&) override {
         removals << IdCzynn;
@@ -52,8 +54,10 @@ public:
         KopiujPom(Z, P);
     }
     void DBReadPomDlaSesji(framework::TSesjaPom* Sesja, db::Transaction& Tr) override {
-        db::Query q(Tr, QStringLiteral("SELECT d.ID, d.Kod, d.Nazwa, d.IdGrupy, d.GrupaDostep, d.Typ FROM PCzynSes p "
-                                       "JOIN DCzynn d ON d.ID = p.IdCzynn WHERE p.IDSesjaPom = :S AND d.NazwaKlasy = :K"));
+        db::Query q(Tr,
+                    QStringLiteral(
+                        "SELECT d.ID, d.Kod, d.Nazwa, d.IdGrupy, d.GrupaDostep, d.Typ FROM PCzynSes p "
+                        "JOIN DCzynn d ON d.ID = p.IdCzynn WHERE p.IDSesjaPom = :S AND d.NazwaKlasy = :K"));
         q.bind(QStringLiteral("S"), Sesja->ID);
         q.bind(QStringLiteral("K"), ClassName());
         q.exec();
@@ -65,8 +69,8 @@ public:
         }
     }
     static std::unique_ptr<framework::TGenSpecCzynnik> copy(const framework::TGenSpecCzynnik& S) {
-        return std::make_unique<framework::TGenSpecCzynnik>(S.ID, S.Kod, S.Nazwa, nullptr, S.Czynnik, S.IdGrupy,
-                                                             S.GrupaDostep, S.Typ);
+        return std::make_unique<framework::TGenSpecCzynnik>(S.ID, S.Kod, S.Nazwa, nullptr, S.Czynnik,
+                                                            S.IdGrupy, S.GrupaDostep, S.Typ);
     }
     int stores = 0;
     int ownCopies = 0;
