@@ -27,7 +27,7 @@ namespace kelm::core {
 
 namespace {
 
-constexpr int kSzerokosc = 300;
+constexpr int kSzerokosc = 320;
 const QString kModul = u"kelmryz"_s;
 
 QLineEdit* poleHasla(QWidget* parent, const QString& name, int x, int y) {
@@ -36,14 +36,14 @@ QLineEdit* poleHasla(QWidget* parent, const QString& name, int x, int y) {
     e->setMaxLength(10);
     e->setEchoMode(QLineEdit::Password);
     e->setStyleSheet(u"lineedit-password-character: 42"_s); // shown as "*"
-    e->setGeometry(x, y, 145, 21);
+    e->setGeometry(x, y, 150, 21);
     return e;
 }
 
 QLabel* etykieta(QWidget* parent, const QString& text, QWidget* buddy, int x, int y) {
     auto* l = new QLabel(text, parent);
     l->setBuddy(buddy);
-    l->setGeometry(x, y, 128, 21);
+    l->setGeometry(x, y, 140, 21);
     return l;
 }
 
@@ -74,17 +74,17 @@ TfrmLogowanie::TfrmLogowanie(QWidget* parent) : QDialog(parent) {
     eNazwa = new QLineEdit(this);
     eNazwa->setObjectName(u"eNazwa"_s);
     eNazwa->setMaxLength(16);
-    eNazwa->setGeometry(140, 12, 145, 21);
+    eNazwa->setGeometry(156, 12, 150, 21);
     etykieta(this, u"Nazwa użytkownika:"_s, eNazwa, 12, 12);
 
-    eHaslo = poleHasla(this, u"eHaslo"_s, 140, 42);
+    eHaslo = poleHasla(this, u"eHaslo"_s, 156, 42);
     etykieta(this, u"Hasło:"_s, eHaslo, 12, 42);
 
     bOk = new TBitBtnWithColor(u"Ok"_s, this);
     bOk->setObjectName(u"bOk"_s);
     bOk->setDefault(true);
     bOk->setAutoDefault(true);
-    bOk->setGeometry(60, 80, 85, 27);
+    bOk->setGeometry(70, 80, 85, 27);
     connect(bOk, &QAbstractButton::clicked, this, &TfrmLogowanie::bOkClick);
 
     BitBtnWithColor2 = new TBitBtnWithColor(u"Anuluj"_s, this);
@@ -92,16 +92,16 @@ TfrmLogowanie::TfrmLogowanie(QWidget* parent) : QDialog(parent) {
     BitBtnWithColor2->setAutoDefault(false);
     BitBtnWithColor2->SetModalResult(mrCancel);
     BitBtnWithColor2->SetCancel(true);
-    BitBtnWithColor2->setGeometry(160, 80, 85, 27);
+    BitBtnWithColor2->setGeometry(170, 80, 85, 27);
 
     // Below the initial height: shown when the window grows for a change of password.
     Panel2 = new QFrame(this);
     Panel2->setObjectName(u"Panel2"_s);
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setGeometry(4, 124, kSzerokosc - 8, 92);
-    eNoweHaslo = poleHasla(Panel2, u"eNoweHaslo"_s, 136, 14);
+    eNoweHaslo = poleHasla(Panel2, u"eNoweHaslo"_s, 152, 14);
     etykieta(Panel2, u"Nowe hasło:"_s, eNoweHaslo, 8, 14);
-    eNoweHasloPotw = poleHasla(Panel2, u"eNoweHasloPotw"_s, 136, 52);
+    eNoweHasloPotw = poleHasla(Panel2, u"eNoweHasloPotw"_s, 152, 52);
     etykieta(Panel2, u"Potwierdź nowe hasło:"_s, eNoweHasloPotw, 8, 52);
     eNoweHaslo->installEventFilter(this);
 
