@@ -1,6 +1,8 @@
 // kelmryz: the hazard registry and occupational-risk program.
 
 #include "core/data_mod.h"
+#include "core/login_window.h"
+#include "core/small_windows.h"
 #include "core/startup.h"
 #include "platform/ui/help_service.h"
 
@@ -9,7 +11,11 @@
 namespace {
 
 // Every subsystem registers its start-up windows and its login step here.
-void registerProgramParts() { kelm::core::registerDataMod(); }
+void registerProgramParts() {
+    kelm::core::registerDataMod();
+    kelm::core::registerSmallWindows();
+    kelm::core::registerLogin();
+}
 
 } // namespace
 
