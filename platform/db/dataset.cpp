@@ -564,11 +564,12 @@ void Dataset::moveTo(int index) {
     if (index < 0 || index >= int(d->view.size()))
         throw DatasetError(u"Nie ma wiersza nr "_s + QString::number(index + 1));
     if (d->current == index) return;
-    checkBrowseMode();
-    // posting may have hidden a row; keep within range
-    index = std::min(index, int(d->view.size()) - 1);
+    Row* target = d->view[size_t(index)];
+    checkBrowseMode(); // may drop an untouched new row or hide the posted one: find the row again
+    const int now = d->viewIndexOf(target);
+    if (now < 0) return;
     d->bof = d->eof = false;
-    if (index >= 0) d->setCurrent(index, false);
+    d->setCurrent(now, false);
 }
 
 bool Dataset::eof() const {

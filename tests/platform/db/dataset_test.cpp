@@ -163,6 +163,13 @@ TEST_F(DatasetBehaviour, NavigationLocateBookmarksAndDeletingInALoop) {
     EXPECT_EQ(pomiar.recordCount(), 2);
     pomiar.first();
     EXPECT_EQ(pomiar.fieldByName(u"ID"_s).asInteger(), 3); // inserted before the current row
+
+    // moving to a row drops an untouched new row above it first: the row aimed at is reached
+    pomiar.insert();
+    pomiar.moveTo(2);
+    EXPECT_EQ(pomiar.recordCount(), 2);
+    EXPECT_EQ(pomiar.currentIndex(), 1);
+    EXPECT_EQ(pomiar.fieldByName(u"ID"_s).asInteger(), 2);
 }
 
 TEST_F(DatasetBehaviour, FilterAndCalculatedFieldsAreEvaluatedPerRow) {
