@@ -1,6 +1,8 @@
 #include "core/main_data.h"
 
+#include "core/database_connection.h"
 #include "core/delphi.h"
+#include "core/window_registry.h"
 #include "platform/db/display_format.h"
 
 #include <stdexcept>
@@ -174,6 +176,23 @@ bool hasMainData() {
 
 void setMainData(std::unique_ptr<TMainData> module) {
     instance() = std::move(module);
+}
+
+namespace {
+// Keeps the data module alive from its place in the start-up order to program end.
+class MainDataHolder : public QObject {
+public:
+    MainDataHolder() {
+        setObjectName(u"MainData"_s);
+        DajBazeDanych(); // the program connection exists first; "KARTY" opens the same alias
+        setMainData(std::make_unique<TMainData>(programAlias()));
+    }
+    ~MainDataHolder() override { setMainData(nullptr); }
+};
+} // namespace
+
+void registerMainData() {
+    windowRegistry().add(u"TMainData"_s, [] { return new MainDataHolder(); });
 }
 
 } // namespace kelm::core

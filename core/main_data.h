@@ -80,5 +80,7 @@ TMainData& MainData();
 bool hasMainData();
 // Installs the module (nullptr closes and destroys it).
 void setMainData(std::unique_ptr<TMainData> module);
+// Registers the module in the start-up order (group 2, before TDataMod).
+void registerMainData();
 
 } // namespace kelm::core

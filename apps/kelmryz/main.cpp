@@ -2,8 +2,11 @@
 
 #include "core/data_mod.h"
 #include "core/login_window.h"
+#include "core/main_data.h"
+#include "core/options_dialog.h"
 #include "core/small_windows.h"
 #include "core/startup.h"
+#include "output/preview_window.h"
 #include "platform/ui/help_service.h"
 
 #include <QApplication>
@@ -12,8 +15,11 @@ namespace {
 
 // Every subsystem registers its start-up windows and its login step here.
 void registerProgramParts() {
+    kelm::core::registerMainData();
     kelm::core::registerDataMod();
     kelm::core::registerSmallWindows();
+    kelm::core::registerFrmSort();
+    kelm::output::registerPodglad();
     kelm::core::registerLogin();
 }
 
