@@ -1,14 +1,20 @@
 // Start-up of kelmryz up to the end of the database start-up checks, on the demo database with
 // the embedded engine: a whole new process each time (Qt application, configuration file,
-// program connection, lock release, version checks), and the same steps inside one process.
+// program connection, lock release, version checks), timed from the launch to the end of the
+// checks (the process's exit is not counted), and the same steps inside one process.
+// The counter open_ms is the part spent opening the program connection (the embedded engine's
+// own start-up included).
 
+#include "core/database_connection.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "db/database_builder.h"
 #include "platform/ui/prompter.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,12 +54,17 @@ void prepareFolder(const QString& folder) {
     writeFile(folder + u"/dorw.ini"_s, u"[Database]\r\nAliasName=Kelm\r\n"_s);
 }
 
-// Steps 1 to 3 of start-up; false when start-up would end.
-bool runChecks(const QString& folder) {
+// Steps 1 to 3 of start-up; false when start-up would end. openMs: time spent opening the
+// program connection.
+bool runChecks(const QString& folder, qint64* openMs = nullptr) {
     kelm::core::resetProgramState();
     kelm::core::programState().ProgramFolder = folder;
     try {
         kelm::core::InicjujKonfiguracje({});
+        QElapsedTimer t;
+        t.start();
+        kelm::core::DajBazeDanych();
+        if (openMs) *openMs = t.elapsed();
         kelm::core::ZwolnijBlokadyFunkcjiKomputera();
         kelm::core::SprawdzBazeDanychPrzyStarcie();
         return true;
@@ -64,17 +75,28 @@ bool runChecks(const QString& folder) {
 
 void BM_StartupProcess(benchmark::State& state) {
     const QString self = QCoreApplication::applicationFilePath();
+    double openTotal = 0;
     for (auto _ : state) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const qint64 launched = QDateTime::currentMSecsSinceEpoch();
         p.start(self, {u"--child"_s, g_folder});
+        // The child prints "<epoch ms at the end of the checks> <ms opening the connection>".
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             state.SkipWithError("the start-up checks failed");
             break;
         }
+        const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+        if (out.size() != 2) {
+            state.SkipWithError("no timing from the child");
+            break;
+        }
+        state.SetIterationTime(double(out[0].toLongLong() - launched) / 1000.0);
+        openTotal += out[1].toDouble();
     }
+    state.counters["open_ms"] = benchmark::Counter(openTotal, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartupProcess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_StartupProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_StartupChecksInProcess(benchmark::State& state) {
     for (auto _ : state) {
@@ -95,7 +117,11 @@ int main(int argc, char** argv) {
         // The measured process: what kelmryz does from its start to the end of the checks.
         QApplication app(argc, argv);
         kelm::ui::setPrompter(std::make_unique<PrintingPrompter>());
-        const bool ok = runChecks(QString::fromLocal8Bit(argv[2]));
+        qint64 openMs = 0;
+        const bool ok = runChecks(QString::fromLocal8Bit(argv[2]), &openMs);
+        std::printf("%lld %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                    static_cast<long long>(openMs));
+        std::fflush(stdout);
         kelm::core::resetProgramState();
         return ok ? 0 : 1;
     }

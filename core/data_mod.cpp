@@ -14,7 +14,9 @@ TDataMod*& instance() {
     static TDataMod* dm = nullptr;
     return dm;
 }
-QString text(const db::Query& q, int column) { return q.value(column).toString(); }
+QString text(const db::Query& q, int column) {
+    return q.value(column).toString();
+}
 } // namespace
 
 TDataMod::TDataMod(QObject* parent) : QObject(parent) {
@@ -32,9 +34,13 @@ QString TDataMod::sqlQryFirma() {
            u"WHERE id = :pId"_s;
 }
 
-QString TDataMod::sqlQryTytSpraw() { return u"SELECT WydrTytSpraw FROM OParam"_s; }
+QString TDataMod::sqlQryTytSpraw() {
+    return u"SELECT WydrTytSpraw FROM OParam"_s;
+}
 
-QString TDataMod::sqlQryLab() { return u"SELECT  skrotnazwa, telefon, fax,  pliklogo FROM OLab WHERE id = :pId"_s; }
+QString TDataMod::sqlQryLab() {
+    return u"SELECT  skrotnazwa, telefon, fax,  pliklogo FROM OLab WHERE id = :pId"_s;
+}
 
 std::optional<TDataMod::Firma> TDataMod::qryFirma(int pId) const {
     db::Transaction tr(DajBazeDanych());
@@ -65,7 +71,8 @@ QList<QVariantMap> TDataMod::qryPomoc(const QString& sql, const db::Params& para
     const int columns = q.columnCount();
     while (q.next()) {
         QVariantMap row;
-        for (int i = 0; i < columns; ++i) row.insert(q.columnName(i), q.value(i));
+        for (int i = 0; i < columns; ++i)
+            row.insert(q.columnName(i), q.value(i));
         rows.append(row);
     }
     tr.commit();
@@ -77,7 +84,9 @@ QString TDataMod::DajStopkeOg() const {
     return rows.isEmpty() ? QString() : rows.first().value(u"STOPKAOG"_s).toString();
 }
 
-TDataMod* DataMod() { return instance(); }
+TDataMod* DataMod() {
+    return instance();
+}
 
 void registerDataMod() {
     windowRegistry().add(u"TDataMod"_s, [] { return new TDataMod; });

@@ -31,8 +31,8 @@ struct ModuleVersion {
 
 // Version numbers of the suite's modules as this program knows them.
 constexpr ModuleVersion kModuleVersions[] = {
-    {u"kelmadmin", 1}, {u"kelmryz", 2},   {u"kelmwyp", 1},     {u"kelmbhp", 1},   {u"kelmdob", 1},
-    {u"kelmprawa", 1}, {u"kelmanal", 1},  {u"kelmbadania", 1}, {u"kelmobieg", 1}, {u"kelmsynch", 1},
+    {u"kelmadmin", 1}, {u"kelmryz", 2},  {u"kelmwyp", 1},     {u"kelmbhp", 1},   {u"kelmdob", 1},
+    {u"kelmprawa", 1}, {u"kelmanal", 1}, {u"kelmbadania", 1}, {u"kelmobieg", 1}, {u"kelmsynch", 1},
 };
 
 } // namespace
@@ -52,9 +52,13 @@ db::Database& DajBazeDanych() {
     return *c.database;
 }
 
-bool hasDatabase() { return connection().database != nullptr; }
+bool hasDatabase() {
+    return connection().database != nullptr;
+}
 
-const db::AliasConfig& programAlias() { return connection().alias; }
+const db::AliasConfig& programAlias() {
+    return connection().alias;
+}
 
 std::unique_ptr<db::Database> openSecondConnection() {
     DajBazeDanych();
@@ -111,8 +115,9 @@ bool SprawdzWersjeModulu(const QString& ModuleName) {
     }
     tr.commit();
     if (stored > builtIn) {
-        ui::prompter().message(u" Wykryto niewłaściwą (niezaktualizowaną) wersję modułu! \n\r Skontaktuj się z "
-                               u"administratorem systemu KELM. "_s);
+        ui::prompter().message(
+            u" Wykryto niewłaściwą (niezaktualizowaną) wersję modułu! \n\r Skontaktuj się z "
+            u"administratorem systemu KELM. "_s);
         return false;
     }
     return true;
@@ -124,9 +129,9 @@ QString DajSciezkeBazy() {
     if (!setting.isEmpty()) return QFileInfo(setting).isFile() ? setting : QString();
     // The setting is present and empty: the alias's own database file when it is local.
     try {
-        const db::AliasConfig alias =
-            hasDatabase() && !programAlias().database.isEmpty() ? programAlias()
-                                                                 : db::readAlias(IniFile().DajAliasBazy());
+        const db::AliasConfig alias = hasDatabase() && !programAlias().database.isEmpty()
+                                          ? programAlias()
+                                          : db::readAlias(IniFile().DajAliasBazy());
         if (alias.isServer()) return QString();
         return alias.filePath();
     } catch (const db::AliasError&) {
@@ -134,7 +139,9 @@ QString DajSciezkeBazy() {
     }
 }
 
-QString oStanowTriggerContextName() { return u"KELM_TRIG_OSTANOW_OFF"_s; }
+QString oStanowTriggerContextName() {
+    return u"KELM_TRIG_OSTANOW_OFF"_s;
+}
 
 OStanowTriggerOff::OStanowTriggerOff(db::Transaction& Transaction)
     : OStanowTriggerOff(Transaction, WylaczWyzwalaczOStanow()) {}

@@ -37,7 +37,8 @@ TInformForm::TInformForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(10);
-    layout->addWidget(label(this, u"Label1"_s, u"Moduł Rejestracji Zagrożeń i Oceny Ryzyka Zawodowego "_s, 10, false));
+    layout->addWidget(
+        label(this, u"Label1"_s, u"Moduł Rejestracji Zagrożeń i Oceny Ryzyka Zawodowego "_s, 10, false));
     layout->addWidget(label(this, u"Label2"_s, u"KELM - Ryzyko"_s, 16, true));
     LabelTitle = label(this, u"LabelTitle"_s, QString(), 9, false);
     layout->addWidget(LabelTitle, 0, Qt::AlignHCenter);

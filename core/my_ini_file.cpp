@@ -12,7 +12,9 @@ namespace kelm::core {
 // ---------------------------------------------------------------------------------------
 // IniTextFile
 
-IniTextFile::IniTextFile(const QString& path) : m_path(path) { load(); }
+IniTextFile::IniTextFile(const QString& path) : m_path(path) {
+    load();
+}
 
 bool IniTextFile::load() {
     m_sections.clear();
@@ -46,7 +48,8 @@ bool IniTextFile::save() const {
     QString out;
     for (const Section& s : m_sections) {
         if (!s.name.isEmpty() || &s != &m_sections.first()) out += u'[' + s.name + u"]\r\n"_s;
-        for (const Line& l : s.lines) out += l.text + u"\r\n"_s;
+        for (const Line& l : s.lines)
+            out += l.text + u"\r\n"_s;
     }
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -64,9 +67,12 @@ IniTextFile::Section* IniTextFile::findSection(const QString& name) {
     return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
-bool IniTextFile::sectionExists(const QString& section) const { return findSection(section) != nullptr; }
+bool IniTextFile::sectionExists(const QString& section) const {
+    return findSection(section) != nullptr;
+}
 
-QString IniTextFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
+QString IniTextFile::readString(const QString& section, const QString& key,
+                                const QString& defaultValue) const {
     if (const Section* s = findSection(section))
         for (const Line& l : s->lines)
             if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) return l.value;
@@ -102,7 +108,8 @@ void IniTextFile::writeString(const QString& section, const QString& key, const 
         }
     // A new key goes after the section's last key, before trailing blank lines.
     qsizetype at = s->lines.size();
-    while (at > 0 && s->lines.at(at - 1).key.isEmpty() && s->lines.at(at - 1).text.trimmed().isEmpty()) --at;
+    while (at > 0 && s->lines.at(at - 1).key.isEmpty() && s->lines.at(at - 1).text.trimmed().isEmpty())
+        --at;
     s->lines.insert(at, line);
 }
 
@@ -113,17 +120,23 @@ void IniTextFile::writeInteger(const QString& section, const QString& key, int v
 // ---------------------------------------------------------------------------------------
 // TMyIniFile
 
-QString iniFileError() { return u"INI FILE ERROR"_s; }
+QString iniFileError() {
+    return u"INI FILE ERROR"_s;
+}
 
 namespace {
 const QString kSavedSettings = u"SavedSettings"_s;
-QString settingKey(const QString& Group, const QString& Name) { return Group + u'.' + Name + u".Str"_s; }
+QString settingKey(const QString& Group, const QString& Name) {
+    return Group + u'.' + Name + u".Str"_s;
+}
 } // namespace
 
 TMyIniFile::TMyIniFile(const QString& FileName) : m_file(FileName) {}
 
 // The file is small; reading it again for every call shows the changes of other users.
-void TMyIniFile::refresh() { m_file.load(); }
+void TMyIniFile::refresh() {
+    m_file.load();
+}
 
 QString TMyIniFile::DajAliasBazy() {
     if (argument(3) == u"1") {

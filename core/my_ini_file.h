@@ -35,12 +35,12 @@ public:
 
 private:
     struct Line {
-        QString text;  // the line as read (comments, blank lines) or written
-        QString key;   // empty for a line that is not key=value
+        QString text; // the line as read (comments, blank lines) or written
+        QString key;  // empty for a line that is not key=value
         QString value;
     };
     struct Section {
-        QString name;  // empty for the lines before the first section
+        QString name; // empty for the lines before the first section
         QList<Line> lines;
     };
     const Section* findSection(const QString& name) const;

@@ -27,7 +27,8 @@ QString argument(int n) {
 QString programFolder() {
     QString folder = programState().ProgramFolder;
     if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-    while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
     return folder;
 }
 
@@ -42,10 +43,18 @@ TMyIniFile& IniFile() {
     return *programState().IniFile;
 }
 
-const QString& NazwaKomputera() { return programState().NazwaKomputera; }
-bool WylaczWyzwalaczOStanow() { return programState().WylaczWyzwalaczOStanow; }
-const QString& WersjaBazy() { return programState().WersjaBazy; }
-bool PracaZArchiwum() { return programState().PracaZArchiwum; }
+const QString& NazwaKomputera() {
+    return programState().NazwaKomputera;
+}
+bool WylaczWyzwalaczOStanow() {
+    return programState().WylaczWyzwalaczOStanow;
+}
+const QString& WersjaBazy() {
+    return programState().WersjaBazy;
+}
+bool PracaZArchiwum() {
+    return programState().PracaZArchiwum;
+}
 
 FatalStartupError::FatalStartupError(const QString& message, int exitCode)
     : std::runtime_error(message.toStdString()), m_message(message), m_exitCode(exitCode) {}

@@ -77,7 +77,8 @@ void SprawdzBazeDanychPrzyStarcie() {
             if (sync.next()) programState().WylaczWyzwalaczOStanow = true;
         }
         OStanowTriggerOff triggerOff(tr);
-        db::Query close(tr, u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CompName = :CompName AND CzasZak Is NULL"_s);
+        db::Query close(
+            tr, u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CompName = :CompName AND CzasZak Is NULL"_s);
         close.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"CompName"_s, NazwaKomputera()).exec();
         triggerOff.restore();
         tr.commit();
@@ -95,7 +96,8 @@ void SprawdzBazeDanychPrzyStarcie() {
                 blokada = q.value(1).toInt();
             }
         }
-        if (blokada == 1) ZakonczProgram(u"Baza danych została zablokowana\r\nSkontaktuj się z administratorem"_s);
+        if (blokada == 1)
+            ZakonczProgram(u"Baza danych została zablokowana\r\nSkontaktuj się z administratorem"_s);
         programState().WersjaBazy = wersja.mid(4, 1) + u'.' + wersja.mid(5, 1);
         if (wersja != kWersjaWymagana)
             ZakonczProgram(u"Nieprawidłowa wersja bazy danych\r\nSkontaktuj się z administratorem"_s);
@@ -103,16 +105,22 @@ void SprawdzBazeDanychPrzyStarcie() {
             db::Query q(tr, u"SELECT * FROM DNDSCHEM WHERE Id > 3053 AND Id < 3188 "_s);
             q.exec();
             if (!q.next())
-                ZakonczProgram(u"Baza danych wymaga aktualizacji.\r\nSkontaktuj się z administratorem systemu KELM"_s);
+                ZakonczProgram(
+                    u"Baza danych wymaga aktualizacji.\r\nSkontaktuj się z administratorem systemu KELM"_s);
         }
         tr.commit();
     } catch (const db::DbError& e) {
-        ZakonczProgram(u"Nieprawidłowa wersja bazy danych\r\nSkontaktuj się z administratorem\r\n"_s + e.message());
+        ZakonczProgram(u"Nieprawidłowa wersja bazy danych\r\nSkontaktuj się z administratorem\r\n"_s +
+                       e.message());
     }
 }
 
-void setLoginStep(LoginStep Step) { loginStep() = std::move(Step); }
-bool hasLoginStep() { return static_cast<bool>(loginStep()); }
+void setLoginStep(LoginStep Step) {
+    loginStep() = std::move(Step);
+}
+bool hasLoginStep() {
+    return static_cast<bool>(loginStep());
+}
 
 QString brakLogowaniaKomunikat() {
     return u"Logowanie do programu nie jest jeszcze dostępne.\r\nProgram zostanie zamknięty."_s;

@@ -18,30 +18,46 @@ constexpr Property kProperties[] = {Property::Top, Property::Left, Property::Wid
 
 QString propertyName(Property p) {
     switch (p) {
-    case Property::Top: return u"Top"_s;
-    case Property::Left: return u"Left"_s;
-    case Property::Width: return u"Width"_s;
-    case Property::Height: return u"Height"_s;
+    case Property::Top:
+        return u"Top"_s;
+    case Property::Left:
+        return u"Left"_s;
+    case Property::Width:
+        return u"Width"_s;
+    case Property::Height:
+        return u"Height"_s;
     }
     return {};
 }
 
 int propertyValue(const QWidget* w, Property p) {
     switch (p) {
-    case Property::Top: return w->y();
-    case Property::Left: return w->x();
-    case Property::Width: return w->width();
-    case Property::Height: return w->height();
+    case Property::Top:
+        return w->y();
+    case Property::Left:
+        return w->x();
+    case Property::Width:
+        return w->width();
+    case Property::Height:
+        return w->height();
     }
     return 0;
 }
 
 void setProperty(QWidget* w, Property p, int value) {
     switch (p) {
-    case Property::Top: w->move(w->x(), value); break;
-    case Property::Left: w->move(value, w->y()); break;
-    case Property::Width: w->resize(value, w->height()); break;
-    case Property::Height: w->resize(w->width(), value); break;
+    case Property::Top:
+        w->move(w->x(), value);
+        break;
+    case Property::Left:
+        w->move(value, w->y());
+        break;
+    case Property::Width:
+        w->resize(value, w->height());
+        break;
+    case Property::Height:
+        w->resize(w->width(), value);
+        break;
     }
 }
 
@@ -55,12 +71,15 @@ QString className(const QWidget* w) {
 void writeObject(IniTextFile& file, const QString& section, const QWidget* w) {
     const QString name = w->objectName();
     file.writeString(section, name + u".ClassName"_s, className(w));
-    for (Property p : kProperties) file.writeInteger(section, name + u'.' + propertyName(p), propertyValue(w, p));
+    for (Property p : kProperties)
+        file.writeInteger(section, name + u'.' + propertyName(p), propertyValue(w, p));
 }
 
 } // namespace
 
-QString plikRozmiarowForm() { return programFolder() + u'/' + programBaseName() + u".ini"_s; }
+QString plikRozmiarowForm() {
+    return programFolder() + u'/' + programBaseName() + u".ini"_s;
+}
 
 QString DajNazweObiektu(const QString& Text) {
     const qsizetype dot = Text.indexOf(u'.');

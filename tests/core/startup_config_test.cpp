@@ -52,13 +52,15 @@ struct NameCase {
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) {
-    *os << '"' << QString::fromUtf16(c.argument).toStdString() << "\" -> " << QString::fromUtf16(c.file).toStdString();
+    *os << '"' << QString::fromUtf16(c.argument).toStdString() << "\" -> "
+        << QString::fromUtf16(c.file).toStdString();
 }
 
 class ConfigFileName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ConfigFileName, ChosenByFirstArgument) {
-    EXPECT_EQ(core::nazwaPlikuKonfiguracji(QString::fromUtf16(GetParam().argument)), QString::fromUtf16(GetParam().file));
+    EXPECT_EQ(core::nazwaPlikuKonfiguracji(QString::fromUtf16(GetParam().argument)),
+              QString::fromUtf16(GetParam().file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ConfigFileName,
@@ -190,7 +192,8 @@ TEST(WindowPositions, ObjectNameOfAKey) {
                                                  {u"a.b.c"_s, u"a"_s},
                                                  {u"bezKropki"_s, QString()},
                                                  {u".Top"_s, QString()}};
-    for (const auto& [key, name] : cases) EXPECT_EQ(core::DajNazweObiektu(key), name) << key.toStdString();
+    for (const auto& [key, name] : cases)
+        EXPECT_EQ(core::DajNazweObiektu(key), name) << key.toStdString();
 }
 
 using kelm::testwin::TfrmTest;
@@ -213,7 +216,8 @@ TEST_F(WindowPositionFile, CloseStoresFiveKeysPerObject) {
     ASSERT_TRUE(core::ZapiszRozmiarFormy(&form, form.pLewy, form.pGorny));
     core::IniTextFile file(core::plikRozmiarowForm());
     QStringList keys;
-    for (const auto& kv : file.sectionValues(u"frmTest"_s)) keys << kv.first + u'=' + kv.second;
+    for (const auto& kv : file.sectionValues(u"frmTest"_s))
+        keys << kv.first + u'=' + kv.second;
     EXPECT_EQ(keys, (QStringList{u"frmTest.ClassName=TfrmTest"_s, u"frmTest.Top=%1"_s.arg(form.y()),
                                  u"frmTest.Left=%1"_s.arg(form.x()), u"frmTest.Width=400"_s,
                                  u"frmTest.Height=300"_s, u"pLewy.ClassName=QFrame"_s, u"pLewy.Top=6"_s,

@@ -68,11 +68,15 @@ TEST_F(StartupDatabase, ChecksPassAndStopAtTheMissingLogin) {
 }
 
 TEST_F(StartupDatabase, ReleasesOnlyThisComputersLocks) {
-    prepare(u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok) VALUES ('TESTPC', CURRENT_TIMESTAMP, 1, 2);\n"
-            u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok) VALUES ('TESTPC', CURRENT_TIMESTAMP, 5, 4);\n"
-            u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok) VALUES ('INNYPC', CURRENT_TIMESTAMP, 1, 8);\n"
+    prepare(u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok) VALUES ('TESTPC', "
+            u"CURRENT_TIMESTAMP, 1, 2);\n"
+            u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok) VALUES ('TESTPC', "
+            u"CURRENT_TIMESTAMP, 5, 4);\n"
+            u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok) VALUES ('INNYPC', "
+            u"CURRENT_TIMESTAMP, 1, 8);\n"
             u"UPDATE OStanow SET CompName = 'INNYPC', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL;\n"
-            u"UPDATE OStanow SET CompName = 'TESTPC', CzasZak = NULL WHERE ID IN (SELECT FIRST 2 ID FROM OStanow ORDER BY ID);\n"
+            u"UPDATE OStanow SET CompName = 'TESTPC', CzasZak = NULL WHERE ID IN (SELECT FIRST 2 ID FROM "
+            u"OStanow ORDER BY ID);\n"
             u"UPDATE OStanow SET CompName = 'TESTPC', CzasZak = '2020-01-02 03:04:05' "
             u"WHERE ID = (SELECT FIRST 1 SKIP 2 ID FROM OStanow ORDER BY ID);\n"_s);
     const int others = scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'INNYPC'"_s).toInt();
@@ -81,23 +85,34 @@ TEST_F(StartupDatabase, ReleasesOnlyThisComputersLocks) {
 
     runUntilLogin();
 
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE CompName = 'TESTPC' AND RodzBlok = 1"_s).toInt(), 0);
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE CompName = 'TESTPC' AND RodzBlok = 5"_s).toInt(), 1);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE CompName = 'TESTPC' AND RodzBlok = 1"_s).toInt(),
+              0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE CompName = 'TESTPC' AND RodzBlok = 5"_s).toInt(),
+              1);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE CompName = 'INNYPC'"_s).toInt(), 1);
 
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND CzasZak IS NULL"_s).toInt(), 0);
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND CzasZak >= :T"_s, {{u"T"_s, before}})
-                  .toInt(), 2);
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND CzasZak = '2020-01-02 03:04:05'"_s)
-                  .toInt(), 1);
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'INNYPC' AND CzasZak IS NULL"_s).toInt(), others);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND CzasZak IS NULL"_s).toInt(),
+              0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND CzasZak >= :T"_s,
+                     {{u"T"_s, before}})
+                  .toInt(),
+              2);
+    EXPECT_EQ(
+        scalar(
+            u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND CzasZak = '2020-01-02 03:04:05'"_s)
+            .toInt(),
+        1);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'INNYPC' AND CzasZak IS NULL"_s).toInt(),
+              others);
 }
 
 TEST_F(StartupDatabase, ComputerNameIsBoundNotPasted) {
     sys::setComputerNameOverride(u"O'HARA"_s);
-    prepare(u"UPDATE OStanow SET CompName = 'O''HARA', CzasZak = NULL WHERE ID = (SELECT MIN(ID) FROM OStanow);\n"_s);
+    prepare(
+        u"UPDATE OStanow SET CompName = 'O''HARA', CzasZak = NULL WHERE ID = (SELECT MIN(ID) FROM OStanow);\n"_s);
     runUntilLogin();
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'O''HARA' AND CzasZak IS NULL"_s).toInt(), 0);
+    EXPECT_EQ(
+        scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'O''HARA' AND CzasZak IS NULL"_s).toInt(), 0);
 }
 
 TEST_F(StartupDatabase, UnsynchronisedRowsSwitchTheTriggerOffForTheLockRelease) {
@@ -123,11 +138,14 @@ TEST_F(StartupDatabase, UnsynchronisedRowsSwitchTheTriggerOffForTheLockRelease) 
         if (c.unsynchronised) prepare(u"INSERT INTO ASYNSTANBAZY (Id, DATASYNCHR) VALUES (0, NULL);\n"_s);
         runUntilLogin();
         EXPECT_EQ(core::WylaczWyzwalaczOStanow(), c.unsynchronised);
-        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND DataZmiany IS NOT NULL"_s).toInt(),
-                  c.changeStamped ? 1 : 0);
+        EXPECT_EQ(
+            scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'TESTPC' AND DataZmiany IS NOT NULL"_s)
+                .toInt(),
+            c.changeStamped ? 1 : 0);
         // The switch is for the release only: the program connection has it on again.
         db::Transaction tr(core::DajBazeDanych());
-        db::Query q(tr, u"SELECT RDB$GET_CONTEXT('USER_SESSION', 'KELM_TRIG_OSTANOW_OFF') FROM RDB$DATABASE"_s);
+        db::Query q(tr,
+                    u"SELECT RDB$GET_CONTEXT('USER_SESSION', 'KELM_TRIG_OSTANOW_OFF') FROM RDB$DATABASE"_s);
         q.exec();
         ASSERT_TRUE(q.next());
         EXPECT_TRUE(q.value(0).isNull());
@@ -141,7 +159,9 @@ struct FatalCase {
     bool startOnly;
 };
 
-void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FatalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartupFatal : public StartupDatabase, public ::testing::WithParamInterface<FatalCase> {};
 
@@ -173,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"NoMarkerRow", u"DELETE FROM ADostep;",
                   u"Nieprawidłowa wersja bazy danych\r\nSkontaktuj się z administratorem", false},
         FatalCase{"NoLimitValueRows", u"DELETE FROM DNDSCHEM WHERE Id > 3053 AND Id < 3188;",
-                  u"Baza danych wymaga aktualizacji.\r\nSkontaktuj się z administratorem systemu KELM", false},
+                  u"Baza danych wymaga aktualizacji.\r\nSkontaktuj się z administratorem systemu KELM",
+                  false},
         FatalCase{"ErrorInVersionCheck", u"ALTER TABLE ADostep DROP Blokada;",
                   u"Nieprawidłowa wersja bazy danych\r\nSkontaktuj się z administratorem\r\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -287,10 +308,12 @@ TEST_F(ProgramConnection, ModuleVersionCheck) {
         {"stored 1 raised to 2", u"UPDATE AWersjaMod SET Numer = 1 WHERE Modul = 'kelmryz';", true, u"", 2},
         {"stored 2 equal", u"UPDATE AWersjaMod SET Numer = 2 WHERE Modul = 'kelmryz';", true, u"", 2},
         {"stored 3 refused", u"UPDATE AWersjaMod SET Numer = 3 WHERE Modul = 'kelmryz';", false,
-         u" Wykryto niewłaściwą (niezaktualizowaną) wersję modułu! \n\r Skontaktuj się z administratorem systemu KELM. ",
+         u" Wykryto niewłaściwą (niezaktualizowaną) wersję modułu! \n\r Skontaktuj się z administratorem "
+         u"systemu KELM. ",
          3},
         {"no row", u"DELETE FROM AWersjaMod WHERE Modul = 'kelmryz';", true,
-         u" Brak możliwości sprawdzenia wersji modułu! \n\r Skontaktuj się z administratorem systemu KELM. ", -1},
+         u" Brak możliwości sprawdzenia wersji modułu! \n\r Skontaktuj się z administratorem systemu KELM. ",
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,9 +335,11 @@ TEST_F(ProgramConnection, ModuleVersionCheck) {
 }
 
 TEST(ModuleVersions, BuiltInTable) {
-    const std::pair<QString, int> cases[] = {{u"kelmryz"_s, 2},   {u"kelmadmin"_s, 1}, {u"kelmsynch"_s, 1},
-                                             {u"kelmbadania"_s, 1}, {u"KELMRYZ"_s, 0},  {u"kelmaktual"_s, 0}};
-    for (const auto& [name, number] : cases) EXPECT_EQ(core::wbudowanaWersjaModulu(name), number) << name.toStdString();
+    const std::pair<QString, int> cases[] = {{u"kelmryz"_s, 2},   {u"kelmadmin"_s, 1},
+                                             {u"kelmsynch"_s, 1}, {u"kelmbadania"_s, 1},
+                                             {u"KELMRYZ"_s, 0},   {u"kelmaktual"_s, 0}};
+    for (const auto& [name, number] : cases)
+        EXPECT_EQ(core::wbudowanaWersjaModulu(name), number) << name.toStdString();
 }
 
 TEST_F(ProgramConnection, BusyServerIsAnsweredOnlyForLockConflicts) {
@@ -359,7 +384,8 @@ TEST_F(ProgramConnection, DatabasePath) {
     };
     for (const Case& c : cases) {
         test::writeTextFile(folder + u"/dorw.ini"_s,
-                            u"[Database]\r\nAliasName=Kelm\r\n[SavedSettings]\r\n"_s + c.settings + u"\r\n"_s);
+                            u"[Database]\r\nAliasName=Kelm\r\n[SavedSettings]\r\n"_s + c.settings +
+                                u"\r\n"_s);
         core::resetProgramState();
         programState().ProgramFolder = folder;
         core::InicjujKonfiguracje({});
@@ -368,19 +394,22 @@ TEST_F(ProgramConnection, DatabasePath) {
 }
 
 TEST_F(ProgramConnection, ServerAliasHasNoDatabasePath) {
-    qputenv("KELM_ALIASES",
-            test::writeTextFile(folder + u"/aliases.ini"_s, u"[Kelm]\nDatabase=dbhost:/srv/kelm.fdb\nUser=dorw\n"_s)
-                .toLocal8Bit());
-    test::writeTextFile(folder + u"/dorw.ini"_s, u"[Database]\r\nAliasName=Kelm\r\n[SavedSettings]\r\nGLOBAL.path.Str=\r\n"_s);
+    qputenv("KELM_ALIASES", test::writeTextFile(folder + u"/aliases.ini"_s,
+                                                u"[Kelm]\nDatabase=dbhost:/srv/kelm.fdb\nUser=dorw\n"_s)
+                                .toLocal8Bit());
+    test::writeTextFile(folder + u"/dorw.ini"_s,
+                        u"[Database]\r\nAliasName=Kelm\r\n[SavedSettings]\r\nGLOBAL.path.Str=\r\n"_s);
     core::InicjujKonfiguracje({});
     EXPECT_EQ(core::DajSciezkeBazy(), QString());
 }
 
 TEST_F(ProgramConnection, ReportQueries) {
-    prepare(u"UPDATE OPARAM SET StopkaOg = 'Stopka ogólna', WydrTytSpraw = 'T';\n"
-            u"INSERT INTO OLab (ID, SkrotNazwa, Nazwa, Telefon, Fax, PlikLogo) VALUES (0, 'Lab', 'Laboratorium', '123', '456', 'lab.bmp');\n"_s);
+    prepare(
+        u"UPDATE OPARAM SET StopkaOg = 'Stopka ogólna', WydrTytSpraw = 'T';\n"
+        u"INSERT INTO OLab (ID, SkrotNazwa, Nazwa, Telefon, Fax, PlikLogo) VALUES (0, 'Lab', 'Laboratorium', '123', '456', 'lab.bmp');\n"_s);
     const int firmId = scalar(u"SELECT MIN(Id) FROM OStrukt WHERE NrPoz = 0"_s).toInt();
-    const QString firmName = scalar(u"SELECT SkrotNazwa FROM OStrukt WHERE Id = :Id"_s, {{u"Id"_s, firmId}}).toString();
+    const QString firmName =
+        scalar(u"SELECT SkrotNazwa FROM OStrukt WHERE Id = :Id"_s, {{u"Id"_s, firmId}}).toString();
     const int labId = scalar(u"SELECT MAX(ID) FROM OLab"_s).toInt();
     core::InicjujKonfiguracje({});
     core::TDataMod dm;
@@ -395,7 +424,8 @@ TEST_F(ProgramConnection, ReportQueries) {
     EXPECT_EQ(lab->SKROTNAZWA, u"Lab"_s);
     EXPECT_EQ(lab->TELEFON, u"123"_s);
     EXPECT_EQ(lab->PLIKLOGO, u"lab.bmp"_s);
-    const auto rows = dm.qryPomoc(u"SELECT Numer FROM AWersjaMod WHERE Modul = :M"_s, {{u"M"_s, u"kelmadmin"_s}});
+    const auto rows =
+        dm.qryPomoc(u"SELECT Numer FROM AWersjaMod WHERE Modul = :M"_s, {{u"M"_s, u"kelmadmin"_s}});
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value(u"NUMER"_s).toInt(), 1);
 }
@@ -405,7 +435,8 @@ TEST_F(ProgramConnection, TriggerSwitchIsRestoredAfterARollback) {
     db::Database& database = core::DajBazeDanych();
     auto contextValue = [&database] {
         db::Transaction tr(database);
-        db::Query q(tr, u"SELECT RDB$GET_CONTEXT('USER_SESSION', 'KELM_TRIG_OSTANOW_OFF') FROM RDB$DATABASE"_s);
+        db::Query q(tr,
+                    u"SELECT RDB$GET_CONTEXT('USER_SESSION', 'KELM_TRIG_OSTANOW_OFF') FROM RDB$DATABASE"_s);
         q.exec();
         q.next();
         return q.value(0);
