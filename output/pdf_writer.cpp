@@ -220,13 +220,37 @@ void writeStaged(const QString& path, const QByteArray& dict, const QByteArray& 
 
 } // namespace
 
+void TPrintPDF::placeImage(QSize size, const QByteArray& colorSpace, const QByteArray& data,
+                           const char* filter) {
+    const int i = d->imageCount + 1;
+    QByteArray dict;
+    line(dict, "<< /Type /XObject");
+    line(dict, "/Subtype /Image");
+    line(dict, "/Width " + num(size.width()));
+    line(dict, "/Height " + num(size.height()));
+    line(dict, colorSpace);
+    line(dict, "/BitsPerComponent 8");
+    line(dict, "/Length " + num(data.size()));
+    line(dict, "/Name /Im" + num(i));
+    if (filter) line(dict, filter);
+    line(dict, ">>");
+    line(dict, "stream");
+    const QString path = d->tmp->filePath(QStringLiteral("~tmpim") + QString::number(i));
+    writeStaged(path, dict, data);
+    d->imageFiles.append(path);
+    d->imageCount = i;
+    line(d->pageOps, "q");
+    line(d->pageOps, num(PageWidth) + " 0 0 " + num(PageHeight) + " 0 0 cm");
+    line(d->pageOps, "/Im" + num(i) + " Do");
+    line(d->pageOps, "Q");
+}
+
 void TPrintPDF::DrawBitmap(int, int, const QImage& bitmap) {
     requireStarted(d->started);
     try {
         if (bitmap.isNull()) throw OutputError(QStringLiteral("Brak obrazu strony."));
         const QImage img = toIndexed8(bitmap);
         if (img.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
-        const int i = d->imageCount + 1;
         const QByteArray data = indexData(img, Compress);
 
         const QList<QRgb> table = img.colorTable();
@@ -237,26 +261,8 @@ void TPrintPDF::DrawBitmap(int, int, const QImage& bitmap) {
             palette += QByteArray::number(rgb & 0xffffff, 16).toUpper().rightJustified(6, '0');
             palette += ' ';
         }
-        QByteArray dict;
-        line(dict, "<< /Type /XObject");
-        line(dict, "/Subtype /Image");
-        line(dict, "/Width " + num(img.width()));
-        line(dict, "/Height " + num(img.height()));
-        line(dict, "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]");
-        line(dict, "/BitsPerComponent 8");
-        line(dict, "/Length " + num(data.size()));
-        line(dict, "/Name /Im" + num(i));
-        if (Compress) line(dict, "/Filter [/FlateDecode]");
-        line(dict, ">>");
-        line(dict, "stream");
-        const QString path = d->tmp->filePath(QStringLiteral("~tmpim") + QString::number(i));
-        writeStaged(path, dict, data);
-        d->imageFiles.append(path);
-        d->imageCount = i;
-        line(d->pageOps, "q");
-        line(d->pageOps, num(PageWidth) + " 0 0 " + num(PageHeight) + " 0 0 cm");
-        line(d->pageOps, "/Im" + num(i) + " Do");
-        line(d->pageOps, "Q");
+        placeImage(img.size(), "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]", data,
+                   Compress ? "/Filter [/FlateDecode]" : nullptr);
     } catch (...) {
         d->abandon();
         throw;
@@ -267,27 +273,7 @@ void TPrintPDF::DrawJpeg(int, int, const QImage& bitmap) {
     requireStarted(d->started);
     try {
         const QByteArray data = encodeJpeg(bitmap, kJpegQuality);
-        const int i = d->imageCount + 1;
-        QByteArray dict;
-        line(dict, "<< /Type /XObject");
-        line(dict, "/Subtype /Image");
-        line(dict, "/Width " + num(bitmap.width()));
-        line(dict, "/Height " + num(bitmap.height()));
-        line(dict, "/ColorSpace /DeviceRGB");
-        line(dict, "/BitsPerComponent 8");
-        line(dict, "/Length " + num(data.size()));
-        line(dict, "/Name /Im" + num(i));
-        line(dict, "/Filter [/DCTDecode]");
-        line(dict, ">>");
-        line(dict, "stream");
-        const QString path = d->tmp->filePath(QStringLiteral("~tmpim") + QString::number(i));
-        writeStaged(path, dict, data);
-        d->imageFiles.append(path);
-        d->imageCount = i;
-        line(d->pageOps, "q");
-        line(d->pageOps, num(PageWidth) + " 0 0 " + num(PageHeight) + " 0 0 cm");
-        line(d->pageOps, "/Im" + num(i) + " Do");
-        line(d->pageOps, "Q");
+        placeImage(bitmap.size(), "/ColorSpace /DeviceRGB", data, "/Filter [/DCTDecode]");
     } catch (...) {
         d->abandon();
         throw;

@@ -42,6 +42,9 @@ public:
     // abandoned and its temporary files are removed.
 
 private:
+    // Writes one image object (8 bits per component, the given colour space and filter, none
+    // when null), stages it with its data and draws it over the whole page.
+    void placeImage(QSize size, const QByteArray& colorSpace, const QByteArray& data, const char* filter);
     struct State;
     std::unique_ptr<State> d;
 };
