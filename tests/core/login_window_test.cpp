@@ -372,20 +372,6 @@ TEST_F(LoginTest, AutomaticLoginKeepsThePolicyDemand) {
     EXPECT_EQ(core::IdUzytkownika(), adminId);
 }
 
-// Runs fn on the modal window as soon as it is shown.
-void whenModalShown(std::function<void(QWidget*)> fn) {
-    auto* timer = new QTimer();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, fn] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            fn(w);
-        }
-    });
-    timer->start();
-}
-
 TEST_F(LoginTest, StartupStepLogsInWithTheTicketOfTheEnvironment) {
     policy(false);
     test::PrompterGuard g;
@@ -403,7 +389,7 @@ TEST_F(LoginTest, StartupStepShowsTheWindowWithoutATicket) {
     test::PrompterGuard g;
     core::programState().Arguments = {u"1"_s, QString::number(adminId)};
     QString shownName;
-    whenModalShown([&](QWidget* w) {
+    test::whenModalShown([&](QWidget* w) {
         auto* login = qobject_cast<TfrmLogowanie*>(w);
         ASSERT_NE(login, nullptr);
         shownName = login->eNazwa->text();
@@ -418,7 +404,7 @@ TEST_F(LoginTest, StartupStepInteractiveLogin) {
     policy(false);
     test::PrompterGuard g;
     core::programState().Arguments = {u"1"_s}; // argument 1 alone: the window
-    whenModalShown([&](QWidget* w) {
+    test::whenModalShown([&](QWidget* w) {
         auto* login = qobject_cast<TfrmLogowanie*>(w);
         ASSERT_NE(login, nullptr);
         login->eNazwa->setText(u"Admin"_s);

@@ -30,20 +30,6 @@ using namespace kelm;
 
 namespace {
 
-// Runs fn on the modal window as soon as it is shown.
-void whenModalShown(std::function<void(QWidget*)> fn) {
-    auto* timer = new QTimer();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, fn] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            fn(w);
-        }
-    });
-    timer->start();
-}
-
 TEST(SmallWindows, MessageWindowShowsTheKeptTextInAFixedLabel) {
     core::TfrmMessage w;
     EXPECT_EQ(w.windowTitle(), u"Komunikat programu "_s);
@@ -55,7 +41,7 @@ TEST(SmallWindows, MessageWindowShowsTheKeptTextInAFixedLabel) {
         u"niepewności."_s.repeated(4); // longer than the label
     QString shown;
     QSize labelSize;
-    whenModalShown([&](QWidget* dialog) {
+    test::whenModalShown([&](QWidget* dialog) {
         shown = w.lMessage->text();
         labelSize = w.lMessage->size();
         EXPECT_EQ(dialog, &w);
@@ -101,7 +87,7 @@ TEST(SmallWindows, MemoWindowShowsListsAndReports) {
 
     QListWidget empty;
     w.DestMem->setPlainText(u"stare"_s);
-    whenModalShown([&](QWidget* d) {
+    test::whenModalShown([&](QWidget* d) {
         EXPECT_TRUE(d->isMaximized());
         d->close();
     });
@@ -119,7 +105,7 @@ TEST(SmallWindows, MemoWindowShowsListsAndReports) {
               (QStringList{u"71-43-2 - Benzen"_s, u"108-88-3 - Toluen"_s}));
     EXPECT_EQ(core::TMemForm::linieListy(&list, 3), core::TMemForm::linieListy(&list, 2));
 
-    whenModalShown([](QWidget* d) { d->close(); });
+    test::whenModalShown([](QWidget* d) { d->close(); });
     w.PokazMemo(nullptr, QStringList{u"Lp. 1"_s, u""_s, u"Wynik: 85,0 dB"_s});
     EXPECT_EQ(w.linie(), (QStringList{u"Lp. 1"_s, u""_s, u"Wynik: 85,0 dB"_s}));
 }
@@ -133,7 +119,7 @@ TEST(SmallWindows, ColumnOfATableLeavesTheCurrentRecord) {
     ASSERT_EQ(ds.recordCount(), 2);
     ds.moveTo(1);
     core::TMemForm w;
-    whenModalShown([](QWidget* d) { d->close(); });
+    test::whenModalShown([](QWidget* d) { d->close(); });
     w.PokazKolumneTabeli(nullptr, ds);
     EXPECT_EQ(w.linie(), (QStringList{u"admin"_s, u"podglad"_s}));
     EXPECT_EQ(ds.currentIndex(), 1);

@@ -2,6 +2,7 @@
 // Shared test environment: the private temp folder of this test process, and widget helpers.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -16,6 +17,8 @@ QString sourceDir();
 QString binaryDir();
 // Lets queued events and deferred deletes run.
 void pumpEvents(int rounds = 3);
+// Runs fn on the modal window as soon as it is shown (call before the code that opens it).
+void whenModalShown(std::function<void(QWidget*)> fn);
 // Finds a child widget by objectName; nullptr when absent.
 template <typename T> T* child(QWidget* parent, const QString& name);
 
