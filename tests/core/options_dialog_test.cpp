@@ -78,8 +78,9 @@ TEST_F(OptionsDialog, ControlsCarryTheirNames) {
     EXPECT_EQ(tabs->tabText(3), u"Wydruki "_s);
     EXPECT_EQ(tabs->currentIndex(), 0);
     for (const OptionSetting& s : optionSettings()) {
-        if (!s.control.isEmpty())
+        if (!s.control.isEmpty()) {
             EXPECT_NE(kelm::test::child<QWidget>(dlg.get(), s.control), nullptr) << s.control.toStdString();
+        }
     }
     for (const OParamColumn& c : oparamColumns())
         EXPECT_NE(kelm::test::child<QWidget>(dlg.get(), c.control), nullptr) << c.control.toStdString();
