@@ -55,7 +55,23 @@ Registry& registry() {
     return r;
 }
 
+// A kind of a family that is not part of this build: it answers every kind operation with the
+// base class's warning naming the missing operation, so its factors are listed but not handled.
+class PlainFactorKind : public TGenCzynnik {
+public:
+    explicit PlainFactorKind(const QString& NazwaKlasy) : TGenCzynnik(NazwaKlasy) {}
+};
+
 } // namespace
+
+void registerPlainFactorKindsForTheRest() {
+    Registry& r = registry();
+    for (const FactorKindInfo& info : factorKindCatalog()) {
+        if (r.kinds[info.type]) continue;
+        const QString name = info.classNameString();
+        registerInto(r, info.type, name, [name] { return std::make_unique<PlainFactorKind>(name); });
+    }
+}
 
 void registerFactorKind(int Typ, const QString& NazwaKlasy, FactorKindFactory Fabryka) {
     registerInto(registry(), Typ, NazwaKlasy, std::move(Fabryka));

@@ -34,6 +34,11 @@ using FactorKindFactory = std::function<std::unique_ptr<TGenCzynnik>()>;
 // class name that is not the type's, a type registered twice, or a registration after the
 // manager was created.
 void registerFactorKind(int Typ, const QString& NazwaKlasy, FactorKindFactory Fabryka);
+// Registers, for every type of the kind catalogue that no family registered, a kind with the
+// type's class name that implements no kind operation (each operation shows the warning of the
+// missing operation). The program calls it after the families registered theirs, so that the
+// factors of families missing from the build are still listed on the workstations.
+void registerPlainFactorKindsForTheRest();
 // True when a kind of that type is registered.
 bool isFactorKindRegistered(int Typ);
 

@@ -110,6 +110,22 @@ TEST_F(FactorManager, AFamilyNotRegisteredYetHasNoKindsNotEvenStandIns) {
     EXPECT_EQ(walked, (QStringList{u"TCzynnikHalasFiz"_s, u"TCzynnikHalasUc"_s, u"TCzynnikBezOceny"_s}));
 }
 
+TEST_F(FactorManager, KindsOfFamiliesMissingFromTheBuildComeAsPlainKindsThatSayWhatIsMissing) {
+    registerStub(10);
+    registerPlainFactorKindsForTheRest();
+    TZarzadcaCzynnikow& m = ZarzadcaCzynnikow();
+    int kinds = 0;
+    for (TGenCzynnik* k = m.DajPierwszy(); k; k = m.DajNastepny(k)) ++kinds;
+    EXPECT_EQ(kinds, kLiczbaTypowCzynnikow);
+    EXPECT_NE(dynamic_cast<StubKind*>(m.DajCzynnik(10)), nullptr) << "a registered family keeps its kind";
+    EXPECT_NE(dynamic_cast<TCzynnikBezOceny*>(m.DajCzynnik(30)), nullptr);
+    TGenCzynnik* plain = m.DajCzynnikKlasy(className(0));
+    ASSERT_NE(plain, nullptr);
+    PrompterGuard g;
+    g->expectWarning(className(0));
+    EXPECT_EQ(plain->DajLiczbeCzynn(nullptr), 0);
+}
+
 TEST_F(FactorManager, TheWalkVisitsAll51KindsInTypeOrderThenNil) {
     registerEveryFamilyKind();
     TZarzadcaCzynnikow& m = ZarzadcaCzynnikow();
