@@ -6,8 +6,10 @@
 #include "core/options_dialog.h"
 #include "core/small_windows.h"
 #include "core/startup.h"
+#include "framework/factor_manager.h"
 #include "output/preview_window.h"
 #include "platform/ui/help_service.h"
+#include "registry/main_window.h"
 
 #include <QApplication>
 
@@ -15,12 +17,15 @@ namespace {
 
 // Every subsystem registers its start-up windows and its login step here.
 void registerProgramParts() {
+    kelm::registry::registerStanowiska();
     kelm::core::registerMainData();
     kelm::core::registerDataMod();
     kelm::core::registerSmallWindows();
     kelm::core::registerFrmSort();
     kelm::output::registerPodglad();
     kelm::core::registerLogin();
+    // After the families: the kinds of families missing from this build.
+    kelm::framework::registerPlainFactorKindsForTheRest();
 }
 
 } // namespace

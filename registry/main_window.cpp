@@ -1,0 +1,656 @@
+#include "registry/main_window.h"
+
+#include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/delphi.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "core/window_positions.h"
+#include "core/window_registry.h"
+#include "framework/factor_manager.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "framework/workstation_factor.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/prompter.h"
+#include "platform/ui/tcolor.h"
+#include "registry/main_window_rules.h"
+#include "registry/structure_tree.h"
+
+#include <QCloseEvent>
+#include <QCollator>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::registry {
+
+namespace {
+
+constexpr ui::TColor kKolorPaneli = 13558734;
+constexpr ui::TColor kKolorPrzyciskow = 12442045;
+
+const QString kDomyslneDokZwiazane =
+    u"- Karta bezpieczeństwa i ochrony zdrowia\r- Karty pomiarów czynników szkodliwych dla zdrowia"_s;
+
+// The commands of this window that the program offers so far; every other button and menu item
+// stays disabled until its window exists.
+const QStringList& dostepneKomendy() {
+    static const QStringList l{u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
+                               u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s};
+    return l;
+}
+
+// The popup items that run a button's command follow that button.
+const QList<QPair<QString, QString>>& pozycjeMenuPrzyciskow() {
+    static const QList<QPair<QString, QString>> l{
+        {u"miNowaSes"_s, u"bNowaSesja"_s},       {u"miAktualSes"_s, u"bAktualSesje"_s},
+        {u"miUsunSes"_s, u"bUsunSesje"_s},       {u"miEdytujSes"_s, u"bDanePomiarowe"_s},
+        {u"miRyzykoSes"_s, u"bOgraniczanieRyzyka"_s}, {u"miDrukujSes"_s, u"bKartBezp"_s},
+        {u"miZmienSes"_s, u"bNowaSesja"_s},
+    };
+    return l;
+}
+
+QIcon rysujIkone(const std::function<void(QPainter&)>& rysuj) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    rysuj(p);
+    p.end();
+    return QIcon(pm);
+}
+
+QIcon ikonaFolderu(bool otwarty) {
+    return rysujIkone([otwarty](QPainter& p) {
+        p.setPen(QColor(128, 96, 0));
+        p.setBrush(QColor(240, 200, 80));
+        p.drawRect(1, 4, 13, 10);
+        p.drawRect(1, 2, 5, 2);
+        if (otwarty) {
+            p.setBrush(QColor(255, 232, 150));
+            QPolygon front{{3, 7}, {15, 7}, {13, 14}, {1, 14}};
+            p.drawPolygon(front);
+        }
+    });
+}
+
+QIcon ikonaStanowiska(const QColor& kolor) {
+    return rysujIkone([kolor](QPainter& p) {
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(kolor);
+        p.drawRect(2, 2, 11, 11);
+    });
+}
+
+// Texts sorted as the sorted list boxes show them.
+void sortujPary(QStringList& teksty, QList<QVariant>& dane) {
+    QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    QList<int> idx;
+    for (int i = 0; i < teksty.size(); ++i) idx << i;
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return c.compare(teksty[a], teksty[b]) < 0; });
+    QStringList t;
+    QList<QVariant> d;
+    for (int i : idx) {
+        t << teksty[i];
+        d << dane[i];
+    }
+    teksty = t;
+    dane = d;
+}
+
+core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
+    auto* b = new core::TBitBtnWithColor(tekst, rodzic);
+    b->setObjectName(nazwa);
+    b->SetColor(kKolorPrzyciskow);
+    return b;
+}
+
+QAction* pozycja(QMenu* menu, const QString& nazwa, const QString& tekst) {
+    QAction* a = menu->addAction(tekst);
+    a->setObjectName(nazwa);
+    return a;
+}
+
+} // namespace
+
+const QList<QIcon>& TfrmStanowiska::ImageList() {
+    static const QList<QIcon> l{ikonaFolderu(false),          ikonaFolderu(true),
+                                ikonaStanowiska(QColor(255, 255, 255)), ikonaStanowiska(QColor(0, 176, 0)),
+                                ikonaStanowiska(QColor(255, 220, 0)),   ikonaStanowiska(QColor(230, 0, 0)),
+                                ikonaStanowiska(QColor(0, 0, 0))};
+    return l;
+}
+
+void TfrmStanowiska::UstawObrazek(QTreeWidgetItem* w) {
+    const framework::TStrukt* S = StruktWezla(w);
+    const int i = IndeksObrazka(w->childCount() > 0, w->isExpanded(), S ? S->TypStrukt : 0, S ? S->PoziomRyzyka : 0);
+    w->setIcon(0, i >= 0 ? ImageList().at(i) : QIcon());
+}
+
+void TfrmStanowiska::UstawObrazki(QTreeWidgetItem* Wezel) {
+    std::vector<QTreeWidgetItem*> stos{Wezel};
+    while (!stos.empty()) {
+        QTreeWidgetItem* w = stos.back();
+        stos.pop_back();
+        UstawObrazek(w);
+        for (int c = 0; c < w->childCount(); ++c) stos.push_back(w->child(c));
+    }
+}
+
+TfrmStanowiska::TfrmStanowiska(QWidget* parent) : QWidget(parent) {
+    FormCreate();
+}
+
+TfrmStanowiska::~TfrmStanowiska() {
+    if (!m_geometriaZapisana && m_pokazane) core::ZapiszRozmiarFormy(this, tvStruktPrzeds, lbCzynniki);
+}
+
+void TfrmStanowiska::FormCreate() {
+    setObjectName(u"frmStanowiska"_s);
+    Wersja = core::WersjaBazy();
+    setWindowTitle(u"Moduł rejestracji zagrożeń i oceny ryzyka zawodowego systemu KELM"_s + u" - wersja "_s + Wersja);
+    setMinimumSize(MinSzerokosc, MinWysokosc);
+    ui::setHelpContext(this, KontekstPomocy);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ui::toQColor(kKolorPaneli));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* glowny = new QVBoxLayout(this);
+
+    // Title, reference date, archive mark and the upper buttons.
+    auto* gora = new QHBoxLayout;
+    Label3 = new QLabel(u"Moduł Rejestracji Zagrożeń i Oceny Ryzyka Zawodowego - KELM Ryzyko"_s, this);
+    Label3->setObjectName(u"Label3"_s);
+    QFont f = Label3->font();
+    f.setBold(true);
+    Label3->setFont(f);
+    eData = new QLineEdit(this);
+    eData->setObjectName(u"eData"_s);
+    eData->setReadOnly(true);
+    eData->setMaximumWidth(100);
+    lWersja = new QLabel(this);
+    lWersja->setObjectName(u"lWersja"_s);
+    lWersja->setStyleSheet(u"color: red; font-weight: bold"_s);
+    lWersja->hide();
+    gora->addWidget(Label3, 1);
+    gora->addWidget(lWersja);
+    gora->addWidget(eData);
+    glowny->addLayout(gora);
+
+    auto* przyciskiGorne = new QHBoxLayout;
+    bCzynniki = przycisk(this, u"bCzynniki"_s, u"Czynniki"_s);
+    bSwiadczenia = przycisk(this, u"bSwiadczenia"_s, u"Świa&dczenia"_s);
+    bbOsPromJon = przycisk(this, u"bbOsPromJon"_s, u"Rejestr dawek"_s);
+    bbOsPromJon->hide();
+    przyciskiGorne->addWidget(bCzynniki);
+    przyciskiGorne->addWidget(bSwiadczenia);
+    przyciskiGorne->addWidget(bbOsPromJon);
+    przyciskiGorne->addStretch(1);
+    glowny->addLayout(przyciskiGorne);
+
+    // The tree left, the factor and session lists right.
+    auto* podzial = new QSplitter(Qt::Horizontal, this);
+    tvStruktPrzeds = new QTreeWidget(podzial);
+    tvStruktPrzeds->setObjectName(u"tvStruktPrzeds"_s);
+    tvStruktPrzeds->setHeaderHidden(true);
+    tvStruktPrzeds->setColumnCount(1);
+    tvStruktPrzeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvStruktPrzeds->setToolTip(u"Struktura organizacyjna przedsiębiorstwa"_s);
+    tvStruktPrzeds->setContextMenuPolicy(Qt::CustomContextMenu);
+    tvStruktPrzeds->setUniformRowHeights(true);
+
+    auto* prawa = new QWidget(podzial);
+    auto* prawaL = new QVBoxLayout(prawa);
+    prawaL->setContentsMargins(0, 0, 0, 0);
+    lTypCzynn = new QLabel(u"Czynniki na stanowisku"_s, prawa);
+    lTypCzynn->setObjectName(u"lTypCzynn"_s);
+    lbCzynniki = new QListWidget(prawa);
+    lbCzynniki->setObjectName(u"lbCzynniki"_s);
+    lbCzynniki->setToolTip(u"Lista czynników na stanowisku lub w sesji pomiarowej"_s);
+    bUsunCzynn = przycisk(prawa, u"bUsunCzynn"_s, u"Usuń czynnik"_s);
+    bUsunCzynn->hide();
+    prawaL->addWidget(lTypCzynn);
+    prawaL->addWidget(lbCzynniki, 3);
+    prawaL->addWidget(bUsunCzynn, 0, Qt::AlignLeft);
+
+    auto* sesje = new QHBoxLayout;
+    auto* lewe = new QVBoxLayout;
+    bNowaSesja = przycisk(prawa, u"bNowaSesja"_s, u" Załóż"_s);
+    bAktualSesje = przycisk(prawa, u"bAktualSesje"_s, u"Aktualizuj"_s);
+    bUsunSesje = przycisk(prawa, u"bUsunSesje"_s, u"Usuń"_s);
+    lewe->addWidget(bNowaSesja);
+    lewe->addWidget(bAktualSesje);
+    lewe->addWidget(bUsunSesje);
+    lewe->addStretch(1);
+    lbSesjePom = new QListWidget(prawa);
+    lbSesjePom->setObjectName(u"lbSesjePom"_s);
+    lbSesjePom->setToolTip(u"Lista sesji pomiarowych na wybranym stanowisku"_s);
+    lbSesjePom->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* prawe = new QVBoxLayout;
+    bDanePomiarowe = przycisk(prawa, u"bDanePomiarowe"_s, u"&Pomiary"_s);
+    bOgraniczanieRyzyka = przycisk(prawa, u"bOgraniczanieRyzyka"_s, u"Profilaktyka"_s);
+    bKartBezp = przycisk(prawa, u"bKartBezp"_s, u"Karta "_s);
+    prawe->addWidget(bDanePomiarowe);
+    prawe->addWidget(bOgraniczanieRyzyka);
+    prawe->addWidget(bKartBezp);
+    prawe->addStretch(1);
+    sesje->addLayout(lewe);
+    sesje->addWidget(lbSesjePom, 1);
+    sesje->addLayout(prawe);
+    prawaL->addLayout(sesje, 2);
+    podzial->addWidget(tvStruktPrzeds);
+    podzial->addWidget(prawa);
+    podzial->setStretchFactor(0, 1);
+    podzial->setStretchFactor(1, 1);
+    glowny->addWidget(podzial, 1);
+
+    auto* dol = new QHBoxLayout;
+    bHelp = przycisk(this, u"bHelp"_s, u"Pomoc"_s);
+    bDodOper = przycisk(this, u"bDodOper"_s, u"Dodatki"_s);
+    bWydruki = przycisk(this, u"bWydruki"_s, u"&Wydruki"_s);
+    bAdmin = przycisk(this, u"bAdmin"_s, u"&Administracja"_s);
+    bKoniec = przycisk(this, u"bKoniec"_s, u"&Koniec"_s);
+    for (auto* b : {bHelp, bDodOper, bWydruki, bAdmin}) dol->addWidget(b);
+    dol->addStretch(1);
+    dol->addWidget(bKoniec);
+    glowny->addLayout(dol);
+
+    // Popup menus.
+    pmSesje = new QMenu(this);
+    pmSesje->setObjectName(u"pmSesje"_s);
+    miNowaSes = pozycja(pmSesje, u"miNowaSes"_s, u"&Nowa sesja"_s);
+    miEdytujSes = pozycja(pmSesje, u"miEdytujSes"_s, u"&Edytuj"_s);
+    miAktualSes = pozycja(pmSesje, u"miAktualSes"_s, u"&Aktualizuj"_s);
+    miUsunSes = pozycja(pmSesje, u"miUsunSes"_s, u"&Usuń"_s);
+    miZmienSes = pozycja(pmSesje, u"miZmienSes"_s, u"Zmień nazwę"_s);
+    miDrukujSes = pozycja(pmSesje, u"miDrukujSes"_s, u"&Drukuj"_s);
+    miDrukujSes->setShortcut(QKeySequence(u"Ctrl+P"_s));
+    miRyzykoSes = pozycja(pmSesje, u"miRyzykoSes"_s, u"&Ograniczanie ryzyka"_s);
+
+    StruktPopupMenu = new QMenu(this);
+    StruktPopupMenu->setObjectName(u"StruktPopupMenu"_s);
+    ShowElemStrukt = pozycja(StruktPopupMenu, u"ShowElemStrukt"_s, u"Rozwiń wybrany element struktury"_s);
+    HideElemStrukt = pozycja(StruktPopupMenu, u"HideElemStrukt"_s, u"Zwiń wybrany element struktury"_s);
+    PokazZatr = pozycja(StruktPopupMenu, u"PokazZatr"_s, u"Pokaż zatrudnienie na stanowisku"_s);
+    PokazCharStan = pozycja(StruktPopupMenu, u"PokazCharStan"_s, u"Pokaż charakterystykę stanowiska"_s);
+    ModyfCharStan = pozycja(StruktPopupMenu, u"ModyfCharStan"_s, u"Modyfikuj charakterystykę stanowiska"_s);
+
+    WydrukiPopupMenu = new QMenu(this);
+    WydrukiPopupMenu->setObjectName(u"WydrukiPopupMenu"_s);
+    WydrukiShow = pozycja(WydrukiPopupMenu, u"WydrukiShow"_s, u"Rozwiń wybrany element struktury"_s);
+    WydrukiHide = pozycja(WydrukiPopupMenu, u"WydrukiHide"_s, u"Zwiń wybrany element struktury"_s);
+
+    // Signals.
+    connect(tvStruktPrzeds, &QTreeWidget::currentItemChanged, this, [this] { tvStruktPrzedsClick(); });
+    connect(tvStruktPrzeds, &QTreeWidget::itemClicked, this, [this] { tvStruktPrzedsClick(); });
+    connect(tvStruktPrzeds, &QTreeWidget::itemExpanded, this, &TfrmStanowiska::UstawObrazek);
+    connect(tvStruktPrzeds, &QTreeWidget::itemCollapsed, this, &TfrmStanowiska::UstawObrazek);
+    connect(tvStruktPrzeds, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (QTreeWidgetItem* w = tvStruktPrzeds->itemAt(p)) tvStruktPrzeds->setCurrentItem(w);
+        StruktPopupMenu->popup(tvStruktPrzeds->viewport()->mapToGlobal(p));
+    });
+    connect(lbSesjePom, &QListWidget::currentRowChanged, this, [this] { lbSesjePomClick(); });
+    connect(lbSesjePom, &QListWidget::itemClicked, this, [this] { lbSesjePomClick(); });
+    connect(lbSesjePom, &QListWidget::itemDoubleClicked, this, [this] {
+        if (bDanePomiarowe->isEnabled()) bDanePomiarowe->click();
+    });
+    connect(lbSesjePom, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmSesje->popup(lbSesjePom->viewport()->mapToGlobal(p)); });
+    connect(lbCzynniki, &QListWidget::itemClicked, this, [this] { lbCzynnikiClick(); });
+    connect(ShowElemStrukt, &QAction::triggered, this, [this] { ShowElemStruktClick(); });
+    connect(HideElemStrukt, &QAction::triggered, this, [this] { HideElemStruktClick(); });
+    connect(WydrukiShow, &QAction::triggered, this, [this] { WydrukiShowClick(); });
+    connect(WydrukiHide, &QAction::triggered, this, [this] { WydrukiHideClick(); });
+    connect(bHelp, &QPushButton::clicked, this, [this] { bHelpClick(); });
+    connect(bKoniec, &QPushButton::clicked, this, [this] { bKoniecClick(); });
+
+    resize(800, 600);
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    core::CzytajRozmiarFormy(this);
+    UstawPrzyciski();
+}
+
+void TfrmStanowiska::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_pokazane) return;
+    m_pokazane = true;
+    FormShow();
+}
+
+void TfrmStanowiska::closeEvent(QCloseEvent* e) {
+    core::ZapiszRozmiarFormy(this, tvStruktPrzeds, lbCzynniki);
+    m_geometriaZapisana = true;
+    QWidget::closeEvent(e);
+}
+
+void TfrmStanowiska::pokazBlad(const std::exception& e) {
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
+        framework::PokazBladBazy(*d);
+        return;
+    }
+    if (const auto* k = dynamic_cast<const core::Exception*>(&e)) {
+        ui::prompter().error(u"Błąd"_s, k->Message(), this);
+        return;
+    }
+    ui::prompter().error(u"Błąd"_s, QString::fromUtf8(e.what()), this);
+}
+
+void TfrmStanowiska::FormShow() {
+    NumKarty.clear();
+    KtoOcenil.clear();
+    KtoZatw.clear();
+    NrWydania.clear();
+    RokAktual.clear();
+    DokZwiazane = kDomyslneDokZwiazane;
+    if (core::PracaZArchiwum()) {
+        lWersja->setText(u"PRACA Z ARCHIWUM"_s);
+        lWersja->show();
+    }
+    DataStanu = QDate::currentDate();
+    DataWydruku = DataStanu;
+    core::programState().DataStanu = DataStanu;
+    core::programState().DataWydruku = DataWydruku;
+    try {
+        framework::ZarzadcaCzynnikow();
+        if (core::programState().IniFile) core::WczytajOpcje();
+        eData->setText(core::DateToStr(DataStanu));
+        lbCzynniki->clear();
+        lbSesjePom->clear();
+        BudujDrzewo(tvStruktPrzeds);
+        if (tvStruktPrzeds->topLevelItemCount() > 0) {
+            tvStruktPrzeds->setCurrentItem(tvStruktPrzeds->topLevelItem(0));
+            tvStruktPrzeds->setFocus();
+            tvStruktPrzedsClick();
+        }
+        UstawPrzyciski();
+        db::Transaction Tr(core::DajBazeDanych());
+        db::Query q(Tr, u"SELECT Count(*) FROM  ORiskScore "_s);
+        q.exec();
+        if (q.next()) IleRiskScore = static_cast<qint16>(q.value(0).toInt());
+        Tr.commit();
+    } catch (const std::exception& e) {
+        pokazBlad(e);
+    }
+}
+
+void TfrmStanowiska::UstawPrzyciski() {
+    m_wylaczonePrawami = PrzyciskiWylaczonePrzezPrawa(core::Prawa());
+    const QStringList& dostepne = dostepneKomendy();
+    auto wlaczony = [&](const QString& nazwa) {
+        return dostepne.contains(nazwa) && !m_wylaczonePrawami.contains(nazwa);
+    };
+    for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));
+    for (const auto& [pozycja, przycisk] : pozycjeMenuPrzyciskow())
+        if (auto* a = findChild<QAction*>(pozycja)) a->setEnabled(wlaczony(przycisk) && wlaczony(pozycja));
+    for (QAction* a : {ShowElemStrukt, HideElemStrukt, PokazZatr, PokazCharStan, ModyfCharStan, WydrukiShow, WydrukiHide})
+        a->setEnabled(wlaczony(a->objectName()));
+}
+
+void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo) {
+    ParametryDrzewa P;
+    P.DataStanu = DataStanu.isValid() ? DataStanu : QDate::currentDate();
+    P.IdUzytkownika = core::IdUzytkownika();
+    P.OcenaRyzKol = core::Opcje().OcenaRyzKol;
+    P.SortStrukKod = core::Opcje().SortStrukKod;
+    registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P);
+    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) UstawObrazki(Drzewo->topLevelItem(i));
+}
+
+void TfrmStanowiska::WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane) {
+    const QSignalBlocker blok(Lista);
+    Lista->clear();
+    for (int i = 0; i < Teksty.size(); ++i) {
+        auto* it = new QListWidgetItem(Teksty[i], Lista);
+        it->setData(Qt::UserRole, Dane.value(i));
+    }
+}
+
+void TfrmStanowiska::tvStruktPrzedsClick() {
+    BiezWezel = tvStruktPrzeds->currentItem();
+    if (!BiezWezel) return;
+    framework::TStrukt* S = StruktWezla(BiezWezel);
+    const bool Stanowisko = S && S->TypStrukt == 1;
+    ShowElemStrukt->setVisible(!Stanowisko);
+    HideElemStrukt->setVisible(!Stanowisko);
+    PokazZatr->setVisible(Stanowisko);
+    PokazCharStan->setVisible(Stanowisko);
+    ModyfCharStan->setVisible(Stanowisko && core::Prawa().AZAKL != 0);
+    if (Stanowisko) {
+        try {
+            BiezStanowisko = S->DajStanowisko();
+            QStringList Teksty;
+            QList<QVariant> Dane;
+            for (const auto& e : BiezStanowisko->DajCzynniki()) {
+                Teksty << e.Key;
+                Dane << QVariant::fromValue(reinterpret_cast<quintptr>(e.Object.get()));
+            }
+            sortujPary(Teksty, Dane);
+            WypelnijListe(lbCzynniki, Teksty, Dane);
+            bbOsPromJon->setVisible(JestPromJon(1));
+            WypelnijListe(lbSesjePom, BiezStanowisko->DajSesje().keys(), {});
+        } catch (const std::exception& e) {
+            WypelnijListe(lbCzynniki, {}, {});
+            WypelnijListe(lbSesjePom, {}, {});
+            pokazBlad(e);
+        }
+    } else {
+        WypelnijListe(lbCzynniki, {}, {});
+        WypelnijListe(lbSesjePom, {}, {});
+    }
+    TrybCzynnikow = 0;
+    lTypCzynn->setText(u"Czynniki na stanowisku"_s);
+    bUsunCzynn->hide();
+}
+
+void TfrmStanowiska::lbSesjePomClick() {
+    const int Wiersz = lbSesjePom->currentRow();
+    if (Wiersz < 0 || !BiezStanowisko) return;
+    auto& Sesje = BiezStanowisko->DajSesje();
+    if (Wiersz >= Sesje.count()) return;
+    framework::TSesjaPom* Sesja = Sesje.object(Wiersz);
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        db::Query q(Tr, u" SELECT DCzynn.Nazwa , DCzynn.Id FROM DCzynn, PCzynSes WHERE  PCzynSes.IdSesjaPom = :IdSesji"
+                        u" AND PCzynSes.IdCzynn = DCzynn.Id "_s);
+        q.bind(u"IdSesji"_s, Sesja->ID).exec();
+        QStringList Teksty;
+        QList<QVariant> Dane;
+        while (q.next()) {
+            Teksty << q.value(0).toString();
+            Dane << q.value(1).toInt();
+        }
+        Tr.commit();
+        sortujPary(Teksty, Dane);
+        WypelnijListe(lbCzynniki, Teksty, Dane);
+    } catch (const std::exception& e) {
+        pokazBlad(e);
+        return;
+    }
+    TrybCzynnikow = 1;
+    lTypCzynn->setText(u"Czynniki w sesji"_s);
+    bbOsPromJon->setVisible(JestPromJon(2));
+    bUsunCzynn->show();
+    bUsunCzynn->setEnabled(dostepneKomendy().contains(u"bUsunCzynn"_s) &&
+                           (Sesja->MoznaKas || core::Prawa().PUsunSesja != 0));
+    WybierzPonownie();
+}
+
+void TfrmStanowiska::lbCzynnikiClick() {
+    WybierzPonownie();
+    if (TrybCzynnikow != 1 || !BiezStanowisko) return;
+    const int Wiersz = lbSesjePom->currentRow();
+    auto& Sesje = BiezStanowisko->DajSesje();
+    if (Wiersz < 0 || Wiersz >= Sesje.count()) return;
+    if ((Sesje.object(Wiersz)->MoznaKas || core::Prawa().PUsunSesja != 0) &&
+        dostepneKomendy().contains(u"bUsunCzynn"_s))
+        bUsunCzynn->setEnabled(true);
+}
+
+void TfrmStanowiska::WybierzPonownie() {
+    if (BiezWezel) {
+        const QSignalBlocker blok(tvStruktPrzeds);
+        tvStruktPrzeds->setCurrentItem(BiezWezel);
+    }
+    tvStruktPrzeds->setFocus();
+}
+
+void TfrmStanowiska::UstawPoziomRyzyka(framework::TStanowisko* Stanowisko) {
+    if (!Stanowisko) return;
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        const int Poziom = ObliczPoziomRyzyka(Tr, Stanowisko->Id, DataStanu, core::Opcje().OcenaRyzKol);
+        Tr.commit();
+        Stanowisko->PoziomRyzyka = Poziom;
+        if (framework::TStrukt* S = StruktWezla(BiezWezel)) {
+            S->PoziomRyzyka = Poziom;
+            UstawObrazki(BiezWezel);
+        }
+    } catch (const std::exception& e) {
+        pokazBlad(e);
+    }
+}
+
+bool TfrmStanowiska::JestPromJon(int Tryb) const {
+    QList<int> Id;
+    for (int i = 0; i < lbCzynniki->count(); ++i) {
+        const QVariant v = lbCzynniki->item(i)->data(Qt::UserRole);
+        if (Tryb == 1) {
+            if (const auto* C = reinterpret_cast<const framework::TGenSpecCzynnik*>(v.value<quintptr>())) Id << C->ID;
+        } else {
+            Id << v.toInt();
+        }
+    }
+    return registry::JestPromJon(Id);
+}
+
+void TfrmStanowiska::RozwinPoddrzewo(QTreeWidget* Drzewo, bool Rozwin) {
+    if (!Drzewo) return;
+    QTreeWidgetItem* Wezel = Drzewo->currentItem();
+    if (!Wezel) return;
+    Drzewo->setUpdatesEnabled(false);
+    std::vector<QTreeWidgetItem*> stos{Wezel};
+    while (!stos.empty()) {
+        QTreeWidgetItem* w = stos.back();
+        stos.pop_back();
+        w->setExpanded(Rozwin);
+        for (int i = 0; i < w->childCount(); ++i) stos.push_back(w->child(i));
+    }
+    Drzewo->setUpdatesEnabled(true);
+    Drzewo->setFocus();
+}
+
+void TfrmStanowiska::ShowElemStruktClick() {
+    RozwinPoddrzewo(tvStruktPrzeds, true);
+    WybierzPonownie();
+}
+
+void TfrmStanowiska::HideElemStruktClick() {
+    RozwinPoddrzewo(tvStruktPrzeds, false);
+    WybierzPonownie();
+}
+
+void TfrmStanowiska::WydrukiShowClick() {
+    RozwinPoddrzewo(DrzewoRaportu, true);
+}
+
+void TfrmStanowiska::WydrukiHideClick() {
+    RozwinPoddrzewo(DrzewoRaportu, false);
+}
+
+void TfrmStanowiska::bHelpClick() {
+    ui::PokazPomoc(KontekstPomocyPrzycisku, this);
+}
+
+void TfrmStanowiska::bKoniecClick() {
+    WezlyDrzewa().Clear();
+    close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tree services
+
+int TfrmStanowiska::DajIdPrzeds(QTreeWidgetItem* Wezel) const {
+    return registry::DajIdPrzeds(Wezel);
+}
+
+QString TfrmStanowiska::DajIdStanWezla(QTreeWidgetItem* Wezel) const {
+    return registry::DajIdStanWezla(Wezel);
+}
+
+QString TfrmStanowiska::DajIdStanowisk(int Id) const {
+    return registry::DajIdStanowisk(*tvStruktPrzeds, Id);
+}
+
+QString TfrmStanowiska::DajIdKomorekWezla(QTreeWidgetItem* Wezel) const {
+    return registry::DajIdKomorekWezla(Wezel);
+}
+
+QString TfrmStanowiska::DajIdKomorek(int Id) const {
+    return registry::DajIdKomorek(*tvStruktPrzeds, Id);
+}
+
+QString TfrmStanowiska::DajSciezkeStrukt(int Id, int PelnaNazwa) const {
+    db::Transaction Tr(core::DajBazeDanych());
+    QString Wynik = registry::DajSciezkeStrukt(Tr, Id, PelnaNazwa);
+    Tr.commit();
+    return Wynik;
+}
+
+void TfrmStanowiska::KopiujDrzewo(QTreeWidget* Zrodlo, QTreeWidget* Cel) const {
+    registry::KopiujDrzewo(*Zrodlo, *Cel);
+    for (int i = 0; i < Cel->topLevelItemCount(); ++i) UstawObrazki(Cel->topLevelItem(i));
+}
+
+int TfrmStanowiska::LiczPrzecinki(const QString& Tekst) const {
+    return registry::LiczPrzecinki(Tekst);
+}
+
+QString TfrmStanowiska::UtworzTabTemp(const QString& Lista) {
+    db::Transaction Tr(core::DajBazeDanych());
+    QString Nazwa = registry::UtworzTabTemp(Tr, Lista);
+    Tr.commit();
+    return Nazwa;
+}
+
+void TfrmStanowiska::UsunTabTemp() {
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        registry::UsunTabTemp(Tr);
+        Tr.commit();
+    } catch (const db::DbError& e) {
+        framework::PokazBladBazy(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void registerStanowiska() {
+    core::windowRegistry().add(u"TfrmStanowiska"_s, [] { return new TfrmStanowiska(); });
+}
+
+TfrmStanowiska* frmStanowiska() {
+    return qobject_cast<TfrmStanowiska*>(core::windowRegistry().instance(u"TfrmStanowiska"_s));
+}
+
+} // namespace kelm::registry

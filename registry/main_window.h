@@ -1,0 +1,146 @@
+#pragma once
+// TfrmStanowiska: the program's main window. The enterprise structure tree as of the reference
+// date, an image per workstation after the risk of its latest session, the selected
+// workstation's factors and sessions, and the factors of a selected session. Closing it ends
+// the program. It also offers the structure-tree services the report and structure dialogs use.
+
+#include <QDate>
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kelm::framework {
+class TStanowisko;
+class TStrukt;
+} // namespace kelm::framework
+
+namespace kelm::core {
+class TBitBtnWithColor;
+}
+
+namespace kelm::registry {
+
+class TfrmStanowiska : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int KontekstPomocy = 20000000;
+    static constexpr int KontekstPomocyPrzycisku = 10000000;
+    static constexpr int MinSzerokosc = 680;
+    static constexpr int MinWysokosc = 540;
+
+    explicit TfrmStanowiska(QWidget* parent = nullptr);
+    ~TfrmStanowiska() override;
+
+    // Rebuilds a structure tree as of DataStanu (the main tree, or another window's).
+    void BudujDrzewo(QTreeWidget* Drzewo);
+    // Refreshes the view for the selected node.
+    void tvStruktPrzedsClick();
+    // Shows the factors of the selected session.
+    void lbSesjePomClick();
+    void lbCzynnikiClick();
+    // Recomputes the workstation's risk code as of DataStanu (also the selected node's image).
+    void UstawPoziomRyzyka(framework::TStanowisko* Stanowisko);
+    // Whether lbCzynniki lists ionizing radiation; Tryb 1: the list holds the workstation's
+    // factor objects, otherwise factor ids.
+    bool JestPromJon(int Tryb) const;
+    void ShowElemStruktClick();
+    void HideElemStruktClick();
+    void WydrukiShowClick();
+    void WydrukiHideClick();
+    void bHelpClick();
+    void bKoniecClick();
+
+    // Tree services for the other windows.
+    int DajIdPrzeds(QTreeWidgetItem* Wezel) const;
+    QString DajIdStanWezla(QTreeWidgetItem* Wezel) const;
+    QString DajIdStanowisk(int Id) const;
+    QString DajIdKomorekWezla(QTreeWidgetItem* Wezel) const;
+    QString DajIdKomorek(int Id) const;
+    QString DajSciezkeStrukt(int Id, int PelnaNazwa) const;
+    void KopiujDrzewo(QTreeWidget* Zrodlo, QTreeWidget* Cel) const;
+    int LiczPrzecinki(const QString& Tekst) const;
+    QString UtworzTabTemp(const QString& Lista);
+    void UsunTabTemp();
+
+    // The images of the structure trees (also used by other windows' trees).
+    static const QList<QIcon>& ImageList();
+    // Sets the image of a node (UstawObrazek) and also of everything below it (UstawObrazki).
+    static void UstawObrazek(QTreeWidgetItem* Wezel);
+    static void UstawObrazki(QTreeWidgetItem* Wezel);
+
+    // Window state read by the rest of the program.
+    QTreeWidgetItem* BiezWezel = nullptr;
+    framework::TStanowisko* BiezStanowisko = nullptr;
+    QDate DataStanu;
+    QDate DataWydruku;
+    qint16 TrybCzynnikow = 0;
+    QString NumKarty, KtoOcenil, KtoZatw, DokZwiazane, NrWydania, RokAktual;
+    QTreeWidget* DrzewoRaportu = nullptr;
+    QString Wersja;
+    qint16 IleRiskScore = 0;
+
+    // Components.
+    QLabel* Label3 = nullptr;
+    QLineEdit* eData = nullptr;
+    QLabel* lWersja = nullptr;
+    core::TBitBtnWithColor* bCzynniki = nullptr;
+    core::TBitBtnWithColor* bSwiadczenia = nullptr;
+    core::TBitBtnWithColor* bbOsPromJon = nullptr;
+    QTreeWidget* tvStruktPrzeds = nullptr;
+    QLabel* lTypCzynn = nullptr;
+    QListWidget* lbCzynniki = nullptr;
+    core::TBitBtnWithColor* bUsunCzynn = nullptr;
+    QListWidget* lbSesjePom = nullptr;
+    core::TBitBtnWithColor* bNowaSesja = nullptr;
+    core::TBitBtnWithColor* bAktualSesje = nullptr;
+    core::TBitBtnWithColor* bUsunSesje = nullptr;
+    core::TBitBtnWithColor* bDanePomiarowe = nullptr;
+    core::TBitBtnWithColor* bOgraniczanieRyzyka = nullptr;
+    core::TBitBtnWithColor* bKartBezp = nullptr;
+    core::TBitBtnWithColor* bHelp = nullptr;
+    core::TBitBtnWithColor* bDodOper = nullptr;
+    core::TBitBtnWithColor* bWydruki = nullptr;
+    core::TBitBtnWithColor* bAdmin = nullptr;
+    core::TBitBtnWithColor* bKoniec = nullptr;
+    QMenu* pmSesje = nullptr;
+    QAction *miNowaSes = nullptr, *miEdytujSes = nullptr, *miAktualSes = nullptr, *miUsunSes = nullptr,
+            *miZmienSes = nullptr, *miDrukujSes = nullptr, *miRyzykoSes = nullptr;
+    QMenu* StruktPopupMenu = nullptr;
+    QAction *ShowElemStrukt = nullptr, *HideElemStrukt = nullptr, *PokazZatr = nullptr, *PokazCharStan = nullptr,
+            *ModyfCharStan = nullptr;
+    QMenu* WydrukiPopupMenu = nullptr;
+    QAction *WydrukiShow = nullptr, *WydrukiHide = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void UstawPrzyciski();
+    void WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane);
+    void WybierzPonownie();
+    void pokazBlad(const std::exception& e);
+    void RozwinPoddrzewo(QTreeWidget* Drzewo, bool Rozwin);
+
+    bool m_pokazane = false;
+    bool m_geometriaZapisana = false;
+    QStringList m_wylaczonePrawami;
+};
+
+// Registers the main window as the first start-up window.
+void registerStanowiska();
+// The created main window; nullptr before start-up created it.
+TfrmStanowiska* frmStanowiska();
+
+} // namespace kelm::registry

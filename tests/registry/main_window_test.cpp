@@ -1,0 +1,172 @@
+// The main window on the demo database: the tree as of today, a workstation's factors and
+// sessions, a session's factors, the caption and the buttons by rights.
+
+#include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/my_ini_file.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "core/window_positions.h"
+#include "framework/factor_manager.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "registry/main_window.h"
+#include "registry/structure_tree.h"
+#include "support/scripted_prompter.h"
+#include "support/test_db.h"
+#include "support/test_env.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::registry;
+
+namespace {
+
+QStringList texts(const QListWidget* l) {
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+    return t;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::core::resetProgramState();
+        kelm::core::resetOpcje();
+        kelm::framework::resetFactorKindsForTests();
+        kelm::framework::registerPlainFactorKindsForTheRest();
+        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
+        const QString dir = kelm::test::freshDir(u"main-window"_s);
+        kelm::core::programState().IniFile = std::make_unique<kelm::core::TMyIniFile>(dir + u"/dorw.ini"_s);
+        kelm::core::programState().ProgramFolder = dir;
+        kelm::core::programState().WersjaBazy = u"8.9"_s;
+    }
+    void TearDown() override {
+        window.reset();
+        kelm::core::resetZalogowanegoUzytkownika();
+        kelm::framework::resetFactorKindsForTests();
+        kelm::core::resetOpcje();
+        kelm::core::resetProgramState();
+    }
+    void login(int right) {
+        kelm::core::TPrawaDostepu::Wartosci w;
+        w.fill(right);
+        kelm::core::ustawZalogowanegoUzytkownika(
+            {1, u"admin"_s, u"admin"_s, std::make_shared<kelm::core::TPrawaDostepu>(w)});
+    }
+    TfrmStanowiska& open() {
+        window = std::make_unique<TfrmStanowiska>();
+        window->show();
+        kelm::test::pumpEvents();
+        return *window;
+    }
+    QTreeWidgetItem* item(const QString& text) {
+        const auto found = window->tvStruktPrzeds->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    bool enabled(const char* name) {
+        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        return b && b->isEnabled();
+    }
+    std::unique_ptr<TfrmStanowiska> window;
+};
+
+TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
+    login(2);
+    TfrmStanowiska& w = open();
+    EXPECT_EQ(w.windowTitle(), u"Moduł rejestracji zagrożeń i oceny ryzyka zawodowego systemu KELM - wersja 8.9"_s);
+    EXPECT_EQ(w.eData->text(), QDate::currentDate().toString(u"yyyy-MM-dd"_s));
+    EXPECT_EQ(kelm::core::programState().DataStanu, QDate::currentDate());
+    EXPECT_FALSE(w.lWersja->isVisible());
+
+    // The enterprise is the first node and selected; a unit lists nothing.
+    ASSERT_GE(w.tvStruktPrzeds->topLevelItemCount(), 1);
+    EXPECT_EQ(w.tvStruktPrzeds->topLevelItem(0)->text(0), u"[ZP] Zakład Przykładowy"_s);
+    EXPECT_EQ(w.BiezWezel, w.tvStruktPrzeds->topLevelItem(0));
+    EXPECT_EQ(w.lbCzynniki->count(), 0);
+
+    QTreeWidgetItem* tokarz = item(u"[ST-00001] Tokarz"_s);
+    ASSERT_NE(tokarz, nullptr);
+    w.tvStruktPrzeds->setCurrentItem(tokarz);
+    EXPECT_EQ(w.lTypCzynn->text(), u"Czynniki na stanowisku"_s);
+    EXPECT_EQ(texts(w.lbCzynniki), (QStringList{u"Drgania miejscowe"_s, u"Hałas"_s, u"Oświetlenie - natężenie"_s,
+                                                u"Ruchome elementy maszyn"_s}));
+    ASSERT_NE(w.BiezStanowisko, nullptr);
+    EXPECT_EQ(w.BiezStanowisko->Id, StruktWezla(tokarz)->Id);
+    ASSERT_GE(w.lbSesjePom->count(), 1);
+    EXPECT_EQ(texts(w.lbSesjePom), w.BiezStanowisko->DajSesje().keys());
+    EXPECT_TRUE(w.BiezStanowisko->DajSesje().object(0)->MoznaKas) << "the newest session is the deletable one";
+
+    // A session lists the factors measured in it.
+    w.lbSesjePom->setCurrentRow(0);
+    EXPECT_EQ(w.TrybCzynnikow, 1);
+    EXPECT_EQ(w.lTypCzynn->text(), u"Czynniki w sesji"_s);
+    EXPECT_GE(w.lbCzynniki->count(), 1);
+    EXPECT_FALSE(w.bUsunCzynn->isHidden());
+
+    // A unit after a workstation: empty lists, the workstation stays the current one.
+    kelm::framework::TStanowisko* station = w.BiezStanowisko;
+    w.tvStruktPrzeds->setCurrentItem(tokarz->parent());
+    EXPECT_EQ(w.TrybCzynnikow, 0);
+    EXPECT_TRUE(w.bUsunCzynn->isHidden());
+    EXPECT_EQ(w.lbCzynniki->count(), 0);
+    EXPECT_EQ(w.lbSesjePom->count(), 0);
+    EXPECT_EQ(w.BiezStanowisko, station);
+
+    // The images of the workstations follow their latest session.
+    const auto* s = StruktWezla(tokarz);
+    EXPECT_FALSE(tokarz->icon(0).isNull());
+    EXPECT_GE(s->PoziomRyzyka, 0);
+
+    // Expanding a subtree from the popup menu.
+    w.tvStruktPrzeds->setCurrentItem(w.tvStruktPrzeds->topLevelItem(0));
+    w.ShowElemStrukt->trigger();
+    EXPECT_TRUE(tokarz->parent()->isExpanded());
+    w.HideElemStrukt->trigger();
+    EXPECT_FALSE(tokarz->parent()->isExpanded());
+
+    EXPECT_TRUE(enabled("bKoniec"));
+    EXPECT_TRUE(enabled("bHelp"));
+}
+
+TEST_F(MainWindow, ArchiveMarkAndButtonsOffByRights) {
+    kelm::core::programState().PracaZArchiwum = true;
+    login(0);
+    TfrmStanowiska& w = open();
+    EXPECT_TRUE(w.lWersja->isVisible());
+    EXPECT_EQ(w.lWersja->text(), u"PRACA Z ARCHIWUM"_s);
+    for (const char* b : {"bKartBezp", "bSwiadczenia", "bNowaSesja", "bUsunSesje", "bAktualSesje", "bDanePomiarowe",
+                          "bOgraniczanieRyzyka", "bWydruki", "bDodOper"})
+        EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_FALSE(w.miNowaSes->isEnabled());
+    EXPECT_TRUE(enabled("bKoniec"));
+}
+
+TEST_F(MainWindow, ClosingStoresTheGeometryAndTheTreeServicesWork) {
+    login(2);
+    TfrmStanowiska& w = open();
+    QTreeWidgetItem* tokarz = item(u"[ST-00001] Tokarz"_s);
+    ASSERT_NE(tokarz, nullptr);
+    const int enterprise = StruktWezla(w.tvStruktPrzeds->topLevelItem(0))->Id;
+    EXPECT_EQ(w.DajIdPrzeds(tokarz), enterprise);
+    const QString ids = w.DajIdStanowisk(enterprise);
+    EXPECT_TRUE(ids.split(u',').contains(QString::number(StruktWezla(tokarz)->Id)));
+    EXPECT_EQ(w.DajSciezkeStrukt(StruktWezla(tokarz)->Id, 0).count(u'\r'), 4);
+    EXPECT_EQ(w.UtworzTabTemp(ids), u"TMPIDSTAN"_s);
+    w.UsunTabTemp();
+
+    w.resize(900, 700);
+    w.bKoniec->click();
+    kelm::test::pumpEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(QFile::exists(kelm::core::plikRozmiarowForm()));
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+// The structure tree: what a build as of a date shows, the risk images, the copy, and the
+// services on it (id lists, paths, the temporary id table).
+
+#include "core/database_connection.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "framework/workstation.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "registry/main_window_rules.h"
+#include "registry/structure_tree.h"
+#include "support/test_db.h"
+#include "support/test_env.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::registry;
+using kelm::framework::DaneStrukt;
+
+namespace {
+
+const QDate kDzien(2024, 6, 30);
+constexpr int kUzytkownik = 7;
+
+struct Element {
+    int id, parent, level, type;
+    const char16_t* code;
+    const char16_t* name;
+    QDate created;
+    int deleted;
+    QDate deletedOn;
+};
+
+// Enterprise 100 with units 4 (workstations 12, 15 and the empty unit 16) and 9 (workstation
+// 20); a unit created after the date, one deleted on it, one deleted after it, and a unit
+// hidden from the user with a workstation under it.
+const Element kStruktura[] = {
+    {100, 0, 0, 0, u"Z", u"Zakład", QDate(2020, 1, 1), 0, {}},
+    {4, 100, 1, 0, u"A", u"Wydział A", QDate(2020, 1, 1), 0, {}},
+    {9, 100, 1, 0, u"B", u"Wydział B", QDate(2020, 1, 1), 0, {}},
+    {30, 100, 1, 0, u"C", u"Utworzony później", QDate(2024, 7, 1), 0, {}},
+    {31, 100, 1, 0, u"D", u"Usunięty w dniu", QDate(2020, 1, 1), 1, kDzien},
+    {32, 100, 1, 0, u"E", u"Usunięty później", QDate(2020, 1, 1), 1, QDate(2024, 7, 1)},
+    {40, 100, 1, 0, u"F", u"Ukryty", QDate(2020, 1, 1), 0, {}},
+    {41, 40, 2, 1, u"F1", u"Pod ukrytym", QDate(2020, 1, 1), 0, {}},
+    {12, 4, 2, 1, u"A1", u"Tokarz", QDate(2020, 1, 1), 0, {}},
+    {15, 4, 2, 1, u"A2", u"Frezer", QDate(2020, 1, 1), 0, {}},
+    {16, 4, 2, 0, u"A3", u"Pusty", QDate(2020, 1, 1), 0, {}},
+    {20, 9, 2, 1, u"B1", u"Spawacz", QDate(2024, 6, 30), 0, {}},
+};
+
+class StructureTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::core::resetProgramState();
+        kelm::core::resetOpcje();
+        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
+        exec(u"DELETE FROM OStrukt"_s);
+        for (const Element& e : kStruktura)
+            exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, Kod, SkrotNazwa, Nazwa, DataUtw, "
+                 u"Usuniety, DataUsun) VALUES (:Id, :P, :L, :T, :K, :S, :N, :U, :D, :DU)"_s,
+                 {{u"Id"_s, e.id},
+                  {u"P"_s, e.parent},
+                  {u"L"_s, e.level},
+                  {u"T"_s, e.type},
+                  {u"K"_s, QString::fromUtf16(e.code)},
+                  {u"S"_s, QString::fromUtf16(e.name)},
+                  {u"N"_s, QString(u"Pełna nazwa: "_s + QString::fromUtf16(e.name))},
+                  {u"U"_s, QVariant(e.created)},
+                  {u"D"_s, e.deleted},
+                  {u"DU"_s, e.deletedOn.isValid() ? QVariant(e.deletedOn) : QVariant()}});
+        exec(u"INSERT INTO ADostepStrukt (IdStrukt, IdUzytk) VALUES (40, :U)"_s, {{u"U"_s, kUzytkownik}});
+        // Workstation 12: latest session on the date 500 (final 10 and 30, computed 20 and 20);
+        // a later one does not count. Workstation 15: two sessions on one date, the higher id
+        // (503, final 10) decides.
+        session(500, 12, QDate(2024, 1, 1), {{10, 20}, {30, 20}});
+        session(501, 12, QDate(2024, 7, 1), {{40, 40}});
+        session(502, 15, QDate(2024, 2, 1), {{40, 40}});
+        session(503, 15, QDate(2024, 2, 1), {{10, 10}});
+    }
+    void TearDown() override {
+        kelm::core::resetOpcje();
+        kelm::core::resetProgramState();
+    }
+    void exec(const QString& sql, const kelm::db::Params& p = {}) { kelm::core::DajBazeDanych().exec(sql, p); }
+    void session(int id, int stan, const QDate& d, const QList<QPair<int, int>>& grades) {
+        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :S, 'S', :D)"_s,
+             {{u"Id"_s, id}, {u"S"_s, stan}, {u"D"_s, d}});
+        int factor = 30001;
+        for (const auto& [final, computed] : grades)
+            exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, OCENAKONC, OCENAKOMP) VALUES (:Id, :S, :C, :K, :M)"_s,
+                 {{u"Id"_s, id * 10 + factor % 10},
+                  {u"S"_s, id},
+                  {u"C"_s, factor++},
+                  {u"K"_s, final},
+                  {u"M"_s, computed}});
+    }
+    void build(bool computed = false) {
+        ParametryDrzewa p;
+        p.DataStanu = kDzien;
+        p.IdUzytkownika = kUzytkownik;
+        p.OcenaRyzKol = computed;
+        BudujDrzewo(tree, kelm::core::DajBazeDanych(), p, &ids);
+    }
+    static QStringList children(const QTreeWidgetItem* w) {
+        QStringList l;
+        for (int i = 0; i < w->childCount(); ++i) l << w->child(i)->text(0);
+        return l;
+    }
+    int image(int id) {
+        QTreeWidgetItem* w = ZnajdzWezel(tree, id);
+        const auto* s = StruktWezla(w);
+        return IndeksObrazka(w->childCount() > 0, false, s->TypStrukt, s->PoziomRyzyka);
+    }
+    QTreeWidget tree;
+    QStringList ids;
+};
+
+TEST_F(StructureTree, ShowsWhatExistsOnTheDateAndWhatTheUserMaySee) {
+    build();
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    QTreeWidgetItem* top = tree.topLevelItem(0);
+    EXPECT_EQ(top->text(0), u"[Z] Zakład"_s);
+    EXPECT_EQ(children(top), (QStringList{u"[A] Wydział A"_s, u"[B] Wydział B"_s, u"[E] Usunięty później"_s}));
+    EXPECT_EQ(children(top->child(0)), (QStringList{u"[A1] Tokarz"_s, u"[A2] Frezer"_s, u"[A3] Pusty"_s}));
+    EXPECT_EQ(children(top->child(1)), QStringList{u"[B1] Spawacz"_s}) << "created on the date itself";
+    EXPECT_EQ(ids.size(), 8);
+    EXPECT_FALSE(ids.contains(u"41"_s)) << "hidden together with its unit";
+    const auto* s = StruktWezla(top->child(0)->child(0));
+    EXPECT_EQ(s->Id, 12);
+    EXPECT_EQ(s->Nazwa, u"Pełna nazwa: Tokarz"_s);
+    EXPECT_EQ(s->IdRodzStrukt, 4);
+    EXPECT_EQ(WezlyDrzewa().count(), 0) << "the node list is emptied after the build";
+}
+
+TEST_F(StructureTree, ImagesFollowTheHighestGradeOfTheLatestSession) {
+    build();
+    EXPECT_EQ(image(12), 5) << "final grades 10 and 30";
+    EXPECT_EQ(image(15), 3) << "same date: the higher session id";
+    EXPECT_EQ(image(20), 2) << "no session";
+    EXPECT_EQ(image(16), obRozwiniety) << "a unit without children";
+    EXPECT_EQ(image(4), obZwiniety);
+    build(true);
+    EXPECT_EQ(image(12), 4) << "computed grades 20 and 20";
+}
+
+TEST_F(StructureTree, ARebuildKeepsTheElementsACopyStillHolds) {
+    build();
+    QTreeWidget copy;
+    KopiujDrzewo(tree, copy);
+    ASSERT_EQ(copy.topLevelItemCount(), 1);
+    EXPECT_EQ(children(copy.topLevelItem(0)->child(0)), children(tree.topLevelItem(0)->child(0)));
+    const auto* shared = StruktWezla(ZnajdzWezel(copy, 15));
+    EXPECT_EQ(shared, StruktWezla(ZnajdzWezel(tree, 15)));
+    build();
+    EXPECT_EQ(shared->SkrotNazwa, u"Frezer"_s);
+    EXPECT_EQ(DajIdStanowisk(copy, 4), u"12,15,0"_s);
+}
+
+TEST_F(StructureTree, WorkstationAndUnitIdListsFollowTheChildOrder) {
+    build();
+    EXPECT_EQ(DajIdStanowisk(tree, 4), u"12,15,0"_s);
+    EXPECT_EQ(DajIdStanowisk(tree, 16), u"0"_s);
+    EXPECT_EQ(DajIdStanowisk(tree, 12), u"12"_s);
+    EXPECT_EQ(DajIdKomorek(tree, 4), u"4,0"_s);
+    EXPECT_EQ(DajIdPrzeds(ZnajdzWezel(tree, 20)), 100);
+    EXPECT_THROW(DajIdStanowisk(tree, 41), NieznanyWezelDrzewa);
+}
+
+TEST(StructureTreeLists, UnitsHoldingWorkstationsComeOnceEachInFirstOrder) {
+    // Unit 1 holds unit 4 (workstations 12 and 15) and unit 9 (workstation 20).
+    std::vector<std::unique_ptr<kelm::framework::TStrukt>> el;
+    auto node = [&el](QTreeWidgetItem* parent, int id, int parentId, int type) {
+        DaneStrukt d;
+        d.Id = id;
+        d.IdRodzStrukt = parentId;
+        d.TypStrukt = type;
+        el.push_back(kelm::framework::TStrukt::CreateZDanymi(d));
+        auto* w = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem();
+        w->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(el.back().get())));
+        return w;
+    };
+    QTreeWidget tree;
+    QTreeWidgetItem* top = node(nullptr, 1, 0, 0);
+    tree.addTopLevelItem(top);
+    QTreeWidgetItem* u4 = node(top, 4, 1, 0);
+    node(u4, 12, 4, 1);
+    node(u4, 15, 4, 1);
+    node(node(top, 9, 1, 0), 20, 9, 1);
+    EXPECT_EQ(DajIdKomorekWezla(top), u"4,4,9"_s);
+    EXPECT_EQ(DajIdKomorek(tree, 1), u"4,9"_s);
+    EXPECT_EQ(DajIdStanowisk(tree, 1), u"12,15,20"_s);
+    EXPECT_EQ(UsunPowtorzenia(u"7,3,7,30,3"_s), u"7,3,30"_s);
+}
+
+TEST_F(StructureTree, APathHasOneLineEndedByCrPerLevel) {
+    kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+    EXPECT_EQ(DajSciezkeStrukt(tr, 12, 0), u"Zakład\rWydział A\rTokarz\r"_s);
+    EXPECT_EQ(DajSciezkeStrukt(tr, 12, 1), u"Zakład\rWydział A\rTokarz\r"_s) << "option off: short names";
+    kelm::core::Opcje().WydrKPPelnaNazwa = true;
+    EXPECT_EQ(DajSciezkeStrukt(tr, 12, 1),
+              u"Pełna nazwa: Zakład\rPełna nazwa: Wydział A\rPełna nazwa: Tokarz\r"_s);
+    EXPECT_EQ(DajSciezkeStrukt(tr, 12345, 0), u"\r"_s);
+}
+
+TEST(StructureTreeLists, ListsAboveFourHundredCommasGoToTheTemporaryTable) {
+    auto list = [](int n) {
+        QStringList l;
+        for (int i = 1; i <= n; ++i) l << QString::number(i);
+        return l.join(u',');
+    };
+    EXPECT_EQ(LiczPrzecinki(list(401)), 400);
+    EXPECT_LE(LiczPrzecinki(list(401)), kMaksPrzecinkowListy);
+    EXPECT_EQ(LiczPrzecinki(list(402)), 401);
+    EXPECT_EQ(LiczPrzecinki(QString()), 0);
+}
+
+TEST_F(StructureTree, TheTemporaryIdTableHoldsTheLastListOfThisConnection) {
+    kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+    auto rows = [&tr] {
+        kelm::db::Query q(tr, u"SELECT LIST(IdPom, ',') FROM (SELECT IdPom FROM TMPIDSTAN ORDER BY IdPom)"_s);
+        q.exec();
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    EXPECT_EQ(UtworzTabTemp(tr, u"12,15,0"_s), u"TMPIDSTAN"_s);
+    EXPECT_EQ(rows(), u"0,12,15"_s);
+    UtworzTabTemp(tr, u"4,9"_s);
+    EXPECT_EQ(rows(), u"4,9"_s) << "a second list replaces the first";
+    tr.commit();
+
+    // Another connection sees none of it.
+    auto other = kelm::core::openSecondConnection();
+    EXPECT_EQ(other->scalar(u"SELECT COUNT(*) FROM TMPIDSTAN"_s).toInt(), 0);
+
+    kelm::db::Transaction tr2(kelm::core::DajBazeDanych());
+    EXPECT_THROW(UtworzTabTemp(tr2, u"4,x"_s), kelm::core::Exception);
+    UsunTabTemp(tr2);
+    kelm::db::Query q(tr2, u"SELECT COUNT(*) FROM TMPIDSTAN"_s);
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+} // namespace
