@@ -3,11 +3,8 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <string>
+#include <vector>
 
 namespace kelm::core {
 
@@ -30,161 +27,14 @@ double Int(double x) { return std::trunc(x); }
 double Frac(double x) { return x - std::trunc(x); }
 
 // ---------------------------------------------------------------------------------------
-// Format settings
+// Format settings and display formats: the shared implementation
 
-FormatSettings& formatSettings() {
-    static FormatSettings s;
-    return s;
-}
+FormatSettings& formatSettings() { return text::formatSettings(); }
 
-void resetFormatSettings() { formatSettings() = FormatSettings(); }
-
-// ---------------------------------------------------------------------------------------
-// Decimal digits of a float
-
-namespace {
-
-// Value = 0.d1d2d3... x 10^exponent; no digits means zero.
-struct FloatRec {
-    bool negative = false;
-    int exponent = 0;
-    std::string digits;
-};
-
-// The value's 18 significant decimal digits, then rounded half away from zero to at most
-// Precision significant digits and Decimals digits after the point; trailing zeros dropped.
-FloatRec floatToDecimal(double value, int precision, int decimals) {
-    FloatRec r;
-    if (value == 0.0 || !std::isfinite(value)) return r;
-    precision = std::clamp(precision, 1, 18);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
-    std::string digits;
-    digits += buf[0];
-    digits.append(buf + 2, 17);
-    const int e10 = std::atoi(std::strchr(buf, 'e') + 1);
-    int exponent = e10 + 1;
-    const long long keepL = std::min<long long>(precision, static_cast<long long>(exponent) + decimals);
-    if (keepL < 0) return r;
-    const auto keep = static_cast<size_t>(keepL);
-    if (keep < digits.size()) {
-        const bool up = digits[keep] >= '5';
-        digits.resize(keep);
-        if (up) {
-            size_t i = digits.size();
-            while (i > 0 && digits[i - 1] == '9') {
-                digits[i - 1] = '0';
-                --i;
-            }
-            if (i == 0) {
-                digits.insert(digits.begin(), '1');
-                ++exponent;
-            } else {
-                ++digits[i - 1];
-            }
-        }
-    }
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    if (digits.empty()) return r;  // rounded to zero: no sign
-    r.negative = value < 0;
-    r.exponent = exponent;
-    r.digits = std::move(digits);
-    return r;
-}
-
-char digitAt(const FloatRec& r, int pos) {
-    return pos >= 0 && pos < static_cast<int>(r.digits.size()) ? r.digits[size_t(pos)] : '0';
-}
-
-QString groupThousands(const QString& intDigits) {
-    const QChar sep = formatSettings().ThousandSeparator;
-    QString out;
-    const qsizetype n = intDigits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += sep;
-        out += intDigits[i];
-    }
-    return out;
-}
-
-QString integerDigits(const FloatRec& r) {
-    if (r.exponent <= 0) return QStringLiteral("0");
-    QString s;
-    for (int i = 0; i < r.exponent; ++i) s += QLatin1Char(digitAt(r, i));
-    return s;
-}
-
-QString fixedText(const FloatRec& r, int decimals, bool thousands) {
-    QString s = integerDigits(r);
-    if (thousands) s = groupThousands(s);
-    if (decimals > 0) {
-        s += formatSettings().DecimalSeparator;
-        for (int i = 0; i < decimals; ++i) s += QLatin1Char(digitAt(r, r.exponent + i));
-    }
-    return r.negative ? QLatin1Char('-') + s : s;
-}
-
-QString exponentDigits(int e, int minDigits, bool forceSign) {
-    QString s = QString::number(std::abs(e));
-    while (s.size() < minDigits) s.prepend(QLatin1Char('0'));
-    if (e < 0) return QLatin1Char('-') + s;
-    return forceSign ? QLatin1Char('+') + s : s;
-}
-
-QString exponentText(double value, int precision, int digits) {
-    precision = std::clamp(precision, 1, 18);
-    const FloatRec r = floatToDecimal(value, precision, 9999);
-    QString s(QLatin1Char(digitAt(r, 0)));
-    if (precision > 1) {
-        s += formatSettings().DecimalSeparator;
-        for (int i = 1; i < precision; ++i) s += QLatin1Char(digitAt(r, i));
-    }
-    const int e = r.digits.empty() ? 0 : r.exponent - 1;
-    s += QLatin1Char('E') + exponentDigits(e, digits, true);
-    return r.negative ? QLatin1Char('-') + s : s;
-}
-
-QString generalText(double value, int precision, int digits) {
-    precision = std::clamp(precision, 1, 18);
-    const FloatRec r = floatToDecimal(value, precision, 9999);
-    if (r.digits.empty()) return QStringLiteral("0");
-    QString s;
-    const int n = static_cast<int>(r.digits.size());
-    if (r.exponent > precision || r.exponent < -3) {
-        s = QString(QLatin1Char(r.digits[0]));
-        if (n > 1) {
-            s += formatSettings().DecimalSeparator;
-            for (int i = 1; i < n; ++i) s += QLatin1Char(r.digits[size_t(i)]);
-        }
-        s += QLatin1Char('E') + exponentDigits(r.exponent - 1, digits, false);
-    } else {
-        s = integerDigits(r);
-        if (n > r.exponent) {
-            s += formatSettings().DecimalSeparator;
-            for (int i = r.exponent; i < n; ++i) s += QLatin1Char(digitAt(r, i));
-        }
-    }
-    return r.negative ? QLatin1Char('-') + s : s;
-}
-
-} // namespace
+void resetFormatSettings() { text::resetFormatSettings(); }
 
 QString FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits) {
-    if (std::isnan(Value)) return QStringLiteral("NAN");
-    if (std::isinf(Value)) return Value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    Precision = std::clamp(Precision, 1, 18);
-    switch (Format) {
-    case TFloatFormat::ffGeneral: return generalText(Value, Precision, Digits);
-    case TFloatFormat::ffExponent: return exponentText(Value, Precision, Digits);
-    case TFloatFormat::ffFixed:
-    case TFloatFormat::ffNumber: {
-        Digits = std::clamp(Digits, 0, 18);
-        const FloatRec r = floatToDecimal(Value, Precision, Digits);
-        if (r.exponent > Precision) return generalText(Value, Precision, 0);
-        return fixedText(r, Digits, Format == TFloatFormat::ffNumber);
-    }
-    }
-    return {};
+    return text::floatToStrF(Value, Format, Precision, Digits);
 }
 
 QString FloatToStr(double Value) { return FloatToStrF(Value, TFloatFormat::ffGeneral, 15, 0); }
@@ -193,139 +43,7 @@ QString FormatFloatF(double Value, int Decimals) {
     return FloatToStrF(Value, TFloatFormat::ffFixed, 18, Decimals);
 }
 
-// ---------------------------------------------------------------------------------------
-// Display formats
-
-namespace {
-
-QStringList splitSections(const QString& fmt) {
-    QStringList out;
-    QString cur;
-    QChar quote;
-    for (QChar c : fmt) {
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-            cur += c;
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-            cur += c;
-        } else if (c == u';') {
-            out << cur;
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out << cur;
-    return out;
-}
-
-QString formatSection(const QString& sec, double value, bool withSign) {
-    // First pass: counts.
-    int intCount = 0, intZeros = 0, fracCount = 0, fracZeros = 0, expDigits = 0;
-    bool seenPoint = false, thousands = false, sci = false, firstZero = false;
-    for (qsizetype i = 0; i < sec.size(); ++i) {
-        const QChar c = sec[i];
-        if (c == u'"' || c == u'\'') {
-            const qsizetype j = sec.indexOf(c, i + 1);
-            i = j < 0 ? sec.size() : j;
-        } else if (sci) {
-            continue;
-        } else if (c == u'0' || c == u'#') {
-            if (!seenPoint) {
-                ++intCount;
-                if (c == u'0') firstZero = true;
-                if (firstZero) ++intZeros;
-            } else {
-                ++fracCount;
-                if (c == u'0') fracZeros = fracCount;
-            }
-        } else if (c == u'.') {
-            seenPoint = true;
-        } else if (c == u',') {
-            if (!seenPoint) thousands = true;
-        } else if ((c == u'E' || c == u'e') && i + 1 < sec.size() && (sec[i + 1] == u'+' || sec[i + 1] == u'-')) {
-            sci = true;
-            qsizetype j = i + 2;
-            while (j < sec.size() && sec[j] == u'0') ++j, ++expDigits;
-        }
-    }
-
-    QString intDigits, fracDigits, expText;
-    bool negative = false;
-    if (!sci) {
-        const FloatRec r = floatToDecimal(value, 18, fracCount);
-        negative = r.negative;
-        intDigits = r.exponent > 0 ? integerDigits(r) : QString();
-        while (intDigits.size() < intZeros) intDigits.prepend(QLatin1Char('0'));
-        for (int i = 0; i < fracCount; ++i) fracDigits += QLatin1Char(digitAt(r, r.exponent + i));
-    } else {
-        const int mantInt = std::max(intCount, 1);
-        const int precision = std::clamp(mantInt + fracCount, 1, 18);
-        const FloatRec r = floatToDecimal(value, precision, 9999);
-        negative = r.negative;
-        const int e = r.digits.empty() ? 0 : r.exponent - mantInt;
-        for (int i = 0; i < mantInt; ++i) intDigits += QLatin1Char(digitAt(r, i));
-        for (int i = 0; i < fracCount; ++i) fracDigits += QLatin1Char(digitAt(r, mantInt + i));
-        expText = QString::number(std::abs(e));
-        while (expText.size() < expDigits) expText.prepend(QLatin1Char('0'));
-        if (e < 0) expText.prepend(QLatin1Char('-'));
-        else expText.prepend(QStringLiteral("\x01"));  // '+' only for "E+"
-    }
-    while (fracDigits.size() > fracZeros && fracDigits.endsWith(QLatin1Char('0'))) fracDigits.chop(1);
-    if (thousands) intDigits = groupThousands(intDigits);
-
-    // Second pass: output.
-    QString out;
-    bool intDone = false, pointSeen = false, sciDone = false;
-    int fracPos = 0;
-    for (qsizetype i = 0; i < sec.size(); ++i) {
-        const QChar c = sec[i];
-        if (c == u'"' || c == u'\'') {
-            const qsizetype j = sec.indexOf(c, i + 1);
-            const qsizetype end = j < 0 ? sec.size() : j;
-            out += sec.mid(i + 1, end - i - 1);
-            i = end;
-        } else if (sciDone && (c == u'0')) {
-            continue;
-        } else if (c == u'0' || c == u'#') {
-            if (!pointSeen) {
-                if (!intDone) out += intDigits;
-                intDone = true;
-            } else if (fracPos < fracDigits.size()) {
-                out += fracDigits[fracPos++];
-            }
-        } else if (c == u'.') {
-            if (!intDone) out += intDigits;
-            intDone = true;
-            if (!pointSeen && !fracDigits.isEmpty()) out += formatSettings().DecimalSeparator;
-            pointSeen = true;
-        } else if (c == u',') {
-            continue;
-        } else if (!sciDone && (c == u'E' || c == u'e') && i + 1 < sec.size() &&
-                   (sec[i + 1] == u'+' || sec[i + 1] == u'-')) {
-            QString e = expText;
-            if (e.startsWith(QChar(1))) e = (sec[i + 1] == u'+' ? QStringLiteral("+") : QString()) + e.mid(1);
-            out += c + e;
-            sciDone = true;
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    if (withSign && negative) out.prepend(QLatin1Char('-'));
-    return out;
-}
-
-} // namespace
-
-QString FormatFloat(const QString& Format, double Value) {
-    if (Format.isEmpty()) return FloatToStr(Value);
-    const QStringList secs = splitSections(Format);
-    if (Value < 0 && secs.size() > 1 && !secs[1].isEmpty()) return formatSection(secs[1], std::fabs(Value), false);
-    if (Value == 0 && secs.size() > 2 && !secs[2].isEmpty()) return formatSection(secs[2], 0.0, false);
-    return formatSection(secs[0], Value, true);
-}
+QString FormatFloat(const QString& Format, double Value) { return text::formatFloat(Format, Value); }
 
 // ---------------------------------------------------------------------------------------
 // Format

@@ -3,6 +3,8 @@
 // rounding, float-to-text conversions, Format, text-to-number conversions, day-number dates
 // (TDateTime) and the process-wide format settings.
 
+#include "platform/text/delphi_format.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -48,15 +50,8 @@ double Frac(double x);
 // ---------------------------------------------------------------------------------------
 // Format settings of the process
 
-struct FormatSettings {
-    QChar DecimalSeparator = u'.';
-    // Not fixed at start-up; the Polish regional default (no-break space) is kept.
-    QChar ThousandSeparator = QChar(0x00A0);
-    QChar DateSeparator = u'-';
-    QChar TimeSeparator = u':';
-    QString ShortDateFormat = QStringLiteral("yyyy-MM-dd");
-    QString LongTimeFormat = QStringLiteral("hh:nn:ss");
-};
+// The settings live with the shared display formatting, so that grids and reports follow them.
+using FormatSettings = text::FormatSettings;
 
 // The settings every conversion below uses; start-up and the options may change them.
 FormatSettings& formatSettings();
@@ -66,7 +61,7 @@ void resetFormatSettings();
 // ---------------------------------------------------------------------------------------
 // Numbers to text
 
-enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
+using TFloatFormat = text::TFloatFormat;
 
 // Float to text with Precision significant digits (at most 18). Fixed/Number: Digits decimals,
 // exponent form when the integer part has more digits than Precision. Exponent: "d.dE+x"
@@ -78,7 +73,8 @@ QString FloatToStr(double Value);
 // Fixed notation with the given decimals, as Format("%.nf").
 QString FormatFloatF(double Value, int Decimals);
 // Display formats made of "0", "#", ".", ",", "E+"/"E-", quoted and other literal text,
-// up to three sections "positive;negative;zero" ("0.##", "0.00", "0.# E-").
+// up to three sections "positive;negative;zero" ("0.##", "0.00", "0.# E-"); see
+// text::formatFloat for the rules.
 QString FormatFloat(const QString& Format, double Value);
 
 // One argument of DelphiFormat.
@@ -150,7 +146,8 @@ int MonthOf(TDateTime t);
 int DayOf(TDateTime t);
 
 // Date and time patterns: d dd m mm yy yyyy h hh n nn s ss z zzz (m after h: minutes),
-// "/" the date separator, ":" the time separator, quoted literals; the rest is literal.
+// am/pm, "/" the date separator, ":" the time separator, quoted literals; the rest is
+// literal (see text::formatDateTime). An invalid date and time gives the empty text.
 QString FormatDateTime(const QString& Format, const QDateTime& dt);
 // The short date format; the empty text for the empty date.
 QString DateToStr(const QDate& d);

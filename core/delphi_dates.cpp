@@ -82,80 +82,17 @@ int DayOf(TDateTime t) { return dateBase().addDays(Trunc(t)).day(); }
 // ---------------------------------------------------------------------------------------
 // Texts
 
-namespace {
-
-QString pad(int v, int width) { return QString::number(v).rightJustified(width, QLatin1Char('0')); }
-
-} // namespace
-
-namespace {
-
-QString formatParts(const QString& Format, const QDate& d, const QTime& t) {
-    const FormatSettings& fs = formatSettings();
-    QString out;
-    bool lastWasHour = false;
-    const qsizetype n = Format.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = Format[i];
-        const QChar lc = c.toLower();
-        qsizetype run = 1;
-        while (i + run < n && Format[i + run].toLower() == lc) ++run;
-        if (c == u'"' || c == u'\'') {
-            const qsizetype j = Format.indexOf(c, i + 1);
-            const qsizetype end = j < 0 ? n : j;
-            out += Format.mid(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
-        if (lc == u'd') {
-            out += run >= 2 ? pad(d.day(), 2) : QString::number(d.day());
-            lastWasHour = false;
-        } else if (lc == u'm') {
-            if (lastWasHour) out += run >= 2 ? pad(t.minute(), 2) : QString::number(t.minute());
-            else out += run >= 2 ? pad(d.month(), 2) : QString::number(d.month());
-            lastWasHour = false;
-        } else if (lc == u'y') {
-            out += run >= 3 ? pad(d.year(), 4) : pad(d.year() % 100, 2);
-            lastWasHour = false;
-        } else if (lc == u'h') {
-            out += run >= 2 ? pad(t.hour(), 2) : QString::number(t.hour());
-            lastWasHour = true;
-        } else if (lc == u'n') {
-            out += run >= 2 ? pad(t.minute(), 2) : QString::number(t.minute());
-            lastWasHour = false;
-        } else if (lc == u's') {
-            out += run >= 2 ? pad(t.second(), 2) : QString::number(t.second());
-            lastWasHour = false;
-        } else if (lc == u'z') {
-            out += run >= 3 ? pad(t.msec(), 3) : QString::number(t.msec());
-            lastWasHour = false;
-        } else {
-            for (qsizetype k = 0; k < run; ++k) {
-                if (c == u'/') out += fs.DateSeparator;
-                else if (c == u':') out += fs.TimeSeparator;
-                else out += c;
-            }
-        }
-        i += run;
-    }
-    return out;
-}
-
-} // namespace
-
-QString FormatDateTime(const QString& Format, const QDateTime& dt) {
-    return formatParts(Format, dt.date(), dt.time());
-}
+QString FormatDateTime(const QString& Format, const QDateTime& dt) { return text::formatDateTime(Format, dt); }
 
 QString DateToStr(const QDate& d) {
     if (!d.isValid()) return QString();
-    return formatParts(formatSettings().ShortDateFormat, d, QTime(0, 0));
+    return text::formatDateTime(formatSettings().ShortDateFormat, d, QTime(0, 0));
 }
 
 QString DateTimeToStr(const QDateTime& dt) {
     if (!dt.isValid()) return QString();
     QString s = DateToStr(dt.date());
-    if (dt.time() != QTime(0, 0)) s += QLatin1Char(' ') + formatParts(formatSettings().LongTimeFormat, dt.date(), dt.time());
+    if (dt.time() != QTime(0, 0)) s += QLatin1Char(' ') + text::formatDateTime(formatSettings().LongTimeFormat, dt.date(), dt.time());
     return s;
 }
 

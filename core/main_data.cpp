@@ -3,7 +3,6 @@
 #include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/window_registry.h"
-#include "platform/db/display_format.h"
 
 #include <stdexcept>
 
@@ -16,13 +15,6 @@ namespace {
 std::unique_ptr<TMainData>& instance() {
     static std::unique_ptr<TMainData> m;
     return m;
-}
-
-// Grids and reports format dataset values as the rest of the program does.
-void installDisplayFormats() {
-    db::setDisplayFormatters(
-        [](const QString& format, double value) { return FormatFloat(format, value); },
-        [](const QString& format, const QDateTime& value) { return FormatDateTime(format, value); });
 }
 
 } // namespace
@@ -44,7 +36,6 @@ TMainData::TMainData(std::unique_ptr<db::Database> karty) : m_karty(std::move(ka
 TMainData::~TMainData() = default;
 
 void TMainData::definiujTabele() {
-    installDisplayFormats();
     using db::FieldType;
 
     OSesPomTbl.setObjectName(u"OSesPomTbl"_s);

@@ -1,10 +1,10 @@
 #pragma once
 // Display formats of dataset fields, written as the program writes them elsewhere:
-//   numbers  "0", "#", ".", ",", literal text, up to three sections "positive;negative;zero"
-//            ("0.##", "0.00", "#,##0.0 m")
-//   dates    d dd m mm yy yyyy h hh n nn s ss zzz (m right after h: minutes)
-// The built-in formatters cover these; the program may install its own (the core's
-// FormatFloat / FormatDateTime) so that grids and reports format alike.
+//   numbers  "0", "#", ".", ",", "E+"/"E-", literal text, up to three sections
+//            "positive;negative;zero" ("0.##", "0.00", "#,##0.0 m")
+//   dates    d dd m mm yy yyyy h hh n nn s ss zzz am/pm (m right after h: minutes)
+// The built-in formatters are the program's shared ones (platform/text), so grids and
+// reports format alike; a caller may still install others.
 
 #include <QDateTime>
 #include <QString>
@@ -21,7 +21,7 @@ void setDisplayFormatters(FloatFormatter floatFormatter, DateTimeFormatter dateT
 QString formatFloatDisplay(const QString& format, double value);
 QString formatDateTimeDisplay(const QString& format, const QDateTime& value);
 
-// The built-in ones.
+// The built-in ones: text::formatFloat / text::formatDateTime.
 QString builtinFormatFloat(const QString& format, double value);
 QString builtinFormatDateTime(const QString& format, const QDateTime& value);
 

@@ -78,9 +78,6 @@ TEST(DelphiDates, TextsFollowTheShortDateFormat) {
     EXPECT_EQ(u"2019-01-05"_s, DateToStr(d));
     EXPECT_EQ(u"2019-01-05"_s, DateTimeToStr(QDateTime(d, QTime(0, 0))));  // no time at midnight
     EXPECT_EQ(u"2019-01-05 09:05:03"_s, DateTimeToStr(QDateTime(d, QTime(9, 5, 3))));
-    EXPECT_EQ(u"2019-01-05 09:05"_s, FormatDateTime(u"yyyy/mm/dd hh:nn"_s, QDateTime(d, QTime(9, 5))));
-    EXPECT_EQ(u"09:05 5.1.19"_s, FormatDateTime(u"hh:mm d.m.yy"_s, QDateTime(d, QTime(9, 5))));
-    EXPECT_EQ(u"dnia 05"_s, FormatDateTime(u"'dnia' dd"_s, QDateTime(d, QTime(9, 5))));
 
     formatSettings().ShortDateFormat = u"dd.MM.yyyy"_s;
     formatSettings().DateSeparator = u'.';

@@ -76,25 +76,6 @@ TEST(Delphi, FloatToStrUsesTheShorterGeneralForm) {
     for (const auto& c : cases) EXPECT_EQ(QString::fromUtf8(c.out), FloatToStr(c.v)) << c.v;
 }
 
-TEST(Delphi, FormatFloatDisplayFormats) {
-    SettingsGuard g;
-    const struct {
-        const char* fmt;
-        double v;
-        const char* out;
-    } cases[] = {
-        {"0.##", 12.345, "12.35"}, {"0.##", 1.005, "1"},  {"0.##", 2.5, "2.5"},      {"0.##", 3, "3"},       {"0.00", 3, "3.00"},
-        {"0", 2.5, "3"},            {"0", 0.4, "0"},          {"0.#", -1.25, "-1.3"}, {"#.##", 0.5, ".5"},
-        {"0.# E-", 0.0000123, "1.2 E-5"}, {"0.0 E-", 0.00001, "1.0 E-5"}, {"0.# E-", 0.00001, "1 E-5"},
-        {"0.0E+00", 1234.5, "1.2E+03"},   {"0.00;(0.00)", -1.5, "(1.50)"}, {"0.00;(0.00);zero", 0, "zero"},
-        {"0.0 \"dB\"", 85.04, "85.0 dB"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(QString::fromUtf8(c.out), FormatFloat(QString::fromUtf8(c.fmt), c.v)) << c.fmt << " " << c.v;
-    EXPECT_EQ(QStringLiteral("1") + nbsp + QStringLiteral("234") + nbsp + QStringLiteral("567.89"),
-              FormatFloat(QStringLiteral("#,##0.00"), 1234567.891));
-}
-
 TEST(Delphi, FormatPatternsOfCalculationReports) {
     SettingsGuard g;
     EXPECT_EQ(u"1.00"_s, DelphiFormat(u"%f"_s, {1.0}));
