@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -135,10 +136,10 @@ QTreeWidgetItem* DajWezelRodzica(int Poziom, int IdRodzica) {
 
 // ---------------------------------------------------------------------------------------------
 
-QString ZapytaniePoziomu(bool OcenaRyzKol, bool SortStrukKod) {
+QString ZapytaniePoziomu(bool OcenaRyzKol) {
     const QString Ocena = OcenaRyzKol ? u"OcenaKomp"_s : u"OcenaKonc"_s;
     QStringList l;
-    l << u" SELECT DISTINCT OStrukt.Id AS IdStrukt, OSesPom.Id AS IdSesPom, IDRodzStrukt, NrPoz, TypStrukt, OSesPom.Data, "_s
+    l << u" SELECT OStrukt.Id AS IdStrukt, OSesPom.Id AS IdSesPom, IDRodzStrukt, NrPoz, TypStrukt, OSesPom.Data, "_s
       << u" "_s + Ocena + u" As OcenaKol,"_s
       << u" SkrotNazwa, Kod, OStrukt.Nazwa, Gmina, Miejscow, Adres, KodPocz, Telefon, Fax, "_s
       << u" Nip, NrRegon, KodEKD, NrPIS, BranzaKGN, Usuniety, DataUtw, DataUsun, Email, PlikLogo, KodPKD "_s
@@ -147,11 +148,69 @@ QString ZapytaniePoziomu(bool OcenaRyzKol, bool SortStrukKod) {
       << u" "_s + Ocena + u" = (SELECT MAX("_s + Ocena + u")"_s
       << u" FROM PCzynSes WHERE IdSesjaPom = OSesPom.id))"_s
       << u" WHERE (DataUtw <= :DataUtw) AND (Usuniety = 0 OR (Usuniety = 1 AND DataUsun > :DataUtw))"_s
-      << u" AND NrPoz = :NrPoz"_s
-      << (SortStrukKod ? u" ORDER BY Kod, OStrukt.Id, OSesPom.Id DESC "_s
-                       : u" ORDER BY SkrotNazwa, OStrukt.Id, OSesPom.Id DESC"_s);
+      << u" AND NrPoz = :NrPoz"_s;
     return l.join(u'\n');
 }
+
+namespace {
+
+// One element of a level with the session its row came from (-1: none).
+struct WierszPoziomu {
+    framework::DaneStrukt Dane;
+    int IdSesPom = -1;
+};
+
+// The rows of one level, one per element: the row of its highest session id. Several rows of an
+// element come from several sessions on its latest date and from several factors with the
+// highest grade.
+QList<WierszPoziomu> CzytajPoziom(db::Query& q, const std::function<void()>& Krok) {
+    auto data = [](const QVariant& v) { return v.isNull() ? 0.0 : core::toDateTime(v.toDate()); };
+    QList<WierszPoziomu> Wiersze;
+    QHash<int, qsizetype> Indeks;
+    while (q.next()) {
+        Krok();
+        const int IdStrukt = q.value(0).toInt();
+        const int IdSesPom = q.value(1).isNull() ? -1 : q.value(1).toInt();
+        const auto it = Indeks.constFind(IdStrukt);
+        if (it != Indeks.constEnd() && Wiersze[*it].IdSesPom >= IdSesPom) continue;
+        WierszPoziomu W;
+        W.IdSesPom = IdSesPom;
+        framework::DaneStrukt& D = W.Dane;
+        D.Id = IdStrukt;
+        D.IdRodzStrukt = q.value(2).toInt();
+        D.NrPoz = q.value(3).toInt();
+        D.TypStrukt = q.value(4).toInt();
+        D.PoziomRyzyka = q.value(6).isNull() ? 0 : q.value(6).toInt();
+        D.SkrotNazwa = q.value(7).toString();
+        D.Kod = q.value(8).toString();
+        D.Nazwa = q.value(9).toString();
+        D.Gmina = q.value(10).toString();
+        D.Miejscow = q.value(11).toString();
+        D.Adres = q.value(12).toString();
+        D.KodPocz = q.value(13).toString();
+        D.Telefon = q.value(14).toString();
+        D.Fax = q.value(15).toString();
+        D.Nip = q.value(16).toString();
+        D.NrRegon = q.value(17).toString();
+        D.KodEKD = q.value(18).toString();
+        D.NrPIS = q.value(19).toString();
+        D.BranzaKGN = q.value(20).toString();
+        D.Usuniety = q.value(21).toInt();
+        D.DataUtw = data(q.value(22));
+        D.DataUsun = data(q.value(23));
+        D.Email = q.value(24).toString();
+        D.PlikLogo = q.value(25).toString();
+        if (it != Indeks.constEnd())
+            Wiersze[*it] = std::move(W);
+        else {
+            Indeks.insert(IdStrukt, Wiersze.size());
+            Wiersze.append(std::move(W));
+        }
+    }
+    return Wiersze;
+}
+
+} // namespace
 
 void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa& P, QStringList* Identyfikatory) {
     Drzewo.setUpdatesEnabled(false);
@@ -186,53 +245,26 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
         }
     } zakoncz{Postep, Drzewo};
 
-    auto data = [](const QVariant& v) { return v.isNull() ? 0.0 : core::toDateTime(v.toDate()); };
-    db::Query q(Tr, ZapytaniePoziomu(P.OcenaRyzKol, P.SortStrukKod));
+    db::Query q(Tr, ZapytaniePoziomu(P.OcenaRyzKol));
+    auto krok = [&] {
+        if (Postep) Postep->pb->setValue(++Krok);
+    };
     for (int Poziom = 0;; ++Poziom) {
         q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, Poziom).exec();
-        bool Wiersz = false;
-        int Poprzedni = 0;
-        bool JestPoprzedni = false;
-        while (q.next()) {
-            Wiersz = true;
-            if (Postep) Postep->pb->setValue(++Krok);
-            const int IdStrukt = q.value(0).toInt();
-            if (JestPoprzedni && IdStrukt == Poprzedni) continue;
-            Poprzedni = IdStrukt;
-            JestPoprzedni = true;
-            const int IdRodz = q.value(2).toInt();
-            QTreeWidgetItem* Rodzic = DajWezelRodzica(Poziom, IdRodz);
+        QList<WierszPoziomu> Wiersze = CzytajPoziom(q, krok);
+        if (Wiersze.isEmpty()) break;
+        // Elements in the order of the option (code or short name), then by id.
+        std::stable_sort(Wiersze.begin(), Wiersze.end(), [&P](const WierszPoziomu& a, const WierszPoziomu& b) {
+            const int c = P.SortStrukKod ? a.Dane.Kod.compare(b.Dane.Kod) : a.Dane.SkrotNazwa.compare(b.Dane.SkrotNazwa);
+            return c != 0 ? c < 0 : a.Dane.Id < b.Dane.Id;
+        });
+        for (const WierszPoziomu& W : Wiersze) {
+            const int IdStrukt = W.Dane.Id;
+            QTreeWidgetItem* Rodzic = DajWezelRodzica(Poziom, W.Dane.IdRodzStrukt);
             if (!Rodzic && Poziom != 0) continue;
             if (Ukryte.contains(IdStrukt)) continue;
-
-            framework::DaneStrukt D;
-            D.Id = IdStrukt;
-            D.IdRodzStrukt = IdRodz;
-            D.NrPoz = q.value(3).toInt();
-            D.TypStrukt = q.value(4).toInt();
-            D.PoziomRyzyka = q.value(6).isNull() ? 0 : q.value(6).toInt();
-            D.SkrotNazwa = q.value(7).toString();
-            D.Kod = q.value(8).toString();
-            D.Nazwa = q.value(9).toString();
-            D.Gmina = q.value(10).toString();
-            D.Miejscow = q.value(11).toString();
-            D.Adres = q.value(12).toString();
-            D.KodPocz = q.value(13).toString();
-            D.Telefon = q.value(14).toString();
-            D.Fax = q.value(15).toString();
-            D.Nip = q.value(16).toString();
-            D.NrRegon = q.value(17).toString();
-            D.KodEKD = q.value(18).toString();
-            D.NrPIS = q.value(19).toString();
-            D.BranzaKGN = q.value(20).toString();
-            D.Usuniety = q.value(21).toInt();
-            D.DataUtw = data(q.value(22));
-            D.DataUsun = data(q.value(23));
-            D.Email = q.value(24).toString();
-            D.PlikLogo = q.value(25).toString();
-            elementy().push_back(TStrukt::CreateZDanymi(D));
+            elementy().push_back(TStrukt::CreateZDanymi(W.Dane));
             TStrukt* S = elementy().back().get();
-
             auto* Wezel = new QTreeWidgetItem(QStringList{TekstWezla(*S)});
             ustawStrukt(Wezel, S);
             if (Rodzic)
@@ -242,7 +274,6 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
             WezlyDrzewa().Dodaj(IdStrukt, Wezel);
             if (Identyfikatory) Identyfikatory->append(QString::number(IdStrukt));
         }
-        if (!Wiersz) break;
     }
     Tr.commit();
     sortujPoTekscie(Drzewo);

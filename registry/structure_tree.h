@@ -59,10 +59,11 @@ TWezlyDrzewa& WezlyDrzewa();
 // the parent was not added (hidden, deleted, or not created yet).
 QTreeWidgetItem* DajWezelRodzica(int Poziom, int IdRodzica);
 
-// The level query of the tree build: the elements of one level valid on :DataUtw with the
-// assessment of their latest session (computed or final by OcenaRyzKol), ordered by code or by
-// short name (SortStrukKod), the rows of one element by descending session id.
-QString ZapytaniePoziomu(bool OcenaRyzKol, bool SortStrukKod);
+// The level query of the tree build: the elements of level :NrPoz valid on :DataUtw with the
+// highest assessment (computed or final by OcenaRyzKol) of their latest session on or before it.
+// An element comes once per session on that latest date and per factor with that grade; the
+// build keeps the row of the highest session id. Unsorted: the build orders the elements itself.
+QString ZapytaniePoziomu(bool OcenaRyzKol);
 
 // What a tree build needs besides the tree.
 struct ParametryDrzewa {
