@@ -4,6 +4,7 @@
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
+#include "core/locks.h"
 #include "core/options.h"
 #include "core/program_state.h"
 #include "core/window_positions.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/tcolor.h"
 #include "registry/main_window_rules.h"
 #include "registry/structure_tree.h"
+#include "registry/window_style.h"
+#include "registry/workstation_dialogs.h"
 
 #include <QCloseEvent>
 #include <QCollator>
@@ -44,9 +47,6 @@ namespace kelm::registry {
 
 namespace {
 
-constexpr ui::TColor kKolorPaneli = 13558734;
-constexpr ui::TColor kKolorPrzyciskow = 12442045;
-
 const QString kDomyslneDokZwiazane =
     u"- Karta bezpieczeństwa i ochrony zdrowia\r- Karty pomiarów czynników szkodliwych dla zdrowia"_s;
 
@@ -54,7 +54,8 @@ const QString kDomyslneDokZwiazane =
 // stays disabled until its window exists.
 const QStringList& dostepneKomendy() {
     static const QStringList l{u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
-                               u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s};
+                               u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s,
+                               u"PokazZatr"_s,      u"PokazCharStan"_s, u"ModyfCharStan"_s};
     return l;
 }
 
@@ -118,13 +119,6 @@ void sortujPary(QStringList& teksty, QList<QVariant>& dane) {
     dane = d;
 }
 
-core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
-    auto* b = new core::TBitBtnWithColor(tekst, rodzic);
-    b->setObjectName(nazwa);
-    b->SetColor(kKolorPrzyciskow);
-    return b;
-}
-
 QAction* pozycja(QMenu* menu, const QString& nazwa, const QString& tekst) {
     QAction* a = menu->addAction(tekst);
     a->setObjectName(nazwa);
@@ -141,18 +135,21 @@ const QList<QIcon>& TfrmStanowiska::ImageList() {
     return l;
 }
 
-void TfrmStanowiska::UstawObrazek(QTreeWidgetItem* w) {
+void TfrmStanowiska::UstawObrazek(QTreeWidgetItem* w, bool ZRyzykiem) {
     const framework::TStrukt* S = StruktWezla(w);
-    const int i = IndeksObrazka(w->childCount() > 0, w->isExpanded(), S ? S->TypStrukt : 0, S ? S->PoziomRyzyka : 0);
+    const bool Dzieci = w->childCount() > 0;
+    const int Typ = S ? S->TypStrukt : 0;
+    const int i = ZRyzykiem ? IndeksObrazka(Dzieci, w->isExpanded(), Typ, S ? S->PoziomRyzyka : 0)
+                            : IndeksObrazkaWyboru(Dzieci, w->isExpanded(), Typ);
     w->setIcon(0, i >= 0 ? ImageList().at(i) : QIcon());
 }
 
-void TfrmStanowiska::UstawObrazki(QTreeWidgetItem* Wezel) {
+void TfrmStanowiska::UstawObrazki(QTreeWidgetItem* Wezel, bool ZRyzykiem) {
     std::vector<QTreeWidgetItem*> stos{Wezel};
     while (!stos.empty()) {
         QTreeWidgetItem* w = stos.back();
         stos.pop_back();
-        UstawObrazek(w);
+        UstawObrazek(w, ZRyzykiem);
         for (int c = 0; c < w->childCount(); ++c) stos.push_back(w->child(c));
     }
 }
@@ -171,10 +168,7 @@ void TfrmStanowiska::FormCreate() {
     setWindowTitle(u"Moduł rejestracji zagrożeń i oceny ryzyka zawodowego systemu KELM"_s + u" - wersja "_s + Wersja);
     setMinimumSize(MinSzerokosc, MinWysokosc);
     ui::setHelpContext(this, KontekstPomocy);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ui::toQColor(kKolorPaneli));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ustawKolor(this, kKolorPaneli);
 
     auto* glowny = new QVBoxLayout(this);
 
@@ -304,8 +298,8 @@ void TfrmStanowiska::FormCreate() {
     // Signals.
     connect(tvStruktPrzeds, &QTreeWidget::currentItemChanged, this, [this] { tvStruktPrzedsClick(); });
     connect(tvStruktPrzeds, &QTreeWidget::itemClicked, this, [this] { tvStruktPrzedsClick(); });
-    connect(tvStruktPrzeds, &QTreeWidget::itemExpanded, this, &TfrmStanowiska::UstawObrazek);
-    connect(tvStruktPrzeds, &QTreeWidget::itemCollapsed, this, &TfrmStanowiska::UstawObrazek);
+    connect(tvStruktPrzeds, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* w) { UstawObrazek(w); });
+    connect(tvStruktPrzeds, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* w) { UstawObrazek(w); });
     connect(tvStruktPrzeds, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (QTreeWidgetItem* w = tvStruktPrzeds->itemAt(p)) tvStruktPrzeds->setCurrentItem(w);
         StruktPopupMenu->popup(tvStruktPrzeds->viewport()->mapToGlobal(p));
@@ -322,6 +316,9 @@ void TfrmStanowiska::FormCreate() {
     connect(HideElemStrukt, &QAction::triggered, this, [this] { HideElemStruktClick(); });
     connect(WydrukiShow, &QAction::triggered, this, [this] { WydrukiShowClick(); });
     connect(WydrukiHide, &QAction::triggered, this, [this] { WydrukiHideClick(); });
+    connect(PokazZatr, &QAction::triggered, this, [this] { PokazZatrClick(); });
+    connect(PokazCharStan, &QAction::triggered, this, [this] { PokazCharStanClick(); });
+    connect(ModyfCharStan, &QAction::triggered, this, [this] { ModyfCharStanClick(); });
     connect(bHelp, &QPushButton::clicked, this, [this] { bHelpClick(); });
     connect(bKoniec, &QPushButton::clicked, this, [this] { bKoniecClick(); });
 
@@ -587,6 +584,40 @@ void TfrmStanowiska::bKoniecClick() {
     close();
 }
 
+bool TfrmStanowiska::SprawdzStanowisko() {
+    const framework::TStrukt* S = StruktWezla(BiezWezel);
+    if (S && S->TypStrukt != 0) return true;
+    ui::prompter().warning(u"Uwaga!"_s, u" Wybierz stanowisko "_s, this);
+    return false;
+}
+
+void TfrmStanowiska::PokazZatrClick() {
+    if (!SprawdzStanowisko()) return;
+    frmWykPracow()->exec();
+}
+
+void TfrmStanowiska::PokazCharStanClick() {
+    if (!SprawdzStanowisko()) return;
+    frmCharStan()->Pokaz(StruktWezla(BiezWezel), 0);
+}
+
+void TfrmStanowiska::ModyfCharStanClick() {
+    if (!SprawdzStanowisko() || core::Prawa().AZAKL == 0) return;
+    const int Id = BiezStanowisko ? BiezStanowisko->Id : -1;
+    try {
+        if (core::ZablokujStanowisko(Id)) return;
+    } catch (const db::DbError& e) {
+        pokazBlad(e);
+        return;
+    }
+    frmCharStan()->Pokaz(StruktWezla(BiezWezel), 1);
+    try {
+        core::OdblokujStanowisko(Id);
+    } catch (const db::DbError& e) {
+        pokazBlad(e);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Tree services
 
@@ -647,6 +678,7 @@ void TfrmStanowiska::UsunTabTemp() {
 
 void registerStanowiska() {
     core::windowRegistry().add(u"TfrmStanowiska"_s, [] { return new TfrmStanowiska(); });
+    core::windowRegistry().add(u"TfrmKrtZatrudn"_s, [] { return new TfrmKrtZatrudn(); });
 }
 
 TfrmStanowiska* frmStanowiska() {

@@ -58,6 +58,9 @@ public:
     void WydrukiHideClick();
     void bHelpClick();
     void bKoniecClick();
+    void PokazZatrClick();
+    void PokazCharStanClick();
+    void ModyfCharStanClick();
 
     // Tree services for the other windows.
     int DajIdPrzeds(QTreeWidgetItem* Wezel) const;
@@ -73,9 +76,10 @@ public:
 
     // The images of the structure trees (also used by other windows' trees).
     static const QList<QIcon>& ImageList();
-    // Sets the image of a node (UstawObrazek) and also of everything below it (UstawObrazki).
-    static void UstawObrazek(QTreeWidgetItem* Wezel);
-    static void UstawObrazki(QTreeWidgetItem* Wezel);
+    // Sets the image of a node (UstawObrazek) and also of everything below it (UstawObrazki):
+    // workstations by their risk code, or (ZRyzykiem false, the element picker) all alike.
+    static void UstawObrazek(QTreeWidgetItem* Wezel, bool ZRyzykiem = true);
+    static void UstawObrazki(QTreeWidgetItem* Wezel, bool ZRyzykiem = true);
 
     // Window state read by the rest of the program.
     QTreeWidgetItem* BiezWezel = nullptr;
@@ -128,6 +132,9 @@ private:
     void FormCreate();
     void FormShow();
     void UstawPrzyciski();
+    // The workstation check of the commands: false (and " Wybierz stanowisko ") without a
+    // selected workstation node.
+    bool SprawdzStanowisko();
     void WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane);
     void WybierzPonownie();
     void pokazBlad(const std::exception& e);

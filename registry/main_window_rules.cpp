@@ -18,6 +18,11 @@ int IndeksObrazka(bool MaDzieci, bool Rozwiniety, int TypStrukt, int PoziomRyzyk
     return Indeks >= 0 && Indeks < obLiczba ? Indeks : -1;
 }
 
+int IndeksObrazkaWyboru(bool MaDzieci, bool Rozwiniety, int TypStrukt) {
+    if (MaDzieci) return Rozwiniety ? obRozwiniety : obZwiniety;
+    return TypStrukt != 0 ? obStanowisko0 : obRozwiniety;
+}
+
 QStringList PrzyciskiWylaczonePrzezPrawa(const core::TPrawaDostepu& P) {
     auto zadne = [](std::initializer_list<int> prawa) {
         return std::all_of(prawa.begin(), prawa.end(), [](int p) { return p == 0; });

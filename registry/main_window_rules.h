@@ -27,6 +27,10 @@ enum ObrazekDrzewa : int {
 // else 2 + PoziomRyzyka / 10 rounded. -1 (no image) beyond the image list.
 int IndeksObrazka(bool MaDzieci, bool Rozwiniety, int TypStrukt, int PoziomRyzyka);
 
+// The image of a node of the element picker's tree (no risk images): without children 2 for a
+// workstation, 1 for a unit; with children as above.
+int IndeksObrazkaWyboru(bool MaDzieci, bool Rozwiniety, int TypStrukt);
+
 // The objectNames of the main window's buttons that the user's rights switch off.
 QStringList PrzyciskiWylaczonePrzezPrawa(const core::TPrawaDostepu& Prawa);
 

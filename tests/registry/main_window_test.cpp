@@ -13,6 +13,7 @@
 #include "framework/workstation.h"
 #include "registry/main_window.h"
 #include "registry/structure_tree.h"
+#include "registry_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
@@ -37,30 +38,12 @@ QStringList texts(const QListWidget* l) {
 
 class MainWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kelm::core::resetProgramState();
-        kelm::core::resetOpcje();
-        kelm::framework::resetFactorKindsForTests();
-        kelm::framework::registerPlainFactorKindsForTheRest();
-        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
-        const QString dir = kelm::test::freshDir(u"main-window"_s);
-        kelm::core::programState().IniFile = std::make_unique<kelm::core::TMyIniFile>(dir + u"/dorw.ini"_s);
-        kelm::core::programState().ProgramFolder = dir;
-        kelm::core::programState().WersjaBazy = u"8.9"_s;
-    }
+    void SetUp() override { kelm::test::prepareDemoProgram(u"main-window"_s); }
     void TearDown() override {
         window.reset();
-        kelm::core::resetZalogowanegoUzytkownika();
-        kelm::framework::resetFactorKindsForTests();
-        kelm::core::resetOpcje();
-        kelm::core::resetProgramState();
+        kelm::test::resetDemoProgram();
     }
-    void login(int right) {
-        kelm::core::TPrawaDostepu::Wartosci w;
-        w.fill(right);
-        kelm::core::ustawZalogowanegoUzytkownika(
-            {1, u"admin"_s, u"admin"_s, std::make_shared<kelm::core::TPrawaDostepu>(w)});
-    }
+    void login(int right) { kelm::test::loginWithEveryRight(right); }
     TfrmStanowiska& open() {
         window = std::make_unique<TfrmStanowiska>();
         window->show();

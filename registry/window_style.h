@@ -1,0 +1,32 @@
+#pragma once
+// The look the registry's windows share: panel and button colours, coloured buttons.
+
+#include "core/bit_btn_with_color.h"
+#include "platform/ui/tcolor.h"
+
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace kelm::registry {
+
+inline constexpr ui::TColor kKolorPaneli = 13558734;
+inline constexpr ui::TColor kKolorPrzyciskow = 12442045;
+
+// Fills the widget's background (or another colour role, e.g. an edit's Base) with the colour.
+inline void ustawKolor(QWidget* w, ui::TColor kolor, QPalette::ColorRole rola = QPalette::Window) {
+    QPalette pal = w->palette();
+    pal.setColor(rola, ui::toQColor(kolor));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// A push button of the program's colour with its component name.
+inline core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
+    auto* b = new core::TBitBtnWithColor(tekst, rodzic);
+    b->setObjectName(nazwa);
+    b->SetColor(kKolorPrzyciskow);
+    return b;
+}
+
+} // namespace kelm::registry

@@ -1,0 +1,44 @@
+#pragma once
+// The program state the registry's windows need in tests: a copy of the demo database as the
+// program connection, a configuration file, the kinds of every factor family, and a logged-in
+// user with every right set to one value.
+
+#include "core/access_rights.h"
+#include "core/database_connection.h"
+#include "core/my_ini_file.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "framework/factor_manager.h"
+#include "support/test_db.h"
+#include "support/test_env.h"
+
+namespace kelm::test {
+
+inline void prepareDemoProgram(const QString& folderName) {
+    core::resetProgramState();
+    core::resetOpcje();
+    framework::resetFactorKindsForTests();
+    framework::registerPlainFactorKindsForTheRest();
+    core::setDatabaseForTests(openTestDatabase(templateDatabaseCopy()));
+    const QString dir = freshDir(folderName);
+    core::programState().IniFile = std::make_unique<core::TMyIniFile>(dir + QStringLiteral("/dorw.ini"));
+    core::programState().ProgramFolder = dir;
+    core::programState().NazwaKomputera = QStringLiteral("TU");
+    core::programState().WersjaBazy = QStringLiteral("8.9");
+}
+
+inline void loginWithEveryRight(int right) {
+    core::TPrawaDostepu::Wartosci w;
+    w.fill(right);
+    core::ustawZalogowanegoUzytkownika(
+        {1, QStringLiteral("admin"), QStringLiteral("admin"), std::make_shared<core::TPrawaDostepu>(w)});
+}
+
+inline void resetDemoProgram() {
+    core::resetZalogowanegoUzytkownika();
+    framework::resetFactorKindsForTests();
+    core::resetOpcje();
+    core::resetProgramState();
+}
+
+} // namespace kelm::test

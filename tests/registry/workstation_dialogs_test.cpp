@@ -1,0 +1,191 @@
+// The small windows of the main window on the demo database: employees, the characteristics
+// text (viewed and edited under the locks), the employment figures and the element picker.
+
+#include "core/access_rights.h"
+#include "core/database_connection.h"
+#include "core/my_ini_file.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "core/window_registry.h"
+#include "framework/factor_manager.h"
+#include "framework/workstation.h"
+#include "registry/main_window.h"
+#include "registry/structure_tree.h"
+#include "registry/workstation_dialogs.h"
+#include "registry_test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/test_db.h"
+#include "support/test_env.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::registry;
+using kelm::test::child;
+using kelm::test::whenModalShown;
+
+namespace {
+
+class WorkstationDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::test::prepareDemoProgram(u"dialogs"_s);
+        kelm::test::loginWithEveryRight(2);
+        kelm::core::windowRegistry().clear();
+        registerStanowiska();
+        kelm::core::windowRegistry().createAll();
+        main = frmStanowiska();
+        main->show();
+        kelm::test::pumpEvents();
+        tokarz = main->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        ASSERT_NE(tokarz, nullptr);
+        main->tvStruktPrzeds->setCurrentItem(tokarz);
+        id = StruktWezla(tokarz)->Id;
+    }
+    void TearDown() override {
+        kelm::core::windowRegistry().clear();
+        kelm::test::resetDemoProgram();
+    }
+    QVariant scalar(const QString& sql) { return kelm::core::DajBazeDanych().scalar(sql, {{u"Id"_s, id}}); }
+    QString storedText() { return scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s).toString(); }
+    // Another user changes the text while the window is open.
+    void changeElsewhere(const QString& text) {
+        auto other = kelm::core::openSecondConnection();
+        other->exec(u"UPDATE OStanow SET Opis = :T WHERE ID = :Id"_s, {{u"T"_s, text}, {u"Id"_s, id}});
+    }
+    TfrmStanowiska* main = nullptr;
+    QTreeWidgetItem* tokarz = nullptr;
+    int id = 0;
+};
+
+TEST_F(WorkstationDialogs, EmployeesOfTheSelectedWorkstation) {
+    QStringList shown;
+    whenModalShown([&](QWidget* w) {
+        auto* list = child<QListWidget>(w, u"lbPracownicy"_s);
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+        child<QPushButton>(w, u"bOK"_s)->click();
+    });
+    main->PokazZatr->trigger();
+    QStringList expected;
+    for (const auto& p : main->BiezStanowisko->DajPracownikow()) expected << p.first;
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(WorkstationDialogs, ViewingTheCharacteristicsWritesNothing) {
+    const QString before = storedText();
+    whenModalShown([&](QWidget* w) {
+        auto* memo = child<QPlainTextEdit>(w, u"mmOpis"_s);
+        EXPECT_TRUE(memo->isReadOnly());
+        EXPECT_EQ(memo->toPlainText(), before);
+        EXPECT_TRUE(child<QPushButton>(w, u"bOK"_s)->isHidden());
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE ID = :Id AND CzasZak IS NULL AND CompName = 'TU'"_s)
+                      .toInt(),
+                  0)
+            << "viewing takes no lock";
+        changeElsewhere(u"zmienione gdzie indziej"_s);
+        child<QPushButton>(w, u"bZamknij"_s)->click();
+    });
+    main->PokazCharStan->trigger();
+    EXPECT_EQ(storedText(), u"zmienione gdzie indziej"_s);
+}
+
+TEST_F(WorkstationDialogs, EditingStoresTheTextAndReleasesTheLocks) {
+    whenModalShown([&](QWidget* w) {
+        auto* memo = child<QPlainTextEdit>(w, u"mmOpis"_s);
+        EXPECT_FALSE(memo->isReadOnly());
+        EXPECT_TRUE(child<QPushButton>(w, u"bZamknij"_s)->isHidden());
+        EXPECT_EQ(kelm::core::DajBazeDanych().scalar(u"SELECT CompName FROM OStanow WHERE ID = :Id AND CzasZak IS NULL"_s,
+                                                     {{u"Id"_s, id}}).toString(),
+                  u"TU"_s)
+            << "edited under this computer's workstation lock";
+        memo->setPlainText(u"Nowy opis stanowiska"_s);
+        child<QPushButton>(w, u"bOK"_s)->click();
+    });
+    main->ModyfCharStan->trigger();
+    EXPECT_EQ(storedText(), u"Nowy opis stanowiska"_s);
+    EXPECT_EQ(main->BiezStanowisko->Opis, u"Nowy opis stanowiska"_s);
+    EXPECT_FALSE(scalar(u"SELECT CzasZak FROM OStanow WHERE ID = :Id"_s).isNull()) << "lock released";
+    EXPECT_EQ(kelm::core::DajBazeDanych()
+                  .scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE FunkBlok = 1024 AND CzasZak IS NULL"_s)
+                  .toInt(),
+              0);
+
+    // Confirming without a change writes nothing.
+    whenModalShown([&](QWidget* w) {
+        changeElsewhere(u"zmienione gdzie indziej"_s);
+        child<QPushButton>(w, u"bOK"_s)->click();
+    });
+    main->ModyfCharStan->trigger();
+    EXPECT_EQ(storedText(), u"zmienione gdzie indziej"_s);
+}
+
+TEST_F(WorkstationDialogs, AWorkstationEditedElsewhereIsNotOpened) {
+    kelm::core::DajBazeDanych().exec(
+        u"UPDATE OStanow SET CompName = 'INNY', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL WHERE ID = :Id"_s,
+        {{u"Id"_s, id}});
+    kelm::test::PrompterGuard g;
+    g->expectInformation(u"INNY"_s);
+    main->ModyfCharStan->trigger(); // no modal window: an unexpected one would hang the test
+}
+
+TEST_F(WorkstationDialogs, EmploymentFiguresAreEditedAndBadNumbersRefused) {
+    TfrmKrtZatrudn* f = frmKrtZatrudn();
+    ASSERT_NE(f, nullptr);
+    DaneZatrudnienia rows{};
+    rows[0] = {2023, 10, 4, 1, 2, 3, 0};
+    rows[3] = {2026, 12, 5, 0, 0, 1, 1};
+    kelm::test::PrompterGuard g;
+    g->expectMessage(u"Zły format danych!"_s);
+    whenModalShown([&](QWidget* w) {
+        auto* d = static_cast<TfrmKrtZatrudn*>(w);
+        EXPECT_EQ(d->Edycja(u"eRok"_s, 1)->text(), u"2023"_s);
+        EXPECT_EQ(d->Edycja(u"eUcRok"_s, 4)->text(), u"1"_s);
+        d->Edycja(u"eOgRok"_s, 2)->setText(u"15"_s);
+        d->Edycja(u"eKbRok"_s, 1)->setText(u"x"_s);
+        child<QPushButton>(w, u"bOK"_s)->click(); // refused: the window stays
+        EXPECT_TRUE(w->isVisible());
+        d->Edycja(u"eKbRok"_s, 1)->setText(u"6"_s);
+        child<QPushButton>(w, u"bOK"_s)->click();
+    });
+    ASSERT_TRUE(f->EdytujZatrudnienie(rows));
+    EXPECT_EQ(rows[1].Ogolem, 15);
+    EXPECT_EQ(rows[0].Kobiet, 6);
+    EXPECT_EQ(rows[3].Rok, 2026);
+
+    whenModalShown([&](QWidget* w) {
+        static_cast<TfrmKrtZatrudn*>(w)->Edycja(u"eRok"_s, 1)->setText(u"1999"_s);
+        child<QPushButton>(w, u"bAnuluj"_s)->click();
+    });
+    EXPECT_FALSE(f->EdytujZatrudnienie(rows));
+    EXPECT_EQ(rows[0].Rok, 2023);
+}
+
+TEST_F(WorkstationDialogs, ThePickerPreselectsTheElementAndHandsItBack) {
+    TfrmWyborElStrukt* p = frmWyborElStrukt();
+    QString preselected;
+    whenModalShown([&](QWidget* w) {
+        auto* tree = child<QTreeWidget>(w, u"tvStruktPrzeds"_s);
+        preselected = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+        child<QPushButton>(w, u"bbWybierz"_s)->click();
+    });
+    const auto chosen = p->WybierzElement(id);
+    EXPECT_EQ(preselected, u"[ST-00001] Tokarz"_s);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->Id, id);
+    EXPECT_EQ(chosen->SkrotNazwa, u"Tokarz"_s);
+
+    whenModalShown([&](QWidget* w) {
+        preselected = child<QTreeWidget>(w, u"tvStruktPrzeds"_s)->currentItem() ? u"some"_s : QString();
+        child<QPushButton>(w, u"bZamknij"_s)->click();
+    });
+    EXPECT_FALSE(p->WybierzElement(123456789).has_value());
+    EXPECT_TRUE(preselected.isEmpty()) << "an id not in the tree preselects nothing";
+}
+
+} // namespace
