@@ -20,6 +20,7 @@
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
 #include "registry/main_window_rules.h"
+#include "registry/admin_menu.h"
 #include "registry/structure_tree.h"
 #include "registry/window_style.h"
 #include "registry/workstation_dialogs.h"
@@ -55,7 +56,8 @@ const QString kDomyslneDokZwiazane =
 const QStringList& dostepneKomendy() {
     static const QStringList l{u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
                                u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s,
-                               u"PokazZatr"_s,      u"PokazCharStan"_s, u"ModyfCharStan"_s};
+                               u"PokazZatr"_s,      u"PokazCharStan"_s, u"ModyfCharStan"_s,
+                               u"bDodOper"_s};
     return l;
 }
 
@@ -320,6 +322,7 @@ void TfrmStanowiska::FormCreate() {
     connect(PokazCharStan, &QAction::triggered, this, [this] { PokazCharStanClick(); });
     connect(ModyfCharStan, &QAction::triggered, this, [this] { ModyfCharStanClick(); });
     connect(bHelp, &QPushButton::clicked, this, [this] { bHelpClick(); });
+    connect(bDodOper, &QPushButton::clicked, this, [this] { bDodOperClick(); });
     connect(bKoniec, &QPushButton::clicked, this, [this] { bKoniecClick(); });
 
     resize(800, 600);
@@ -364,14 +367,11 @@ void TfrmStanowiska::FormShow() {
         lWersja->setText(u"PRACA Z ARCHIWUM"_s);
         lWersja->show();
     }
-    DataStanu = QDate::currentDate();
-    DataWydruku = DataStanu;
-    core::programState().DataStanu = DataStanu;
-    core::programState().DataWydruku = DataWydruku;
+    UstawDataStanu(QDate::currentDate());
+    UstawDataWydruku(QDate::currentDate());
     try {
         framework::ZarzadcaCzynnikow();
         if (core::programState().IniFile) core::WczytajOpcje();
-        eData->setText(core::DateToStr(DataStanu));
         lbCzynniki->clear();
         lbSesjePom->clear();
         BudujDrzewo(tvStruktPrzeds);
@@ -410,6 +410,7 @@ void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo) {
     P.IdUzytkownika = core::IdUzytkownika();
     P.OcenaRyzKol = core::Opcje().OcenaRyzKol;
     P.SortStrukKod = core::Opcje().SortStrukKod;
+    if (Drzewo == tvStruktPrzeds) BiezWezel = nullptr; // its node goes with the old tree
     registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P);
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) UstawObrazki(Drzewo->topLevelItem(i));
 }
@@ -582,6 +583,36 @@ void TfrmStanowiska::bHelpClick() {
 void TfrmStanowiska::bKoniecClick() {
     WezlyDrzewa().Clear();
     close();
+}
+
+void TfrmStanowiska::UstawDataStanu(const QDate& Data) {
+    DataStanu = Data;
+    core::programState().DataStanu = Data;
+    eData->setText(core::DateToStr(Data));
+}
+
+void TfrmStanowiska::UstawDataWydruku(const QDate& Data) {
+    DataWydruku = Data;
+    core::programState().DataWydruku = Data;
+}
+
+void TfrmStanowiska::bDodOperClick() {
+    if (!frmAdministracja()->WykonajForm()) {
+        WybierzPonownie();
+        return;
+    }
+    WypelnijListe(lbCzynniki, {}, {});
+    WypelnijListe(lbSesjePom, {}, {});
+    try {
+        BudujDrzewo(tvStruktPrzeds);
+    } catch (const std::exception& e) {
+        pokazBlad(e);
+    }
+    if (tvStruktPrzeds->topLevelItemCount() > 0) {
+        tvStruktPrzeds->setCurrentItem(tvStruktPrzeds->topLevelItem(0));
+        tvStruktPrzeds->setFocus();
+        tvStruktPrzedsClick();
+    }
 }
 
 bool TfrmStanowiska::SprawdzStanowisko() {

@@ -62,6 +62,12 @@ public:
     void PokazCharStanClick();
     void ModyfCharStanClick();
 
+    // Sets the reference date (also the program-wide one) and shows it; the tree is rebuilt by
+    // the caller. UstawDataWydruku sets the print date.
+    void UstawDataStanu(const QDate& Data);
+    void UstawDataWydruku(const QDate& Data);
+    void bDodOperClick();
+
     // Tree services for the other windows.
     int DajIdPrzeds(QTreeWidgetItem* Wezel) const;
     QString DajIdStanWezla(QTreeWidgetItem* Wezel) const;

@@ -3,10 +3,13 @@
 
 #include "core/bit_btn_with_color.h"
 #include "platform/ui/tcolor.h"
+#include "registry/main_window.h"
 
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 namespace kelm::registry {
 
@@ -27,6 +30,23 @@ inline core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, c
     b->setObjectName(nazwa);
     b->SetColor(kKolorPrzyciskow);
     return b;
+}
+
+// A window made on first use and then reused: a child of the main window (so it goes with it),
+// or owned here when there is no main window.
+template <typename T> T* oknoNaZadanie() {
+    static QPointer<T> w;
+    static std::unique_ptr<T> wlasny;
+    if (!w) {
+        if (QWidget* glowne = frmStanowiska()) {
+            w = new T(glowne);
+            w->setWindowFlag(Qt::Window);
+        } else {
+            wlasny = std::make_unique<T>();
+            w = wlasny.get();
+        }
+    }
+    return w;
 }
 
 } // namespace kelm::registry

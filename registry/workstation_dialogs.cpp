@@ -42,23 +42,6 @@ namespace {
 constexpr ui::TColor kKolorEdycji = 14680063;
 constexpr ui::TColor kKolorPodgladu = 15987699;
 
-// A window of this file: made on first use as a child of the main window (so it goes with it),
-// or owned here when there is no main window.
-template <typename T> T* okno() {
-    static QPointer<T> w;
-    static std::unique_ptr<T> wlasny;
-    if (!w) {
-        if (QWidget* glowne = frmStanowiska()) {
-            w = new T(glowne);
-            w->setWindowFlag(Qt::Window);
-        } else {
-            wlasny = std::make_unique<T>();
-            w = wlasny.get();
-        }
-    }
-    return w;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -342,15 +325,15 @@ std::optional<TfrmWyborElStrukt::Wybor> TfrmWyborElStrukt::WybierzElement(int Id
 // ---------------------------------------------------------------------------------------------
 
 TfrmWykPracow* frmWykPracow() {
-    return okno<TfrmWykPracow>();
+    return oknoNaZadanie<TfrmWykPracow>();
 }
 
 TfrmCharStan* frmCharStan() {
-    return okno<TfrmCharStan>();
+    return oknoNaZadanie<TfrmCharStan>();
 }
 
 TfrmWyborElStrukt* frmWyborElStrukt() {
-    return okno<TfrmWyborElStrukt>();
+    return oknoNaZadanie<TfrmWyborElStrukt>();
 }
 
 TfrmKrtZatrudn* frmKrtZatrudn() {

@@ -8,7 +8,9 @@
 #include "core/my_ini_file.h"
 #include "core/options.h"
 #include "core/program_state.h"
+#include "core/window_registry.h"
 #include "framework/factor_manager.h"
+#include "registry/main_window.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
@@ -34,7 +36,19 @@ inline void loginWithEveryRight(int right) {
         {1, QStringLiteral("admin"), QStringLiteral("admin"), std::make_shared<core::TPrawaDostepu>(w)});
 }
 
+// Creates the start-up windows of the registry as the program does and shows the main window.
+inline registry::TfrmStanowiska* openMainWindowFromRegistry() {
+    core::windowRegistry().clear();
+    registry::registerStanowiska();
+    core::windowRegistry().createAll();
+    registry::TfrmStanowiska* main = registry::frmStanowiska();
+    main->show();
+    pumpEvents();
+    return main;
+}
+
 inline void resetDemoProgram() {
+    core::windowRegistry().clear();
     core::resetZalogowanegoUzytkownika();
     framework::resetFactorKindsForTests();
     core::resetOpcje();

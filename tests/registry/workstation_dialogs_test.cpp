@@ -36,21 +36,13 @@ protected:
     void SetUp() override {
         kelm::test::prepareDemoProgram(u"dialogs"_s);
         kelm::test::loginWithEveryRight(2);
-        kelm::core::windowRegistry().clear();
-        registerStanowiska();
-        kelm::core::windowRegistry().createAll();
-        main = frmStanowiska();
-        main->show();
-        kelm::test::pumpEvents();
+        main = kelm::test::openMainWindowFromRegistry();
         tokarz = main->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0);
         ASSERT_NE(tokarz, nullptr);
         main->tvStruktPrzeds->setCurrentItem(tokarz);
         id = StruktWezla(tokarz)->Id;
     }
-    void TearDown() override {
-        kelm::core::windowRegistry().clear();
-        kelm::test::resetDemoProgram();
-    }
+    void TearDown() override { kelm::test::resetDemoProgram(); }
     QVariant scalar(const QString& sql) { return kelm::core::DajBazeDanych().scalar(sql, {{u"Id"_s, id}}); }
     QString storedText() { return scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s).toString(); }
     // Another user changes the text while the window is open.

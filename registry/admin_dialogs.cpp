@@ -1,0 +1,348 @@
+#include "registry/admin_dialogs.h"
+
+#include "core/database_connection.h"
+#include "core/delphi.h"
+#include "core/modal_result.h"
+#include "core/program_state.h"
+#include "core/window_positions.h"
+#include "framework/session.h"
+#include "platform/db/dataset.h"
+#include "platform/db/dataset_delegate.h"
+#include "platform/db/dataset_model.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/prompter.h"
+#include "registry/main_window.h"
+#include "registry/window_style.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::registry {
+
+namespace {
+
+constexpr ui::TColor kKolorKluczy = 15987699;
+constexpr ui::TColor kKolorEdycji = 14680063;
+
+// "Ok" (modal result OK, default) and "Anuluj" (Cancel) at the bottom right of a dialog.
+QHBoxLayout* przyciskiOkAnuluj(QDialog* d, core::TBitBtnWithColor** ok) {
+    auto* l = new QHBoxLayout;
+    l->addStretch(1);
+    *ok = przycisk(d, u"bOK"_s, u"Ok"_s);
+    (*ok)->setDefault(true);
+    auto* anuluj = przycisk(d, u"bAnuluj"_s, u"Anuluj"_s);
+    l->addWidget(*ok);
+    l->addWidget(anuluj);
+    QObject::connect(anuluj, &QPushButton::clicked, d, [d] { d->done(core::mrCancel); });
+    return l;
+}
+
+QDateEdit* poleDaty(QWidget* rodzic, const QString& nazwa) {
+    auto* e = new QDateEdit(rodzic);
+    e->setObjectName(nazwa);
+    e->setCalendarPopup(true);
+    e->setDisplayFormat(core::formatSettings().ShortDateFormat);
+    return e;
+}
+
+// The first row of OPARAM: one text column.
+QString czytajOParam(const QString& Kolumna) {
+    db::Transaction Tr(core::DajBazeDanych());
+    db::Query q(Tr, u"SELECT "_s + Kolumna + u" FROM OPARAM "_s);
+    q.exec();
+    QString Wynik = q.next() ? q.value(0).toString() : QString();
+    Tr.commit();
+    return Wynik;
+}
+
+// Stores one text column of OPARAM in a transaction of its own; an error is shown and rolled
+// back, and false returned.
+bool zapiszOParam(const QString& Kolumna, const QString& Tekst, QWidget* Okno) {
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        db::Query q(Tr, u"UPDATE OPARAM SET "_s + Kolumna + u" = :Tekst"_s);
+        q.bind(u"Tekst"_s, Tekst).exec();
+        Tr.commit();
+        return true;
+    } catch (const db::DbError& E) {
+        if (E.isLockConflict())
+            framework::PokazBladBazy(E);
+        else
+            ui::prompter().message(E.message(), Okno);
+        return false;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QString NazwaKlasyEtykiety(const QString& NazwaKlasy, const QHash<QString, QString>& Nazwy) {
+    if (NazwaKlasy == u"TCzynnikChem"_s) return u"Czynniki chemiczne"_s;
+    if (NazwaKlasy == u"TCzynnikPyly"_s) return u"Pyły"_s;
+    if (NazwaKlasy == u"TCzynnikMech"_s) return u"Czynniki mechaniczne"_s;
+    return Nazwy.value(NazwaKlasy, NazwaKlasy);
+}
+
+QHash<QString, QString> NazwyKlasCzynnikow(db::Transaction& Tr) {
+    QHash<QString, QString> Nazwy;
+    db::Query q(Tr, u"SELECT NazwaKlasy, Nazwa FROM DCzynn ORDER BY ID"_s);
+    q.exec();
+    while (q.next()) {
+        const QString Klasa = q.value(0).toString().trimmed();
+        if (!Nazwy.contains(Klasa)) Nazwy.insert(Klasa, q.value(1).toString());
+    }
+    return Nazwy;
+}
+
+TfrmEtykPomKP::TfrmEtykPomKP(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmEtykPomKP"_s);
+    setWindowTitle(u"Definiowanie treści etykiet zamieszczonych na kartach pomiarowych"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    auto* l = new QVBoxLayout(this);
+    dbgEtykiety = new QTableView(this);
+    dbgEtykiety->setObjectName(u"dbgEtykiety"_s);
+    dbgEtykiety->horizontalHeader()->setStretchLastSection(true);
+    auto* zamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s);
+    l->addWidget(dbgEtykiety, 1);
+    l->addWidget(zamknij, 0, Qt::AlignRight);
+    connect(zamknij, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+
+    m_tabela = std::make_unique<db::Dataset>();
+    m_tabela->setTableName(u"OCZYNETYKKP"_s);
+    // A class without a label yet is offered too; "-" marks the classes without a label.
+    m_tabela->setCondition(u"ETYKKARTPOM IS DISTINCT FROM '-'"_s);
+    m_tabela->setOrderBy(u"NAZWAKLASY"_s);
+    m_tabela->setKeyFields(u"NAZWAKLASY"_s);
+    // Each posted label is stored at once.
+    m_tabela->afterPost = [this](db::Dataset& ds) {
+        try {
+            ds.applyUpdates();
+        } catch (const db::DbError& E) {
+            framework::PokazBladBazy(E);
+            ds.cancelUpdates();
+        }
+    };
+    resize(560, 420);
+    core::CzytajRozmiarFormy(this);
+}
+
+TfrmEtykPomKP::~TfrmEtykPomKP() {
+    core::ZapiszRozmiarFormy(this);
+}
+
+void TfrmEtykPomKP::WykonajForm() {
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        m_nazwy = NazwyKlasCzynnikow(Tr);
+        Tr.commit();
+        m_tabela->open(core::DajBazeDanych());
+    } catch (const db::DbError& E) {
+        framework::PokazBladBazy(E);
+        return;
+    }
+    m_tabela->fieldByName(u"NAZWAKLASY"_s).onGetText = [this](const db::Field& f, bool) {
+        return NazwaKlasyEtykiety(f.value().toString().trimmed(), m_nazwy);
+    };
+    m_model = std::make_unique<db::DatasetModel>(m_tabela.get());
+    db::GridColumn Klasa;
+    Klasa.fieldName = u"NAZWAKLASY"_s;
+    Klasa.title = u"Nazwa czynnika"_s;
+    Klasa.width = 40;
+    Klasa.readOnly = true;
+    db::GridColumn Etykieta;
+    Etykieta.fieldName = u"ETYKKARTPOM"_s;
+    Etykieta.title = u"Treść etykiety (wynik pomiaru)"_s;
+    Etykieta.width = 32;
+    m_model->setColumns({Klasa, Etykieta});
+    db::attachDatasetView(dbgEtykiety, m_model.get());
+    exec();
+    // Closing posts a label still being edited (stored by afterPost).
+    if (m_tabela->isEditing()) try {
+            m_tabela->post();
+        } catch (const std::exception& E) {
+            ui::prompter().message(QString::fromUtf8(E.what()), this);
+            m_tabela->cancel();
+        }
+    dbgEtykiety->setModel(nullptr);
+    m_model.reset();
+    m_tabela->close();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmDataWydr::TfrmDataWydr(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmDataWydr"_s);
+    setWindowTitle(u"Data wydruku"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    auto* l = new QVBoxLayout(this);
+    auto* wiersz = new QHBoxLayout;
+    eData = poleDaty(this, u"eData"_s);
+    wiersz->addWidget(new QLabel(u"Data wydruku :"_s, this));
+    wiersz->addWidget(eData);
+    l->addLayout(wiersz);
+    core::TBitBtnWithColor* ok = nullptr;
+    l->addLayout(przyciskiOkAnuluj(this, &ok));
+    connect(ok, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+    if (TfrmStanowiska* g = frmStanowiska()) eData->setDate(g->DataWydruku);
+}
+
+void TfrmDataWydr::WykonajForm() {
+    TfrmStanowiska* g = frmStanowiska();
+    const QDate Obecna = g ? g->DataWydruku : core::programState().DataWydruku;
+    eData->setDate(Obecna.isValid() ? Obecna : QDate::currentDate());
+    if (exec() != core::mrOk) return;
+    if (g)
+        g->UstawDataWydruku(eData->date());
+    else
+        core::programState().DataWydruku = eData->date();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmTytSpraw::TfrmTytSpraw(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmTytSpraw"_s);
+    setWindowTitle(u"Tytuł sprawozdania (raportu)"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    auto* l = new QVBoxLayout(this);
+    auto* opis = new QLabel(u"Tytuł sprawozdania (raportu) zamieszczony jest na wydrukach zbiorczych aktywowanych z "
+                            u"poziomu formularza wyświetlonego po wybraniu opcji Wydruki w głównym oknie programu."_s,
+                            this);
+    opis->setWordWrap(true);
+    eTytSpraw = new QLineEdit(this);
+    eTytSpraw->setObjectName(u"eTytSpraw"_s);
+    eTytSpraw->setMaxLength(64);
+    l->addWidget(opis);
+    l->addWidget(eTytSpraw);
+    core::TBitBtnWithColor* ok = nullptr;
+    l->addLayout(przyciskiOkAnuluj(this, &ok));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (zapisz()) done(core::mrOk);
+    });
+    resize(460, 160);
+}
+
+void TfrmTytSpraw::WykonajForm() {
+    try {
+        eTytSpraw->setText(czytajOParam(u"WydrTytSpraw"_s));
+    } catch (const db::DbError& E) {
+        framework::PokazBladBazy(E);
+        return;
+    }
+    exec();
+}
+
+bool TfrmTytSpraw::zapisz() {
+    return zapiszOParam(u"WydrTytSpraw"_s, eTytSpraw->text(), this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmFormula::TfrmFormula(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmFormula"_s);
+    setWindowTitle(u"Formuła w IV części karty bezpieczeństwa i ochrony zdrowia na stanowisku pracy"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    auto* l = new QVBoxLayout(this);
+    mFormula = new QPlainTextEdit(this);
+    mFormula->setObjectName(u"mFormula"_s);
+    mFormula->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // At most MaksDlugosc characters: what is typed or pasted beyond it is cut off.
+    connect(mFormula, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = mFormula->toPlainText();
+        if (t.size() <= MaksDlugosc) return;
+        const QSignalBlocker b(mFormula);
+        mFormula->setPlainText(t.left(MaksDlugosc));
+        mFormula->moveCursor(QTextCursor::End);
+    });
+    l->addWidget(mFormula, 1);
+    core::TBitBtnWithColor* ok = nullptr;
+    l->addLayout(przyciskiOkAnuluj(this, &ok));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (zapisz()) done(core::mrOk);
+    });
+    resize(520, 260);
+}
+
+void TfrmFormula::WykonajForm() {
+    try {
+        mFormula->setPlainText(czytajOParam(u"KBPODPFRM"_s));
+    } catch (const db::DbError& E) {
+        framework::PokazBladBazy(E);
+        return;
+    }
+    exec();
+}
+
+bool TfrmFormula::zapisz() {
+    return zapiszOParam(u"KBPODPFRM"_s, mFormula->toPlainText(), this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmStanBazy::TfrmStanBazy(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmStanBazy"_s);
+    setWindowTitle(u"Dane archiwalne:"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    auto* l = new QVBoxLayout(this);
+    auto* wiersz = new QHBoxLayout;
+    eDataP = poleDaty(this, u"eDataP"_s);
+    eDataP->installEventFilter(this);
+    wiersz->addWidget(new QLabel(u"Dane na dzień:"_s, this));
+    wiersz->addWidget(eDataP);
+    l->addLayout(wiersz);
+    core::TBitBtnWithColor* ok = nullptr;
+    l->addLayout(przyciskiOkAnuluj(this, &ok));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (eDataPExit()) done(core::mrOk);
+    });
+}
+
+bool TfrmStanBazy::eDataPExit() {
+    if (eDataP->date() <= QDate::currentDate()) return true;
+    ui::prompter().message(u"Data jest późniejsza od bieżącej"_s, this);
+    QTimer::singleShot(0, eDataP, [this] { eDataP->setFocus(); });
+    return false;
+}
+
+bool TfrmStanBazy::eventFilter(QObject* o, QEvent* e) {
+    if (o == eDataP && e->type() == QEvent::FocusOut && isVisible()) {
+        const QWidget* Cel = QApplication::focusWidget();
+        if (!Cel || Cel->objectName() != u"bAnuluj"_s) eDataPExit();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TfrmStanBazy::WykonajForm() {
+    TfrmStanowiska* g = frmStanowiska();
+    const QDate Obecna = g ? g->DataStanu : core::programState().DataStanu;
+    eDataP->setDate(Obecna.isValid() ? Obecna : QDate::currentDate());
+    if (exec() != core::mrOk) return false;
+    const QDate Nowa = eDataP->date();
+    const bool Inna = Nowa != Obecna;
+    if (g)
+        g->UstawDataStanu(Nowa);
+    else
+        core::programState().DataStanu = Nowa;
+    return Inna;
+}
+
+} // namespace kelm::registry
