@@ -165,10 +165,12 @@ void TfrmEtykPomKP::WykonajForm() {
     Klasa.title = u"Nazwa czynnika"_s;
     Klasa.width = 40;
     Klasa.readOnly = true;
+    Klasa.color = ui::toQColor(kKolorKluczy);
     db::GridColumn Etykieta;
     Etykieta.fieldName = u"ETYKKARTPOM"_s;
     Etykieta.title = u"Treść etykiety (wynik pomiaru)"_s;
     Etykieta.width = 32;
+    Etykieta.color = ui::toQColor(kKolorEdycji);
     m_model->setColumns({Klasa, Etykieta});
     db::attachDatasetView(dbgEtykiety, m_model.get());
     exec();

@@ -138,6 +138,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         if (isNumericType(f->type()) && !f->onGetText) return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole: {
+        const QColor& c = m_columns.at(index.column()).color;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
     default:
         return {};
     }

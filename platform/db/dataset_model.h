@@ -16,6 +16,7 @@
 #include "platform/db/dataset.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -30,6 +31,7 @@ struct GridColumn {
     bool visible = true;
     QStringList pickList;                             // non-empty: a combo box editor
     std::function<void(Dataset&, Field&)> onEllipsis; // set: an editor with a "..." button
+    QColor color;                                     // cell background; invalid: the grid's own
 };
 
 class DatasetModel : public QAbstractTableModel {

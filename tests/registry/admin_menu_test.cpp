@@ -133,6 +133,8 @@ TEST_F(AdminMenu, CardLabelsAreEditedUnderTheirFunctionLock) {
         auto* grid = child<QTableView>(d, u"dbgEtykiety"_s);
         auto* model = grid->model();
         for (int r = 0; r < model->rowCount(); ++r) names << model->index(r, 0).data().toString();
+        EXPECT_EQ(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(243, 243, 243));
+        EXPECT_EQ(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 223));
         locks = db().scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE FunkBlok = 128 AND CzasZak IS NULL"_s).toInt();
         const int halas = names.indexOf(u"Hałas"_s);
         ASSERT_GE(halas, 0);
