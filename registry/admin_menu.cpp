@@ -127,7 +127,6 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
             if (core::TfrmSort* f = core::frmSort()) f->exec();
         });
     });
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 TfrmAdministracja::~TfrmAdministracja() = default;
@@ -138,6 +137,14 @@ core::TBitBtnWithColor* TfrmAdministracja::Przycisk(const QString& Nazwa) const 
 
 void TfrmAdministracja::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    if (!m_wysrodkowane) {
+        m_wysrodkowane = true;
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
     const QStringList Wylaczone = PrzyciskiAdministracjiWylaczone(core::Prawa());
     for (auto it = m_przyciski.cbegin(); it != m_przyciski.cend(); ++it)
         if (Wylaczone.contains(it.key()) || !zbudowane().contains(it.key())) it.value()->setEnabled(false);

@@ -57,6 +57,7 @@ private:
     // Runs a button's window under its function lock (when it has one).
     void uruchom(const QString& Nazwa, const std::function<void()>& Okno);
 
+    bool m_wysrodkowane = false;
     QHash<QString, core::TBitBtnWithColor*> m_przyciski; // the menu's own buttons by name
     TfrmEtykPomKP* m_etykiety = nullptr;
     TfrmDataWydr* m_dataWydr = nullptr;
