@@ -5,6 +5,7 @@
 #include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/locks.h"
+#include "core/login_ticket.h"
 #include "core/options.h"
 #include "core/program_state.h"
 #include "core/window_positions.h"
@@ -16,6 +17,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/sys/system.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
@@ -57,7 +59,7 @@ const QStringList& dostepneKomendy() {
     static const QStringList l{u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
                                u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s,
                                u"PokazZatr"_s,      u"PokazCharStan"_s, u"ModyfCharStan"_s,
-                               u"bDodOper"_s};
+                               u"bDodOper"_s,       u"bAdmin"_s};
     return l;
 }
 
@@ -323,6 +325,7 @@ void TfrmStanowiska::FormCreate() {
     connect(ModyfCharStan, &QAction::triggered, this, [this] { ModyfCharStanClick(); });
     connect(bHelp, &QPushButton::clicked, this, [this] { bHelpClick(); });
     connect(bDodOper, &QPushButton::clicked, this, [this] { bDodOperClick(); });
+    connect(bAdmin, &QPushButton::clicked, this, [this] { bAdministracjaClick(); });
     connect(bKoniec, &QPushButton::clicked, this, [this] { bKoniecClick(); });
 
     resize(800, 600);
@@ -613,6 +616,38 @@ void TfrmStanowiska::bDodOperClick() {
         tvStruktPrzeds->setFocus();
         tvStruktPrzedsClick();
     }
+}
+
+QStringList TfrmStanowiska::ArgumentyAdministracji(const QString& PierwszyArgument, int IdUzytkownika,
+                                                   bool PracaZArchiwum) {
+    return {PierwszyArgument.isEmpty() ? u"0"_s : PierwszyArgument, QString::number(IdUzytkownika),
+            PracaZArchiwum ? u"1"_s : u"0"_s};
+}
+
+void TfrmStanowiska::bAdministracjaClick() {
+    WezlyDrzewa().Clear();
+    // The administration program logs the same user in with a one-time ticket.
+    QString Bilet;
+    try {
+        Bilet = core::UtworzBiletLogowania(core::DajBazeDanych(), core::IdUzytkownika());
+    } catch (const std::exception& e) {
+        pokazBlad(e);
+        return;
+    }
+    const sys::StartResult r = sys::startSiblingProgram(
+        u"kelmadmin"_s, ArgumentyAdministracji(core::argument(1), core::IdUzytkownika(), core::PracaZArchiwum()),
+        false, {{core::zmiennaBiletuLogowania(), Bilet}});
+    if (!r.ok) {
+        try {
+            core::ZuzyjBiletLogowania(core::DajBazeDanych(), Bilet); // nobody will use it
+        } catch (const db::DbError& e) {
+            pokazBlad(e);
+        }
+        ui::prompter().warning(u"Uwaga!"_s, r.message, this);
+        return;
+    }
+    close();
+    QCoreApplication::quit();
 }
 
 bool TfrmStanowiska::SprawdzStanowisko() {

@@ -67,6 +67,13 @@ public:
     void UstawDataStanu(const QDate& Data);
     void UstawDataWydruku(const QDate& Data);
     void bDodOperClick();
+    // Starts the suite's administration program for the logged-in user and ends this one; when
+    // it cannot be started the reason is shown and this window stays.
+    void bAdministracjaClick();
+    // The arguments the administration program gets: this program's first argument (or "0"),
+    // the user's id and "1" on the archive database, else "0".
+    static QStringList ArgumentyAdministracji(const QString& PierwszyArgument, int IdUzytkownika,
+                                              bool PracaZArchiwum);
 
     // Tree services for the other windows.
     int DajIdPrzeds(QTreeWidgetItem* Wezel) const;

@@ -41,7 +41,8 @@ QString siblingProgramPath(const QString& name) {
     return QFileInfo(folder + QLatin1Char('/') + name).absoluteFilePath();
 }
 
-StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait) {
+StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait,
+                                const QList<QPair<QString, QString>>& extraEnvironment) {
     StartResult r;
     const QString path = siblingProgramPath(name);
     if (path.isEmpty()) {
@@ -54,14 +55,21 @@ StartResult startSiblingProgram(const QString& name, const QStringList& args, bo
                     fi.absolutePath();
         return r;
     }
+    QProcess p;
+    p.setProgram(path);
+    p.setArguments(args);
+    p.setWorkingDirectory(fi.absolutePath());
+    if (!extraEnvironment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [n, v] : extraEnvironment) env.insert(n, v);
+        p.setProcessEnvironment(env);
+    }
     if (!wait) {
-        r.ok = QProcess::startDetached(path, args, fi.absolutePath());
+        r.ok = p.startDetached();
         if (!r.ok) r.message = QStringLiteral("Nie można uruchomić programu ") + path;
         return r;
     }
-    QProcess p;
-    p.setWorkingDirectory(fi.absolutePath());
-    p.start(path, args);
+    p.start();
     if (!p.waitForStarted()) {
         r.message = QStringLiteral("Nie można uruchomić programu ") + path;
         return r;

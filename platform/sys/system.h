@@ -1,6 +1,8 @@
 #pragma once
 // The few operating-system services the program needs.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +27,10 @@ QString siblingProgramPath(const QString& name);
 void setProgramFolderOverride(const QString& folder);
 
 // Starts a sibling program from this program's folder only (never PATH, never the
-// current folder). With wait it returns after the program ends.
-StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait);
+// current folder). With wait it returns after the program ends. extraEnvironment adds
+// variables (name, value) to the started program's environment only.
+StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait,
+                                const QList<QPair<QString, QString>>& extraEnvironment = {});
 
 // Opens a file in the viewer the desktop associates with it.
 bool openInViewer(const QString& path);

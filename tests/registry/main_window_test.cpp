@@ -13,12 +13,16 @@
 #include "framework/workstation.h"
 #include "registry/main_window.h"
 #include "registry/structure_tree.h"
+#include "core/login_ticket.h"
+#include "platform/sys/system.h"
 #include "registry_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -150,6 +154,45 @@ TEST_F(MainWindow, ClosingStoresTheGeometryAndTheTreeServicesWork) {
     kelm::test::pumpEvents();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(QFile::exists(kelm::core::plikRozmiarowForm()));
+}
+
+TEST(AdministrationProgram, Arguments) {
+    EXPECT_EQ(TfrmStanowiska::ArgumentyAdministracji(u"3"_s, 12, true), (QStringList{u"3"_s, u"12"_s, u"1"_s}));
+    EXPECT_EQ(TfrmStanowiska::ArgumentyAdministracji(QString(), 7, false), (QStringList{u"0"_s, u"7"_s, u"0"_s}));
+}
+
+TEST_F(MainWindow, TheAdministrationProgramTakesOverWithAOneTimeTicket) {
+    login(2);
+    TfrmStanowiska& w = open();
+    const QString folder = kelm::test::freshDir(u"admin-program"_s);
+    kelm::sys::setProgramFolderOverride(folder);
+    auto tickets = [] { return kelm::core::DajBazeDanych().scalar(u"SELECT COUNT(*) FROM ALoginTicket"_s).toInt(); };
+
+    // Not installed: said so, the window stays and no ticket is left behind.
+    {
+        kelm::test::PrompterGuard g;
+        g->expectWarning(u"kelmadmin"_s);
+        w.bAdmin->click();
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(tickets(), 0);
+
+    // Installed: started with the arguments and the ticket, and this program ends.
+    QFile script(folder + u"/kelmadmin"_s);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$@\" > started.tmp\necho \"$KELM_LOGIN_TICKET\" >> started.tmp\n"
+                 "mv started.tmp started.txt\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    w.bAdmin->click();
+    EXPECT_FALSE(w.isVisible());
+    QFile out(folder + u"/started.txt"_s);
+    for (int i = 0; i < 200 && !out.exists(); ++i) QThread::msleep(20);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(out.readAll()).split(u'\n');
+    EXPECT_EQ(lines.value(0), u"0 1 0"_s);
+    EXPECT_EQ(kelm::core::ZuzyjBiletLogowania(kelm::core::DajBazeDanych(), lines.value(1)), std::optional<int>(1));
+    kelm::sys::setProgramFolderOverride({});
 }
 
 } // namespace
