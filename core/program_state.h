@@ -10,6 +10,12 @@
 #include <memory>
 #include <stdexcept>
 
+class QTreeWidgetItem;
+
+namespace kelm::framework {
+class TStanowisko;
+}
+
 namespace kelm::core {
 
 class TMyIniFile;
@@ -36,6 +42,10 @@ struct ProgramState {
     // The main window's reference date and print date (set by the main window).
     QDate DataStanu;
     QDate DataWydruku;
+    // The main window's selected structure node and the workstation of the last selected
+    // workstation node (set by the main window; nullptr before).
+    QTreeWidgetItem* BiezWezel = nullptr;
+    framework::TStanowisko* BiezStanowisko = nullptr;
 };
 
 // The one instance.

@@ -163,6 +163,7 @@ TfrmStanowiska::TfrmStanowiska(QWidget* parent) : QWidget(parent) {
 }
 
 TfrmStanowiska::~TfrmStanowiska() {
+    core::programState().BiezWezel = nullptr; // the tree's nodes go with the window
     if (!m_geometriaZapisana && m_pokazane) core::ZapiszRozmiarFormy(this, tvStruktPrzeds, lbCzynniki);
 }
 
@@ -413,7 +414,7 @@ void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo) {
     P.IdUzytkownika = core::IdUzytkownika();
     P.OcenaRyzKol = core::Opcje().OcenaRyzKol;
     P.SortStrukKod = core::Opcje().SortStrukKod;
-    if (Drzewo == tvStruktPrzeds) BiezWezel = nullptr; // its node goes with the old tree
+    if (Drzewo == tvStruktPrzeds) BiezWezel = core::programState().BiezWezel = nullptr; // goes with the old tree
     registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P);
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) UstawObrazki(Drzewo->topLevelItem(i));
 }
@@ -428,7 +429,7 @@ void TfrmStanowiska::WypelnijListe(QListWidget* Lista, const QStringList& Teksty
 }
 
 void TfrmStanowiska::tvStruktPrzedsClick() {
-    BiezWezel = tvStruktPrzeds->currentItem();
+    BiezWezel = core::programState().BiezWezel = tvStruktPrzeds->currentItem();
     if (!BiezWezel) return;
     framework::TStrukt* S = StruktWezla(BiezWezel);
     const bool Stanowisko = S && S->TypStrukt == 1;
@@ -439,7 +440,7 @@ void TfrmStanowiska::tvStruktPrzedsClick() {
     ModyfCharStan->setVisible(Stanowisko && core::Prawa().AZAKL != 0);
     if (Stanowisko) {
         try {
-            BiezStanowisko = S->DajStanowisko();
+            BiezStanowisko = core::programState().BiezStanowisko = S->DajStanowisko();
             QStringList Teksty;
             QList<QVariant> Dane;
             for (const auto& e : BiezStanowisko->DajCzynniki()) {

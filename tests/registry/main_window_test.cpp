@@ -87,6 +87,8 @@ TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
                                                 u"Ruchome elementy maszyn"_s}));
     ASSERT_NE(w.BiezStanowisko, nullptr);
     EXPECT_EQ(w.BiezStanowisko->Id, StruktWezla(tokarz)->Id);
+    EXPECT_EQ(kelm::core::programState().BiezStanowisko, w.BiezStanowisko) << "the whole program reads it";
+    EXPECT_EQ(kelm::core::programState().BiezWezel, tokarz);
     ASSERT_GE(w.lbSesjePom->count(), 1);
     EXPECT_EQ(texts(w.lbSesjePom), w.BiezStanowisko->DajSesje().keys());
     EXPECT_TRUE(w.BiezStanowisko->DajSesje().object(0)->MoznaKas) << "the newest session is the deletable one";
