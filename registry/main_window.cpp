@@ -669,7 +669,12 @@ void TfrmStanowiska::PokazCharStanClick() {
 }
 
 void TfrmStanowiska::ModyfCharStanClick() {
-    if (!SprawdzStanowisko() || core::Prawa().AZAKL == 0) return;
+    if (!SprawdzStanowisko() || core::Prawa().AZAKL == core::pdBrak) return;
+    // A read-only right shows the text without a way to save it.
+    if (core::Prawa().AZAKL < core::pdPelny) {
+        frmCharStan()->Pokaz(StruktWezla(BiezWezel), 0);
+        return;
+    }
     const int Id = BiezStanowisko ? BiezStanowisko->Id : -1;
     try {
         if (core::ZablokujStanowisko(Id)) return;

@@ -117,6 +117,19 @@ TEST_F(WorkstationDialogs, EditingStoresTheTextAndReleasesTheLocks) {
     EXPECT_EQ(storedText(), u"zmienione gdzie indziej"_s);
 }
 
+TEST_F(WorkstationDialogs, AReadOnlyRightOpensTheCharacteristicsWithoutSaving) {
+    kelm::test::loginWithEveryRight(1);
+    bool readOnly = false, okHidden = false;
+    whenModalShown([&](QWidget* w) {
+        readOnly = child<QPlainTextEdit>(w, u"mmOpis"_s)->isReadOnly();
+        okHidden = child<QPushButton>(w, u"bOK"_s)->isHidden();
+        child<QPushButton>(w, u"bZamknij"_s)->click();
+    });
+    main->ModyfCharStan->trigger();
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(okHidden);
+}
+
 TEST_F(WorkstationDialogs, AWorkstationEditedElsewhereIsNotOpened) {
     kelm::core::DajBazeDanych().exec(
         u"UPDATE OStanow SET CompName = 'INNY', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL WHERE ID = :Id"_s,
