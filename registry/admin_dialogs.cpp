@@ -266,14 +266,7 @@ TfrmFormula::TfrmFormula(QWidget* parent) : QDialog(parent) {
     mFormula = new QPlainTextEdit(this);
     mFormula->setObjectName(u"mFormula"_s);
     mFormula->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // At most MaksDlugosc characters: what is typed or pasted beyond it is cut off.
-    connect(mFormula, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = mFormula->toPlainText();
-        if (t.size() <= MaksDlugosc) return;
-        const QSignalBlocker b(mFormula);
-        mFormula->setPlainText(t.left(MaksDlugosc));
-        mFormula->moveCursor(QTextCursor::End);
-    });
+    ograniczDlugosc(mFormula, MaksDlugosc);
     l->addWidget(mFormula, 1);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));

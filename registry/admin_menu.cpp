@@ -8,6 +8,7 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/help_service.h"
 #include "registry/admin_dialogs.h"
+#include "registry/laboratories.h"
 #include "registry/main_window.h"
 #include "registry/window_style.h"
 
@@ -26,8 +27,8 @@ namespace {
 // The windows the menu can open so far; the buttons of the others stay disabled until their
 // windows exist.
 const QStringList& zbudowane() {
-    static const QStringList l{u"bTrescEtyk"_s, u"bDataWydr"_s,  u"bFormula"_s, u"bTytSpraw"_s,
-                               u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bOK"_s};
+    static const QStringList l{u"bTrescEtyk"_s, u"bDataWydr"_s, u"bFormula"_s, u"bTytSpraw"_s,
+                               u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bDodLab"_s,  u"bOK"_s};
     return l;
 }
 
@@ -122,6 +123,8 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
             if (okno(m_stanBazy)->WykonajForm()) PrzebudujDrzewo = true;
         });
     });
+    connect(Przycisk(u"bDodLab"_s), &QPushButton::clicked, this,
+            [this] { uruchom(u"bDodLab"_s, [] { frmLab()->WykonajForm(); }); });
     connect(Przycisk(u"bOpcjeKonf"_s), &QPushButton::clicked, this, [this] {
         uruchom(u"bOpcjeKonf"_s, [] {
             if (core::TfrmSort* f = core::frmSort()) f->exec();

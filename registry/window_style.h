@@ -6,6 +6,8 @@
 #include "registry/main_window.h"
 
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -30,6 +32,17 @@ inline core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, c
     b->setObjectName(nazwa);
     b->SetColor(kKolorPrzyciskow);
     return b;
+}
+
+// A memo that takes at most Dlugosc characters: what is typed or pasted beyond it is cut off.
+inline void ograniczDlugosc(QPlainTextEdit* m, int Dlugosc) {
+    QObject::connect(m, &QPlainTextEdit::textChanged, m, [m, Dlugosc] {
+        const QString t = m->toPlainText();
+        if (t.size() <= Dlugosc) return;
+        const QSignalBlocker b(m);
+        m->setPlainText(t.left(Dlugosc));
+        m->moveCursor(QTextCursor::End);
+    });
 }
 
 // A window made on first use and then reused: a child of the main window (so it goes with it),
