@@ -8,6 +8,7 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/help_service.h"
 #include "registry/admin_dialogs.h"
+#include "registry/factor_codes_window.h"
 #include "registry/laboratories.h"
 #include "registry/risk_reduction_window.h"
 #include "registry/main_window.h"
@@ -29,7 +30,7 @@ namespace {
 // windows exist.
 const QStringList& zbudowane() {
     static const QStringList l{u"bTrescEtyk"_s, u"bDataWydr"_s, u"bFormula"_s, u"bTytSpraw"_s,
-                               u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bDodLab"_s,  u"bMetZmRyz"_s, u"bOK"_s};
+                               u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bDodLab"_s,  u"bMetZmRyz"_s, u"bKodyCzynnikow"_s, u"bOK"_s};
     return l;
 }
 
@@ -124,6 +125,8 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
             if (okno(m_stanBazy)->WykonajForm()) PrzebudujDrzewo = true;
         });
     });
+    connect(Przycisk(u"bKodyCzynnikow"_s), &QPushButton::clicked, this,
+            [this] { uruchom(u"bKodyCzynnikow"_s, [] { frmAdmCzynnikow()->WykonajForm(); }); });
     connect(Przycisk(u"bMetZmRyz"_s), &QPushButton::clicked, this,
             [this] { uruchom(u"bMetZmRyz"_s, [] { frmMetZmRyz()->WykonajForm(); }); });
     connect(Przycisk(u"bDodLab"_s), &QPushButton::clicked, this,
