@@ -23,6 +23,7 @@
 #include "platform/ui/tcolor.h"
 #include "registry/main_window_rules.h"
 #include "registry/admin_menu.h"
+#include "registry/session_dialog.h"
 #include "registry/structure_tree.h"
 #include "registry/window_style.h"
 #include "registry/workstation_dialogs.h"
@@ -59,7 +60,7 @@ const QStringList& dostepneKomendy() {
     static const QStringList l{u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
                                u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s,
                                u"PokazZatr"_s,      u"PokazCharStan"_s, u"ModyfCharStan"_s,
-                               u"bDodOper"_s,       u"bAdmin"_s};
+                               u"bDodOper"_s,       u"bAdmin"_s,        u"miZmienSes"_s};
     return l;
 }
 
@@ -322,6 +323,7 @@ void TfrmStanowiska::FormCreate() {
     connect(WydrukiShow, &QAction::triggered, this, [this] { WydrukiShowClick(); });
     connect(WydrukiHide, &QAction::triggered, this, [this] { WydrukiHideClick(); });
     connect(PokazZatr, &QAction::triggered, this, [this] { PokazZatrClick(); });
+    connect(miZmienSes, &QAction::triggered, this, [this] { miZmienSesClick(); });
     connect(PokazCharStan, &QAction::triggered, this, [this] { PokazCharStanClick(); });
     connect(ModyfCharStan, &QAction::triggered, this, [this] { ModyfCharStanClick(); });
     connect(bHelp, &QPushButton::clicked, this, [this] { bHelpClick(); });
@@ -403,7 +405,8 @@ void TfrmStanowiska::UstawPrzyciski() {
     };
     for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));
     for (const auto& [pozycja, przycisk] : pozycjeMenuPrzyciskow())
-        if (auto* a = findChild<QAction*>(pozycja)) a->setEnabled(wlaczony(przycisk) && wlaczony(pozycja));
+        if (auto* a = findChild<QAction*>(pozycja))
+            a->setEnabled(dostepne.contains(pozycja) && !m_wylaczonePrawami.contains(przycisk));
     for (QAction* a : {ShowElemStrukt, HideElemStrukt, PokazZatr, PokazCharStan, ModyfCharStan, WydrukiShow, WydrukiHide})
         a->setEnabled(wlaczony(a->objectName()));
 }
@@ -656,6 +659,27 @@ bool TfrmStanowiska::SprawdzStanowisko() {
     if (S && S->TypStrukt != 0) return true;
     ui::prompter().warning(u"Uwaga!"_s, u" Wybierz stanowisko "_s, this);
     return false;
+}
+
+void TfrmStanowiska::miZmienSesClick() {
+    if (!SprawdzStanowisko() || !BiezStanowisko) return;
+    const int Wiersz = lbSesjePom->currentRow();
+    auto& Sesje = BiezStanowisko->DajSesje();
+    if (Wiersz < 0 || Wiersz >= Sesje.count()) return;
+    const int Id = BiezStanowisko->Id;
+    try {
+        if (core::ZablokujStanowisko(Id)) return;
+    } catch (const db::DbError& e) {
+        pokazBlad(e);
+        return;
+    }
+    frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz));
+    try {
+        core::OdblokujStanowisko(Id);
+    } catch (const db::DbError& e) {
+        pokazBlad(e);
+    }
+    WypelnijListe(lbSesjePom, BiezStanowisko->DajSesje().keys(), {});
 }
 
 void TfrmStanowiska::PokazZatrClick() {

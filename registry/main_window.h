@@ -59,6 +59,7 @@ public:
     void bHelpClick();
     void bKoniecClick();
     void PokazZatrClick();
+    void miZmienSesClick();
     void PokazCharStanClick();
     void ModyfCharStanClick();
 

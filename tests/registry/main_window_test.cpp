@@ -135,6 +135,7 @@ TEST_F(MainWindow, ArchiveMarkAndButtonsOffByRights) {
                           "bOgraniczanieRyzyka", "bWydruki", "bDodOper"})
         EXPECT_FALSE(enabled(b)) << b;
     EXPECT_FALSE(w.miNowaSes->isEnabled());
+    EXPECT_FALSE(w.miZmienSes->isEnabled()) << "follows the session right";
     EXPECT_TRUE(enabled("bKoniec"));
 }
 

@@ -10,6 +10,7 @@
 #include "framework/factor_manager.h"
 #include "framework/workstation.h"
 #include "registry/main_window.h"
+#include "framework/session.h"
 #include "registry/structure_tree.h"
 #include "registry/workstation_dialogs.h"
 #include "registry_test_support.h"
@@ -17,6 +18,7 @@
 #include "support/test_db.h"
 #include "support/test_env.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -128,6 +130,35 @@ TEST_F(WorkstationDialogs, AReadOnlyRightOpensTheCharacteristicsWithoutSaving) {
     main->ModyfCharStan->trigger();
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(okHidden);
+}
+
+TEST_F(WorkstationDialogs, RenamingASessionKeepsItsDate) {
+    ASSERT_GE(main->lbSesjePom->count(), 2);
+    ASSERT_TRUE(main->miZmienSes->isEnabled());
+    main->lbSesjePom->setCurrentRow(1); // an older session may be renamed too
+    kelm::framework::TSesjaPom* older = main->BiezStanowisko->DajSesje().object(1);
+    const QString newest = main->BiezStanowisko->DajSesje().object(0)->Nazwa;
+    {
+        kelm::test::PrompterGuard g;
+        g->expectMessage(u" Powtórzona nazwa sesji !!! "_s);
+        whenModalShown([&](QWidget* w) {
+            EXPECT_FALSE(child<QDateEdit>(w, u"eDataP"_s)->isEnabled());
+            EXPECT_EQ(child<QLineEdit>(w, u"eNazwa"_s)->text(), older->Nazwa);
+            child<QPushButton>(w, u"bUtworz"_s)->click(); // the same name and date: refused
+            EXPECT_TRUE(w->isVisible());
+            child<QLineEdit>(w, u"eNazwa"_s)->setText(u"Pomiary uzupełniające"_s);
+            child<QPushButton>(w, u"bUtworz"_s)->click();
+        });
+        main->miZmienSes->trigger();
+    }
+    EXPECT_EQ(older->Nazwa, u"Pomiary uzupełniające"_s);
+    EXPECT_EQ(kelm::core::DajBazeDanych()
+                  .scalar(u"SELECT Nazwa FROM OSesPom WHERE ID = :Id"_s, {{u"Id"_s, older->ID}})
+                  .toString(),
+              u"Pomiary uzupełniające"_s);
+    EXPECT_TRUE(main->lbSesjePom->item(1)->text().startsWith(u"Pomiary uzupełniające ("_s));
+    EXPECT_EQ(main->BiezStanowisko->DajSesje().object(0)->Nazwa, newest);
+    EXPECT_FALSE(scalar(u"SELECT CzasZak FROM OStanow WHERE ID = :Id"_s).isNull()) << "lock released";
 }
 
 TEST_F(WorkstationDialogs, AWorkstationEditedElsewhereIsNotOpened) {

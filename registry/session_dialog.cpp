@@ -1,0 +1,148 @@
+#include "registry/session_dialog.h"
+
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/delphi.h"
+#include "core/modal_result.h"
+#include "core/program_state.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/prompter.h"
+#include "registry/main_window.h"
+#include "registry/structure_tree.h"
+#include "registry/window_style.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::registry {
+
+QString KluczNowejSesji(const QString& Nazwa, const QDate& Data) {
+    return framework::TStanowisko::KluczSesji(Nazwa.trimmed(), core::toDateTime(Data));
+}
+
+TfrmNowaSesjaPom::TfrmNowaSesjaPom(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmNowaSesjaPom"_s);
+    setWindowTitle(u"Nowa sesja pomiarowa"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    auto* g = new QGridLayout(this);
+    Label1 = new QLabel(u"Dane sesji pomiarowej dla stanowiska:"_s, this);
+    Label1->setObjectName(u"Label1"_s);
+    lblNazwaStan = new QLabel(this);
+    lblNazwaStan->setObjectName(u"lblNazwaStan"_s);
+    QFont f = lblNazwaStan->font();
+    f.setBold(true);
+    lblNazwaStan->setFont(f);
+    eDataP = new QDateEdit(this);
+    eDataP->setObjectName(u"eDataP"_s);
+    eDataP->setCalendarPopup(true);
+    eDataP->setDisplayFormat(core::formatSettings().ShortDateFormat);
+    const QDate Odniesienia = core::programState().DataStanu;
+    eDataP->setDate(Odniesienia.isValid() ? Odniesienia : QDate::currentDate());
+    eNazwa = new QLineEdit(this);
+    eNazwa->setObjectName(u"eNazwa"_s);
+    eNazwa->setMaxLength(30);
+    bUtworz = przycisk(this, u"bUtworz"_s, u"Ok"_s);
+    bUtworz->setDefault(true);
+    bUtworz->setToolTip(u"Nowa sesja pomiarowa dla wybranego stanowiska."_s);
+    bAnuluj = przycisk(this, u"bAnuluj"_s, u"Anuluj"_s);
+    bAnuluj->setToolTip(u"Anulowanie wprowadzonych danych."_s);
+    g->addWidget(Label1, 0, 0, 1, 2);
+    g->addWidget(lblNazwaStan, 1, 0, 1, 2);
+    g->addWidget(new QLabel(u"Data utworzenia sesji"_s, this), 2, 0);
+    g->addWidget(eDataP, 2, 1);
+    g->addWidget(new QLabel(u"Nazwa sesji"_s, this), 3, 0);
+    g->addWidget(eNazwa, 3, 1);
+    auto* p = new QHBoxLayout;
+    p->addStretch(1);
+    p->addWidget(bUtworz);
+    p->addWidget(bAnuluj);
+    g->addLayout(p, 4, 0, 1, 2);
+    connect(bUtworz, &QPushButton::clicked, this, [this] {
+        if (bUtworzClick() && SprawdzDate()) {
+            m_zatwierdzone = true;
+            done(core::mrOk);
+        }
+    });
+    connect(bAnuluj, &QPushButton::clicked, this, [this] { done(core::mrIgnore); });
+}
+
+bool TfrmNowaSesjaPom::bUtworzClick() {
+    const QString Klucz = KluczNowejSesji(eNazwa->text(), eDataP->date());
+    TfrmStanowiska* g = frmStanowiska();
+    const bool Jest = g && !g->lbSesjePom->findItems(Klucz, Qt::MatchExactly).isEmpty();
+    if (!Jest) return true;
+    ui::prompter().message(u" Powtórzona nazwa sesji !!! "_s, this);
+    eNazwa->setFocus();
+    return false;
+}
+
+bool TfrmNowaSesjaPom::SprawdzDate() {
+    // A renamed session keeps its date: the order of the sessions does not change.
+    if (m_zmiana || !m_stanowisko) return true;
+    const core::TDateTime Data = core::toDateTime(eDataP->date());
+    for (const auto& e : m_stanowisko->DajSesje())
+        if (e.Object->Data > Data) {
+            ui::prompter().message(u" Data założenia sesji musi być późniejsza niż data ostatniej sesji !!!"_s, this);
+            return false;
+        }
+    return true;
+}
+
+void TfrmNowaSesjaPom::closeEvent(QCloseEvent* e) {
+    if (!m_zatwierdzone &&
+        ui::prompter().yesNo(u"Zamknąć okno ?"_s, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s, ui::Answer::Yes,
+                             this) != ui::Answer::Yes) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+bool TfrmNowaSesjaPom::WykonajZmiane(framework::TSesjaPom* Sesja) {
+    if (!Sesja || !Sesja->Stanowisko) return false;
+    m_stanowisko = Sesja->Stanowisko;
+    m_zmiana = true;
+    m_zatwierdzone = false;
+    setWindowTitle(u"Zmiana opisu sesji pomiarowej"_s);
+    eDataP->setEnabled(false);
+    eDataP->setDate(core::toQDate(Sesja->Data));
+    TfrmStanowiska* g = frmStanowiska();
+    const framework::TStrukt* S = g ? StruktWezla(g->BiezWezel) : nullptr;
+    lblNazwaStan->setText(S ? S->SkrotNazwa : QString());
+    eNazwa->setText(Sesja->Nazwa);
+    if (exec() != core::mrOk) return false;
+    auto& Sesje = m_stanowisko->DajSesje();
+    const int Indeks = Sesje.indexOfObject(Sesja);
+    if (Indeks < 0) return false;
+    const QString StaraNazwa = Sesja->Nazwa;
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        m_stanowisko->ZmienSesje(Indeks, eNazwa->text(), core::toQDate(Sesja->Data), Tr);
+        Tr.commit();
+    } catch (const db::DbError& E) {
+        // Nothing was stored: the session keeps its old name and key.
+        Sesja->Nazwa = StaraNazwa;
+        Sesje.setKey(Indeks, framework::TStanowisko::KluczSesji(StaraNazwa, Sesja->Data));
+        framework::PokazBladBazy(E);
+        return false;
+    }
+    return true;
+}
+
+TfrmNowaSesjaPom* frmNowaSesjaPom() {
+    return oknoNaZadanie<TfrmNowaSesjaPom>();
+}
+
+} // namespace kelm::registry

@@ -1,0 +1,59 @@
+#pragma once
+// TfrmNowaSesjaPom: the date and name of a measurement session. In its change mode it renames a
+// session of the selected workstation ("Zmiana opisu sesji pomiarowej").
+
+#include <QDate>
+#include <QDialog>
+#include <QStringList>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+namespace kelm::core {
+class TBitBtnWithColor;
+}
+namespace kelm::framework {
+class TSesjaPom;
+class TStanowisko;
+} // namespace kelm::framework
+
+namespace kelm::registry {
+
+// The key a session is listed under for a name and date: the trimmed name, " (", the date, ")".
+QString KluczNowejSesji(const QString& Nazwa, const QDate& Data);
+
+class TfrmNowaSesjaPom : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int KontekstPomocy = 22010000;
+    explicit TfrmNowaSesjaPom(QWidget* parent = nullptr);
+
+    // Renames the session (its date stays) in a transaction of its own. True when renamed.
+    bool WykonajZmiane(framework::TSesjaPom* Sesja);
+
+    // The checks of "Ok": the name and date must not be a listed session's, and (when a session
+    // is created) no session of the workstation may be dated after the date. False keeps the
+    // dialog open after the message.
+    bool bUtworzClick();
+    bool SprawdzDate();
+
+    QLabel* Label1 = nullptr;
+    QLabel* lblNazwaStan = nullptr;
+    QDateEdit* eDataP = nullptr;
+    QLineEdit* eNazwa = nullptr;
+    core::TBitBtnWithColor* bUtworz = nullptr;
+    core::TBitBtnWithColor* bAnuluj = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    framework::TStanowisko* m_stanowisko = nullptr;
+    bool m_zmiana = false;
+    bool m_zatwierdzone = false;
+};
+
+TfrmNowaSesjaPom* frmNowaSesjaPom();
+
+} // namespace kelm::registry
