@@ -661,24 +661,35 @@ bool TfrmStanowiska::SprawdzStanowisko() {
     return false;
 }
 
+void TfrmStanowiska::WZablokowanym(int Id, const std::function<void()>& Polecenie) {
+    try {
+        if (core::ZablokujStanowisko(Id)) return; // refused: the lock routine said why
+    } catch (const db::DbError& e) {
+        pokazBlad(e);
+        return;
+    }
+    auto zwolnij = [this, Id] {
+        try {
+            core::OdblokujStanowisko(Id);
+        } catch (const db::DbError& e) {
+            pokazBlad(e);
+        }
+    };
+    try {
+        Polecenie();
+    } catch (...) {
+        zwolnij();
+        throw;
+    }
+    zwolnij();
+}
+
 void TfrmStanowiska::miZmienSesClick() {
     if (!SprawdzStanowisko() || !BiezStanowisko) return;
     const int Wiersz = lbSesjePom->currentRow();
     auto& Sesje = BiezStanowisko->DajSesje();
     if (Wiersz < 0 || Wiersz >= Sesje.count()) return;
-    const int Id = BiezStanowisko->Id;
-    try {
-        if (core::ZablokujStanowisko(Id)) return;
-    } catch (const db::DbError& e) {
-        pokazBlad(e);
-        return;
-    }
-    frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz));
-    try {
-        core::OdblokujStanowisko(Id);
-    } catch (const db::DbError& e) {
-        pokazBlad(e);
-    }
+    WZablokowanym(BiezStanowisko->Id, [&] { frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz)); });
     WypelnijListe(lbSesjePom, BiezStanowisko->DajSesje().keys(), {});
 }
 
@@ -699,19 +710,8 @@ void TfrmStanowiska::ModyfCharStanClick() {
         frmCharStan()->Pokaz(StruktWezla(BiezWezel), 0);
         return;
     }
-    const int Id = BiezStanowisko ? BiezStanowisko->Id : -1;
-    try {
-        if (core::ZablokujStanowisko(Id)) return;
-    } catch (const db::DbError& e) {
-        pokazBlad(e);
-        return;
-    }
-    frmCharStan()->Pokaz(StruktWezla(BiezWezel), 1);
-    try {
-        core::OdblokujStanowisko(Id);
-    } catch (const db::DbError& e) {
-        pokazBlad(e);
-    }
+    WZablokowanym(BiezStanowisko ? BiezStanowisko->Id : -1,
+                  [this] { frmCharStan()->Pokaz(StruktWezla(BiezWezel), 1); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -149,6 +150,9 @@ private:
     // The workstation check of the commands: false (and " Wybierz stanowisko ") without a
     // selected workstation node.
     bool SprawdzStanowisko();
+    // Runs an editing command under the workstation lock: a refused lock ends it, and the lock is
+    // released on every path.
+    void WZablokowanym(int Id, const std::function<void()>& Polecenie);
     void WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane);
     void WybierzPonownie();
     void pokazBlad(const std::exception& e);
