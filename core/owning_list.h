@@ -2,6 +2,7 @@
 // A list of text keys, each with an object the list owns, in insertion order: the program's
 // keyed lists of factors, sessions and other objects (a key may occur more than once).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -54,6 +55,13 @@ public:
         return l;
     }
     void clear() { m_entries.clear(); }
+    // Puts the entries in the order given by their current positions (a permutation).
+    void reorder(const QList<int>& order) {
+        std::vector<Entry> e;
+        e.reserve(m_entries.size());
+        for (int i : order) e.push_back(std::move(m_entries.at(static_cast<size_t>(i))));
+        m_entries = std::move(e);
+    }
 
     auto begin() { return m_entries.begin(); }
     auto end() { return m_entries.end(); }

@@ -13,10 +13,10 @@
 #include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
+#include "registry/list_order.h"
 #include "registry/window_style.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -239,19 +239,7 @@ int TfrmLab::wybrany() const {
 void TfrmLab::WypelnijListe(int Wybrany) {
     // Sorted by short name, as the list shows them; the chosen laboratory stays chosen.
     const TLab* Lab = Wybrany >= 0 && Wybrany < m_lab.count() ? m_lab.object(Wybrany) : nullptr;
-    QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    core::OwningList<TLab> Posortowane;
-    std::vector<int> Kolejnosc(static_cast<size_t>(m_lab.count()));
-    for (int i = 0; i < m_lab.count(); ++i) Kolejnosc[size_t(i)] = i;
-    std::stable_sort(Kolejnosc.begin(), Kolejnosc.end(),
-                     [&](int a, int b) { return c.compare(m_lab.key(a), m_lab.key(b)) < 0; });
-    std::vector<std::unique_ptr<TLab>> Obiekty;
-    QStringList Klucze;
-    for (int i : Kolejnosc) Klucze << m_lab.key(i);
-    while (m_lab.count() > 0) Obiekty.push_back(m_lab.take(0));
-    for (size_t n = 0; n < Kolejnosc.size(); ++n) Posortowane.append(Klucze[int(n)], std::move(Obiekty[size_t(Kolejnosc[n])]));
-    m_lab = std::move(Posortowane);
+    m_lab.reorder(kolejnoscWgTekstu(m_lab.keys()));
     const QSignalBlocker b(lbLab);
     lbLab->clear();
     lbLab->addItems(m_lab.keys());

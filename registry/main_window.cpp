@@ -21,6 +21,7 @@
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
+#include "registry/list_order.h"
 #include "registry/main_window_rules.h"
 #include "registry/admin_menu.h"
 #include "registry/session_dialog.h"
@@ -29,7 +30,6 @@
 #include "registry/workstation_dialogs.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -109,14 +109,9 @@ QIcon ikonaStanowiska(const QColor& kolor) {
 
 // Texts sorted as the sorted list boxes show them.
 void sortujPary(QStringList& teksty, QList<QVariant>& dane) {
-    QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    QList<int> idx;
-    for (int i = 0; i < teksty.size(); ++i) idx << i;
-    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return c.compare(teksty[a], teksty[b]) < 0; });
     QStringList t;
     QList<QVariant> d;
-    for (int i : idx) {
+    for (int i : kolejnoscWgTekstu(teksty)) {
         t << teksty[i];
         d << dane[i];
     }

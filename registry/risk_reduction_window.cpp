@@ -11,10 +11,10 @@
 #include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
+#include "registry/list_order.h"
 #include "registry/window_style.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -136,16 +136,17 @@ void TfrmMetZmRyz::WykonajForm() {
 
 void TfrmMetZmRyz::WypelnijListe(const QString& Wybierz) {
     QList<const TMetZmRyz*> Widoczne;
+    QStringList Nazwy;
     for (const TMetZmRyz& m : m_metody)
-        if ((m.Rodz == 0 && cbInd->isChecked()) || (m.Rodz == 1 && cbZb->isChecked())) Widoczne << &m;
-    QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(Widoczne.begin(), Widoczne.end(),
-                     [&c](const TMetZmRyz* a, const TMetZmRyz* b) { return c.compare(a->Nazwa, b->Nazwa) < 0; });
+        if ((m.Rodz == 0 && cbInd->isChecked()) || (m.Rodz == 1 && cbZb->isChecked())) {
+            Widoczne << &m;
+            Nazwy << m.Nazwa;
+        }
     {
         const QSignalBlocker b(lbDost);
         lbDost->clear();
-        for (const TMetZmRyz* m : Widoczne) {
+        for (int i : kolejnoscWgTekstu(Nazwy)) {
+            const TMetZmRyz* m = Widoczne.at(i);
             auto* it = new QListWidgetItem(m->Nazwa, lbDost);
             it->setData(Qt::UserRole, m->Id);
         }

@@ -8,8 +8,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "registry/list_order.h"
 
-#include <QCollator>
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -36,20 +36,13 @@ void ustawStrukt(QTreeWidgetItem* Wezel, TStrukt* S) {
 
 // Sorts the children of every node (and the top level) by their text, as the tree views do.
 void sortujPoTekscie(QTreeWidget& Drzewo) {
-    QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Klucz {
-        QCollatorSortKey key;
-        QTreeWidgetItem* item;
-    };
-    auto sortuj = [&collator](QList<QTreeWidgetItem*> items) {
-        std::vector<Klucz> k;
-        k.reserve(static_cast<size_t>(items.size()));
-        for (QTreeWidgetItem* i : items) k.push_back({collator.sortKey(i->text(0)), i});
-        std::stable_sort(k.begin(), k.end(), [](const Klucz& a, const Klucz& b) { return a.key.compare(b.key) < 0; });
+    auto sortuj = [](const QList<QTreeWidgetItem*>& items) {
+        QStringList teksty;
+        teksty.reserve(items.size());
+        for (QTreeWidgetItem* i : items) teksty << i->text(0);
         QList<QTreeWidgetItem*> wynik;
         wynik.reserve(items.size());
-        for (auto& e : k) wynik << e.item;
+        for (int i : kolejnoscWgTekstu(teksty)) wynik << items.at(i);
         return wynik;
     };
     std::vector<QTreeWidgetItem*> doSortowania;
