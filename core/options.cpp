@@ -277,16 +277,30 @@ void ZapiszOParam(db::Database& Database, const OParamOptions& v) {
     tr.commit();
 }
 
+QString CzytajTekstOParam(db::Database& Database, const QString& Kolumna) {
+    return Database.scalar(u"SELECT "_s + Kolumna + u" FROM OPARAM "_s).toString();
+}
+
+void ZapiszTekstOParam(db::Database& Database, const QString& Kolumna, const QString& Wartosc) {
+    db::Transaction tr(Database);
+    db::Query u(tr, u"UPDATE OPARAM SET "_s + Kolumna + u" = :dane"_s);
+    u.bind(u"dane"_s, Wartosc).exec();
+    if (u.rowsAffected() == 0) {
+        // A database without its options row would silently keep nothing: add the row.
+        db::Query i(tr, u"INSERT INTO OPARAM ("_s + Kolumna + u") VALUES (:dane)"_s);
+        i.bind(u"dane"_s, Wartosc).exec();
+    }
+    tr.commit();
+}
+
 QString DajPozUfnosc(db::Database& Database) {
-    return Database.scalar(u"SELECT PozUfnosc FROM OPARAM "_s).toString();
+    return CzytajTekstOParam(Database, u"PozUfnosc"_s);
 }
 
 QString DajPozUfnosc() { return DajPozUfnosc(DajBazeDanych()); }
 
 QString DajTxtTermin(db::Database& Database, int Wlasny) {
-    return Database
-        .scalar(Wlasny != 0 ? u"SELECT TxtTerminWlasny FROM OPARAM "_s : u"SELECT TxtTerminAuto FROM OPARAM "_s)
-        .toString();
+    return CzytajTekstOParam(Database, Wlasny != 0 ? u"TxtTerminWlasny"_s : u"TxtTerminAuto"_s);
 }
 
 QString DajTxtTermin(int Wlasny) { return DajTxtTermin(DajBazeDanych(), Wlasny); }

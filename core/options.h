@@ -149,6 +149,13 @@ OParamOptions CzytajOParam(db::Database& Database);
 // Throws DbError after rolling back.
 void ZapiszOParam(db::Database& Database, const OParamOptions& Values);
 
+// One text column of the OPARAM row (empty when there is no row); Kolumna is a constant of the
+// caller. Throws DbError.
+QString CzytajTekstOParam(db::Database& Database, const QString& Kolumna);
+// Stores one text column of the OPARAM row in a transaction of its own and adds the row when the
+// table has none. Throws DbError after rolling back.
+void ZapiszTekstOParam(db::Database& Database, const QString& Kolumna, const QString& Wartosc);
+
 // OPARAM.PozUfnosc (empty when there is no row). Throws DbError.
 QString DajPozUfnosc(db::Database& Database);
 QString DajPozUfnosc();

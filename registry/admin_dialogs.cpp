@@ -3,6 +3,7 @@
 #include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/modal_result.h"
+#include "core/options.h"
 #include "core/program_state.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
@@ -59,30 +60,14 @@ QDateEdit* poleDaty(QWidget* rodzic, const QString& nazwa) {
     return e;
 }
 
-// The first row of OPARAM: one text column.
-QString czytajOParam(const QString& Kolumna) {
-    db::Transaction Tr(core::DajBazeDanych());
-    db::Query q(Tr, u"SELECT "_s + Kolumna + u" FROM OPARAM "_s);
-    q.exec();
-    QString Wynik = q.next() ? q.value(0).toString() : QString();
-    Tr.commit();
-    return Wynik;
-}
-
-// Stores one text column of OPARAM in a transaction of its own; an error is shown and rolled
-// back, and false returned.
-bool zapiszOParam(const QString& Kolumna, const QString& Tekst, QWidget* Okno) {
+// Stores one text column of OPARAM; an error is shown (the transaction was rolled back) and
+// false returned.
+bool zapiszOParam(const QString& Kolumna, const QString& Tekst) {
     try {
-        db::Transaction Tr(core::DajBazeDanych());
-        db::Query q(Tr, u"UPDATE OPARAM SET "_s + Kolumna + u" = :Tekst"_s);
-        q.bind(u"Tekst"_s, Tekst).exec();
-        Tr.commit();
+        core::ZapiszTekstOParam(core::DajBazeDanych(), Kolumna, Tekst);
         return true;
     } catch (const db::DbError& E) {
-        if (E.isLockConflict())
-            framework::PokazBladBazy(E);
-        else
-            ui::prompter().message(E.message(), Okno);
+        framework::PokazBladBazy(E);
         return false;
     }
 }
@@ -243,7 +228,7 @@ TfrmTytSpraw::TfrmTytSpraw(QWidget* parent) : QDialog(parent) {
 
 void TfrmTytSpraw::WykonajForm() {
     try {
-        eTytSpraw->setText(czytajOParam(u"WydrTytSpraw"_s));
+        eTytSpraw->setText(core::CzytajTekstOParam(core::DajBazeDanych(), u"WydrTytSpraw"_s));
     } catch (const db::DbError& E) {
         framework::PokazBladBazy(E);
         return;
@@ -252,7 +237,7 @@ void TfrmTytSpraw::WykonajForm() {
 }
 
 bool TfrmTytSpraw::zapisz() {
-    return zapiszOParam(u"WydrTytSpraw"_s, eTytSpraw->text(), this);
+    return zapiszOParam(u"WydrTytSpraw"_s, eTytSpraw->text());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -278,7 +263,7 @@ TfrmFormula::TfrmFormula(QWidget* parent) : QDialog(parent) {
 
 void TfrmFormula::WykonajForm() {
     try {
-        mFormula->setPlainText(czytajOParam(u"KBPODPFRM"_s));
+        mFormula->setPlainText(core::CzytajTekstOParam(core::DajBazeDanych(), u"KBPODPFRM"_s));
     } catch (const db::DbError& E) {
         framework::PokazBladBazy(E);
         return;
@@ -287,7 +272,7 @@ void TfrmFormula::WykonajForm() {
 }
 
 bool TfrmFormula::zapisz() {
-    return zapiszOParam(u"KBPODPFRM"_s, mFormula->toPlainText(), this);
+    return zapiszOParam(u"KBPODPFRM"_s, mFormula->toPlainText());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -271,6 +271,15 @@ TEST_F(Options, OParamValues) {
     tooLong.TxtTerminAuto = QString(40, u'x');
     EXPECT_THROW(ZapiszOParam(*db, tooLong), kelm::db::DbError);
     EXPECT_EQ(CzytajOParam(*db).StopkaOg, v.StopkaOg);
+
+    // One text column: stored as given, and a row is added when there is none.
+    ZapiszTekstOParam(*db, u"WydrTytSpraw"_s, u"Raport 'roczny'"_s);
+    EXPECT_EQ(CzytajTekstOParam(*db, u"WydrTytSpraw"_s), u"Raport 'roczny'"_s);
+    db->exec(u"DELETE FROM OPARAM"_s);
+    EXPECT_EQ(CzytajTekstOParam(*db, u"KBPODPFRM"_s), QString());
+    ZapiszTekstOParam(*db, u"KBPODPFRM"_s, u"Klauzula"_s);
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM OPARAM"_s).toInt(), 1);
+    EXPECT_EQ(CzytajTekstOParam(*db, u"KBPODPFRM"_s), u"Klauzula"_s);
 }
 
 } // namespace
