@@ -65,7 +65,7 @@ void TGenPomCzynnika::UstawKrotnosciBrak() {
     WartDop_M = WartDop_K = WartDop_Kc = WartDop_Ml = -1.0f;
 }
 
-void TGenPomCzynnika::KopiujDane(const TGenPomCzynnika& Z) {
+void TGenPomCzynnika::KopiujPomiarIOceny(const TGenPomCzynnika& Z) {
     DataPom = Z.DataPom;
     CzasEksp = Z.CzasEksp;
     Jednostka = Z.Jednostka;
@@ -75,11 +75,9 @@ void TGenPomCzynnika::KopiujDane(const TGenPomCzynnika& Z) {
     KtoWykonal = Z.KtoWykonal;
     KodUpraw = Z.KodUpraw;
     NazwaLab = Z.NazwaLab;
-    IdPracow = Z.IdPracow;
+    IdLab = Z.IdLab;
+    IdBad = Z.IdBad;
     ZrodloZagr = Z.ZrodloZagr;
-    Wypadki = Z.Wypadki;
-    ChorZawod = Z.ChorZawod;
-    InneNast = Z.InneNast;
     TermNastBad = Z.TermNastBad;
     OcenaKonc = Z.OcenaKonc;
     OcenaKomp = Z.OcenaKomp;
@@ -87,17 +85,23 @@ void TGenPomCzynnika::KopiujDane(const TGenPomCzynnika& Z) {
     OcenaK = Z.OcenaK;
     OcenaKC = Z.OcenaKC;
     OcenaMl = Z.OcenaMl;
+    ZmTerm = Z.ZmTerm;
+    OcenaCNP = Z.OcenaCNP;
+    KopiujKrotnosci(Z);
+}
+
+void TGenPomCzynnika::KopiujDane(const TGenPomCzynnika& Z) {
+    KopiujPomiarIOceny(Z);
+    IdPracow = Z.IdPracow;
+    Wypadki = Z.Wypadki;
+    ChorZawod = Z.ChorZawod;
+    InneNast = Z.InneNast;
     Uwagi = Z.Uwagi;
     Interpretacja = Z.Interpretacja;
     Ident = Z.Ident;
     UmotZmOceny = Z.UmotZmOceny;
-    IdLab = Z.IdLab;
-    ZmTerm = Z.ZmTerm;
     KosztPom = Z.KosztPom;
-    IdBad = Z.IdBad;
     StopkaKartPom = Z.StopkaKartPom;
-    OcenaCNP = Z.OcenaCNP;
-    KopiujKrotnosci(Z);
     Mierzony = 0;
     Status = 1;
     NrKartyPom = 0;
@@ -109,30 +113,9 @@ void TGenPomCzynnika::KopiujDane(const TGenPomCzynnika& Z) {
 }
 
 void TGenPomCzynnika::KopiujDaneWgOpcji(const TGenPomCzynnika& Z, const OpcjeKopii& Opcje) {
-    DataPom = Z.DataPom;
-    CzasEksp = Z.CzasEksp;
-    Jednostka = Z.Jednostka;
-    MiejscePom = Z.MiejscePom;
-    Aparatura = Z.Aparatura;
-    OpisPracy = Z.OpisPracy;
-    KtoWykonal = Z.KtoWykonal;
-    KodUpraw = Z.KodUpraw;
-    NazwaLab = Z.NazwaLab;
-    IdLab = Z.IdLab;
-    IdBad = Z.IdBad;
-    ZrodloZagr = Z.ZrodloZagr;
-    TermNastBad = Z.TermNastBad;
-    OcenaKonc = Z.OcenaKonc;
-    OcenaKomp = Z.OcenaKomp;
-    OcenaM = Z.OcenaM;
-    OcenaK = Z.OcenaK;
-    OcenaKC = Z.OcenaKC;
-    OcenaMl = Z.OcenaMl;
+    KopiujPomiarIOceny(Z);
     Mierzony = Z.Mierzony;
-    ZmTerm = Z.ZmTerm;
-    OcenaCNP = Z.OcenaCNP;
     NrKartyPom = Z.NrKartyPom;
-    KopiujKrotnosci(Z);
     IdPracow = -1; // the employee belongs to the other workstation
     if (Opcje.Wypadki) {
         Wypadki = Z.Wypadki;

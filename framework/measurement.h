@@ -200,6 +200,9 @@ protected:
 
 private:
     void KopiujKrotnosci(const TGenPomCzynnika& Zrodlo);
+    // What both copies take over: the measurement's conditions, its laboratory and examination,
+    // the grades, the next-measurement date and the multiples.
+    void KopiujPomiarIOceny(const TGenPomCzynnika& Zrodlo);
     void UstawKrotnosciBrak();
 };
 
