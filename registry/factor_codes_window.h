@@ -4,6 +4,8 @@
 // it. Everything changed while the window is open is kept by "Zamknij" and dropped otherwise:
 // the window runs in one transaction.
 
+#include "framework/measurement.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -35,12 +37,8 @@ struct TAdministrCzyn {
     int IdGrupy = 0;
     int Typ = 0;
 };
-// One measuring or assessment method (DMetPom).
-struct TAdmMetody {
-    int ID = 0;
-    QString Symbol;
-    QString Nazwa;
-};
+// One measuring or assessment method (DMetPom), as the measurements list them.
+using framework::TAdmMetody;
 
 // The group filter: item text and the IdGrupy values it selects.
 struct GrupaCzynnikow {
