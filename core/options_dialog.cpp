@@ -1,5 +1,7 @@
 #include "core/options_dialog.h"
 
+#include "core/widget_utils.h"
+
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -464,15 +466,11 @@ bool TfrmSort::eLogoWysExit() {
 }
 
 bool TfrmSort::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !m_checking) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Switching windows or opening a popup is not leaving the field.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == eLogoWys)
-                eLogoWysExit();
-            else if (auto* e = qobject_cast<QLineEdit*>(watched))
-                eTopMarginExit(e);
-        }
+    if (!m_checking && OpuszczaPole(event)) {
+        if (watched == eLogoWys)
+            eLogoWysExit();
+        else if (auto* e = qobject_cast<QLineEdit*>(watched))
+            eTopMarginExit(e);
     }
     return QDialog::eventFilter(watched, event);
 }

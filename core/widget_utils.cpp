@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -41,6 +42,12 @@ int DajSzerokoscListyWyboru(const QListWidget* List) { return DajSzerokoscListy(
 
 bool PotwierdzTak(const QString& Text) {
     return ui::prompter().yesNoCancel(QStringLiteral("Potwierdzenie"), Text, ui::Answer::Yes) == ui::Answer::Yes;
+}
+
+bool OpuszczaPole(const QEvent* Event) {
+    if (Event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason Powod = static_cast<const QFocusEvent*>(Event)->reason();
+    return Powod != Qt::ActiveWindowFocusReason && Powod != Qt::PopupFocusReason;
 }
 
 } // namespace kelm::core

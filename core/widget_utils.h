@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QEvent;
 class QObject;
 class QListWidget;
 
@@ -21,6 +22,11 @@ int DajSzerokoscListy(const QStringList& Items, const QFontMetrics& Metrics);
 int DajSzerokoscListy(const QListWidget* List);
 // The same for a list with check boxes.
 int DajSzerokoscListyWyboru(const QListWidget* List);
+
+// True for an event that leaves an edit field for another field of its window. Focus going to
+// another window or a popup (a message box, a calendar opened from the field) is not leaving it,
+// so a check that shows a message on leaving does not run again for its own message.
+bool OpuszczaPole(const QEvent* Event);
 
 // Asks the question with Yes, No and Cancel; true only for Yes.
 bool PotwierdzTak(const QString& Text);

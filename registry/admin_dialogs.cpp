@@ -5,6 +5,7 @@
 #include "core/modal_result.h"
 #include "core/options.h"
 #include "core/program_state.h"
+#include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
 #include "platform/db/dataset.h"
@@ -304,7 +305,7 @@ bool TfrmStanBazy::eDataPExit() {
 }
 
 bool TfrmStanBazy::eventFilter(QObject* o, QEvent* e) {
-    if (o == eDataP && e->type() == QEvent::FocusOut && isVisible()) {
+    if (o == eDataP && isVisible() && core::OpuszczaPole(e)) {
         const QWidget* Cel = QApplication::focusWidget();
         if (!Cel || Cel->objectName() != u"bAnuluj"_s) eDataPExit();
     }

@@ -5,6 +5,7 @@
 #include "core/database_connection.h"
 #include "core/modal_result.h"
 #include "core/options.h"
+#include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
 #include "platform/db/db_error.h"
@@ -348,7 +349,7 @@ void TfrmAdmCzynnikow::eMetPomExit() {
 }
 
 bool TfrmAdmCzynnikow::eventFilter(QObject* o, QEvent* e) {
-    if (o == eMetPom && e->type() == QEvent::FocusOut && isVisible() && !eMetPom->isReadOnly()) eMetPomExit();
+    if (o == eMetPom && isVisible() && !eMetPom->isReadOnly() && core::OpuszczaPole(e)) eMetPomExit();
     return QDialog::eventFilter(o, e);
 }
 

@@ -370,7 +370,7 @@ bool TfrmLab::mNazSkrExit() {
 }
 
 bool TfrmLab::eventFilter(QObject* o, QEvent* e) {
-    if (o == mNazSkr && e->type() == QEvent::FocusOut && isVisible()) mNazSkrExit();
+    if (o == mNazSkr && isVisible() && core::OpuszczaPole(e)) mNazSkrExit();
     return QDialog::eventFilter(o, e);
 }
 

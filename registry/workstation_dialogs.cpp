@@ -4,6 +4,7 @@
 #include "core/database_connection.h"
 #include "core/locks.h"
 #include "core/modal_result.h"
+#include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "core/window_registry.h"
 #include "framework/session.h"
@@ -240,7 +241,7 @@ bool TfrmKrtZatrudn::edExit(QLineEdit* Edit) {
 }
 
 bool TfrmKrtZatrudn::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut && isVisible())
+    if (isVisible() && core::OpuszczaPole(e))
         if (auto* Edit = qobject_cast<QLineEdit*>(o)) {
             // A click on "Anuluj" leaves the edit too: only the figures kept are checked.
             const QWidget* Cel = QApplication::focusWidget();

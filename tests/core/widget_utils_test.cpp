@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,4 +83,22 @@ TEST(WidgetUtils, PotwierdzTakIsTrueOnlyForYes) {
     EXPECT_TRUE(PotwierdzTak(u"Usunąć?"_s));
     EXPECT_FALSE(PotwierdzTak(u"Usunąć?"_s));
     EXPECT_FALSE(PotwierdzTak(u"Usunąć?"_s));
+}
+
+TEST(WidgetUtils, LeavingAFieldIsMovingToAnotherFieldOnly) {
+    const struct {
+        QEvent::Type type;
+        Qt::FocusReason reason;
+        bool leaves;
+    } cases[] = {
+        {QEvent::FocusOut, Qt::TabFocusReason, true},
+        {QEvent::FocusOut, Qt::MouseFocusReason, true},
+        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false}, // a message box took the focus
+        {QEvent::FocusOut, Qt::PopupFocusReason, false},        // the field's own popup opened
+        {QEvent::FocusIn, Qt::TabFocusReason, false},
+    };
+    for (const auto& c : cases) {
+        const QFocusEvent e(c.type, c.reason);
+        EXPECT_EQ(OpuszczaPole(&e), c.leaves) << int(c.type) << " " << int(c.reason);
+    }
 }
