@@ -15,15 +15,31 @@ target_precompile_headers(kelm_pch PRIVATE
   <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
   <memory> <vector> <functional> <optional> <string>)
 
-# kelm_add_library(<target> SOURCES ... [DEPENDS ...])
+# A second, small precompiled header for the libraries that use QtCore only.
+add_library(kelm_pch_core STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+target_link_libraries(kelm_pch_core PUBLIC Qt6::Core)
+target_compile_options(kelm_pch_core PRIVATE ${KELM_WARNINGS})
+target_compile_definitions(kelm_pch_core PUBLIC ${KELM_QT_DEFINES})
+target_precompile_headers(kelm_pch_core PRIVATE
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDate> <QtCore/QDateTime>
+  <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <memory> <vector> <functional> <optional> <string>)
+
+# kelm_add_library(<target> [CORE_ONLY] SOURCES ... [DEPENDS ...])
+# CORE_ONLY: a library of rules and numbers that links QtCore and nothing of the user
+# interface (the factor families' rules/ libraries, the Delphi-style number routines).
 function(kelm_add_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE_ONLY" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport)
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
   target_compile_definitions(${target} PUBLIC ${KELM_QT_DEFINES})
-  target_precompile_headers(${target} REUSE_FROM kelm_pch)
+  if(ARG_CORE_ONLY)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Qt6::Core)
+    target_precompile_headers(${target} REUSE_FROM kelm_pch_core)
+  else()
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport)
+    target_precompile_headers(${target} REUSE_FROM kelm_pch)
+  endif()
 endfunction()
 
 # kelm_add_program(<target> SOURCES ... [DEPENDS ...])

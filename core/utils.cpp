@@ -2,7 +2,6 @@
 
 #include "core/delphi.h"
 
-#include <QImage>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -171,7 +170,6 @@ QRect DopasujLogo(const QSize& PictureSize, bool Narrow) {
     return QRect(0, top, boxW, h);
 }
 
-QRect DopasujLogo(const QImage& Picture, bool Narrow) { return DopasujLogo(Picture.size(), Narrow); }
 
 NumerStrony UstawNumerStrony(int LeftCentred, int LeftRight, int Alignment, bool NumberingOn) {
     NumerStrony n;

@@ -10,8 +10,6 @@
 #include <QString>
 #include <Qt>
 
-class QImage;
-
 namespace kelm::core {
 
 // ---------------------------------------------------------------------------------------
@@ -73,7 +71,6 @@ QString DajKatalog(const QString& Path);
 // returned rectangle is relative to the box's top left corner. The picture keeps its
 // proportions and is centred along the axis it does not fill (halves to the even neighbour).
 QRect DopasujLogo(const QSize& PictureSize, bool Narrow);
-QRect DopasujLogo(const QImage& Picture, bool Narrow);
 
 // Placement of the page-number label. The caller always clears the label's caption first;
 // with numbering on it moves the label to Left and aligns its text as given.

@@ -1,11 +1,13 @@
 #include "core/widget_utils.h"
 
 #include "core/delphi.h"
+#include "core/utils.h"
 #include "platform/ui/prompter.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QImage>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -39,6 +41,8 @@ int DajSzerokoscListy(const QListWidget* List) {
 }
 
 int DajSzerokoscListyWyboru(const QListWidget* List) { return DajSzerokoscListy(List); }
+
+QRect DopasujLogo(const QImage& Picture, bool Narrow) { return DopasujLogo(Picture.size(), Narrow); }
 
 bool PotwierdzTak(const QString& Text) {
     return ui::prompter().yesNoCancel(QStringLiteral("Potwierdzenie"), Text, ui::Answer::Yes) == ui::Answer::Yes;

@@ -3,10 +3,12 @@
 // Yes/No/Cancel confirmation.
 
 #include <QFontMetrics>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 class QEvent;
+class QImage;
 class QObject;
 class QListWidget;
 
@@ -27,6 +29,9 @@ int DajSzerokoscListyWyboru(const QListWidget* List);
 // another window or a popup (a message box, a calendar opened from the field) is not leaving it,
 // so a check that shows a message on leaving does not run again for its own message.
 bool OpuszczaPole(const QEvent* Event);
+
+// DopasujLogo (utils.h) for a loaded picture.
+QRect DopasujLogo(const QImage& Picture, bool Narrow);
 
 // Asks the question with Yes, No and Cancel; true only for Yes.
 bool PotwierdzTak(const QString& Text);

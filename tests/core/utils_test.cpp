@@ -1,4 +1,5 @@
 #include "core/utils.h"
+#include "core/widget_utils.h"
 
 #include "core/delphi.h"
 #include "support/printers.h"
