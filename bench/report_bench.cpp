@@ -2,6 +2,7 @@
 // (counting pass plus final pass, "Strona n / m" in the footer), and rendering every
 // page to a 150-dpi image. Reports time per run, pages per second and peak memory.
 
+#include "memory_stats.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
 
@@ -15,15 +16,6 @@ using namespace kelm::report;
 namespace {
 
 constexpr int kRows = 10000;
-
-// Peak resident memory of the process so far, in MB.
-double peakMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 struct ListReport {
     TableDataSource rows{{QStringLiteral("LP"), QStringLiteral("NAZWA"), QStringLiteral("KOD"),
@@ -80,7 +72,7 @@ void BM_PrepareWithPageCount(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["rows_per_s"] =
         benchmark::Counter(double(kRows) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = peakMb();
+    state.counters["peak_MB"] = kelm::bench::peakMiB();
 }
 BENCHMARK(BM_PrepareWithPageCount)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -97,7 +89,7 @@ void BM_RenderAllPages150Dpi(benchmark::State& state) {
     state.counters["pages"] = static_cast<double>(pages.size());
     state.counters["pages_per_s"] = benchmark::Counter(static_cast<double>(pages.size()) * state.iterations(),
                                                        benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = peakMb();
+    state.counters["peak_MB"] = kelm::bench::peakMiB();
 }
 BENCHMARK(BM_RenderAllPages150Dpi)->Unit(benchmark::kMillisecond)->Iterations(1);
 

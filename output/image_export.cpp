@@ -5,6 +5,7 @@
 #include "output/jpeg_encoder.h"
 #include "output/metafile_writer.h"
 #include "output/output_error.h"
+#include "output/page_pipeline.h"
 #include "output/pdf_writer.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QSaveFile>
 #include <cmath>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace kelm::output {
 
@@ -193,6 +196,13 @@ bool ensureExportFolder(const QString& folder) {
     return dir.exists() || dir.mkpath(QStringLiteral("."));
 }
 
+ExportPages::ExportPages(QList<QImage> images)
+    : count(int(images.size())), render([images = std::move(images)](int page) { return images[page - 1]; }) {
+}
+
+ExportPages::ExportPages(int count, std::function<QImage(int page)> render)
+    : count(count), render(std::move(render)) {}
+
 ExportResult exportReport(const ExportRequest& request, const ExportProgress& progress) {
     ExportResult r;
     r.folder = request.folder;
@@ -200,7 +210,8 @@ ExportResult exportReport(const ExportRequest& request, const ExportProgress& pr
     if (base.isEmpty())
         return failure(r, QStringLiteral("Nieprawidłowa nazwa pliku: „") + request.fileName +
                               QStringLiteral("”."));
-    if (request.pages.isEmpty()) return failure(r, QStringLiteral("Raport nie zawiera żadnej strony."));
+    if (request.pages.count <= 0 || !request.pages.render)
+        return failure(r, QStringLiteral("Raport nie zawiera żadnej strony."));
     const bool pdf = isPdf(request.kind);
     if (pdf && (request.paperMm.width() <= 0 || request.paperMm.height() <= 0))
         return failure(r, QStringLiteral("Nieznany rozmiar strony raportu."));
@@ -209,10 +220,14 @@ ExportResult exportReport(const ExportRequest& request, const ExportProgress& pr
                               QDir::toNativeSeparators(request.folder) + QStringLiteral("”."));
 
     const QDir dir(request.folder);
-    const int count = int(request.pages.size());
+    const int count = request.pages.count;
     const QSizeF pageMm = request.paperMm.isValid() && !request.paperMm.isEmpty()
                               ? orientedMm(request.paperMm, request.landscape)
                               : QSizeF();
+    const int threads = exportThreadCount(request.threads);
+    // Prepared pages wait in a ring: page p in slot p % ring until it is written.
+    const int ring = pagesInFlight(threads);
+    auto slot = [ring](int page) { return size_t(page % ring); };
     try {
         if (pdf) {
             r.fileName = base + QStringLiteral(".pdf");
@@ -223,27 +238,36 @@ ExportResult exportReport(const ExportRequest& request, const ExportProgress& pr
             doc.PageWidth = pt.width();
             doc.PageHeight = pt.height();
             doc.BeginDoc();
-            for (int i = 1; i <= count; ++i) {
-                if (progress) progress(i, count);
-                const QImage bitmap = toIndexed8(request.pages[i - 1]);
-                if (bitmap.isNull())
-                    throw OutputError(QStringLiteral("Brak obrazu strony ") + QString::number(i) + u'.');
-                if (request.kind == ExportKind::PdfHigh)
-                    doc.DrawBitmap(0, 0, bitmap);
-                else
-                    doc.DrawJpeg(0, 0, bitmap);
-                if (i < count) doc.NewPage();
-            }
+            std::vector<TPrintPDF::PreparedImage> prepared(static_cast<size_t>(ring));
+            runPagesInOrder(
+                count, threads,
+                [&](int i) {
+                    const QImage bitmap = toIndexed8(request.pages.render(i));
+                    if (bitmap.isNull())
+                        throw OutputError(QStringLiteral("Brak obrazu strony ") + QString::number(i) + u'.');
+                    prepared[slot(i)] = request.kind == ExportKind::PdfHigh
+                                            ? TPrintPDF::PrepareBitmap(bitmap, doc.Compress)
+                                            : TPrintPDF::PrepareJpeg(bitmap);
+                },
+                [&](int i) {
+                    if (progress) progress(i, count);
+                    doc.DrawPrepared(std::exchange(prepared[slot(i)], {}));
+                    if (i < count) doc.NewPage();
+                });
             doc.EndDoc();
             r.files << path;
         } else {
-            for (int i = 1; i <= count; ++i) {
-                if (progress) progress(i, count);
-                const QString name = pageFileName(base, i, request.kind);
-                writeWhole(dir.filePath(name), encodePage(request.pages[i - 1], request.kind, pageMm));
-                r.files << dir.filePath(name);
-                if (i == 1) r.fileName = name;
-            }
+            std::vector<QByteArray> prepared(static_cast<size_t>(ring));
+            runPagesInOrder(
+                count, threads,
+                [&](int i) { prepared[slot(i)] = encodePage(request.pages.render(i), request.kind, pageMm); },
+                [&](int i) {
+                    if (progress) progress(i, count);
+                    const QString name = pageFileName(base, i, request.kind);
+                    writeWhole(dir.filePath(name), std::exchange(prepared[slot(i)], {}));
+                    r.files << dir.filePath(name);
+                    if (i == 1) r.fileName = name;
+                });
         }
     } catch (const OutputError& e) {
         return failure(r, e.message());

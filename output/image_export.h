@@ -60,13 +60,26 @@ QSize pdfPageSizePoints(const QSizeF& paperMm, bool landscape);
 QSize pagePixelSize(const QSizeF& paperMm, bool landscape, int dpi);
 
 // --- Export ------------------------------------------------------------------------------
+// The pages of an export: how many there are and how page n (1-based) is rendered. render is
+// called from the export's worker threads, several pages at once, and must only read data that
+// stays unchanged during the export. Each page is rendered when its turn comes and dropped once
+// it is written.
+struct ExportPages {
+    ExportPages() = default;
+    ExportPages(QList<QImage> images); // pages rendered beforehand
+    ExportPages(int count, std::function<QImage(int page)> render);
+    int count = 0;
+    std::function<QImage(int page)> render;
+};
+
 struct ExportRequest {
-    QList<QImage> pages; // rendered pages, first page first
-    QSizeF paperMm;      // paper size of the report (either orientation)
+    ExportPages pages;
+    QSizeF paperMm; // paper size of the report (either orientation)
     bool landscape = false;
     ExportKind kind = ExportKind::PdfHigh;
     QString folder;   // created when missing
     QString fileName; // as chosen; reduced to its base name, extension forced
+    int threads = 0;  // worker threads; 0: one per core. The files are the same for any number.
 };
 
 struct ExportResult {
@@ -81,8 +94,9 @@ struct ExportResult {
 // Called before each page is written: page (1-based) and the page count.
 using ExportProgress = std::function<void(int page, int pageCount)>;
 
-// Writes the pages. A file appears only once it is complete; on failure the pages already
-// written stay and the result says which files those are.
+// Writes the pages: rendered, converted and compressed on worker threads, a few pages ahead of
+// the one being written, and written in page order. A file appears only once it is complete; on
+// failure the pages before the failed one stay and the result says which files those are.
 ExportResult exportReport(const ExportRequest& request, const ExportProgress& progress = {});
 
 // Creates the folder with any missing parents; false when that fails.

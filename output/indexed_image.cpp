@@ -51,15 +51,34 @@ inline int cubeLevel(int c) {
     return (c + 25) / 51;
 }
 
-// Exact palette when the image has at most 256 colours. Returns a null image otherwise.
-QImage exactIndexed(const QImage& src) {
+// The fixed palette's index of a colour: the nearest grey for greys, the nearest cube colour
+// otherwise, each component looked up in a table.
+struct FixedLookup {
+    std::array<uint8_t, 256> grey{};
+    std::array<uint8_t, 256> red{}, green{}, blue{}; // cube level times the component's weight
+    explicit FixedLookup(const QList<QRgb>& pal) : grey(greyLookup(pal)) {
+        for (int v = 0; v < 256; ++v) {
+            red[v] = static_cast<uint8_t>(cubeLevel(v) * kCubeLevels * kCubeLevels);
+            green[v] = static_cast<uint8_t>(cubeLevel(v) * kCubeLevels);
+            blue[v] = static_cast<uint8_t>(cubeLevel(v));
+        }
+    }
+    uint8_t operator()(QRgb c) const {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        if (r == g && g == b) return grey[r];
+        return static_cast<uint8_t>(red[r] + green[g] + blue[b]);
+    }
+};
+
+// Fills out (of the source's size) with an exact palette when the image has at most 256
+// colours, in the order they first appear. Gives up at the 257th colour and returns false.
+bool exactIndexed(const QImage& src, QImage& out) {
     constexpr int kSlots = 1024; // open addressing, load factor at most 1/4
     std::array<uint32_t, kSlots> keys;
     std::array<uint8_t, kSlots> values{};
     keys.fill(0); // a key holds rgb | 0xff000000, so 0 marks an empty slot
     QList<QRgb> palette;
-    QImage out(src.size(), QImage::Format_Indexed8);
-    if (out.isNull()) return {};
+    palette.reserve(256);
     const int w = src.width();
     uint32_t lastKey = 0;
     uint8_t lastIndex = 0;
@@ -73,7 +92,7 @@ QImage exactIndexed(const QImage& src) {
                 while (keys[slot] != 0 && keys[slot] != key)
                     slot = (slot + 1) & (kSlots - 1);
                 if (keys[slot] == 0) {
-                    if (palette.size() == 256) return {};
+                    if (palette.size() == 256) return false;
                     keys[slot] = key;
                     values[slot] = static_cast<uint8_t>(palette.size());
                     palette.append(key);
@@ -85,30 +104,28 @@ QImage exactIndexed(const QImage& src) {
         }
     }
     out.setColorTable(palette);
-    return out;
+    return true;
 }
 
-QImage fixedIndexed(const QImage& src) {
+void fixedIndexed(const QImage& src, QImage& out) {
     static const QList<QRgb> pal = fixedPalette();
-    static const std::array<uint8_t, 256> grey = greyLookup(pal);
-    QImage out(src.size(), QImage::Format_Indexed8);
-    if (out.isNull()) return {};
+    static const FixedLookup lookup(pal);
     const int w = src.width();
     for (int y = 0; y < src.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         uint8_t* dst = out.scanLine(y);
+        // Runs of one colour (paper, lines, fills) are looked up once.
+        QRgb last = in[0];
+        uint8_t index = lookup(last);
         for (int x = 0; x < w; ++x) {
-            const int r = qRed(in[x]), g = qGreen(in[x]), b = qBlue(in[x]);
-            if (r == g && g == b) {
-                dst[x] = grey[r];
-            } else {
-                dst[x] = static_cast<uint8_t>((cubeLevel(r) * kCubeLevels + cubeLevel(g)) * kCubeLevels +
-                                              cubeLevel(b));
+            if (in[x] != last) {
+                last = in[x];
+                index = lookup(last);
             }
+            dst[x] = index;
         }
     }
     out.setColorTable(pal);
-    return out;
 }
 
 } // namespace
@@ -132,9 +149,9 @@ QImage toIndexed8(const QImage& image) {
     if (src.isNull()) return {};
     if (src.format() != QImage::Format_RGB32) src = src.convertToFormat(QImage::Format_RGB32);
     if (src.isNull()) return {};
-    QImage out = exactIndexed(src);
-    if (out.isNull()) out = fixedIndexed(src);
+    QImage out(src.size(), QImage::Format_Indexed8);
     if (out.isNull()) return {};
+    if (!exactIndexed(src, out)) fixedIndexed(src, out);
     out.setDotsPerMeterX(image.dotsPerMeterX());
     out.setDotsPerMeterY(image.dotsPerMeterY());
     return out;

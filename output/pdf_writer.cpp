@@ -220,23 +220,32 @@ void writeStaged(const QString& path, const QByteArray& dict, const QByteArray& 
 
 } // namespace
 
-void TPrintPDF::placeImage(QSize size, const QByteArray& colorSpace, const QByteArray& data,
-                           const char* filter) {
+void TPrintPDF::guarded(const std::function<void()>& step) {
+    requireStarted(d->started);
+    try {
+        step();
+    } catch (...) {
+        d->abandon();
+        throw;
+    }
+}
+
+void TPrintPDF::placeImage(const PreparedImage& image) {
     const int i = d->imageCount + 1;
     QByteArray dict;
     line(dict, "<< /Type /XObject");
     line(dict, "/Subtype /Image");
-    line(dict, "/Width " + num(size.width()));
-    line(dict, "/Height " + num(size.height()));
-    line(dict, colorSpace);
+    line(dict, "/Width " + num(image.size.width()));
+    line(dict, "/Height " + num(image.size.height()));
+    line(dict, image.colorSpace);
     line(dict, "/BitsPerComponent 8");
-    line(dict, "/Length " + num(data.size()));
+    line(dict, "/Length " + num(image.data.size()));
     line(dict, "/Name /Im" + num(i));
-    if (filter) line(dict, filter);
+    if (!image.filter.isEmpty()) line(dict, image.filter);
     line(dict, ">>");
     line(dict, "stream");
     const QString path = d->tmp->filePath(QStringLiteral("~tmpim") + QString::number(i));
-    writeStaged(path, dict, data);
+    writeStaged(path, dict, image.data);
     d->imageFiles.append(path);
     d->imageCount = i;
     line(d->pageOps, "q");
@@ -245,56 +254,49 @@ void TPrintPDF::placeImage(QSize size, const QByteArray& colorSpace, const QByte
     line(d->pageOps, "Q");
 }
 
-void TPrintPDF::DrawBitmap(int, int, const QImage& bitmap) {
-    requireStarted(d->started);
-    try {
-        if (bitmap.isNull()) throw OutputError(QStringLiteral("Brak obrazu strony."));
-        const QImage img = toIndexed8(bitmap);
-        if (img.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
-        const QByteArray data = indexData(img, Compress);
-
-        const QList<QRgb> table = img.colorTable();
-        QByteArray palette;
-        palette.reserve(256 * 7);
-        for (int c = 0; c < 256; ++c) {
-            const QRgb rgb = c < table.size() ? table[c] : qRgb(0, 0, 0);
-            palette += QByteArray::number(rgb & 0xffffff, 16).toUpper().rightJustified(6, '0');
-            palette += ' ';
-        }
-        placeImage(img.size(), "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]", data,
-                   Compress ? "/Filter [/FlateDecode]" : nullptr);
-    } catch (...) {
-        d->abandon();
-        throw;
+TPrintPDF::PreparedImage TPrintPDF::PrepareBitmap(const QImage& bitmap, bool compress) {
+    if (bitmap.isNull()) throw OutputError(QStringLiteral("Brak obrazu strony."));
+    const QImage img = toIndexed8(bitmap);
+    if (img.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
+    const QList<QRgb> table = img.colorTable();
+    QByteArray palette;
+    palette.reserve(256 * 7);
+    for (int c = 0; c < 256; ++c) {
+        const QRgb rgb = c < table.size() ? table[c] : qRgb(0, 0, 0);
+        palette += QByteArray::number(rgb & 0xffffff, 16).toUpper().rightJustified(6, '0');
+        palette += ' ';
     }
+    return {img.size(), "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]", indexData(img, compress),
+            compress ? QByteArray("/Filter [/FlateDecode]") : QByteArray()};
+}
+
+TPrintPDF::PreparedImage TPrintPDF::PrepareJpeg(const QImage& bitmap) {
+    return {bitmap.size(), "/ColorSpace /DeviceRGB", encodeJpeg(bitmap, kJpegQuality),
+            "/Filter [/DCTDecode]"};
+}
+
+void TPrintPDF::DrawPrepared(const PreparedImage& image) {
+    guarded([&] { placeImage(image); });
+}
+
+void TPrintPDF::DrawBitmap(int, int, const QImage& bitmap) {
+    guarded([&] { placeImage(PrepareBitmap(bitmap, Compress)); });
 }
 
 void TPrintPDF::DrawJpeg(int, int, const QImage& bitmap) {
-    requireStarted(d->started);
-    try {
-        const QByteArray data = encodeJpeg(bitmap, kJpegQuality);
-        placeImage(bitmap.size(), "/ColorSpace /DeviceRGB", data, "/Filter [/DCTDecode]");
-    } catch (...) {
-        d->abandon();
-        throw;
-    }
+    guarded([&] { placeImage(PrepareJpeg(bitmap)); });
 }
 
 void TPrintPDF::NewPage() {
-    requireStarted(d->started);
-    try {
+    guarded([&] {
         d->closePage();
         ++d->pageNumber;
         d->startPage(Compress);
-    } catch (...) {
-        d->abandon();
-        throw;
-    }
+    });
 }
 
 void TPrintPDF::EndDoc() {
-    requireStarted(d->started);
-    try {
+    guarded([&] {
         State& s = *d;
         s.closePage();
         const int n = s.pageNumber;
@@ -425,10 +427,7 @@ void TPrintPDF::EndDoc() {
         put(x);
         if (!out.commit()) throw OutputError(failWrite);
         d->abandon();
-    } catch (...) {
-        d->abandon();
-        throw;
-    }
+    });
 }
 
 } // namespace kelm::output

@@ -1,10 +1,12 @@
 #pragma once
 // A small PDF 1.4 writer whose pages each carry full-page bitmap images: indexed colours with
-// Flate compression (DrawBitmap) or JPEG (DrawJpeg). The document is built in memory; the page
-// images wait in a private temporary folder until EndDoc, which writes the file in one go.
+// Flate compression (DrawBitmap) or JPEG (DrawJpeg). Each page image goes to a private temporary
+// folder as soon as it is drawn, so only the small page objects stay in memory; EndDoc writes
+// the file in one go.
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace kelm::output {
@@ -34,6 +36,21 @@ public:
     // DrawBitmap stores it with an 8-bit palette, DrawJpeg as a JPEG of quality 90.
     void DrawBitmap(int x, int y, const QImage& bitmap);
     void DrawJpeg(int x, int y, const QImage& bitmap);
+
+    // A page image ready to be drawn. Preparing only reads the bitmap, so the pages of a document
+    // can be prepared on other threads while they are drawn in order.
+    struct PreparedImage {
+        QSize size;
+        QByteArray colorSpace;
+        QByteArray data;
+        QByteArray filter; // empty: none
+    };
+    // The bitmap as DrawBitmap stores it: 8-bit palette, Flate-compressed when compress.
+    static PreparedImage PrepareBitmap(const QImage& bitmap, bool compress);
+    // The bitmap as DrawJpeg stores it: a JPEG of quality 90.
+    static PreparedImage PrepareJpeg(const QImage& bitmap);
+    // Places a prepared image over the whole current page as the next image.
+    void DrawPrepared(const PreparedImage& image);
     void NewPage();
     // Writes the file: FileName appears only when the whole document has been written.
     void EndDoc();
@@ -42,9 +59,11 @@ public:
     // abandoned and its temporary files are removed.
 
 private:
-    // Writes one image object (8 bits per component, the given colour space and filter, none
-    // when null), stages it with its data and draws it over the whole page.
-    void placeImage(QSize size, const QByteArray& colorSpace, const QByteArray& data, const char* filter);
+    // Writes one image object (8 bits per component), stages it with its data and draws it over
+    // the whole page.
+    void placeImage(const PreparedImage& image);
+    // Runs one step of a started document; a failure abandons the document.
+    void guarded(const std::function<void()>& step);
     struct State;
     std::unique_ptr<State> d;
 };

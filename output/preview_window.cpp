@@ -451,10 +451,12 @@ bool TfrmPodglad::bbPDFClick() {
         req.kind = exportKindFromNameFilter(filtr).value_or(ExportKind::PdfHigh);
     }
 
+    // Each page is rendered when the export comes to it (on its worker threads: rendering only
+    // reads the prepared pages, which stay as they are while the export runs).
     const int dpi = exportRenderDpi(req.kind);
-    req.pages.reserve(qsizetype(pages.size()));
-    for (const report::Page& page : pages)
-        req.pages.append(report::renderToImage(page, dpi));
+    req.pages = ExportPages(int(pages.size()), [&pages, dpi](int page) {
+        return report::renderToImage(pages[size_t(page - 1)], dpi);
+    });
     req.paperMm =
         Raport ? Raport->pageSizeMm()
                : QSizeF(pages.front().size.width() * 25.4 / 96.0, pages.front().size.height() * 25.4 / 96.0);

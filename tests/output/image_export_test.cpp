@@ -1,13 +1,18 @@
 #include "output/image_export.h"
 #include "output_test_util.h"
+#include "platform/report/render.h"
 #include "support/printers.h"
 #include "support/test_env.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMap>
 #include <QRegularExpression>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace kelm;
 using namespace kelm::output;
@@ -25,6 +30,103 @@ QList<QImage> pages(int count, QSize size) {
 
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// Exports the pages as "raport" (A4) into dir on that many threads.
+ExportResult exportWith(int threads, ExportPages pages, ExportKind kind, const QString& dir,
+                        bool landscape = false, const ExportProgress& progress = {}) {
+    ExportRequest req{std::move(pages), kA4, landscape, kind, dir, QStringLiteral("raport")};
+    req.threads = threads;
+    return exportReport(req, progress);
+}
+
+// Page images that count themselves: live is how many exist at this moment (shared copies
+// count once), peak the most that existed at once.
+class PageCounter {
+public:
+    // A page of its own (a deep copy of the drawn one).
+    QImage page(const QImage& drawn) {
+        auto* held = new Held{this, drawn.copy()};
+        const int now = ++m_live;
+        for (int p = m_peak.load(); now > p && !m_peak.compare_exchange_weak(p, now);) {
+        }
+        const QImage& px = held->pixels;
+        return QImage(px.constBits(), px.width(), px.height(), px.bytesPerLine(), px.format(), &release,
+                      held);
+    }
+    int live() const { return m_live; }
+    int peak() const { return m_peak; }
+
+private:
+    struct Held {
+        PageCounter* counter;
+        QImage pixels;
+    };
+    static void release(void* info) {
+        auto* held = static_cast<Held*>(info);
+        --held->counter->m_live;
+        delete held;
+    }
+    std::atomic<int> m_live{0};
+    std::atomic<int> m_peak{0};
+};
+
+// Report pages as display lists: text in black and in colour, a filled frame, lines, a picture
+// and rich text, so that pages take both the exact and the fixed palette.
+std::vector<report::Page> displayPages(int count) {
+    std::vector<report::Page> out;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 8, 255 - x * 3));
+    for (int n = 1; n <= count; ++n) {
+        report::Page page;
+        page.number = n;
+        page.size = QSizeF(793.7, 1122.5);
+        report::ShapeItem frame;
+        frame.rect = QRectF(40, 40, 713, 60);
+        frame.fill = QColor(206, 227, 206);
+        page.items.emplace_back(frame);
+        for (int line = 0; line < 30; ++line) {
+            report::TextItem t;
+            t.rect = QRectF(50, 120 + line * 30, 700, 24);
+            t.font = report::reportFont(QStringLiteral("Arial"), 10, line % 5 == 0);
+            t.color = n % 2 == 0 && line % 3 == 0 ? QColor(180, 20, 20) : QColor(Qt::black);
+            t.lines = {
+                {QStringLiteral("Strona %1, wiersz %2: hałas 85 dB(A), ryzyko średnie").arg(n).arg(line + 1),
+                 QPointF(0, 16)}};
+            page.items.emplace_back(t);
+            report::LineItem l;
+            l.line = QLineF(50, 144 + line * 30, 750, 144 + line * 30);
+            l.color = Qt::gray;
+            page.items.emplace_back(l);
+        }
+        if (n % 3 == 0) {
+            report::ImageItem i;
+            i.rect = i.target = QRectF(600, 1000, 120, 90);
+            i.image = picture;
+            page.items.emplace_back(i);
+        }
+        report::RichTextItem rich;
+        rich.rect = QRectF(50, 1050, 500, 40);
+        rich.html = QStringLiteral("<b>Ocena</b> ryzyka zawodowego: <i>średnie</i>, strona %1").arg(n);
+        rich.font = report::reportFont(QStringLiteral("Times New Roman"), 11);
+        page.items.emplace_back(rich);
+        out.push_back(std::move(page));
+    }
+    return out;
+}
+
+// The bytes of every file of a folder; the PDF's creation time (fixed width) is blanked.
+QMap<QString, QByteArray> folderBytes(const QString& dir) {
+    QMap<QString, QByteArray> out;
+    for (const QString& name : entries(dir)) {
+        QByteArray data = test::readAll(dir + u'/' + name);
+        const qsizetype at = data.indexOf("/CreationDate (D:");
+        if (at >= 0) data.replace(at + 17, 14, "00000000000000");
+        out.insert(name, data);
+    }
+    return out;
 }
 
 } // namespace
@@ -203,4 +305,87 @@ TEST(ExportReport, FailuresReturnFailureAndLeaveNoPartialFiles) {
     EXPECT_FALSE(exportReport({two, QSizeF(), false, ExportKind::PdfLow, root, QStringLiteral("raport")}).ok);
     EXPECT_EQ(QStringList({QStringLiteral("jpg"), QStringLiteral("pdf"), QStringLiteral("zwykly_plik")}),
               entries(root));
+}
+
+TEST(ExportReport, PagesAreRenderedWhenTheirTurnComesAndDroppedOnceWritten) {
+    // 200 pages: a page image exists only while its page is in flight, however many pages there
+    // are (the export once rendered them all into memory first).
+    constexpr int kPages = 200;
+    for (int threads : {1, 4}) {
+        for (ExportKind kind :
+             {ExportKind::PdfHigh, ExportKind::PdfLow, ExportKind::Jpg}) { // image kinds alike
+            SCOPED_TRACE(std::to_string(threads) + " " + exportExtension(kind).toStdString());
+            PageCounter counter;
+            const QImage drawn = test::reportPage(QSize(62, 88), 1);
+            const QString dir = test::freshDir(QStringLiteral("many-%1-%2").arg(threads).arg(int(kind)));
+            int lastProgress = 0;
+            const ExportResult r = exportWith(threads, {kPages, [&](int) { return counter.page(drawn); }},
+                                              kind, dir, false, [&](int page, int) { lastProgress = page; });
+            ASSERT_TRUE(r.ok) << r.detail.toStdString();
+            EXPECT_EQ(kPages, lastProgress);
+            EXPECT_EQ(0, counter.live());
+            EXPECT_GE(counter.peak(), 1);
+            EXPECT_LE(counter.peak(), threads) << "pages held at once";
+            EXPECT_EQ(kind == ExportKind::PdfHigh || kind == ExportKind::PdfLow ? 1 : kPages,
+                      entries(dir).size());
+            if (kind == ExportKind::PdfHigh) {
+                const QString info =
+                    test::runTool(QStringLiteral("pdfinfo"), {dir + QStringLiteral("/raport.pdf")}).out;
+                EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+200\n"))))
+                    << info.toStdString();
+            }
+        }
+    }
+}
+
+TEST(ExportReport, AnyNumberOfThreadsWritesTheSameFiles) {
+    // More pages than the ring of pages in flight, rendered from display lists on the workers.
+    const std::vector<report::Page> display = displayPages(13);
+    const ExportPages rendered(
+        13, [&display](int n) { return report::renderToImage(display[size_t(n - 1)], 30); });
+    for (int k = 1; k <= 6; ++k) {
+        const ExportKind kind = *exportKindFromFilterIndex(k);
+        SCOPED_TRACE(exportExtension(kind).toStdString());
+        QMap<QString, QByteArray> files[2];
+        const int threads[2] = {1, 5};
+        for (int t = 0; t < 2; ++t) {
+            const QString dir = test::freshDir(QStringLiteral("same-%1-%2").arg(k).arg(threads[t]));
+            const ExportResult r = exportWith(threads[t], rendered, kind, dir, k == 2);
+            ASSERT_TRUE(r.ok) << r.detail.toStdString();
+            files[t] = folderBytes(dir);
+        }
+        EXPECT_EQ(k <= 2 ? 1 : 13, files[0].size());
+        EXPECT_EQ(files[0].keys(), files[1].keys());
+        for (auto it = files[0].cbegin(); it != files[0].cend(); ++it)
+            EXPECT_TRUE(it.value() == files[1].value(it.key())) << it.key().toStdString();
+    }
+}
+
+TEST(ExportReport, AFailedPageStopsTheExportAfterThePagesBeforeIt) {
+    // Page 6 cannot be rendered: the image files before it stay, the PDF is not written and
+    // leaves no temporary files, for one thread and for several.
+    for (int threads : {1, 4}) {
+        for (ExportKind kind : {ExportKind::PdfHigh, ExportKind::Bmp}) {
+            SCOPED_TRACE(std::to_string(threads) + " " + exportExtension(kind).toStdString());
+            const QString dir = test::freshDir(QStringLiteral("failpage-%1-%2").arg(threads).arg(int(kind)));
+            const test::TmpDirGuard tmp(QStringLiteral("failpage-tmp-%1-%2").arg(threads).arg(int(kind)));
+            const ExportResult r = exportWith(
+                threads, {30, [](int n) { return n == 6 ? QImage() : test::reportPage(QSize(40, 56), n); }},
+                kind, dir);
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(exportErrorMessage(), r.message);
+            EXPECT_FALSE(r.detail.isEmpty());
+            EXPECT_EQ(QStringList(), tmp.leftovers());
+            if (kind == ExportKind::PdfHigh) {
+                EXPECT_EQ(QStringList(), entries(dir));
+                EXPECT_EQ(QStringList(), r.files);
+            } else {
+                QStringList five;
+                for (int n = 1; n <= 5; ++n)
+                    five << pageFileName(QStringLiteral("raport"), n, kind);
+                EXPECT_EQ(five, entries(dir));
+                EXPECT_EQ(5, r.files.size());
+            }
+        }
+    }
 }

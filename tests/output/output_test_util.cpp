@@ -1,5 +1,8 @@
 #include "output_test_util.h"
 
+#include "support/test_env.h"
+
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
@@ -125,6 +128,18 @@ QByteArray inflate(const QByteArray& data) {
     }
     inflateEnd(&zs);
     return rc == Z_STREAM_END ? out : QByteArray();
+}
+
+TmpDirGuard::TmpDirGuard(const QString& name) : m_old(qgetenv("TMPDIR")), m_dir(freshDir(name)) {
+    qputenv("TMPDIR", m_dir.toLocal8Bit());
+}
+
+TmpDirGuard::~TmpDirGuard() {
+    qputenv("TMPDIR", m_old);
+}
+
+QStringList TmpDirGuard::leftovers() const {
+    return QDir(m_dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 } // namespace kelm::test

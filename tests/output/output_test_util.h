@@ -32,4 +32,19 @@ QByteArray streamData(const QByteArray& objectBody, qsizetype length);
 
 QByteArray inflate(const QByteArray& zlibData);
 
+// Sets TMPDIR to a fresh folder for the lifetime of the guard, so a test can see what the
+// writers leave in the temporary folder.
+class TmpDirGuard {
+public:
+    explicit TmpDirGuard(const QString& name);
+    ~TmpDirGuard();
+    TmpDirGuard(const TmpDirGuard&) = delete;
+    TmpDirGuard& operator=(const TmpDirGuard&) = delete;
+    QStringList leftovers() const;
+
+private:
+    QByteArray m_old;
+    QString m_dir;
+};
+
 } // namespace kelm::test

@@ -18,23 +18,6 @@ QString pdfinfo(const QString& path) {
     return test::runTool(QStringLiteral("pdfinfo"), {path}).out;
 }
 
-// Sets TMPDIR to a fresh folder for the lifetime of the guard, so a test can see what the
-// writer leaves in the temporary folder.
-class TmpDirGuard {
-public:
-    explicit TmpDirGuard(const QString& name) : m_old(qgetenv("TMPDIR")), m_dir(test::freshDir(name)) {
-        qputenv("TMPDIR", m_dir.toLocal8Bit());
-    }
-    ~TmpDirGuard() { qputenv("TMPDIR", m_old); }
-    QStringList leftovers() const {
-        return QDir(m_dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-private:
-    QByteArray m_old;
-    QString m_dir;
-};
-
 } // namespace
 
 TEST(PdfWriter, OnePageDocumentHasTheFixedObjectLayout) {
@@ -184,7 +167,7 @@ TEST(PdfWriter, InformationTextsStayValidPdfStrings) {
 TEST(PdfWriter, TemporaryImagesAreRemovedOnSuccessAndOnError) {
     const QString dir = test::freshDir(QStringLiteral("pdftmp"));
     {
-        TmpDirGuard tmp(QStringLiteral("pdftmp-ok"));
+        test::TmpDirGuard tmp(QStringLiteral("pdftmp-ok"));
         TPrintPDF pdf;
         pdf.FileName = dir + QStringLiteral("/ok.pdf");
         pdf.BeginDoc();
@@ -201,7 +184,7 @@ TEST(PdfWriter, TemporaryImagesAreRemovedOnSuccessAndOnError) {
         QFile plain(dir + QStringLiteral("/plain"));
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
         plain.close();
-        TmpDirGuard tmp(QStringLiteral("pdftmp-err"));
+        test::TmpDirGuard tmp(QStringLiteral("pdftmp-err"));
         TPrintPDF pdf;
         pdf.FileName = dir + QStringLiteral("/plain/bad.pdf");
         pdf.BeginDoc();
@@ -212,7 +195,7 @@ TEST(PdfWriter, TemporaryImagesAreRemovedOnSuccessAndOnError) {
                   QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
     {
-        TmpDirGuard tmp(QStringLiteral("pdftmp-null"));
+        test::TmpDirGuard tmp(QStringLiteral("pdftmp-null"));
         TPrintPDF pdf;
         pdf.FileName = dir + QStringLiteral("/null.pdf");
         pdf.BeginDoc();
