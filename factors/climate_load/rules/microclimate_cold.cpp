@@ -56,6 +56,16 @@ std::optional<float> DajWartDopMKlimZimny(int Wersja) {
     return std::nullopt;
 }
 
+std::optional<int> ZmienionaWersjaMKlimZimny(int Zapisana, const QDate& DataPom, bool DataZmieniona) {
+    const int wersja = DajWersjeMKlimZimny(DataPom);
+    if (wersja == 0 || wersja == Zapisana || !DataZmieniona) return std::nullopt;
+    return wersja;
+}
+
+QString KomunikatZmianyWersjiMKlimZimny() {
+    return u"Nastąpiła zmiana w ocenie ryzyka zawodowego czynnika mikroklimat zimny, zweryfikuj dane pomiarowe"_s;
+}
+
 QString DozwCzasEkspCiagla() {
     return u"Eksp. ciągła"_s;
 }

@@ -30,6 +30,12 @@ std::span<const WersjaMKlimZimny> WersjeMKlimZimny();
 int DajWersjeMKlimZimny(const QDate& Data);
 // The limit of a version; none for another version (the measurement keeps its limit).
 std::optional<float> DajWartDopMKlimZimny(int Wersja);
+// The version a stored measurement dated DataPom takes when its date has just been changed in
+// the measurement window (DataZmieniona) and the date falls in another period; none when it
+// keeps its version (also without a date).
+std::optional<int> ZmienionaWersjaMKlimZimny(int Zapisana, const QDate& DataPom, bool DataZmieniona);
+// The message shown when the version changes.
+QString KomunikatZmianyWersjiMKlimZimny();
 // The allowed time of a new version-3 measurement.
 QString DozwCzasEkspCiagla(); // "Eksp. ciągła"
 

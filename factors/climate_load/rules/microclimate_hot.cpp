@@ -32,6 +32,12 @@ float DajWartDopWBGT(int Mtbl, bool OdczRuch, bool OsZaaklim) {
     return kWartDopWBGTInnaKlasa;
 }
 
+bool RuchPowietrzaZmieniaWartDopWBGT(int Mtbl) {
+    for (bool zaaklim : {false, true})
+        if (DajWartDopWBGT(Mtbl, true, zaaklim) != DajWartDopWBGT(Mtbl, false, zaaklim)) return true;
+    return false;
+}
+
 OcenyGrup OcenRyzykoWBGT(float WartZm, float WartDop, const QDate& Data, const TSprawdzPoprzPomiar& Sprawdz) {
     const double w = WartZm;
     const double d = WartDop;

@@ -31,6 +31,8 @@ constexpr float kWartDopWBGTInnaKlasa = 18.0f;
 
 // TCzynnikMKlimGrc.DajWartDopWBGT.
 float DajWartDopWBGT(int Mtbl, bool OdczRuch, bool OsZaaklim);
+// Whether air movement changes the reference of the class (the panel offers the choice only then).
+bool RuchPowietrzaZmieniaWartDopWBGT(int Mtbl);
 
 // Risk codes of the hot panel (OcenRyzyko) for a measured WBGT W and reference D, measured on
 // Data (a null date: the date edit is empty).

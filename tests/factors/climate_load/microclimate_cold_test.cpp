@@ -28,6 +28,17 @@ TEST(MicroclimateCold, VersionAndLimitByMeasurementDate) {
     EXPECT_FALSE(DajWartDopMKlimZimny(4).has_value());
 }
 
+TEST(MicroclimateCold, VersionChangesOnlyWhenTheDateWasJustChanged) {
+    EXPECT_EQ(3, ZmienionaWersjaMKlimZimny(2, QDate(2012, 1, 5), true));
+    EXPECT_FALSE(ZmienionaWersjaMKlimZimny(2, QDate(2012, 1, 4), true).has_value());
+    EXPECT_FALSE(ZmienionaWersjaMKlimZimny(2, QDate(2012, 1, 5), false).has_value());
+    EXPECT_FALSE(ZmienionaWersjaMKlimZimny(2, QDate(), true).has_value());
+    EXPECT_EQ(1, ZmienionaWersjaMKlimZimny(3, QDate(2009, 7, 16), true));
+    EXPECT_EQ(
+        u"Nastąpiła zmiana w ocenie ryzyka zawodowego czynnika mikroklimat zimny, zweryfikuj dane pomiarowe"_s,
+        KomunikatZmianyWersjiMKlimZimny());
+}
+
 TEST(MicroclimateCold, CriterionLevels) {
     // Version 1 WCI against 2000.
     EXPECT_EQ(20, PoziomWCI(1, 1500, 2000));

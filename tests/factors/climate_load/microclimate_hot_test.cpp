@@ -22,9 +22,8 @@ TEST(MicroclimateHot, ReferenceWbgtByClassAcclimatisationAndAirMovement) {
     for (const auto& c : cases)
         EXPECT_EQ(c.wartDop, DajWartDopWBGT(c.mtbl, c.ruch, c.zaaklim)) << c.mtbl << c.ruch << c.zaaklim;
     // Air movement changes the reference only for classes 3 and 4.
-    for (int mtbl = 0; mtbl <= 2; ++mtbl)
-        for (bool zaaklim : {false, true})
-            EXPECT_EQ(DajWartDopWBGT(mtbl, true, zaaklim), DajWartDopWBGT(mtbl, false, zaaklim)) << mtbl;
+    for (int mtbl = -1; mtbl <= 5; ++mtbl)
+        EXPECT_EQ(mtbl == 3 || mtbl == 4, RuchPowietrzaZmieniaWartDopWBGT(mtbl)) << mtbl;
     ASSERT_EQ(5u, TabelaWartDopWBGT().size());
 }
 
