@@ -2,7 +2,10 @@
 // BM_PdfExport: 100 A4 pages rendered beforehand (text-like content), on one thread and on one
 // thread per core: pages per second, megabytes written, and the export rate against the rate of
 // zlib (8-bit page data) or libjpeg (RGB page data) alone on one thread on the same pages, timed
-// in the same run (rate_vs_codec = export pages/s / codec pages/s).
+// in the same run: rate_vs_codec = export pages/s (wall clock) / codec pages/s (its CPU time,
+// which is its time on an idle core); cpu_vs_codec = the export's CPU time on all its threads /
+// the codec's. load is the machine's load average: on a busy machine the wall-clock figures of
+// the export fall, the codec's do not.
 // BM_ExportRenderedPages: 50 and 200 report pages rendered from their display lists while the
 // export runs, as the preview exports them: time, pages per second and the peak memory the
 // export adds, beside what all rendered pages would take at once.
@@ -23,6 +26,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <vector>
 #include <zlib.h>
@@ -73,16 +78,24 @@ const QList<QImage>& pagesAt(int dpi) {
     return it->second;
 }
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+// Wall-clock time and CPU time of the whole process (all its threads) since the start.
+struct Timer {
+    std::chrono::steady_clock::time_point wall0 = std::chrono::steady_clock::now();
+    std::clock_t cpu0 = std::clock();
+    double wall() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    }
+    double cpu() const { return double(std::clock() - cpu0) / CLOCKS_PER_SEC; }
+};
 
+// The codec alone on one thread: its CPU time is what it takes on an idle core, however busy
+// the machine is.
 struct CodecRun {
-    double seconds = 0;
+    double cpu = 0;
     qint64 bytes = 0;
 };
 
-// Time zlib alone needs for the pages' 8-bit data (converted beforehand).
+// zlib alone on the pages' 8-bit data (converted beforehand).
 CodecRun zlibOnly(const QList<QImage>& pages) {
     QList<QByteArray> raw;
     for (const QImage& p : pages) {
@@ -93,7 +106,7 @@ CodecRun zlibOnly(const QList<QImage>& pages) {
         raw << b;
     }
     CodecRun run;
-    const auto t0 = std::chrono::steady_clock::now();
+    const Timer t;
     for (const QByteArray& b : raw) {
         uLongf size = compressBound(uLong(b.size()));
         QByteArray out(qsizetype(size), Qt::Uninitialized);
@@ -102,18 +115,24 @@ CodecRun zlibOnly(const QList<QImage>& pages) {
         benchmark::DoNotOptimize(out.data());
         run.bytes += qint64(size);
     }
-    run.seconds = seconds(t0);
+    run.cpu = t.cpu();
     return run;
 }
 
-// Time libjpeg alone needs for the pages' RGB data (32-bit page images, rows fed straight in).
+// libjpeg alone on the pages' RGB data (32-bit page images, rows fed straight in).
 CodecRun jpegOnly(const QList<QImage>& pages) {
     CodecRun run;
-    const auto t0 = std::chrono::steady_clock::now();
+    const Timer t;
     for (const QImage& p : pages)
         run.bytes += encodeJpeg(p).size();
-    run.seconds = seconds(t0);
+    run.cpu = t.cpu();
     return run;
+}
+
+// The machine's load average over the last minute (how far the wall-clock figures can be trusted).
+double loadAverage() {
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
 void BM_PdfExport(benchmark::State& state) {
@@ -122,27 +141,31 @@ void BM_PdfExport(benchmark::State& state) {
     const QList<QImage>& pages = pagesAt(exportRenderDpi(kind));
     QTemporaryDir dir;
     qint64 bytes = 0;
-    double total = 0;
+    double wall = 0, cpu = 0;
     for (auto _ : state) {
         ExportRequest req{pages, kA4, false, kind, dir.path(), QStringLiteral("raport")};
         req.threads = threads;
-        const auto t0 = std::chrono::steady_clock::now();
+        const Timer t;
         const ExportResult r = exportReport(req);
-        total += seconds(t0);
+        wall += t.wall();
+        cpu += t.cpu();
         if (!r.ok) {
             state.SkipWithError(r.detail.toStdString().c_str());
             return;
         }
         bytes = QFileInfo(r.files.first()).size();
     }
-    const double perExport = total / double(state.iterations());
+    const double perExport = wall / double(state.iterations());
+    const double cpuPerExport = cpu / double(state.iterations());
     const CodecRun alone = kind == ExportKind::PdfHigh ? zlibOnly(pages) : jpegOnly(pages);
     state.SetLabel(kind == ExportKind::PdfHigh ? "high (8-bit + Flate, 150 dpi)" : "low (JPEG, 200 dpi)");
     state.counters["threads"] = threads;
     state.counters["cores"] = exportThreadCount(0);
+    state.counters["load"] = loadAverage();
     state.counters["pages_per_s"] = benchmark::Counter(double(kPages) / perExport);
-    state.counters["codec_pages_per_s"] = benchmark::Counter(double(kPages) / alone.seconds);
-    state.counters["rate_vs_codec"] = benchmark::Counter(alone.seconds / perExport);
+    state.counters["codec_pages_per_s"] = benchmark::Counter(double(kPages) / alone.cpu);
+    state.counters["rate_vs_codec"] = benchmark::Counter(alone.cpu / perExport);
+    state.counters["cpu_vs_codec"] = benchmark::Counter(cpuPerExport / alone.cpu);
     state.counters["MB_written"] = benchmark::Counter(double(bytes) / 1e6);
     state.counters["codec_MB"] = benchmark::Counter(double(alone.bytes) / 1e6);
 }
@@ -207,9 +230,9 @@ void BM_ExportRenderedPages(benchmark::State& state) {
     for (auto _ : state) {
         const double before = kelm::bench::residentMiB();
         const bool peakReset = kelm::bench::resetPeak();
-        const auto t0 = std::chrono::steady_clock::now();
+        const Timer t;
         const ExportResult r = exportReport({pages, kA4, false, kind, dir.path(), QStringLiteral("raport")});
-        total += seconds(t0);
+        total += t.wall();
         if (!r.ok) {
             state.SkipWithError(r.detail.toStdString().c_str());
             return;
@@ -220,6 +243,7 @@ void BM_ExportRenderedPages(benchmark::State& state) {
     const double perExport = total / double(state.iterations());
     state.SetLabel(kind == ExportKind::PdfHigh ? "high (8-bit + Flate, 150 dpi)" : "low (JPEG, 200 dpi)");
     state.counters["threads"] = exportThreadCount(0);
+    state.counters["load"] = loadAverage();
     state.counters["s_per_export"] = benchmark::Counter(perExport);
     state.counters["pages_per_s"] = benchmark::Counter(double(count) / perExport);
     state.counters["peak_added_MiB"] = benchmark::Counter(addedMiB);

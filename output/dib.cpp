@@ -4,7 +4,6 @@
 #include "output/output_error.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace kelm::output {
 
@@ -19,12 +18,12 @@ int32_t pixelsPerMeter(int pixels, double mm) {
 
 Dib makeDib8(const QImage& page, const QSizeF& pageMm) {
     if (page.isNull()) throw OutputError(QStringLiteral("Brak obrazu strony."));
-    const QImage img = toIndexed8(page);
-    if (img.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
+    const IndexedRows rows(page);
+    if (rows.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
     Dib dib;
-    dib.width = img.width();
-    dib.height = img.height();
-    const QList<QRgb> palette = img.colorTable();
+    dib.width = rows.width();
+    dib.height = rows.height();
+    const QList<QRgb>& palette = rows.colorTable();
     const int stride = (dib.width + 3) & ~3;
     const qint64 imageSize = qint64(stride) * dib.height;
 
@@ -49,9 +48,9 @@ Dib makeDib8(const QImage& page, const QSizeF& pageMm) {
 
     dib.bits = QByteArray(imageSize, '\0');
     if (dib.bits.size() != imageSize) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
-    char* out = dib.bits.data();
+    auto* out = reinterpret_cast<uint8_t*>(dib.bits.data());
     for (int y = 0; y < dib.height; ++y)
-        std::memcpy(out + qint64(dib.height - 1 - y) * stride, img.constScanLine(y), size_t(dib.width));
+        rows.row(y, out + qint64(dib.height - 1 - y) * stride);
     return dib;
 }
 

@@ -242,12 +242,12 @@ ExportResult exportReport(const ExportRequest& request, const ExportProgress& pr
             runPagesInOrder(
                 count, threads,
                 [&](int i) {
-                    const QImage bitmap = toIndexed8(request.pages.render(i));
-                    if (bitmap.isNull())
+                    const IndexedRows rows(request.pages.render(i)); // the page in 8 bits
+                    if (rows.isNull())
                         throw OutputError(QStringLiteral("Brak obrazu strony ") + QString::number(i) + u'.');
                     prepared[slot(i)] = request.kind == ExportKind::PdfHigh
-                                            ? TPrintPDF::PrepareBitmap(bitmap, doc.Compress)
-                                            : TPrintPDF::PrepareJpeg(bitmap);
+                                            ? TPrintPDF::PrepareBitmap(rows, doc.Compress)
+                                            : TPrintPDF::PrepareJpeg(rows);
                 },
                 [&](int i) {
                     if (progress) progress(i, count);

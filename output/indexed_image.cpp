@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace kelm::output {
 
@@ -70,62 +71,32 @@ struct FixedLookup {
     }
 };
 
-// Fills out (of the source's size) with an exact palette when the image has at most 256
-// colours, in the order they first appear. Gives up at the 257th colour and returns false.
-bool exactIndexed(const QImage& src, QImage& out) {
-    constexpr int kSlots = 1024; // open addressing, load factor at most 1/4
-    std::array<uint32_t, kSlots> keys;
-    std::array<uint8_t, kSlots> values{};
-    keys.fill(0); // a key holds rgb | 0xff000000, so 0 marks an empty slot
-    QList<QRgb> palette;
-    palette.reserve(256);
-    const int w = src.width();
-    uint32_t lastKey = 0;
-    uint8_t lastIndex = 0;
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(y));
-        uint8_t* dst = out.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t key = in[x] | 0xff000000u;
-            if (key != lastKey) {
-                uint32_t slot = (key * 2654435761u) >> 22; // top 10 bits
-                while (keys[slot] != 0 && keys[slot] != key)
-                    slot = (slot + 1) & (kSlots - 1);
-                if (keys[slot] == 0) {
-                    if (palette.size() == 256) return false;
-                    keys[slot] = key;
-                    values[slot] = static_cast<uint8_t>(palette.size());
-                    palette.append(key);
-                }
-                lastKey = key;
-                lastIndex = values[slot];
-            }
-            dst[x] = lastIndex;
-        }
-    }
-    out.setColorTable(palette);
-    return true;
+const QList<QRgb>& fixedPaletteTable() {
+    static const QList<QRgb> pal = fixedPalette();
+    return pal;
 }
 
-void fixedIndexed(const QImage& src, QImage& out) {
-    static const QList<QRgb> pal = fixedPalette();
-    static const FixedLookup lookup(pal);
-    const int w = src.width();
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        uint8_t* dst = out.scanLine(y);
-        // Runs of one colour (paper, lines, fills) are looked up once.
-        QRgb last = in[0];
-        uint8_t index = lookup(last);
-        for (int x = 0; x < w; ++x) {
-            if (in[x] != last) {
-                last = in[x];
-                index = lookup(last);
-            }
-            dst[x] = index;
+const FixedLookup& fixedLookup() {
+    static const FixedLookup lookup(fixedPaletteTable());
+    return lookup;
+}
+
+// Converts one row; runs of one colour (paper, lines, fills) are looked up once.
+template <typename Lookup>
+void convertRow(const uint32_t* in, int width, uint8_t* out, const Lookup& lookup) {
+    uint32_t last = in[0];
+    uint8_t index = lookup(last);
+    for (int x = 0; x < width; ++x) {
+        if (in[x] != last) {
+            last = in[x];
+            index = lookup(last);
         }
+        out[x] = index;
     }
-    out.setColorTable(pal);
+}
+
+inline uint32_t firstSlot(uint32_t key) {
+    return (key * 2654435761u) >> 22; // top 10 bits
 }
 
 } // namespace
@@ -142,16 +113,77 @@ QImage opaqueOnWhite(const QImage& image) {
     return out;
 }
 
+IndexedRows::IndexedRows(const QImage& image) {
+    if (image.isNull()) return;
+    if (image.format() == QImage::Format_Indexed8) {
+        m_src = image;
+        m_palette = image.colorTable();
+        return;
+    }
+    QImage src = opaqueOnWhite(image);
+    if (!src.isNull() && src.format() != QImage::Format_RGB32)
+        src = src.convertToFormat(QImage::Format_RGB32);
+    if (src.isNull()) return;
+    m_src = src;
+
+    // The exact palette, as long as the colours last out.
+    QList<QRgb> palette;
+    palette.reserve(256);
+    const int w = src.width();
+    uint32_t lastKey = 0;
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const uint32_t key = in[x] | 0xff000000u;
+            if (key == lastKey) continue;
+            lastKey = key;
+            uint32_t slot = firstSlot(key);
+            while (m_keys[slot] != 0 && m_keys[slot] != key)
+                slot = (slot + 1) & (kSlots - 1);
+            if (m_keys[slot] != 0) continue;
+            if (palette.size() == 256) { // the 257th colour: the fixed palette it is
+                m_palette = fixedPaletteTable();
+                return;
+            }
+            m_keys[slot] = key;
+            m_values[slot] = static_cast<uint8_t>(palette.size());
+            palette.append(key);
+        }
+    }
+    m_palette = palette;
+    m_exact = true;
+}
+
+void IndexedRows::row(int y, uint8_t* out) const {
+    const int w = m_src.width();
+    if (m_src.format() == QImage::Format_Indexed8) {
+        std::memcpy(out, m_src.constScanLine(y), size_t(w));
+        return;
+    }
+    const auto* in = reinterpret_cast<const uint32_t*>(m_src.constScanLine(y));
+    if (m_exact) {
+        convertRow(in, w, out, [this](uint32_t c) {
+            const uint32_t key = c | 0xff000000u;
+            uint32_t slot = firstSlot(key);
+            while (m_keys[slot] != key) // every colour of the image is there
+                slot = (slot + 1) & (kSlots - 1);
+            return m_values[slot];
+        });
+    } else {
+        convertRow(in, w, out, fixedLookup());
+    }
+}
+
 QImage toIndexed8(const QImage& image) {
     if (image.isNull()) return {};
     if (image.format() == QImage::Format_Indexed8) return image;
-    QImage src = opaqueOnWhite(image);
-    if (src.isNull()) return {};
-    if (src.format() != QImage::Format_RGB32) src = src.convertToFormat(QImage::Format_RGB32);
-    if (src.isNull()) return {};
-    QImage out(src.size(), QImage::Format_Indexed8);
+    const IndexedRows rows(image);
+    if (rows.isNull()) return {};
+    QImage out(rows.size(), QImage::Format_Indexed8);
     if (out.isNull()) return {};
-    if (!exactIndexed(src, out)) fixedIndexed(src, out);
+    for (int y = 0; y < out.height(); ++y)
+        rows.row(y, out.scanLine(y));
+    out.setColorTable(rows.colorTable());
     out.setDotsPerMeterX(image.dotsPerMeterX());
     out.setDotsPerMeterY(image.dotsPerMeterY());
     return out;

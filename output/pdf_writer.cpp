@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <zlib.h>
 
@@ -80,34 +81,40 @@ QByteArray zlibCompress(const QByteArray& data) {
 
 // The palette indices of an 8-bit image, row by row without filling, as one zlib stream
 // (or raw when compress is false).
-QByteArray indexData(const QImage& img, bool compress) {
-    const qint64 rowBytes = img.width();
-    const qint64 total = rowBytes * img.height();
+QByteArray indexData(const IndexedRows& rows, bool compress) {
+    const int width = rows.width();
+    const qint64 total = qint64(width) * rows.height();
     if (!compress) {
         QByteArray raw(total, Qt::Uninitialized);
-        for (int y = 0; y < img.height(); ++y)
-            std::memcpy(raw.data() + y * rowBytes, img.constScanLine(y), size_t(rowBytes));
+        for (int y = 0; y < rows.height(); ++y)
+            rows.row(y, reinterpret_cast<uint8_t*>(raw.data() + y * qint64(width)));
         return raw;
     }
+    QByteArray row(width, Qt::Uninitialized);
     z_stream zs{};
     if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK)
         throw OutputError(QStringLiteral("Błąd kompresji obrazu strony PDF."));
-    QByteArray out(qsizetype(deflateBound(&zs, uLong(total))), Qt::Uninitialized);
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = uInt(out.size());
+    // Pages compress well: the output starts small and grows when it has to.
+    QByteArray out(std::min<qint64>(qint64(deflateBound(&zs, uLong(total))), total / 8 + 4096),
+                   Qt::Uninitialized);
     int rc = Z_OK;
-    for (int y = 0; y < img.height() && rc == Z_OK; ++y) {
-        zs.next_in = const_cast<Bytef*>(img.constScanLine(y));
-        zs.avail_in = uInt(rowBytes);
-        rc = deflate(&zs, y + 1 == img.height() ? Z_FINISH : Z_NO_FLUSH);
-        if (rc == Z_BUF_ERROR) rc = Z_OK; // no progress possible only when out of space
-        if (zs.avail_in != 0) rc = Z_STREAM_ERROR;
+    for (int y = 0; y < rows.height() && rc == Z_OK; ++y) {
+        rows.row(y, reinterpret_cast<uint8_t*>(row.data()));
+        zs.next_in = reinterpret_cast<Bytef*>(row.data());
+        zs.avail_in = uInt(width);
+        const int flush = y + 1 == rows.height() ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            if (zs.total_out == uLong(out.size())) out.resize(out.size() * 2);
+            zs.next_out = reinterpret_cast<Bytef*>(out.data()) + zs.total_out;
+            zs.avail_out = uInt(out.size() - qint64(zs.total_out));
+            rc = deflate(&zs, flush);
+        } while (rc == Z_OK && (zs.avail_in != 0 || flush == Z_FINISH));
     }
-    if (img.height() == 0) rc = deflate(&zs, Z_FINISH);
     const qint64 produced = qint64(zs.total_out);
     deflateEnd(&zs);
     if (rc != Z_STREAM_END) throw OutputError(QStringLiteral("Błąd kompresji obrazu strony PDF."));
     out.resize(produced);
+    out.squeeze(); // prepared pages wait for their turn: they keep no spare room
     return out;
 }
 
@@ -256,9 +263,13 @@ void TPrintPDF::placeImage(const PreparedImage& image) {
 
 TPrintPDF::PreparedImage TPrintPDF::PrepareBitmap(const QImage& bitmap, bool compress) {
     if (bitmap.isNull()) throw OutputError(QStringLiteral("Brak obrazu strony."));
-    const QImage img = toIndexed8(bitmap);
-    if (img.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
-    const QList<QRgb> table = img.colorTable();
+    const IndexedRows rows(bitmap);
+    if (rows.isNull()) throw OutputError(QStringLiteral("Za mało pamięci na obraz strony."));
+    return PrepareBitmap(rows, compress);
+}
+
+TPrintPDF::PreparedImage TPrintPDF::PrepareBitmap(const IndexedRows& rows, bool compress) {
+    const QList<QRgb>& table = rows.colorTable();
     QByteArray palette;
     palette.reserve(256 * 7);
     for (int c = 0; c < 256; ++c) {
@@ -266,13 +277,17 @@ TPrintPDF::PreparedImage TPrintPDF::PrepareBitmap(const QImage& bitmap, bool com
         palette += QByteArray::number(rgb & 0xffffff, 16).toUpper().rightJustified(6, '0');
         palette += ' ';
     }
-    return {img.size(), "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]", indexData(img, compress),
+    return {rows.size(), "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette + ">]", indexData(rows, compress),
             compress ? QByteArray("/Filter [/FlateDecode]") : QByteArray()};
 }
 
 TPrintPDF::PreparedImage TPrintPDF::PrepareJpeg(const QImage& bitmap) {
     return {bitmap.size(), "/ColorSpace /DeviceRGB", encodeJpeg(bitmap, kJpegQuality),
             "/Filter [/DCTDecode]"};
+}
+
+TPrintPDF::PreparedImage TPrintPDF::PrepareJpeg(const IndexedRows& rows) {
+    return {rows.size(), "/ColorSpace /DeviceRGB", encodeJpeg(rows, kJpegQuality), "/Filter [/DCTDecode]"};
 }
 
 void TPrintPDF::DrawPrepared(const PreparedImage& image) {
@@ -366,6 +381,7 @@ void TPrintPDF::EndDoc() {
         s.document.clear();
 
         const QByteArray tail = "\r\nendstream\r\nendobj\r\n";
+        QByteArray buffer(1 << 20, Qt::Uninitialized); // one buffer for every copy
         for (int i = 1; i <= m; ++i) {
             const QByteArray head = objLine(firstImage + i - 1);
             put(head);
@@ -374,12 +390,12 @@ void TPrintPDF::EndDoc() {
                 throw OutputError(QStringLiteral("Nie można odczytać pliku tymczasowego obrazu strony PDF."));
             qint64 copied = 0;
             while (!staged.atEnd()) {
-                const QByteArray chunk = staged.read(1 << 20);
-                if (chunk.isEmpty())
+                const qint64 got = staged.read(buffer.data(), buffer.size());
+                if (got <= 0)
                     throw OutputError(
                         QStringLiteral("Nie można odczytać pliku tymczasowego obrazu strony PDF."));
-                put(chunk);
-                copied += chunk.size();
+                if (out.write(buffer.constData(), got) != got) throw OutputError(failWrite);
+                copied += got;
             }
             put(tail);
             s.offset += head.size() + copied + tail.size();

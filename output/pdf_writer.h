@@ -11,6 +11,8 @@
 
 namespace kelm::output {
 
+class IndexedRows;
+
 class TPrintPDF {
 public:
     TPrintPDF();
@@ -47,8 +49,10 @@ public:
     };
     // The bitmap as DrawBitmap stores it: 8-bit palette, Flate-compressed when compress.
     static PreparedImage PrepareBitmap(const QImage& bitmap, bool compress);
-    // The bitmap as DrawJpeg stores it: a JPEG of quality 90.
+    static PreparedImage PrepareBitmap(const IndexedRows& rows, bool compress);
+    // The bitmap as DrawJpeg stores it: a JPEG of quality 90 (of the 8-bit colours for rows).
     static PreparedImage PrepareJpeg(const QImage& bitmap);
+    static PreparedImage PrepareJpeg(const IndexedRows& rows);
     // Places a prepared image over the whole current page as the next image.
     void DrawPrepared(const PreparedImage& image);
     void NewPage();
