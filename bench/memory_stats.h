@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <malloc.h>
 
 namespace kelm::bench {
 
@@ -26,8 +27,11 @@ inline double peakMiB() {
     return processMemoryMiB("VmHWM");
 }
 
-// Starts a new peak at the current resident size; false when the system does not allow it.
+// Starts a new peak at the current resident size, after giving the memory freed so far back to
+// the system (so that a run is not fed from what earlier runs left behind); false when the
+// system does not allow it.
 inline bool resetPeak() {
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }

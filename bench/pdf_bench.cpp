@@ -228,8 +228,8 @@ void BM_ExportRenderedPages(benchmark::State& state) {
     double total = 0;
     double addedMiB = 0;
     for (auto _ : state) {
-        const double before = kelm::bench::residentMiB();
         const bool peakReset = kelm::bench::resetPeak();
+        const double before = kelm::bench::residentMiB();
         const Timer t;
         const ExportResult r = exportReport({pages, kA4, false, kind, dir.path(), QStringLiteral("raport")});
         total += t.wall();
