@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "platform/db/error_display.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
@@ -209,5 +210,13 @@ bool ZablokujFunkcje(int RodzBlok, int FunkBlok, int Tryb) {
 }
 
 void OdblokujFunkcje(int RodzBlok, int FunkBlok) { programLocks().releaseFunction(RodzBlok, FunkBlok); }
+
+bool WZablokowanymStanowisku(int Id, const std::function<void()>& Polecenie, QWidget* Okno) {
+    bool Zablokowane = true;
+    if (!db::guarded([&] { Zablokowane = ZablokujStanowisko(Id); }, Okno) || Zablokowane) return false;
+    const bool Wykonane = db::guarded(Polecenie, Okno);
+    db::guarded([&] { OdblokujStanowisko(Id); }, Okno);
+    return Wykonane;
+}
 
 } // namespace kelm::core

@@ -17,10 +17,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace kelm::db {
 class Database;
 }
+
+class QWidget;
 
 namespace kelm::core {
 
@@ -112,5 +115,10 @@ void OdblokujStanowisko(int Id);
 bool ZablokujFunkcje(int RodzBlok, int FunkBlok, int Tryb);
 // Releases this computer's function lock of exactly that kind and mask.
 void OdblokujFunkcje(int RodzBlok, int FunkBlok);
+
+// Runs an editing command under the lock of workstation Id: a refused lock ends it (the lock
+// routine said why); the command's failure is shown; the lock is released on every path. True
+// when the command ran to its end. Nothing is thrown.
+bool WZablokowanymStanowisku(int Id, const std::function<void()>& Polecenie, QWidget* Okno = nullptr);
 
 } // namespace kelm::core

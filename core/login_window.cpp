@@ -10,6 +10,7 @@
 #include "core/small_windows.h"
 #include "core/startup.h"
 #include "platform/db/query.h"
+#include "platform/db/error_display.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
@@ -53,10 +54,6 @@ bool politykaWlaczona(db::Transaction& tr) {
     return q.next() && q.value(0).toInt() == 1;
 }
 
-void pokazBladBazy(const db::DbError& e, QWidget* parent) {
-    ui::prompter().message(e.isLockConflict() ? db::busyMessage() : e.message(), parent);
-}
-
 QPointer<TfrmLogowanie>& oknoLogowania() {
     static QPointer<TfrmLogowanie> okno;
     return okno;
@@ -85,7 +82,7 @@ TfrmLogowanie::TfrmLogowanie(QWidget* parent) : QDialog(parent) {
     bOk->setDefault(true);
     bOk->setAutoDefault(true);
     bOk->setGeometry(70, 80, 85, 27);
-    connect(bOk, &QAbstractButton::clicked, this, &TfrmLogowanie::bOkClick);
+    connect(bOk, &QAbstractButton::clicked, this, db::guard([this] { bOkClick(); }, this));
 
     BitBtnWithColor2 = new TBitBtnWithColor(u"Anuluj"_s, this);
     BitBtnWithColor2->setObjectName(u"BitBtnWithColor2"_s);
@@ -142,7 +139,7 @@ void TfrmLogowanie::bOkClick() {
             zakonczLogowanie();
         }
     } catch (const db::DbError& e) {
-        pokazBladBazy(e, this);
+        db::showError(e, this);
     } catch (const std::runtime_error& e) {
         // libsodium out of memory: nothing was stored.
         ui::prompter().message(QString::fromUtf8(e.what()), this);
@@ -242,7 +239,7 @@ TfrmLogowanie::WynikAutomatyczny TfrmLogowanie::LogowanieAutomatyczne(const QStr
         zakonczLogowanie();
         return WynikAutomatyczny::Zalogowany;
     } catch (const db::DbError& e) {
-        pokazBladBazy(e, this);
+        db::showError(e, this);
         return WynikAutomatyczny::PokazOkno;
     }
 }

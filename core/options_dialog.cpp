@@ -9,6 +9,7 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "core/window_registry.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
@@ -125,7 +126,7 @@ TfrmSort::TfrmSort(QWidget* parent) : QDialog(parent) {
     bOk = new TBitBtnWithColor(u"OK"_s, this);
     bOk->setObjectName(u"bOk"_s);
     bOk->setDefault(true);
-    connect(bOk, &QPushButton::clicked, this, &TfrmSort::bOkClick);
+    connect(bOk, &QPushButton::clicked, this, db::guard([this] { bOkClick(); }, this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(bOk);

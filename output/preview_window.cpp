@@ -8,6 +8,7 @@
 #include "core/window_registry.h"
 #include "output/image_export.h"
 #include "platform/db/query.h"
+#include "platform/db/error_display.h"
 #include "platform/db/transaction.h"
 #include "platform/report/print.h"
 #include "platform/report/render.h"
@@ -158,13 +159,6 @@ public:
     QProgressBar* PB;
 };
 
-void pokazBladBazy(const db::DbError& e, QWidget* parent) {
-    if (e.isLockConflict())
-        core::PokazZajetoscSerwera(e);
-    else
-        ui::prompter().error(u"Błąd"_s, e.message(), parent);
-}
-
 QString nazwaZalogowanego() {
     const int id = core::IdUzytkownika();
     if (id != 0 && core::hasDatabase()) {
@@ -235,17 +229,17 @@ TfrmPodglad::TfrmPodglad(QWidget* parent) : QWidget(parent, Qt::Window) {
     StatusBar->setObjectName(u"StatusBar"_s);
     main->addWidget(StatusBar);
 
-    connect(bbStrona, &QPushButton::clicked, this, [this] { bbStronaClick(); });
-    connect(bbSzerokosc, &QPushButton::clicked, this, [this] { bbSzerokoscClick(); });
-    connect(cbSkala, &QComboBox::currentTextChanged, this, [this] { cbSkalaChange(); });
-    connect(bbPoczatek, &QPushButton::clicked, this, [this] { bbPoczatekClick(); });
-    connect(bbPoprzednia, &QPushButton::clicked, this, [this] { bbPoprzedniaClick(); });
-    connect(bbNastepna, &QPushButton::clicked, this, [this] { bbNastepnaClick(); });
-    connect(bbKoniec, &QPushButton::clicked, this, [this] { bbKoniecClick(); });
-    connect(bbDrukuj, &QPushButton::clicked, this, [this] { bbDrukujClick(); });
-    connect(bbUstawienia, &QPushButton::clicked, this, [this] { bbUstawieniaClick(); });
-    connect(bbPDF, &QPushButton::clicked, this, [this] { bbPDFClick(); });
-    connect(bbZamknij, &QPushButton::clicked, this, [this] { bbZamknijClick(); });
+    connect(bbStrona, &QPushButton::clicked, this, db::guard([this] { bbStronaClick(); }, this));
+    connect(bbSzerokosc, &QPushButton::clicked, this, db::guard([this] { bbSzerokoscClick(); }, this));
+    connect(cbSkala, &QComboBox::currentTextChanged, this, db::guard([this] { cbSkalaChange(); }, this));
+    connect(bbPoczatek, &QPushButton::clicked, this, db::guard([this] { bbPoczatekClick(); }, this));
+    connect(bbPoprzednia, &QPushButton::clicked, this, db::guard([this] { bbPoprzedniaClick(); }, this));
+    connect(bbNastepna, &QPushButton::clicked, this, db::guard([this] { bbNastepnaClick(); }, this));
+    connect(bbKoniec, &QPushButton::clicked, this, db::guard([this] { bbKoniecClick(); }, this));
+    connect(bbDrukuj, &QPushButton::clicked, this, db::guard([this] { bbDrukujClick(); }, this));
+    connect(bbUstawienia, &QPushButton::clicked, this, db::guard([this] { bbUstawieniaClick(); }, this));
+    connect(bbPDF, &QPushButton::clicked, this, db::guard([this] { bbPDFClick(); }, this));
+    connect(bbZamknij, &QPushButton::clicked, this, db::guard([this] { bbZamknijClick(); }, this));
 }
 
 TfrmPodglad::~TfrmPodglad() = default;
@@ -393,7 +387,7 @@ void TfrmPodglad::FormShow() {
         tr.commit();
     } catch (const db::DbError& e) {
         Obieg.Stan = StanObiegu::Brak;
-        pokazBladBazy(e, this);
+        db::showError(e, this);
     }
     cbInit->setVisible(Obieg.Stan == StanObiegu::Inicjuj);
     cbActual->setVisible(Obieg.Stan == StanObiegu::Aktualizuj);
@@ -430,7 +424,7 @@ bool TfrmPodglad::bbPDFClick() {
     try {
         Katalog = katalogEksportu(inicjuj || aktualizuj);
     } catch (const db::DbError& e) {
-        pokazBladBazy(e, this);
+        db::showError(e, this);
         return false;
     }
 
@@ -496,7 +490,7 @@ bool TfrmPodglad::bbPDFClick() {
             }
         }
     } catch (const db::DbError& e) {
-        pokazBladBazy(e, this);
+        db::showError(e, this);
         return true;
     }
 

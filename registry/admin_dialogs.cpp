@@ -8,6 +8,7 @@
 #include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
+#include "platform/db/error_display.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
@@ -68,7 +69,7 @@ bool zapiszOParam(const QString& Kolumna, const QString& Tekst) {
         core::ZapiszTekstOParam(core::DajBazeDanych(), Kolumna, Tekst);
         return true;
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return false;
     }
 }
@@ -107,7 +108,7 @@ TfrmEtykPomKP::TfrmEtykPomKP(QWidget* parent) : QDialog(parent) {
     auto* zamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s);
     l->addWidget(dbgEtykiety, 1);
     l->addWidget(zamknij, 0, Qt::AlignRight);
-    connect(zamknij, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+    connect(zamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
 
     m_tabela = std::make_unique<db::Dataset>();
     m_tabela->setTableName(u"OCZYNETYKKP"_s);
@@ -120,7 +121,7 @@ TfrmEtykPomKP::TfrmEtykPomKP(QWidget* parent) : QDialog(parent) {
         try {
             ds.applyUpdates();
         } catch (const db::DbError& E) {
-            framework::PokazBladBazy(E);
+            db::showError(E);
             ds.cancelUpdates();
         }
     };
@@ -139,7 +140,7 @@ void TfrmEtykPomKP::WykonajForm() {
         Tr.commit();
         m_tabela->open(core::DajBazeDanych());
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
     m_tabela->fieldByName(u"NAZWAKLASY"_s).onGetText = [this](const db::Field& f, bool) {
@@ -187,13 +188,13 @@ TfrmDataWydr::TfrmDataWydr(QWidget* parent) : QDialog(parent) {
     l->addLayout(wiersz);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));
-    connect(ok, &QPushButton::clicked, this, [this] { done(core::mrOk); });
-    if (TfrmStanowiska* g = frmStanowiska()) eData->setDate(g->DataWydruku);
+    connect(ok, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
+    if (TfrmStanowiska* g = frmStanowiska()) eData->setDate(g->DataWydruku());
 }
 
 void TfrmDataWydr::WykonajForm() {
     TfrmStanowiska* g = frmStanowiska();
-    const QDate Obecna = g ? g->DataWydruku : core::programState().DataWydruku;
+    const QDate Obecna = g ? g->DataWydruku() : core::programState().DataWydruku;
     eData->setDate(Obecna.isValid() ? Obecna : QDate::currentDate());
     if (exec() != core::mrOk) return;
     if (g)
@@ -221,9 +222,9 @@ TfrmTytSpraw::TfrmTytSpraw(QWidget* parent) : QDialog(parent) {
     l->addWidget(eTytSpraw);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &QPushButton::clicked, this, db::guard([this] {
         if (zapisz()) done(core::mrOk);
-    });
+    }, this));
     resize(460, 160);
 }
 
@@ -231,7 +232,7 @@ void TfrmTytSpraw::WykonajForm() {
     try {
         eTytSpraw->setText(core::CzytajTekstOParam(core::DajBazeDanych(), u"WydrTytSpraw"_s));
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
     exec();
@@ -256,9 +257,9 @@ TfrmFormula::TfrmFormula(QWidget* parent) : QDialog(parent) {
     l->addWidget(mFormula, 1);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &QPushButton::clicked, this, db::guard([this] {
         if (zapisz()) done(core::mrOk);
-    });
+    }, this));
     resize(520, 260);
 }
 
@@ -266,7 +267,7 @@ void TfrmFormula::WykonajForm() {
     try {
         mFormula->setPlainText(core::CzytajTekstOParam(core::DajBazeDanych(), u"KBPODPFRM"_s));
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
     exec();
@@ -292,9 +293,9 @@ TfrmStanBazy::TfrmStanBazy(QWidget* parent) : QDialog(parent) {
     l->addLayout(wiersz);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &QPushButton::clicked, this, db::guard([this] {
         if (eDataPExit()) done(core::mrOk);
-    });
+    }, this));
 }
 
 bool TfrmStanBazy::eDataPExit() {
@@ -314,7 +315,7 @@ bool TfrmStanBazy::eventFilter(QObject* o, QEvent* e) {
 
 bool TfrmStanBazy::WykonajForm() {
     TfrmStanowiska* g = frmStanowiska();
-    const QDate Obecna = g ? g->DataStanu : core::programState().DataStanu;
+    const QDate Obecna = g ? g->DataStanu() : core::programState().DataStanu;
     eDataP->setDate(Obecna.isValid() ? Obecna : QDate::currentDate());
     if (exec() != core::mrOk) return false;
     const QDate Nowa = eDataP->date();

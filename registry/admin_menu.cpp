@@ -5,6 +5,7 @@
 #include "core/modal_result.h"
 #include "core/options_dialog.h"
 #include "framework/session.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/help_service.h"
 #include "registry/admin_dialogs.h"
@@ -105,7 +106,7 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
     m_przyciski.insert(u"bOK"_s, bOK);
     bOK->setDefault(true);
     l->addWidget(bOK, 0, Qt::AlignRight);
-    connect(bOK, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+    connect(bOK, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
 
     auto okno = [this](auto*& w) {
         using T = std::remove_reference_t<decltype(*w)>;
@@ -126,16 +127,16 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
         });
     });
     connect(Przycisk(u"bKodyCzynnikow"_s), &QPushButton::clicked, this,
-            [this] { uruchom(u"bKodyCzynnikow"_s, [] { frmAdmCzynnikow()->WykonajForm(); }); });
+            db::guard([this] { uruchom(u"bKodyCzynnikow"_s, [] { frmAdmCzynnikow()->WykonajForm(); }); }, this));
     connect(Przycisk(u"bMetZmRyz"_s), &QPushButton::clicked, this,
-            [this] { uruchom(u"bMetZmRyz"_s, [] { frmMetZmRyz()->WykonajForm(); }); });
+            db::guard([this] { uruchom(u"bMetZmRyz"_s, [] { frmMetZmRyz()->WykonajForm(); }); }, this));
     connect(Przycisk(u"bDodLab"_s), &QPushButton::clicked, this,
-            [this] { uruchom(u"bDodLab"_s, [] { frmLab()->WykonajForm(); }); });
-    connect(Przycisk(u"bOpcjeKonf"_s), &QPushButton::clicked, this, [this] {
+            db::guard([this] { uruchom(u"bDodLab"_s, [] { frmLab()->WykonajForm(); }); }, this));
+    connect(Przycisk(u"bOpcjeKonf"_s), &QPushButton::clicked, this, db::guard([this] {
         uruchom(u"bOpcjeKonf"_s, [] {
             if (core::TfrmSort* f = core::frmSort()) f->exec();
         });
-    });
+    }, this));
 }
 
 TfrmAdministracja::~TfrmAdministracja() = default;
@@ -166,15 +167,16 @@ void TfrmAdministracja::uruchom(const QString& Nazwa, const std::function<void()
     try {
         if (Bit && core::ZablokujFunkcje(core::BlokadaFunkcji::RodzajProgramu, Bit, core::TestujIZablokuj)) return;
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
-    Okno();
+    // The window's failure is shown here, so that the function lock is always released.
+    db::guarded(Okno, this);
     if (!Bit) return;
     try {
         core::OdblokujFunkcje(core::BlokadaFunkcji::RodzajProgramu, Bit);
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -203,16 +204,16 @@ TfrmAdmCzynnikow::TfrmAdmCzynnikow(QWidget* parent) : QDialog(parent) {
     bZamknij->setDefault(true);
     l->addWidget(bZamknij, 0, Qt::AlignRight);
 
-    connect(cbGrupy, &QComboBox::currentIndexChanged, this, [this] { cbGrupyChange(); });
-    connect(lbNazwCzyn, &QListWidget::currentRowChanged, this, [this] { lbNazwCzynClick(); });
-    connect(pcDaneAdministr, &QTabWidget::currentChanged, this, [this] { lbNazwCzynClick(); });
-    connect(lbMetPom, &QListWidget::currentRowChanged, this, [this] { lbMetPomClick(); });
-    connect(bUstawKod, &QPushButton::clicked, this, [this] { bUstawKodClick(); });
-    connect(bbDravZasCzyn, &QPushButton::clicked, this, [this] { bbDravZasCzynClick(); });
-    connect(bDodajMet, &QPushButton::clicked, this, [this] { bDodajMetClick(); });
-    connect(bUsunMet, &QPushButton::clicked, this, [this] { bUsunMetClick(); });
-    connect(bZmienMet, &QPushButton::clicked, this, [this] { bZmienMetClick(); });
-    connect(bZamknij, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+    connect(cbGrupy, &QComboBox::currentIndexChanged, this, db::guard([this] { cbGrupyChange(); }, this));
+    connect(lbNazwCzyn, &QListWidget::currentRowChanged, this, db::guard([this] { lbNazwCzynClick(); }, this));
+    connect(pcDaneAdministr, &QTabWidget::currentChanged, this, db::guard([this] { lbNazwCzynClick(); }, this));
+    connect(lbMetPom, &QListWidget::currentRowChanged, this, db::guard([this] { lbMetPomClick(); }, this));
+    connect(bUstawKod, &QPushButton::clicked, this, db::guard([this] { bUstawKodClick(); }, this));
+    connect(bbDravZasCzyn, &QPushButton::clicked, this, db::guard([this] { bbDravZasCzynClick(); }, this));
+    connect(bDodajMet, &QPushButton::clicked, this, db::guard([this] { bDodajMetClick(); }, this));
+    connect(bUsunMet, &QPushButton::clicked, this, db::guard([this] { bUsunMetClick(); }, this));
+    connect(bZmienMet, &QPushButton::clicked, this, db::guard([this] { bZmienMetClick(); }, this));
+    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
     resize(600, 640);
     core::CzytajRozmiarFormy(this);
 }
@@ -227,7 +228,7 @@ template <typename Fn> bool TfrmAdmCzynnikow::krok(Fn fn) {
         fn(*m_tr);
         return true;
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return false;
     }
 }
@@ -238,7 +239,7 @@ void TfrmAdmCzynnikow::Przygotuj() {
         m_czynniki = CzytajCzynnikiAdm(*m_tr);
     } catch (const db::DbError& E) {
         m_tr.reset();
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
     const bool Pelne = core::Prawa().ACZYN >= core::pdPelny;
@@ -263,7 +264,7 @@ void TfrmAdmCzynnikow::Zakoncz(bool Zatwierdz) {
         else
             m_tr->rollback();
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
     }
     m_tr.reset();
     m_metody.clear();

@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/widget_utils.h"
 #include "framework/session.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -212,13 +213,13 @@ TfrmLab::TfrmLab(QWidget* parent) : QDialog(parent) {
     bZamknij->setDefault(true);
     l->addWidget(bZamknij, 0, Qt::AlignRight);
 
-    connect(lbLab, &QListWidget::itemClicked, this, [this] { lbLabClick(); });
-    connect(bDodaj, &QPushButton::clicked, this, [this] { bDodajClick(); });
-    connect(bModyf, &QPushButton::clicked, this, [this] { bModyfClick(); });
-    connect(bUsun, &QPushButton::clicked, this, [this] { bUsunClick(); });
-    connect(bZapisz, &QPushButton::clicked, this, [this] { bZapiszClick(); });
-    connect(bZnakFirm, &QPushButton::clicked, this, [this] { bZnakFirmClick(); });
-    connect(bZamknij, &QPushButton::clicked, this, [this] { done(core::mrCancel); });
+    connect(lbLab, &QListWidget::itemClicked, this, db::guard([this] { lbLabClick(); }, this));
+    connect(bDodaj, &QPushButton::clicked, this, db::guard([this] { bDodajClick(); }, this));
+    connect(bModyf, &QPushButton::clicked, this, db::guard([this] { bModyfClick(); }, this));
+    connect(bUsun, &QPushButton::clicked, this, db::guard([this] { bUsunClick(); }, this));
+    connect(bZapisz, &QPushButton::clicked, this, db::guard([this] { bZapiszClick(); }, this));
+    connect(bZnakFirm, &QPushButton::clicked, this, db::guard([this] { bZnakFirmClick(); }, this));
+    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
     UstawEdycje(false);
 }
 
@@ -257,7 +258,7 @@ void TfrmLab::Wczytaj() {
         Tr.commit();
     } catch (const db::DbError& E) {
         m_lab.clear();
-        framework::PokazBladBazy(E);
+        db::showError(E);
     }
     WypelnijListe(m_lab.isEmpty() ? -1 : 0);
     if (!m_lab.isEmpty()) {
@@ -396,7 +397,7 @@ void TfrmLab::bZapiszClick() {
         Nowe.Zapisz(Tr);
         Tr.commit();
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
     int Indeks;
@@ -433,7 +434,7 @@ void TfrmLab::bUsunClick() {
         q.bind(u"Id"_s, Id).exec();
         Usun.commit();
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
     m_lab.take(i);

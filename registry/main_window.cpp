@@ -14,6 +14,7 @@
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "framework/workstation_factor.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -159,7 +160,9 @@ TfrmStanowiska::TfrmStanowiska(QWidget* parent) : QWidget(parent) {
 }
 
 TfrmStanowiska::~TfrmStanowiska() {
-    core::programState().BiezWezel = nullptr; // the tree's nodes go with the window
+    // The tree's nodes and their workstations go with the window.
+    core::programState().BiezWezel = nullptr;
+    core::programState().BiezStanowisko = nullptr;
     if (!m_geometriaZapisana && m_pokazane) core::ZapiszRozmiarFormy(this, tvStruktPrzeds, lbCzynniki);
 }
 
@@ -297,34 +300,34 @@ void TfrmStanowiska::FormCreate() {
     WydrukiHide = pozycja(WydrukiPopupMenu, u"WydrukiHide"_s, u"Zwiń wybrany element struktury"_s);
 
     // Signals.
-    connect(tvStruktPrzeds, &QTreeWidget::currentItemChanged, this, [this] { tvStruktPrzedsClick(); });
-    connect(tvStruktPrzeds, &QTreeWidget::itemClicked, this, [this] { tvStruktPrzedsClick(); });
+    connect(tvStruktPrzeds, &QTreeWidget::currentItemChanged, this, db::guard([this] { tvStruktPrzedsClick(); }, this));
+    connect(tvStruktPrzeds, &QTreeWidget::itemClicked, this, db::guard([this] { tvStruktPrzedsClick(); }, this));
     connect(tvStruktPrzeds, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* w) { UstawObrazek(w); });
     connect(tvStruktPrzeds, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* w) { UstawObrazek(w); });
     connect(tvStruktPrzeds, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (QTreeWidgetItem* w = tvStruktPrzeds->itemAt(p)) tvStruktPrzeds->setCurrentItem(w);
         StruktPopupMenu->popup(tvStruktPrzeds->viewport()->mapToGlobal(p));
     });
-    connect(lbSesjePom, &QListWidget::currentRowChanged, this, [this] { lbSesjePomClick(); });
-    connect(lbSesjePom, &QListWidget::itemClicked, this, [this] { lbSesjePomClick(); });
-    connect(lbSesjePom, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(lbSesjePom, &QListWidget::currentRowChanged, this, db::guard([this] { lbSesjePomClick(); }, this));
+    connect(lbSesjePom, &QListWidget::itemClicked, this, db::guard([this] { lbSesjePomClick(); }, this));
+    connect(lbSesjePom, &QListWidget::itemDoubleClicked, this, db::guard([this] {
         if (bDanePomiarowe->isEnabled()) bDanePomiarowe->click();
-    });
+    }, this));
     connect(lbSesjePom, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { pmSesje->popup(lbSesjePom->viewport()->mapToGlobal(p)); });
-    connect(lbCzynniki, &QListWidget::itemClicked, this, [this] { lbCzynnikiClick(); });
-    connect(ShowElemStrukt, &QAction::triggered, this, [this] { ShowElemStruktClick(); });
-    connect(HideElemStrukt, &QAction::triggered, this, [this] { HideElemStruktClick(); });
-    connect(WydrukiShow, &QAction::triggered, this, [this] { WydrukiShowClick(); });
-    connect(WydrukiHide, &QAction::triggered, this, [this] { WydrukiHideClick(); });
-    connect(PokazZatr, &QAction::triggered, this, [this] { PokazZatrClick(); });
-    connect(miZmienSes, &QAction::triggered, this, [this] { miZmienSesClick(); });
-    connect(PokazCharStan, &QAction::triggered, this, [this] { PokazCharStanClick(); });
-    connect(ModyfCharStan, &QAction::triggered, this, [this] { ModyfCharStanClick(); });
-    connect(bHelp, &QPushButton::clicked, this, [this] { bHelpClick(); });
-    connect(bDodOper, &QPushButton::clicked, this, [this] { bDodOperClick(); });
-    connect(bAdmin, &QPushButton::clicked, this, [this] { bAdministracjaClick(); });
-    connect(bKoniec, &QPushButton::clicked, this, [this] { bKoniecClick(); });
+    connect(lbCzynniki, &QListWidget::itemClicked, this, db::guard([this] { lbCzynnikiClick(); }, this));
+    connect(ShowElemStrukt, &QAction::triggered, this, db::guard([this] { ShowElemStruktClick(); }, this));
+    connect(HideElemStrukt, &QAction::triggered, this, db::guard([this] { HideElemStruktClick(); }, this));
+    connect(WydrukiShow, &QAction::triggered, this, db::guard([this] { WydrukiShowClick(); }, this));
+    connect(WydrukiHide, &QAction::triggered, this, db::guard([this] { WydrukiHideClick(); }, this));
+    connect(PokazZatr, &QAction::triggered, this, db::guard([this] { PokazZatrClick(); }, this));
+    connect(miZmienSes, &QAction::triggered, this, db::guard([this] { miZmienSesClick(); }, this));
+    connect(PokazCharStan, &QAction::triggered, this, db::guard([this] { PokazCharStanClick(); }, this));
+    connect(ModyfCharStan, &QAction::triggered, this, db::guard([this] { ModyfCharStanClick(); }, this));
+    connect(bHelp, &QPushButton::clicked, this, db::guard([this] { bHelpClick(); }, this));
+    connect(bDodOper, &QPushButton::clicked, this, db::guard([this] { bDodOperClick(); }, this));
+    connect(bAdmin, &QPushButton::clicked, this, db::guard([this] { bAdministracjaClick(); }, this));
+    connect(bKoniec, &QPushButton::clicked, this, db::guard([this] { bKoniecClick(); }, this));
 
     resize(800, 600);
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
@@ -343,18 +346,6 @@ void TfrmStanowiska::closeEvent(QCloseEvent* e) {
     core::ZapiszRozmiarFormy(this, tvStruktPrzeds, lbCzynniki);
     m_geometriaZapisana = true;
     QWidget::closeEvent(e);
-}
-
-void TfrmStanowiska::pokazBlad(const std::exception& e) {
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
-        framework::PokazBladBazy(*d);
-        return;
-    }
-    if (const auto* k = dynamic_cast<const core::Exception*>(&e)) {
-        ui::prompter().error(u"Błąd"_s, k->Message(), this);
-        return;
-    }
-    ui::prompter().error(u"Błąd"_s, QString::fromUtf8(e.what()), this);
 }
 
 void TfrmStanowiska::FormShow() {
@@ -388,7 +379,7 @@ void TfrmStanowiska::FormShow() {
         if (q.next()) IleRiskScore = static_cast<qint16>(q.value(0).toInt());
         Tr.commit();
     } catch (const std::exception& e) {
-        pokazBlad(e);
+        db::showError(e, this);
     }
 }
 
@@ -408,11 +399,15 @@ void TfrmStanowiska::UstawPrzyciski() {
 
 void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo) {
     ParametryDrzewa P;
-    P.DataStanu = DataStanu.isValid() ? DataStanu : QDate::currentDate();
+    P.DataStanu = DataStanu().isValid() ? DataStanu() : QDate::currentDate();
     P.IdUzytkownika = core::IdUzytkownika();
     P.OcenaRyzKol = core::Opcje().OcenaRyzKol;
     P.SortStrukKod = core::Opcje().SortStrukKod;
-    if (Drzewo == tvStruktPrzeds) BiezWezel = core::programState().BiezWezel = nullptr; // goes with the old tree
+    if (Drzewo == tvStruktPrzeds) {
+        // The selected node and its workstation go with the old tree.
+        core::programState().BiezWezel = nullptr;
+        core::programState().BiezStanowisko = nullptr;
+    }
     registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P);
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) UstawObrazki(Drzewo->topLevelItem(i));
 }
@@ -427,9 +422,9 @@ void TfrmStanowiska::WypelnijListe(QListWidget* Lista, const QStringList& Teksty
 }
 
 void TfrmStanowiska::tvStruktPrzedsClick() {
-    BiezWezel = core::programState().BiezWezel = tvStruktPrzeds->currentItem();
-    if (!BiezWezel) return;
-    framework::TStrukt* S = StruktWezla(BiezWezel);
+    core::programState().BiezWezel = tvStruktPrzeds->currentItem();
+    if (!BiezWezel()) return;
+    framework::TStrukt* S = StruktWezla(BiezWezel());
     const bool Stanowisko = S && S->TypStrukt == 1;
     ShowElemStrukt->setVisible(!Stanowisko);
     HideElemStrukt->setVisible(!Stanowisko);
@@ -438,21 +433,21 @@ void TfrmStanowiska::tvStruktPrzedsClick() {
     ModyfCharStan->setVisible(Stanowisko && core::Prawa().AZAKL != 0);
     if (Stanowisko) {
         try {
-            BiezStanowisko = core::programState().BiezStanowisko = S->DajStanowisko();
+            core::programState().BiezStanowisko = S->DajStanowisko();
             QStringList Teksty;
             QList<QVariant> Dane;
-            for (const auto& e : BiezStanowisko->DajCzynniki()) {
+            for (const auto& e : BiezStanowisko()->DajCzynniki()) {
                 Teksty << e.Key;
-                Dane << QVariant::fromValue(reinterpret_cast<quintptr>(e.Object.get()));
+                Dane << e.Object->ID;
             }
             sortujPary(Teksty, Dane);
             WypelnijListe(lbCzynniki, Teksty, Dane);
             bbOsPromJon->setVisible(JestPromJon(1));
-            WypelnijListe(lbSesjePom, BiezStanowisko->DajSesje().keys(), {});
+            WypelnijListe(lbSesjePom, BiezStanowisko()->DajSesje().keys(), {});
         } catch (const std::exception& e) {
             WypelnijListe(lbCzynniki, {}, {});
             WypelnijListe(lbSesjePom, {}, {});
-            pokazBlad(e);
+            db::showError(e, this);
         }
     } else {
         WypelnijListe(lbCzynniki, {}, {});
@@ -465,8 +460,8 @@ void TfrmStanowiska::tvStruktPrzedsClick() {
 
 void TfrmStanowiska::lbSesjePomClick() {
     const int Wiersz = lbSesjePom->currentRow();
-    if (Wiersz < 0 || !BiezStanowisko) return;
-    auto& Sesje = BiezStanowisko->DajSesje();
+    if (Wiersz < 0 || !BiezStanowisko()) return;
+    auto& Sesje = BiezStanowisko()->DajSesje();
     if (Wiersz >= Sesje.count()) return;
     framework::TSesjaPom* Sesja = Sesje.object(Wiersz);
     try {
@@ -484,7 +479,7 @@ void TfrmStanowiska::lbSesjePomClick() {
         sortujPary(Teksty, Dane);
         WypelnijListe(lbCzynniki, Teksty, Dane);
     } catch (const std::exception& e) {
-        pokazBlad(e);
+        db::showError(e, this);
         return;
     }
     TrybCzynnikow = 1;
@@ -498,9 +493,9 @@ void TfrmStanowiska::lbSesjePomClick() {
 
 void TfrmStanowiska::lbCzynnikiClick() {
     WybierzPonownie();
-    if (TrybCzynnikow != 1 || !BiezStanowisko) return;
+    if (TrybCzynnikow != 1 || !BiezStanowisko()) return;
     const int Wiersz = lbSesjePom->currentRow();
-    auto& Sesje = BiezStanowisko->DajSesje();
+    auto& Sesje = BiezStanowisko()->DajSesje();
     if (Wiersz < 0 || Wiersz >= Sesje.count()) return;
     if ((Sesje.object(Wiersz)->MoznaKas || core::Prawa().PUsunSesja != 0) &&
         dostepneKomendy().contains(u"bUsunCzynn"_s))
@@ -508,9 +503,9 @@ void TfrmStanowiska::lbCzynnikiClick() {
 }
 
 void TfrmStanowiska::WybierzPonownie() {
-    if (BiezWezel) {
+    if (BiezWezel()) {
         const QSignalBlocker blok(tvStruktPrzeds);
-        tvStruktPrzeds->setCurrentItem(BiezWezel);
+        tvStruktPrzeds->setCurrentItem(BiezWezel());
     }
     tvStruktPrzeds->setFocus();
 }
@@ -519,28 +514,23 @@ void TfrmStanowiska::UstawPoziomRyzyka(framework::TStanowisko* Stanowisko) {
     if (!Stanowisko) return;
     try {
         db::Transaction Tr(core::DajBazeDanych());
-        const int Poziom = ObliczPoziomRyzyka(Tr, Stanowisko->Id, DataStanu, core::Opcje().OcenaRyzKol);
+        const int Poziom = ObliczPoziomRyzyka(Tr, Stanowisko->Id, DataStanu(), core::Opcje().OcenaRyzKol);
         Tr.commit();
         Stanowisko->PoziomRyzyka = Poziom;
-        if (framework::TStrukt* S = StruktWezla(BiezWezel)) {
+        if (framework::TStrukt* S = StruktWezla(BiezWezel())) {
             S->PoziomRyzyka = Poziom;
-            UstawObrazki(BiezWezel);
+            UstawObrazki(BiezWezel());
         }
     } catch (const std::exception& e) {
-        pokazBlad(e);
+        db::showError(e, this);
     }
 }
 
 bool TfrmStanowiska::JestPromJon(int Tryb) const {
+    // Both lists keep the factor's identifier with each entry.
+    Q_UNUSED(Tryb);
     QList<int> Id;
-    for (int i = 0; i < lbCzynniki->count(); ++i) {
-        const QVariant v = lbCzynniki->item(i)->data(Qt::UserRole);
-        if (Tryb == 1) {
-            if (const auto* C = reinterpret_cast<const framework::TGenSpecCzynnik*>(v.value<quintptr>())) Id << C->ID;
-        } else {
-            Id << v.toInt();
-        }
-    }
+    for (int i = 0; i < lbCzynniki->count(); ++i) Id << lbCzynniki->item(i)->data(Qt::UserRole).toInt();
     return registry::JestPromJon(Id);
 }
 
@@ -587,14 +577,28 @@ void TfrmStanowiska::bKoniecClick() {
     close();
 }
 
+QTreeWidgetItem* TfrmStanowiska::BiezWezel() {
+    return core::programState().BiezWezel;
+}
+
+framework::TStanowisko* TfrmStanowiska::BiezStanowisko() {
+    return core::programState().BiezStanowisko;
+}
+
+QDate TfrmStanowiska::DataStanu() {
+    return core::programState().DataStanu;
+}
+
+QDate TfrmStanowiska::DataWydruku() {
+    return core::programState().DataWydruku;
+}
+
 void TfrmStanowiska::UstawDataStanu(const QDate& Data) {
-    DataStanu = Data;
     core::programState().DataStanu = Data;
     eData->setText(core::DateToStr(Data));
 }
 
 void TfrmStanowiska::UstawDataWydruku(const QDate& Data) {
-    DataWydruku = Data;
     core::programState().DataWydruku = Data;
 }
 
@@ -608,7 +612,7 @@ void TfrmStanowiska::bDodOperClick() {
     try {
         BudujDrzewo(tvStruktPrzeds);
     } catch (const std::exception& e) {
-        pokazBlad(e);
+        db::showError(e, this);
     }
     if (tvStruktPrzeds->topLevelItemCount() > 0) {
         tvStruktPrzeds->setCurrentItem(tvStruktPrzeds->topLevelItem(0));
@@ -630,7 +634,7 @@ void TfrmStanowiska::bAdministracjaClick() {
     try {
         Bilet = core::UtworzBiletLogowania(core::DajBazeDanych(), core::IdUzytkownika());
     } catch (const std::exception& e) {
-        pokazBlad(e);
+        db::showError(e, this);
         return;
     }
     const sys::StartResult r = sys::startSiblingProgram(
@@ -640,7 +644,7 @@ void TfrmStanowiska::bAdministracjaClick() {
         try {
             core::ZuzyjBiletLogowania(core::DajBazeDanych(), Bilet); // nobody will use it
         } catch (const db::DbError& e) {
-            pokazBlad(e);
+            db::showError(e, this);
         }
         ui::prompter().warning(u"Uwaga!"_s, r.message, this);
         return;
@@ -650,42 +654,23 @@ void TfrmStanowiska::bAdministracjaClick() {
 }
 
 bool TfrmStanowiska::SprawdzStanowisko() {
-    const framework::TStrukt* S = StruktWezla(BiezWezel);
+    const framework::TStrukt* S = StruktWezla(BiezWezel());
     if (S && S->TypStrukt != 0) return true;
     ui::prompter().warning(u"Uwaga!"_s, u" Wybierz stanowisko "_s, this);
     return false;
 }
 
 void TfrmStanowiska::WZablokowanym(int Id, const std::function<void()>& Polecenie) {
-    try {
-        if (core::ZablokujStanowisko(Id)) return; // refused: the lock routine said why
-    } catch (const db::DbError& e) {
-        pokazBlad(e);
-        return;
-    }
-    auto zwolnij = [this, Id] {
-        try {
-            core::OdblokujStanowisko(Id);
-        } catch (const db::DbError& e) {
-            pokazBlad(e);
-        }
-    };
-    try {
-        Polecenie();
-    } catch (...) {
-        zwolnij();
-        throw;
-    }
-    zwolnij();
+    core::WZablokowanymStanowisku(Id, Polecenie, this);
 }
 
 void TfrmStanowiska::miZmienSesClick() {
-    if (!SprawdzStanowisko() || !BiezStanowisko) return;
+    if (!SprawdzStanowisko() || !BiezStanowisko()) return;
     const int Wiersz = lbSesjePom->currentRow();
-    auto& Sesje = BiezStanowisko->DajSesje();
+    auto& Sesje = BiezStanowisko()->DajSesje();
     if (Wiersz < 0 || Wiersz >= Sesje.count()) return;
-    WZablokowanym(BiezStanowisko->Id, [&] { frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz)); });
-    WypelnijListe(lbSesjePom, BiezStanowisko->DajSesje().keys(), {});
+    WZablokowanym(BiezStanowisko()->Id, [&] { frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz)); });
+    WypelnijListe(lbSesjePom, BiezStanowisko()->DajSesje().keys(), {});
 }
 
 void TfrmStanowiska::PokazZatrClick() {
@@ -695,18 +680,18 @@ void TfrmStanowiska::PokazZatrClick() {
 
 void TfrmStanowiska::PokazCharStanClick() {
     if (!SprawdzStanowisko()) return;
-    frmCharStan()->Pokaz(StruktWezla(BiezWezel), 0);
+    frmCharStan()->Pokaz(StruktWezla(BiezWezel()), 0);
 }
 
 void TfrmStanowiska::ModyfCharStanClick() {
     if (!SprawdzStanowisko() || core::Prawa().AZAKL == core::pdBrak) return;
     // A read-only right shows the text without a way to save it.
     if (core::Prawa().AZAKL < core::pdPelny) {
-        frmCharStan()->Pokaz(StruktWezla(BiezWezel), 0);
+        frmCharStan()->Pokaz(StruktWezla(BiezWezel()), 0);
         return;
     }
-    WZablokowanym(BiezStanowisko ? BiezStanowisko->Id : -1,
-                  [this] { frmCharStan()->Pokaz(StruktWezla(BiezWezel), 1); });
+    WZablokowanym(BiezStanowisko() ? BiezStanowisko()->Id : -1,
+                  [this] { frmCharStan()->Pokaz(StruktWezla(BiezWezel()), 1); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -761,7 +746,7 @@ void TfrmStanowiska::UsunTabTemp() {
         registry::UsunTabTemp(Tr);
         Tr.commit();
     } catch (const db::DbError& e) {
-        framework::PokazBladBazy(e);
+        db::showError(e);
     }
 }
 

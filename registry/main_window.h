@@ -50,8 +50,8 @@ public:
     void lbCzynnikiClick();
     // Recomputes the workstation's risk code as of DataStanu (also the selected node's image).
     void UstawPoziomRyzyka(framework::TStanowisko* Stanowisko);
-    // Whether lbCzynniki lists ionizing radiation; Tryb 1: the list holds the workstation's
-    // factor objects, otherwise factor ids.
+    // Whether lbCzynniki lists ionizing radiation (Tryb 1: the workstation's factors, 2: a
+    // session's; both keep the factor's identifier with each entry).
     bool JestPromJon(int Tryb) const;
     void ShowElemStruktClick();
     void HideElemStruktClick();
@@ -96,11 +96,14 @@ public:
     static void UstawObrazek(QTreeWidgetItem* Wezel, bool ZRyzykiem = true);
     static void UstawObrazki(QTreeWidgetItem* Wezel, bool ZRyzykiem = true);
 
+    // The selected node, its workstation and the two dates: program-wide state (core), which
+    // this window sets and everybody reads.
+    static QTreeWidgetItem* BiezWezel();
+    static framework::TStanowisko* BiezStanowisko();
+    static QDate DataStanu();
+    static QDate DataWydruku();
+
     // Window state read by the rest of the program.
-    QTreeWidgetItem* BiezWezel = nullptr;
-    framework::TStanowisko* BiezStanowisko = nullptr;
-    QDate DataStanu;
-    QDate DataWydruku;
     qint16 TrybCzynnikow = 0;
     QString NumKarty, KtoOcenil, KtoZatw, DokZwiazane, NrWydania, RokAktual;
     QTreeWidget* DrzewoRaportu = nullptr;
@@ -155,7 +158,6 @@ private:
     void WZablokowanym(int Id, const std::function<void()>& Polecenie);
     void WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane);
     void WybierzPonownie();
-    void pokazBlad(const std::exception& e);
     void RozwinPoddrzewo(QTreeWidget* Drzewo, bool Rozwin);
 
     bool m_pokazane = false;

@@ -7,6 +7,7 @@
 #include "core/options_dialog.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
@@ -43,7 +44,7 @@ template <typename Fn> bool wTransakcji(Fn fn) {
         Tr.commit();
         return true;
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return false;
     }
 }
@@ -95,12 +96,12 @@ TfrmMetZmRyz::TfrmMetZmRyz(QWidget* parent) : QDialog(parent) {
     prawa->addLayout(przyciski);
     l->addLayout(prawa, 2);
 
-    connect(lbDost, &QListWidget::currentRowChanged, this, [this] { lbDostClick(); });
-    connect(bUstawRodzaj, &QPushButton::clicked, this, [this] { bUstawRodzajClick(); });
-    connect(bDodaj, &QPushButton::clicked, this, [this] { bDodajClick(); });
-    connect(bZmien, &QPushButton::clicked, this, [this] { bZmienClick(); });
-    connect(bUsun, &QPushButton::clicked, this, [this] { bUsunClick(); });
-    connect(bZamknij, &QPushButton::clicked, this, [this] { done(core::mrCancel); });
+    connect(lbDost, &QListWidget::currentRowChanged, this, db::guard([this] { lbDostClick(); }, this));
+    connect(bUstawRodzaj, &QPushButton::clicked, this, db::guard([this] { bUstawRodzajClick(); }, this));
+    connect(bDodaj, &QPushButton::clicked, this, db::guard([this] { bDodajClick(); }, this));
+    connect(bZmien, &QPushButton::clicked, this, db::guard([this] { bZmienClick(); }, this));
+    connect(bUsun, &QPushButton::clicked, this, db::guard([this] { bUsunClick(); }, this));
+    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
     resize(640, 400);
     core::CzytajRozmiarFormy(this);
 }
@@ -124,7 +125,7 @@ void TfrmMetZmRyz::Wczytaj() {
         Tr.commit();
     } catch (const db::DbError& E) {
         m_metody.clear();
-        framework::PokazBladBazy(E);
+        db::showError(E);
     }
     WypelnijListe();
 }

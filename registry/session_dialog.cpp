@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
@@ -69,13 +70,13 @@ TfrmNowaSesjaPom::TfrmNowaSesjaPom(QWidget* parent) : QDialog(parent) {
     p->addWidget(bUtworz);
     p->addWidget(bAnuluj);
     g->addLayout(p, 4, 0, 1, 2);
-    connect(bUtworz, &QPushButton::clicked, this, [this] {
+    connect(bUtworz, &QPushButton::clicked, this, db::guard([this] {
         if (bUtworzClick() && SprawdzDate()) {
             m_zatwierdzone = true;
             done(core::mrOk);
         }
-    });
-    connect(bAnuluj, &QPushButton::clicked, this, [this] { done(core::mrIgnore); });
+    }, this));
+    connect(bAnuluj, &QPushButton::clicked, this, db::guard([this] { done(core::mrIgnore); }, this));
 }
 
 bool TfrmNowaSesjaPom::bUtworzClick() {
@@ -119,7 +120,7 @@ bool TfrmNowaSesjaPom::WykonajZmiane(framework::TSesjaPom* Sesja) {
     eDataP->setEnabled(false);
     eDataP->setDate(core::toQDate(Sesja->Data));
     TfrmStanowiska* g = frmStanowiska();
-    const framework::TStrukt* S = g ? StruktWezla(g->BiezWezel) : nullptr;
+    const framework::TStrukt* S = g ? StruktWezla(g->BiezWezel()) : nullptr;
     lblNazwaStan->setText(S ? S->SkrotNazwa : QString());
     eNazwa->setText(Sesja->Nazwa);
     if (exec() != core::mrOk) return false;
@@ -135,7 +136,7 @@ bool TfrmNowaSesjaPom::WykonajZmiane(framework::TSesjaPom* Sesja) {
         // Nothing was stored: the session keeps its old name and key.
         Sesja->Nazwa = StaraNazwa;
         Sesje.setKey(Indeks, framework::TStanowisko::KluczSesji(StaraNazwa, Sesja->Data));
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return false;
     }
     return true;

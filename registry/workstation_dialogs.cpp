@@ -9,6 +9,7 @@
 #include "core/window_registry.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
+#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -62,7 +63,7 @@ TfrmWykPracow::TfrmWykPracow(QWidget* parent) : QDialog(parent) {
     l->addWidget(Label1);
     l->addWidget(lbPracownicy, 1);
     l->addWidget(bOK, 0, Qt::AlignRight);
-    connect(bOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(bOK, &QPushButton::clicked, this, db::guard([this] { done(QDialog::Accepted); }, this));
     resize(420, 380);
     core::CzytajRozmiarFormy(this);
 }
@@ -75,14 +76,14 @@ void TfrmWykPracow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     lbPracownicy->clear();
     TfrmStanowiska* glowne = frmStanowiska();
-    if (!glowne || !glowne->BiezStanowisko) return;
+    if (!glowne || !glowne->BiezStanowisko()) return;
     try {
-        for (const auto& [Nazwisko, IdOsoby] : glowne->BiezStanowisko->DajPracownikow()) {
+        for (const auto& [Nazwisko, IdOsoby] : glowne->BiezStanowisko()->DajPracownikow()) {
             auto* it = new QListWidgetItem(Nazwisko, lbPracownicy);
             it->setData(Qt::UserRole, IdOsoby);
         }
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
     }
 }
 
@@ -113,10 +114,10 @@ TfrmCharStan::TfrmCharStan(QWidget* parent) : QDialog(parent) {
     l->addWidget(Label5);
     l->addWidget(mmOpis, 1);
     l->addLayout(przyciski);
-    connect(mmOpis, &QPlainTextEdit::textChanged, this, [this] { Zmieniony = true; });
-    connect(bZamknij, &QPushButton::clicked, this, [this] { done(core::mrCancel); });
-    connect(bOK, &QPushButton::clicked, this, [this] { done(core::mrOk); });
-    connect(bAnuluj, &QPushButton::clicked, this, [this] { done(core::mrIgnore); });
+    connect(mmOpis, &QPlainTextEdit::textChanged, this, db::guard([this] { Zmieniony = true; }, this));
+    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
+    connect(bOK, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
+    connect(bAnuluj, &QPushButton::clicked, this, db::guard([this] { done(core::mrIgnore); }, this));
     resize(520, 440);
     core::CzytajRozmiarFormy(this);
 }
@@ -131,7 +132,7 @@ void TfrmCharStan::Pokaz(framework::TStrukt* Element, int Tryb) {
     try {
         Stanowisko = Element->DajStanowisko();
     } catch (const db::DbError& E) {
-        framework::PokazBladBazy(E);
+        db::showError(E);
         return;
     }
     const bool Edycja = Tryb == 1;
@@ -141,7 +142,7 @@ void TfrmCharStan::Pokaz(framework::TStrukt* Element, int Tryb) {
             core::ZablokujFunkcje(core::BlokadaFunkcji::RodzajProgramu, core::BlokadaFunkcji::OpisStanowiska,
                                   core::TestujWszystkie);
         } catch (const db::DbError& E) {
-            framework::PokazBladBazy(E);
+            db::showError(E);
             return;
         }
     bZamknij->setVisible(!Edycja);
@@ -163,13 +164,13 @@ void TfrmCharStan::Pokaz(framework::TStrukt* Element, int Tryb) {
             Tr.commit();
             Stanowisko->Opis = Tekst;
         } catch (const db::DbError& E) {
-            framework::PokazBladBazy(E);
+            db::showError(E);
         }
     }
     if (Edycja) try {
             core::OdblokujFunkcje(core::BlokadaFunkcji::RodzajProgramu, core::BlokadaFunkcji::OpisStanowiska);
         } catch (const db::DbError& E) {
-            framework::PokazBladBazy(E);
+            db::showError(E);
         }
 }
 
@@ -218,13 +219,13 @@ TfrmKrtZatrudn::TfrmKrtZatrudn(QWidget* parent) : QDialog(parent) {
     p->addWidget(anuluj);
     l->addWidget(gbDane);
     l->addLayout(p);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &QPushButton::clicked, this, db::guard([this] {
         for (const QString& Przedrostek : Przedrostki())
             for (int k = 1; k <= 4; ++k)
                 if (!edExit(Edycja(Przedrostek, k))) return;
         done(core::mrOk);
-    });
-    connect(anuluj, &QPushButton::clicked, this, [this] { done(core::mrCancel); });
+    }, this));
+    connect(anuluj, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
 }
 
 QLineEdit* TfrmKrtZatrudn::Edycja(const QString& Przedrostek, int Kolumna) const {
@@ -292,8 +293,8 @@ TfrmWyborElStrukt::TfrmWyborElStrukt(QWidget* parent) : QDialog(parent) {
     auto obrazek = [](QTreeWidgetItem* w) { TfrmStanowiska::UstawObrazek(w, false); };
     connect(tvStruktPrzeds, &QTreeWidget::itemExpanded, this, obrazek);
     connect(tvStruktPrzeds, &QTreeWidget::itemCollapsed, this, obrazek);
-    connect(bZamknij, &QPushButton::clicked, this, [this] { done(core::mrCancel); });
-    connect(bbWybierz, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
+    connect(bbWybierz, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
     resize(420, 480);
     core::CzytajRozmiarFormy(this);
 }

@@ -1,8 +1,8 @@
 #include "platform/db/dataset_model.h"
 
-#include "platform/ui/prompter.h"
+#include "platform/db/error_display.h"
 
-#include <QCoreApplication>
+
 #include <QSize>
 
 using namespace Qt::StringLiterals;
@@ -181,10 +181,6 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     return fl;
 }
 
-void DatasetModel::showRefusal(const QString& message) const {
-    ui::prompter().error(QCoreApplication::applicationName(), message);
-}
-
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !isColumnEditable(index.column())) return false;
     Field* f = fieldAt(index.column());
@@ -200,11 +196,13 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         }
         f->setText(text);
         return true;
-    } catch (const DatasetError& e) {
-        if (startedEdit && !m_ds->isModified()) m_ds->cancel();
-        showRefusal(e.message());
-    } catch (const DatasetAbort&) {
-        if (startedEdit && !m_ds->isModified()) m_ds->cancel();
+    } catch (...) {
+        // A refusal of the field or of a validation hook (also a database error raised by one).
+        try {
+            if (startedEdit && !m_ds->isModified()) m_ds->cancel();
+        } catch (...) {
+        }
+        showCurrentError();
     }
     return false;
 }
@@ -214,9 +212,8 @@ bool DatasetModel::submit() {
     try {
         m_ds->post();
         return true;
-    } catch (const DatasetError& e) {
-        showRefusal(e.message());
-    } catch (const DatasetAbort&) {
+    } catch (...) {
+        showCurrentError();
     }
     return false;
 }
@@ -231,9 +228,8 @@ bool DatasetModel::setCurrentRow(int row) {
     try {
         m_ds->moveTo(row);
         return m_ds->currentIndex() == row;
-    } catch (const DatasetError& e) {
-        showRefusal(e.message());
-    } catch (const DatasetAbort&) {
+    } catch (...) {
+        showCurrentError();
     }
     return false;
 }
@@ -248,9 +244,8 @@ bool DatasetModel::triggerEllipsis(const QModelIndex& index) {
         if (!m_ds->isEditing()) m_ds->edit();
         c.onEllipsis(*m_ds, *f);
         return true;
-    } catch (const DatasetError& e) {
-        showRefusal(e.message());
-    } catch (const DatasetAbort&) {
+    } catch (...) {
+        showCurrentError();
     }
     return false;
 }

@@ -75,7 +75,6 @@ private:
     void onAboutToReset();
     void onReset();
     void defaultColumns();
-    void showRefusal(const QString& message) const;
 
     QPointer<Dataset> m_ds;
     QList<GridColumn> m_columns;

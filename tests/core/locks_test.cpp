@@ -260,3 +260,24 @@ TEST_F(Locks, RaceForOneLockHasOneWinner) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Locks, ACommandThatFailsUnderTheWorkstationLockIsShownAndTheLockGoesBack) {
+    useProgramConnection();
+    kelm::test::PrompterGuard prompts;
+    prompts->expectWarning(u"Nie udało się"_s);
+    bool ran = false;
+    const bool ok = kelm::core::WZablokowanymStanowisku(stan, [&] {
+        ran = true;
+        EXPECT_EQ(stanValue(u"CompName"_s).toString().trimmed(), u"TESTPC"_s) << "held while it runs";
+        EXPECT_TRUE(stanValue(u"CzasZak"_s).isNull());
+        throw kelm::core::Exception(u"Nie udało się"_s);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(stanValue(u"CzasZak"_s).isNull()) << "released after the failure";
+    EXPECT_TRUE(kelm::core::WZablokowanymStanowisku(stan, [] {}));
+}
+
+} // namespace

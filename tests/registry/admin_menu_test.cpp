@@ -81,7 +81,7 @@ TEST_F(AdminMenu, AnotherAsAtDateRebuildsTheTreeTheSameOneDoesNot) {
         date->setDate(QDate(2011, 1, 1));
         child<QPushButton>(d, u"bOK"_s)->click();
     });
-    EXPECT_EQ(main->DataStanu, QDate(2011, 1, 1));
+    EXPECT_EQ(main->DataStanu(), QDate(2011, 1, 1));
     EXPECT_EQ(main->eData->text(), u"2011-01-01"_s);
     EXPECT_EQ(kelm::core::programState().DataStanu, QDate(2011, 1, 1));
     QTreeWidgetItem* after = tokarz();
@@ -96,7 +96,7 @@ TEST_F(AdminMenu, PrintDateTitleAndClauseAreStored) {
         child<QDateEdit>(d, u"eData"_s)->setDate(QDate(2026, 1, 15));
         child<QPushButton>(d, u"bOK"_s)->click();
     });
-    EXPECT_EQ(main->DataWydruku, QDate(2026, 1, 15));
+    EXPECT_EQ(main->DataWydruku(), QDate(2026, 1, 15));
 
     press(u"bTytSpraw"_s, [](QWidget* d) {
         child<QLineEdit>(d, u"eTytSpraw"_s)->setText(u"Raport 'roczny' zakładu"_s);

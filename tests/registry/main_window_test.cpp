@@ -76,7 +76,7 @@ TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
     // The enterprise is the first node and selected; a unit lists nothing.
     ASSERT_GE(w.tvStruktPrzeds->topLevelItemCount(), 1);
     EXPECT_EQ(w.tvStruktPrzeds->topLevelItem(0)->text(0), u"[ZP] Zakład Przykładowy"_s);
-    EXPECT_EQ(w.BiezWezel, w.tvStruktPrzeds->topLevelItem(0));
+    EXPECT_EQ(w.BiezWezel(), w.tvStruktPrzeds->topLevelItem(0));
     EXPECT_EQ(w.lbCzynniki->count(), 0);
 
     QTreeWidgetItem* tokarz = item(u"[ST-00001] Tokarz"_s);
@@ -85,13 +85,13 @@ TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
     EXPECT_EQ(w.lTypCzynn->text(), u"Czynniki na stanowisku"_s);
     EXPECT_EQ(texts(w.lbCzynniki), (QStringList{u"Drgania miejscowe"_s, u"Hałas"_s, u"Oświetlenie - natężenie"_s,
                                                 u"Ruchome elementy maszyn"_s}));
-    ASSERT_NE(w.BiezStanowisko, nullptr);
-    EXPECT_EQ(w.BiezStanowisko->Id, StruktWezla(tokarz)->Id);
-    EXPECT_EQ(kelm::core::programState().BiezStanowisko, w.BiezStanowisko) << "the whole program reads it";
+    ASSERT_NE(w.BiezStanowisko(), nullptr);
+    EXPECT_EQ(w.BiezStanowisko()->Id, StruktWezla(tokarz)->Id);
+    EXPECT_EQ(kelm::core::programState().BiezStanowisko, w.BiezStanowisko()) << "the whole program reads it";
     EXPECT_EQ(kelm::core::programState().BiezWezel, tokarz);
     ASSERT_GE(w.lbSesjePom->count(), 1);
-    EXPECT_EQ(texts(w.lbSesjePom), w.BiezStanowisko->DajSesje().keys());
-    EXPECT_TRUE(w.BiezStanowisko->DajSesje().object(0)->MoznaKas) << "the newest session is the deletable one";
+    EXPECT_EQ(texts(w.lbSesjePom), w.BiezStanowisko()->DajSesje().keys());
+    EXPECT_TRUE(w.BiezStanowisko()->DajSesje().object(0)->MoznaKas) << "the newest session is the deletable one";
 
     // A session lists the factors measured in it.
     w.lbSesjePom->setCurrentRow(0);
@@ -101,13 +101,13 @@ TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
     EXPECT_FALSE(w.bUsunCzynn->isHidden());
 
     // A unit after a workstation: empty lists, the workstation stays the current one.
-    kelm::framework::TStanowisko* station = w.BiezStanowisko;
+    kelm::framework::TStanowisko* station = w.BiezStanowisko();
     w.tvStruktPrzeds->setCurrentItem(tokarz->parent());
     EXPECT_EQ(w.TrybCzynnikow, 0);
     EXPECT_TRUE(w.bUsunCzynn->isHidden());
     EXPECT_EQ(w.lbCzynniki->count(), 0);
     EXPECT_EQ(w.lbSesjePom->count(), 0);
-    EXPECT_EQ(w.BiezStanowisko, station);
+    EXPECT_EQ(w.BiezStanowisko(), station);
 
     // The images of the workstations follow their latest session.
     const auto* s = StruktWezla(tokarz);

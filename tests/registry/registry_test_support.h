@@ -11,6 +11,7 @@
 #include "core/window_registry.h"
 #include "framework/factor_manager.h"
 #include "registry/main_window.h"
+#include "support/families.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
@@ -19,8 +20,7 @@ namespace kelm::test {
 inline void prepareDemoProgram(const QString& folderName) {
     core::resetProgramState();
     core::resetOpcje();
-    framework::resetFactorKindsForTests();
-    framework::registerPlainFactorKindsForTheRest();
+    test::freshFamilies().registerStandInKinds();
     core::setDatabaseForTests(openTestDatabase(templateDatabaseCopy()));
     const QString dir = freshDir(folderName);
     core::programState().IniFile = std::make_unique<core::TMyIniFile>(dir + QStringLiteral("/dorw.ini"));
@@ -50,7 +50,7 @@ inline registry::TfrmStanowiska* openMainWindowFromRegistry() {
 inline void resetDemoProgram() {
     core::windowRegistry().clear();
     core::resetZalogowanegoUzytkownika();
-    framework::resetFactorKindsForTests();
+    test::dropFamilies();
     core::resetOpcje();
     core::resetProgramState();
 }

@@ -71,6 +71,10 @@ protected:
                   {u"U"_s, QVariant(e.created)},
                   {u"D"_s, e.deleted},
                   {u"DU"_s, e.deletedOn.isValid() ? QVariant(e.deletedOn) : QVariant()}});
+        for (const Element& e : kStruktura)
+            if (e.type == 1)
+                exec(u"UPDATE OR INSERT INTO OStanow (ID, MaKontyn, Blokada) VALUES (:Id, 'N', 0) MATCHING (ID)"_s,
+                     {{u"Id"_s, e.id}});
         exec(u"INSERT INTO ADostepStrukt (IdStrukt, IdUzytk) VALUES (40, :U)"_s, {{u"U"_s, kUzytkownik}});
         // Workstation 12: latest session on the date 500 (final 10 and 30, computed 20 and 20);
         // a later one does not count. Workstation 15: two sessions on one date, the higher id

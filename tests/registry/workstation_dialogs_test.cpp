@@ -66,7 +66,7 @@ TEST_F(WorkstationDialogs, EmployeesOfTheSelectedWorkstation) {
     });
     main->PokazZatr->trigger();
     QStringList expected;
-    for (const auto& p : main->BiezStanowisko->DajPracownikow()) expected << p.first;
+    for (const auto& p : main->BiezStanowisko()->DajPracownikow()) expected << p.first;
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_EQ(shown, expected);
 }
@@ -103,7 +103,7 @@ TEST_F(WorkstationDialogs, EditingStoresTheTextAndReleasesTheLocks) {
     });
     main->ModyfCharStan->trigger();
     EXPECT_EQ(storedText(), u"Nowy opis stanowiska"_s);
-    EXPECT_EQ(main->BiezStanowisko->Opis, u"Nowy opis stanowiska"_s);
+    EXPECT_EQ(main->BiezStanowisko()->Opis, u"Nowy opis stanowiska"_s);
     EXPECT_FALSE(scalar(u"SELECT CzasZak FROM OStanow WHERE ID = :Id"_s).isNull()) << "lock released";
     EXPECT_EQ(kelm::core::DajBazeDanych()
                   .scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE FunkBlok = 1024 AND CzasZak IS NULL"_s)
@@ -136,8 +136,8 @@ TEST_F(WorkstationDialogs, RenamingASessionKeepsItsDate) {
     ASSERT_GE(main->lbSesjePom->count(), 2);
     ASSERT_TRUE(main->miZmienSes->isEnabled());
     main->lbSesjePom->setCurrentRow(1); // an older session may be renamed too
-    kelm::framework::TSesjaPom* older = main->BiezStanowisko->DajSesje().object(1);
-    const QString newest = main->BiezStanowisko->DajSesje().object(0)->Nazwa;
+    kelm::framework::TSesjaPom* older = main->BiezStanowisko()->DajSesje().object(1);
+    const QString newest = main->BiezStanowisko()->DajSesje().object(0)->Nazwa;
     {
         kelm::test::PrompterGuard g;
         g->expectMessage(u" Powtórzona nazwa sesji !!! "_s);
@@ -157,7 +157,7 @@ TEST_F(WorkstationDialogs, RenamingASessionKeepsItsDate) {
                   .toString(),
               u"Pomiary uzupełniające"_s);
     EXPECT_TRUE(main->lbSesjePom->item(1)->text().startsWith(u"Pomiary uzupełniające ("_s));
-    EXPECT_EQ(main->BiezStanowisko->DajSesje().object(0)->Nazwa, newest);
+    EXPECT_EQ(main->BiezStanowisko()->DajSesje().object(0)->Nazwa, newest);
     EXPECT_FALSE(scalar(u"SELECT CzasZak FROM OStanow WHERE ID = :Id"_s).isNull()) << "lock released";
 }
 

@@ -83,7 +83,7 @@ TEST_F(DatasetGrid, RefusalsAreShownAndTheEditRejected) {
             throw DatasetError(u"Nazwa nie może zaczynać się od x"_s);
     };
     PrompterGuard prompts;
-    prompts->expectError(u"nie jest poprawną liczbą"_s);
+    prompts->expectWarning(u"nie jest poprawną liczbą"_s);
     const QModelIndex ilosc = model.index(0, model.columnOf(u"ILOSC"_s));
     EXPECT_FALSE(model.setData(ilosc, u"dużo"_s));
     EXPECT_EQ(karta.state(), DatasetState::Browse); // nothing was changed: the edit is dropped
@@ -91,16 +91,23 @@ TEST_F(DatasetGrid, RefusalsAreShownAndTheEditRejected) {
 
     const QModelIndex nazwa = model.index(0, model.columnOf(u"NAZWA"_s));
     ASSERT_TRUE(model.setData(nazwa, u"xyz"_s));
-    prompts->expectError(u"Nazwa nie może zaczynać się od x"_s);
+    prompts->expectWarning(u"Nazwa nie może zaczynać się od x"_s);
     EXPECT_FALSE(model.submit());
     EXPECT_EQ(karta.state(), DatasetState::Edit);
     // leaving the row posts it: refused too, the dataset stays on its row
-    prompts->expectError(u"Nazwa nie może zaczynać się od x"_s);
+    prompts->expectWarning(u"Nazwa nie może zaczynać się od x"_s);
     EXPECT_FALSE(model.setCurrentRow(1));
     EXPECT_EQ(karta.currentIndex(), 0);
     model.revert();
     EXPECT_EQ(model.data(nazwa).toString(), u"Hałas"_s);
     EXPECT_FALSE(karta.hasPendingChanges());
+
+    // A hook that meets a database error: shown like any refusal, never thrown into the grid.
+    karta.beforePost = [](Dataset&) { throw kelm::db::DbError(-913, u"lock conflict on no wait transaction"_s); };
+    ASSERT_TRUE(model.setData(nazwa, u"Drgania"_s));
+    prompts->expectMessage(kelm::db::busyMessage());
+    EXPECT_FALSE(model.submit());
+    model.revert();
 }
 
 TEST_F(DatasetGrid, RowsAddedAndDeletedInTheDatasetReachTheGrid) {
