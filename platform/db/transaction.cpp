@@ -2,6 +2,9 @@
 
 #include "platform/db/database_impl.h"
 #include "platform/db/fb_status.h"
+#include "platform/db/query.h"
+
+#include <QHash>
 
 #include <type_traits>
 
@@ -21,13 +24,20 @@ Transaction::Transaction(Database& db) : m_db(&db) {
     m_db->d->transactions.insert(this);
 }
 
+struct Transaction::Statements {
+    std::vector<std::unique_ptr<Query>> list;
+    QHash<QString, Query*> bySql;
+};
+
 Transaction::~Transaction() {
+    m_statements.reset(); // statements go before their transaction
     if (m_handle) {
         ISC_STATUS_ARRAY status;
         isc_rollback_transaction(status, &m_handle);
         if (detail::failed(status))
             qWarning("kelm::db: rollback failed: %s", detail::statusError(status, {}).what());
         m_handle = 0;
+        finished(false);
     }
     if (m_db) m_db->d->transactions.remove(this);
 }
@@ -35,17 +45,51 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (!m_handle) throw detail::clientError(u"Transakcja nie jest aktywna."_s);
     ISC_STATUS_ARRAY status;
+    m_statements.reset();
     isc_commit_transaction(status, &m_handle);
     detail::check(status, u"Nie można zatwierdzić transakcji"_s);
     m_handle = 0;
+    finished(true);
 }
 
 void Transaction::rollback() {
     if (!m_handle) return;
     ISC_STATUS_ARRAY status;
+    m_statements.reset();
     isc_rollback_transaction(status, &m_handle);
-    detail::check(status, u"Nie można wycofać transakcji"_s);
     m_handle = 0;
+    finished(false);
+    detail::check(status, u"Nie można wycofać transakcji"_s);
+}
+
+void Transaction::afterCommit(std::function<void()> action) {
+    m_afterCommit.push_back(std::move(action));
+}
+
+void Transaction::afterRollback(std::function<void()> action) {
+    m_afterRollback.push_back(std::move(action));
+}
+
+Query& Transaction::prepared(const QString& sql) {
+    if (!m_statements) m_statements = std::make_unique<Statements>();
+    if (Query* q = m_statements->bySql.value(sql)) return *q;
+    auto q = std::make_unique<Query>(*this, sql);
+    Query* raw = q.get();
+    m_statements->list.push_back(std::move(q));
+    m_statements->bySql.insert(sql, raw);
+    return *raw;
+}
+
+void Transaction::finished(bool committed) noexcept {
+    auto commitActions = std::move(m_afterCommit);
+    auto rollbackActions = std::move(m_afterRollback);
+    m_afterCommit.clear();
+    m_afterRollback.clear();
+    if (committed) {
+        for (auto& a : commitActions) a();
+    } else {
+        for (auto it = rollbackActions.rbegin(); it != rollbackActions.rend(); ++it) (*it)();
+    }
 }
 
 bool Transaction::isActive() const { return m_handle != 0; }

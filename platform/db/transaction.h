@@ -5,7 +5,14 @@
 
 #include "platform/db/database.h"
 
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace kelm::db {
+
+class Query;
 
 class Transaction {
 public:
@@ -20,11 +27,27 @@ public:
     bool isActive() const;
     Database& database() { return *m_db; }
 
+    // What to do once the work of this transaction is final: afterCommit actions run after a
+    // successful commit (in the order given), afterRollback actions when the transaction ends
+    // without one - rolled back, or destroyed while active - (in reverse order), so that objects
+    // in memory follow what the database holds. The actions must not throw.
+    void afterCommit(std::function<void()> action);
+    void afterRollback(std::function<void()> action);
+
+    // A statement prepared once for this transaction and kept until it ends: the same SQL text
+    // gives the same Query (its bindings are replaced by the next bind()).
+    Query& prepared(const QString& sql);
+
     // The client library's transaction handle (isc_tr_handle*), for platform/db internals.
     void* handle();
 
 private:
     friend class Database;
+    void finished(bool committed) noexcept;
+    std::vector<std::function<void()>> m_afterCommit;
+    std::vector<std::function<void()>> m_afterRollback;
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
     Database* m_db; // set to null when the database is closed first
     unsigned int m_handle = 0; // isc_tr_handle
 };

@@ -102,3 +102,41 @@ TEST(Transaction, CommitEndsItAndClosingTheDatabaseRollsBackWhatIsOpen) {
     tr.reset();
     EXPECT_EQ(f.db->scalar(u"SELECT TRIM(COMPNAME) FROM OStanow"_s), QVariant(u"C"_s));
 }
+
+TEST(Transaction, ActionsFollowTheOutcomeAndPreparedStatementsAreReused) {
+    auto f = freshDatabase(kTable);
+    QStringList done;
+    {
+        Transaction tr(*f.db);
+        tr.afterCommit([&] { done << u"commit 1"_s; });
+        tr.afterCommit([&] { done << u"commit 2"_s; });
+        tr.afterRollback([&] { done << u"rollback"_s; });
+        Query& a = tr.prepared(kUpdate);
+        EXPECT_EQ(&tr.prepared(kUpdate), &a) << "one statement per text for the transaction";
+        a.bind(u"Comp"_s, u"A"_s).exec();
+        a.bind(u"Comp"_s, u"B"_s).exec();
+        tr.commit();
+    }
+    EXPECT_EQ(done, (QStringList{u"commit 1"_s, u"commit 2"_s}));
+    EXPECT_EQ(f.db->scalar(u"SELECT ILE FROM OStanow WHERE ID = 1"_s).toInt(), 2);
+
+    done.clear();
+    {
+        Transaction tr(*f.db);
+        tr.afterRollback([&] { done << u"first"_s; });
+        tr.afterRollback([&] { done << u"second"_s; });
+        tr.afterCommit([&] { done << u"commit"_s; });
+        update(tr, u"C"_s);
+        // destroyed while active: rolled back, the last action first
+    }
+    EXPECT_EQ(done, (QStringList{u"second"_s, u"first"_s}));
+    EXPECT_EQ(f.db->scalar(u"SELECT ILE FROM OStanow WHERE ID = 1"_s).toInt(), 2);
+
+    done.clear();
+    Transaction tr(*f.db);
+    tr.afterRollback([&] { done << u"rollback"_s; });
+    tr.rollback();
+    EXPECT_EQ(done, QStringList{u"rollback"_s});
+    tr.rollback(); // no longer active: nothing runs twice
+    EXPECT_EQ(done, QStringList{u"rollback"_s});
+}
