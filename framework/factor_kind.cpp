@@ -101,10 +101,7 @@ std::unique_ptr<TGenPomCzynnika> TGenCzynnik::UtworzWynPomDlaCzynn(TSesjaPom* Se
                                                                    const TGenSpecCzynnik& SpecCzynnik) {
     OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: UtworzWynPomDlaCzynn ! Klasa: "_s);
     // Still a usable plain measurement, so that the session can be built.
-    auto Kopia = std::make_unique<TGenSpecCzynnik>(SpecCzynnik.ID, SpecCzynnik.Kod, SpecCzynnik.Nazwa,
-                                                   nullptr, SpecCzynnik.Czynnik, SpecCzynnik.IdGrupy,
-                                                   SpecCzynnik.GrupaDostep, SpecCzynnik.Typ);
-    return std::make_unique<TGenPomCzynnika>(Sesja, std::move(Kopia));
+    return std::make_unique<TGenPomCzynnika>(Sesja, SpecCzynnik.Klonuj());
 }
 
 // 12
@@ -167,6 +164,8 @@ QString TGenCzynnik::DajNazweTabPom() {
 void TGenCzynnik::KopiujPomDoSesji(TSesjaPom*, std::unique_ptr<TGenSpecCzynnik>, const TGenPomCzynnika&) {
     OstrzezBrakOperacji(u" Nie zaimplementowana funkcja! Klasa: "_s);
 }
+
+void TGenCzynnik::PoKopiiDanychOgolnych(const TGenPomCzynnika&, TGenPomCzynnika&) {}
 
 QAbstractButton* TGenCzynnik::PowiazCheckBox(QObject* Kontrolka) {
     auto* box = qobject_cast<QAbstractButton*>(Kontrolka);

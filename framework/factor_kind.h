@@ -116,6 +116,11 @@ public:
     virtual void KopiujPomDoSesji(TSesjaPom* Cel, std::unique_ptr<TGenSpecCzynnik> SpecCzynnik,
                                   const TGenPomCzynnika& Zrodlo);
 
+    // A copy of a session onto another workstation has taken over the general data of Zrodlo
+    // into Cel (after the kind's KopiujPomDoSesji). A kind whose own values depend on them copies
+    // its values again here. Base: nothing.
+    virtual void PoKopiiDanychOgolnych(const TGenPomCzynnika& Zrodlo, TGenPomCzynnika& Cel);
+
     // Check-box binding. A kind bound to a check box of a selection list knows the box's
     // objectName (set by the kind's constructor). PowiazCheckBox checks that the control is a
     // button with that name, keeps it as the kind's box and returns it; any other control

@@ -20,12 +20,20 @@ struct FactorIdRange {
     int to;
 };
 
+// Properties of a kind that the framework's rules look at.
+enum FactorKindFlag : unsigned {
+    // The next-measurement date of an old measurement (before 2005-05-06) does not follow from
+    // its combined grade: electromagnetic fields and electric shock.
+    kfTerminNieZOceny = 1,
+};
+
 struct FactorKindInfo {
     int type;                      // IdTypuCzynn, 0..50
     std::u16string_view className; // DCzynn.NazwaKlasy
     FactorIdRange ranges[2];       // identifiers written to OCzStan; unused entries are {0, -1}
     std::u16string_view form;      // class of the form holding the kind's control; empty: none
     std::u16string_view control;   // objectName of the check box / check list; empty: none known
+    unsigned flags = 0;            // FactorKindFlag
 
     // Own-factor kinds (and the no-assessment kind) have no identifier range: they handle the
     // DCzynn rows whose NazwaKlasy is their class name.

@@ -2,19 +2,12 @@
 // The factor manager TZarzadcaCzynnikow: owns the one object of every factor kind and hands it
 // out by type number (IdTypuCzynn 0..50), by walking the kinds in type order, or by class name.
 //
-// The kinds come from the factor families: each family registers its kinds once at start-up,
-// before the manager is first used:
-//
-//   void registerNoiseFactorKinds() {
-//       kelm::framework::registerFactorKind(10, u"TCzynnikHalasFiz"_s,
-//                                           [] { return std::make_unique<TCzynnikHalasFiz>(); });
-//       ...
-//   }
-//
-// The manager holds exactly the registered kinds (the framework's own TCzynnikBezOceny, type 30,
-// is always registered); asking for a type nobody registered raises TENiewlasciwyTypCzynnika.
+// The kinds come from the factor families: each family registers its kinds in the program's
+// FamilyRegistry (family_registry.h) at start-up, before the manager is first used; the manager
+// belongs to that registry. Asking for a type nobody registered raises TENiewlasciwyTypCzynnika.
 
 #include "core/delphi.h"
+#include "framework/family_registry.h"
 
 #include <QString>
 #include <array>
@@ -25,20 +18,8 @@ namespace kelm::framework {
 
 class TGenCzynnik;
 
-// Makes the one object of a factor kind.
-using FactorKindFactory = std::function<std::unique_ptr<TGenCzynnik>()>;
-
-// Registers a factor kind: its type number (0..50), its class name (DCzynn.NazwaKlasy, which must
-// be the one of that type, see factor_kind_catalog.h) and its factory. The object the factory
-// makes must report the same ClassName(). Throws std::logic_error for a type outside 0..50, a
-// class name that is not the type's, a type registered twice, or a registration after the
-// manager was created.
+// Registers a factor kind in the program's registry (FamilyRegistry::registerKind).
 void registerFactorKind(int Typ, const QString& NazwaKlasy, FactorKindFactory Fabryka);
-// Registers, for every type of the kind catalogue that no family registered, a kind with the
-// type's class name that implements no kind operation (each operation shows the warning of the
-// missing operation). The program calls it after the families registered theirs, so that the
-// factors of families missing from the build are still listed on the workstations.
-void registerPlainFactorKindsForTheRest();
 // True when a kind of that type is registered.
 bool isFactorKindRegistered(int Typ);
 
@@ -53,8 +34,8 @@ public:
     // Entries 0..50 hold the kinds; entry 51 stays empty and ends every walk.
     static constexpr int kLiczbaWpisow = 52;
 
-    // Create: creates every registered kind, in the fixed creation order of the types.
-    TZarzadcaCzynnikow();
+    // Create: takes the kinds made by the registry (entry i of type i).
+    explicit TZarzadcaCzynnikow(std::array<std::unique_ptr<TGenCzynnik>, kLiczbaWpisow> Czynniki);
     ~TZarzadcaCzynnikow();
     TZarzadcaCzynnikow(const TZarzadcaCzynnikow&) = delete;
     TZarzadcaCzynnikow& operator=(const TZarzadcaCzynnikow&) = delete;
@@ -79,13 +60,9 @@ private:
     std::array<std::unique_ptr<TGenCzynnik>, kLiczbaWpisow> m_czynniki;
 };
 
-// The program's one factor manager, created on first use from the registered kinds and kept
-// until the program ends.
+// The program's one factor manager: the manager of the program's registry, made on first use.
 TZarzadcaCzynnikow& ZarzadcaCzynnikow();
 // True once the manager exists.
 bool hasZarzadcaCzynnikow();
-
-// Tests: destroys the manager and forgets every registration except the framework's own kinds.
-void resetFactorKindsForTests();
 
 } // namespace kelm::framework

@@ -52,6 +52,15 @@ struct TMetZmRyz {
     QString Nazwa;
 };
 
+// Copy groups of the general part of a measurement: which values each copy takes over.
+enum KopiaDanych : unsigned {
+    kKopiaPomiaru = 1,   // the measurement's conditions, laboratory, examination, grades, next date, multiples
+    kKopiaWypadkow = 2,  // accidents, occupational disease, other consequences
+    kKopiaDodInfo = 4,   // remarks, reason of a changed grade, cost, card footer
+    kKopiaOsoby = 8,     // the employee the measurement was taken on
+    kKopiaIdent = 16,    // the identifier of the measurement
+};
+
 class TGenPomCzynnika {
 public:
     // Create: a new measurement of the session on its own factor object, every field at its
@@ -199,10 +208,8 @@ protected:
     int IdStanowiska() const;
 
 private:
-    void KopiujKrotnosci(const TGenPomCzynnika& Zrodlo);
-    // What both copies take over: the measurement's conditions, its laboratory and examination,
-    // the grades, the next-measurement date and the multiples.
-    void KopiujPomiarIOceny(const TGenPomCzynnika& Zrodlo);
+    // Copies the stored general values of the copy groups (KopiaDanych) from Zrodlo.
+    void KopiujKolumny(const TGenPomCzynnika& Zrodlo, unsigned Grupy);
     void UstawKrotnosciBrak();
 };
 

@@ -10,6 +10,7 @@
 #include "framework/factor_kind.h"
 #include "framework/session.h"
 #include "framework/workstation_factor.h"
+#include "framework/column_map.h"
 #include "platform/db/query.h"
 
 #include <QDateTime>
@@ -20,34 +21,87 @@ namespace kelm::framework {
 
 namespace {
 
-QVariant dataLubNull(core::TDateTime t) {
-    if (t == 0) return QVariant(QMetaType::fromType<QDateTime>());
-    return core::toQDateTime(t);
+// The general part of a measurement in PCzynSes (besides ID, IDSESJAPOM and IDCZYNN).
+const ColumnMap<TGenPomCzynnika>& mapaPCzynSes() {
+    using P = TGenPomCzynnika;
+    static const ColumnMap<P> m = ColumnMap<P>(u"PCzynSes"_s)
+                                      .timestamp(u"DataPom"_s, &P::DataPom, kKopiaPomiaru)
+                                      .computed(u"Rok"_s, [](const P& p) { return core::YearOf(p.DataPom); })
+                                      .real(u"CzasEksp"_s, &P::CzasEksp, kKopiaPomiaru)
+                                      .text(u"Jednostka"_s, &P::Jednostka, kKopiaPomiaru)
+                                      .text(u"MiejscePom"_s, &P::MiejscePom, kKopiaPomiaru)
+                                      .text(u"ZrodloZagr"_s, &P::ZrodloZagr, kKopiaPomiaru)
+                                      .text(u"Aparatura"_s, &P::Aparatura, kKopiaPomiaru)
+                                      .text(u"OpisPracy"_s, &P::OpisPracy, kKopiaPomiaru)
+                                      .text(u"KtoWykonal"_s, &P::KtoWykonal, kKopiaPomiaru)
+                                      .text(u"KodUpraw"_s, &P::KodUpraw, kKopiaPomiaru)
+                                      .text(u"NazwaLab"_s, &P::NazwaLab, kKopiaPomiaru)
+                                      .integer(u"IdPracow"_s, &P::IdPracow, kKopiaOsoby, Null::AsMinusOne)
+                                      .text(u"Wypadki"_s, &P::Wypadki, kKopiaWypadkow)
+                                      .integer(u"ChorZawod"_s, &P::ChorZawod, kKopiaWypadkow)
+                                      .text(u"InneNast"_s, &P::InneNast, kKopiaWypadkow)
+                                      .timestamp(u"TermNastBad"_s, &P::TermNastBad, kKopiaPomiaru)
+                                      .integer(u"OcenaKonc"_s, &P::OcenaKonc, kKopiaPomiaru)
+                                      .integer(u"OcenaKomp"_s, &P::OcenaKomp, kKopiaPomiaru)
+                                      .integer(u"OcenaM"_s, &P::OcenaM, kKopiaPomiaru)
+                                      .integer(u"OcenaK"_s, &P::OcenaK, kKopiaPomiaru)
+                                      .integer(u"OcenaKC"_s, &P::OcenaKC, kKopiaPomiaru)
+                                      .integer(u"OcenaMl"_s, &P::OcenaMl, kKopiaPomiaru)
+                                      .integer(u"Mierzony"_s, &P::Mierzony)
+                                      .small(u"Status"_s, &P::Status)
+                                      .text(u"Uwagi"_s, &P::Uwagi, kKopiaDodInfo)
+                                      .text(u"Ident"_s, &P::Ident, kKopiaIdent)
+                                      .text(u"UmotZmOceny"_s, &P::UmotZmOceny, kKopiaDodInfo)
+                                      .integer(u"IdLab"_s, &P::IdLab, kKopiaPomiaru)
+                                      .small(u"ZmTerm"_s, &P::ZmTerm, kKopiaPomiaru)
+                                      .real(u"KosztPom"_s, &P::KosztPom, kKopiaDodInfo)
+                                      .integer(u"IdBad"_s, &P::IdBad, kKopiaPomiaru)
+                                      .text(u"StopkaKartPom"_s, &P::StopkaKartPom, kKopiaDodInfo)
+                                      .small(u"OcenaCNP"_s, &P::OcenaCNP, kKopiaPomiaru)
+                                      .integer(u"NrKartyPom"_s, &P::NrKartyPom);
+    return m;
 }
 
-core::TDateTime data(const QVariant& v) {
-    if (v.isNull()) return 0;
-    return core::toDateTime(v.toDateTime());
+// The multiples of PCzynSesKrotn (Id = PCzynSes.ID); the last six columns only with the
+// customer's methods. A NULL multiple reads as -1 ("not computed").
+ColumnMap<TGenPomCzynnika> mapaKrotnosci(bool Klienta) {
+    using P = TGenPomCzynnika;
+    ColumnMap<P> m = ColumnMap<P>(u"PCzynSesKrotn"_s)
+                         .real(u"MAKS_M"_s, &P::MAKS_M, kKopiaPomiaru, Null::AsMinusOne)
+                         .real(u"MAKS_K"_s, &P::MAKS_K, kKopiaPomiaru, Null::AsMinusOne)
+                         .real(u"MAKS_KC"_s, &P::MAKS_KC, kKopiaPomiaru, Null::AsMinusOne)
+                         .real(u"MAKS_ML"_s, &P::MAKS_ML, kKopiaPomiaru, Null::AsMinusOne)
+                         .real(u"WYB_M"_s, &P::WYB_M, kKopiaPomiaru, Null::AsMinusOne)
+                         .real(u"WYB_K"_s, &P::WYB_K, kKopiaPomiaru, Null::AsMinusOne)
+                         .real(u"WYB_KC"_s, &P::WYB_KC, kKopiaPomiaru, Null::AsMinusOne)
+                         .real(u"WYB_ML"_s, &P::WYB_ML, kKopiaPomiaru, Null::AsMinusOne)
+                         .small(u"GrZatr"_s, &P::GrZatr, kKopiaPomiaru)
+                         .small(u"MaxMinKrotn"_s, &P::MaxMinKrotn, kKopiaPomiaru);
+    if (Klienta)
+        m.text(u"Jedn"_s, &P::Jedn, kKopiaPomiaru)
+            .real(u"Wart"_s, &P::Wart, kKopiaPomiaru, Null::AsMinusOne)
+            .real(u"WartDop_M"_s, &P::WartDop_M, kKopiaPomiaru, Null::AsMinusOne)
+            .real(u"WartDop_K"_s, &P::WartDop_K, kKopiaPomiaru, Null::AsMinusOne)
+            .real(u"WartDop_Kc"_s, &P::WartDop_Kc, kKopiaPomiaru, Null::AsMinusOne)
+            .real(u"WartDop_Ml"_s, &P::WartDop_Ml, kKopiaPomiaru, Null::AsMinusOne);
+    return m;
 }
 
-const QString kKolumny = u"DataPom, Rok, CzasEksp, Jednostka, MiejscePom, ZrodloZagr, Aparatura, "
-                         "OpisPracy, KtoWykonal, KodUpraw, NazwaLab, IdPracow, Wypadki, ChorZawod, "
-                         "InneNast, TermNastBad, OcenaKonc, OcenaKomp, OcenaM, OcenaK, OcenaKC, OcenaMl, "
-                         "Mierzony, Status, Uwagi, Ident, UmotZmOceny, IdLab, ZmTerm, KosztPom, IdBad, "
-                         "StopkaKartPom, OcenaCNP, NrKartyPom"_s;
-
-QString zParametrami(const QString& kolumny, const QString& wzor) {
-    QStringList out;
-    for (const QString& k : kolumny.split(u',')) {
-        const QString n = k.trimmed();
-        out << QString(wzor).replace(u"%1"_s, n);
-    }
-    return out.join(u", "_s);
+const ColumnMap<TGenPomCzynnika>& mapaKrotnosciZKlienta() {
+    static const ColumnMap<TGenPomCzynnika> m = mapaKrotnosci(true);
+    return m;
 }
+
+const ColumnMap<TGenPomCzynnika>& mapaKrotnosci() {
+    static const ColumnMap<TGenPomCzynnika> m = mapaKrotnosci(false);
+    return m;
+}
+
+const QString kKluczPomiaru = u"IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s;
 
 // The identifier of a dictionary row by its name, or -1 when there is none.
 int idWgNazwy(db::Transaction& Tr, const QString& sql, const QString& Nazwa) {
-    db::Query q(Tr, sql);
+    db::Query& q = Tr.prepared(sql);
     q.bind(u"Nazwa"_s, Nazwa);
     q.exec();
     return q.next() ? q.value(0).toInt() : -1;
@@ -55,67 +109,36 @@ int idWgNazwy(db::Transaction& Tr, const QString& sql, const QString& Nazwa) {
 
 } // namespace
 
+void TGenPomCzynnika::KopiujKolumny(const TGenPomCzynnika& Zrodlo, unsigned Grupy) {
+    mapaPCzynSes().copy(Zrodlo, *this, Grupy);
+    mapaKrotnosciZKlienta().copy(Zrodlo, *this, Grupy);
+}
+
 void TGenPomCzynnika::DBUpdatePom(db::Transaction& Tr) {
     if (Status == 0 && DataPom != 0) Status = 1;
-    const int Rok = core::YearOf(DataPom); // 1899 for the zero date
-    auto bindAll = [&](db::Query& q) {
-        q.bind({{u"DataPom"_s, dataLubNull(DataPom)},
-                {u"Rok"_s, Rok},
-                {u"CzasEksp"_s, double(CzasEksp)},
-                {u"Jednostka"_s, Jednostka},
-                {u"MiejscePom"_s, MiejscePom},
-                {u"ZrodloZagr"_s, ZrodloZagr},
-                {u"Aparatura"_s, Aparatura},
-                {u"OpisPracy"_s, OpisPracy},
-                {u"KtoWykonal"_s, KtoWykonal},
-                {u"KodUpraw"_s, KodUpraw},
-                {u"NazwaLab"_s, NazwaLab},
-                {u"IdPracow"_s, IdPracow},
-                {u"Wypadki"_s, Wypadki},
-                {u"ChorZawod"_s, ChorZawod},
-                {u"InneNast"_s, InneNast},
-                {u"TermNastBad"_s, dataLubNull(TermNastBad)},
-                {u"OcenaKonc"_s, OcenaKonc},
-                {u"OcenaKomp"_s, OcenaKomp},
-                {u"OcenaM"_s, OcenaM},
-                {u"OcenaK"_s, OcenaK},
-                {u"OcenaKC"_s, OcenaKC},
-                {u"OcenaMl"_s, OcenaMl},
-                {u"Mierzony"_s, Mierzony},
-                {u"Status"_s, int(Status)},
-                {u"Uwagi"_s, Uwagi},
-                {u"Ident"_s, Ident},
-                {u"UmotZmOceny"_s, UmotZmOceny},
-                {u"IdLab"_s, IdLab},
-                {u"ZmTerm"_s, int(ZmTerm)},
-                {u"KosztPom"_s, double(KosztPom)},
-                {u"IdBad"_s, IdBad},
-                {u"StopkaKartPom"_s, StopkaKartPom},
-                {u"OcenaCNP"_s, int(OcenaCNP)},
-                {u"NrKartyPom"_s, NrKartyPom},
-                {u"IdSes"_s, IdSesji()},
-                {u"IdCzynn"_s, DajIdCzynn()}});
-    };
-    {
-        db::Query q(Tr, u"UPDATE PCzynSes SET "_s + zParametrami(kKolumny, u"%1 = :%1"_s) +
-                            u" WHERE IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s);
-        bindAll(q);
-        q.exec();
-        if (q.rowsAffected() > 0) {
-            // One row per session and factor (unique key).
-            db::Query sel(Tr, u"SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s);
-            sel.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
-            sel.exec();
-            if (sel.next()) Id = sel.value(0).toInt();
-        } else {
-            db::Query ins(Tr, u"INSERT INTO PCzynSes (ID, IDSesjaPom, IDCzynn, "_s + kKolumny +
-                                  u") VALUES (NEXT VALUE FOR GenPCzynSes, :IdSes, :IdCzynn, "_s +
-                                  zParametrami(kKolumny, u":%1"_s) + u") RETURNING ID"_s);
-            bindAll(ins);
-            ins.exec();
-            Id = ins.value(0).toInt();
-        }
+    const ColumnMap<TGenPomCzynnika>& m = mapaPCzynSes();
+    const db::Params klucz{{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}};
+    db::Query& upd = Tr.prepared(m.updateSql(kKluczPomiaru));
+    m.bind(upd, *this);
+    upd.bind(klucz);
+    upd.exec();
+    const int IdPrzed = Id;
+    if (upd.rowsAffected() > 0) {
+        // One row per session and factor (unique key).
+        db::Query& sel = Tr.prepared(u"SELECT ID FROM PCzynSes WHERE "_s + kKluczPomiaru);
+        sel.bind(klucz);
+        sel.exec();
+        if (sel.next()) Id = sel.value(0).toInt();
+    } else {
+        db::Query& ins = Tr.prepared(m.insertSql(u"ID, IDSesjaPom, IDCzynn"_s,
+                                                 u"NEXT VALUE FOR GenPCzynSes, :IdSes, :IdCzynn"_s, u" RETURNING ID"_s));
+        m.bind(ins, *this);
+        ins.bind(klucz);
+        ins.exec();
+        Id = ins.value(0).toInt();
     }
+    // An identifier handed out in a transaction that is then rolled back is void.
+    if (Id != IdPrzed) Tr.afterRollback([this, IdPrzed] { Id = IdPrzed; });
     DBUpdateMetody(Tr);
     DBUpdateOchrZb(Tr);
     DBUpdateOchrOsob(Tr);
@@ -126,12 +149,12 @@ void TGenPomCzynnika::DBUpdatePom(db::Transaction& Tr) {
 }
 
 void TGenPomCzynnika::DBUpdateMetody(db::Transaction& Tr) {
-    db::Query del(Tr, u"DELETE FROM OMetPSes WHERE IdSesjaPom = :IdSes AND IdCzynn = :IdCzynn"_s);
+    db::Query& del = Tr.prepared(u"DELETE FROM OMetPSes WHERE IdSesjaPom = :IdSes AND IdCzynn = :IdCzynn"_s);
     del.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
     del.exec();
     for (const TAdmMetody& M : Metody) {
-        db::Query ins(Tr, u"INSERT INTO OMetPSes (ID, IdSesjaPom, IdCzynn, IdMet) "
-                          "VALUES (NEXT VALUE FOR GenOMetPSes, :IdSes, :IdCzynn, :IdMet)"_s);
+        db::Query& ins = Tr.prepared(u"INSERT INTO OMetPSes (ID, IdSesjaPom, IdCzynn, IdMet) "
+                                     "VALUES (NEXT VALUE FOR GenOMetPSes, :IdSes, :IdCzynn, :IdMet)"_s);
         ins.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}, {u"IdMet"_s, M.ID}});
         ins.exec();
     }
@@ -144,7 +167,7 @@ namespace {
 void uaktBHPDane(db::Transaction& Tr, int IdStan, int IdOchOs, int IdOchZb, int Wersja,
                  core::TDateTime DataSesji) {
     // A collective means is found by its identifier, a personal item by its identifier and catalogue.
-    db::Query q(Tr, IdOchZb != 0
+    db::Query& q = Tr.prepared(IdOchZb != 0
                         ? u"SELECT Id, DataWpr FROM BHPDane WHERE IdStan = :IdStan AND IdOchZb = :IdOchZb"_s
                         : u"SELECT Id, DataWpr FROM BHPDane WHERE IdStan = :IdStan AND IdOchOs = :IdOchOs "
                           "AND WersjaOchr = :Wersja"_s);
@@ -158,7 +181,7 @@ void uaktBHPDane(db::Transaction& Tr, int IdStan, int IdOchOs, int IdOchZb, int 
     if (!q.next()) {
         QDate dataWpr = core::programState().DataStanu;
         if (!dataWpr.isValid()) dataWpr = QDate::currentDate();
-        db::Query ins(Tr, u"INSERT INTO BHPDane (Id, IdOsoby, IdZawodu, IdStan, IdOchOs, IdOchZb, DataWpr, "
+        db::Query& ins = Tr.prepared(u"INSERT INTO BHPDane (Id, IdOsoby, IdZawodu, IdStan, IdOchOs, IdOchZb, DataWpr, "
                           "DataWyc, WersjaOchr) VALUES (0, 0, 0, :IdStan, :IdOchOs, :IdOchZb, :DataWpr, "
                           "NULL, :Wersja)"_s);
         ins.bind({{u"IdStan"_s, IdStan},
@@ -172,7 +195,7 @@ void uaktBHPDane(db::Transaction& Tr, int IdStan, int IdOchOs, int IdOchZb, int 
     const int Id = q.value(0).toInt();
     const QDate dataWpr = q.value(1).toDate();
     if (DataSesji != 0 && !dataWpr.isNull() && dataWpr > dataSesji) {
-        db::Query upd(Tr, u"UPDATE BHPDane SET DataWpr = :Data WHERE Id = :Id"_s);
+        db::Query& upd = Tr.prepared(u"UPDATE BHPDane SET DataWpr = :Data WHERE Id = :Id"_s);
         upd.bind({{u"Data"_s, dataSesji}, {u"Id"_s, Id}});
         upd.exec();
     }
@@ -181,7 +204,7 @@ void uaktBHPDane(db::Transaction& Tr, int IdStan, int IdOchOs, int IdOchZb, int 
 } // namespace
 
 void TGenPomCzynnika::DBUpdateOchrZb(db::Transaction& Tr) {
-    db::Query del(Tr, u"DELETE FROM OOchSesZ WHERE IdSesji = :IdSes AND IdCzynn = :IdCzynn"_s);
+    db::Query& del = Tr.prepared(u"DELETE FROM OOchSesZ WHERE IdSesji = :IdSes AND IdCzynn = :IdCzynn"_s);
     del.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
     del.exec();
     const core::TDateTime dataSesji = Sesja ? Sesja->Data : 0;
@@ -190,8 +213,7 @@ void TGenPomCzynnika::DBUpdateOchrZb(db::Transaction& Tr) {
         if (IdO == -1)
             IdO = idWgNazwy(Tr, u"SELECT Id FROM DOchrZb WHERE NazwaOchrZb = :Nazwa"_s, O.NazwaOchrZb);
         if (IdO == -1) continue;
-        db::Query ins(Tr,
-                      u"INSERT INTO OOchSesZ (IdSesji, IdCzynn, IdOchrZb) VALUES (:IdSes, :IdCzynn, :Id)"_s);
+        db::Query& ins = Tr.prepared(u"INSERT INTO OOchSesZ (IdSesji, IdCzynn, IdOchrZb) VALUES (:IdSes, :IdCzynn, :Id)"_s);
         ins.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}, {u"Id"_s, IdO}});
         ins.exec();
         uaktBHPDane(Tr, IdStanowiska(), 0, IdO, 0, dataSesji);
@@ -199,7 +221,7 @@ void TGenPomCzynnika::DBUpdateOchrZb(db::Transaction& Tr) {
 }
 
 void TGenPomCzynnika::DBUpdateOchrOsob(db::Transaction& Tr) {
-    db::Query del(Tr, u"DELETE FROM OOchSesO WHERE IdSesji = :IdSes AND IdCzynn = :IdCzynn"_s);
+    db::Query& del = Tr.prepared(u"DELETE FROM OOchSesO WHERE IdSesji = :IdSes AND IdCzynn = :IdCzynn"_s);
     del.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
     del.exec();
     const core::TDateTime dataSesji = Sesja ? Sesja->Data : 0;
@@ -212,7 +234,7 @@ void TGenPomCzynnika::DBUpdateOchrOsob(db::Transaction& Tr) {
                             O.Nazwa);
         if (IdO == -1) continue;
         const int Wersja = O.NowyKatalog ? 1 : 0;
-        db::Query ins(Tr, u"INSERT INTO OOchSesO (IdSesji, IdCzynn, IdOchrOsob, Wersja) "
+        db::Query& ins = Tr.prepared(u"INSERT INTO OOchSesO (IdSesji, IdCzynn, IdOchrOsob, Wersja) "
                           "VALUES (:IdSes, :IdCzynn, :Id, :Wersja)"_s);
         ins.bind(
             {{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}, {u"Id"_s, IdO}, {u"Wersja"_s, Wersja}});
@@ -223,44 +245,21 @@ void TGenPomCzynnika::DBUpdateOchrOsob(db::Transaction& Tr) {
 
 void TGenPomCzynnika::DBUpdateKrotn(db::Transaction& Tr) {
     if (DataPom == 0) UstawKrotnosciBrak();
-    const bool Klienta = core::Opcje().MetodyKlienta;
-    QString kolumny =
-        u"MAKS_M, MAKS_K, MAKS_KC, MAKS_ML, WYB_M, WYB_K, WYB_KC, WYB_ML, GrZatr, MaxMinKrotn"_s;
-    if (Klienta) kolumny += u", Jedn, Wart, WartDop_M, WartDop_K, WartDop_Kc, WartDop_Ml"_s;
-    auto bindAll = [&](db::Query& q) {
-        q.bind({{u"Id"_s, Id},
-                {u"MAKS_M"_s, double(MAKS_M)},
-                {u"MAKS_K"_s, double(MAKS_K)},
-                {u"MAKS_KC"_s, double(MAKS_KC)},
-                {u"MAKS_ML"_s, double(MAKS_ML)},
-                {u"WYB_M"_s, double(WYB_M)},
-                {u"WYB_K"_s, double(WYB_K)},
-                {u"WYB_KC"_s, double(WYB_KC)},
-                {u"WYB_ML"_s, double(WYB_ML)},
-                {u"GrZatr"_s, int(GrZatr)},
-                {u"MaxMinKrotn"_s, int(MaxMinKrotn)}});
-        if (Klienta)
-            q.bind({{u"Jedn"_s, Jedn},
-                    {u"Wart"_s, double(Wart)},
-                    {u"WartDop_M"_s, double(WartDop_M)},
-                    {u"WartDop_K"_s, double(WartDop_K)},
-                    {u"WartDop_Kc"_s, double(WartDop_Kc)},
-                    {u"WartDop_Ml"_s, double(WartDop_Ml)}});
-    };
-    db::Query upd(Tr, u"UPDATE PCzynSesKrotn SET "_s + zParametrami(kolumny, u"%1 = :%1"_s) +
-                          u" WHERE Id = :Id"_s);
-    bindAll(upd);
+    const ColumnMap<TGenPomCzynnika>& m = core::Opcje().MetodyKlienta ? mapaKrotnosciZKlienta() : mapaKrotnosci();
+    db::Query& upd = Tr.prepared(m.updateSql(u"Id = :Id"_s));
+    m.bind(upd, *this);
+    upd.bind(u"Id"_s, Id);
     upd.exec();
     if (upd.rowsAffected() == 0) {
-        db::Query ins(Tr, u"INSERT INTO PCzynSesKrotn (Id, "_s + kolumny + u") VALUES (:Id, "_s +
-                              zParametrami(kolumny, u":%1"_s) + u")"_s);
-        bindAll(ins);
+        db::Query& ins = Tr.prepared(m.insertSql(u"Id"_s, u":Id"_s));
+        m.bind(ins, *this);
+        ins.bind(u"Id"_s, Id);
         ins.exec();
     }
 }
 
 void TGenPomCzynnika::DBUpdateMetZmRyz(db::Transaction& Tr) {
-    db::Query del(Tr, u"DELETE FROM OMetZmRyzSes WHERE IdSesji = :IdSes AND IdCzynn = :IdCzynn"_s);
+    db::Query& del = Tr.prepared(u"DELETE FROM OMetZmRyzSes WHERE IdSesji = :IdSes AND IdCzynn = :IdCzynn"_s);
     del.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
     del.exec();
     for (const TMetZmRyz& M : MetZmRyz) {
@@ -275,82 +274,43 @@ void TGenPomCzynnika::DBUpdateMetZmRyz(db::Transaction& Tr) {
 }
 
 void TGenPomCzynnika::DBUpdateInterpretacja(db::Transaction& Tr) {
-    db::Query sel(Tr, u"SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s);
-    sel.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
-    sel.exec();
-    if (!sel.next()) return;
-    const int IdCzynSes = sel.value(0).toInt();
-    db::Query upd(Tr, u"UPDATE PInterPom SET Opis = :Opis WHERE IdCzynSes = :Id"_s);
-    upd.bind({{u"Opis"_s, Interpretacja}, {u"Id"_s, IdCzynSes}});
+    db::Query& upd = Tr.prepared(u"UPDATE PInterPom SET Opis = :Opis WHERE IdCzynSes = :Id"_s);
+    upd.bind({{u"Opis"_s, Interpretacja}, {u"Id"_s, Id}});
     upd.exec();
     if (upd.rowsAffected() == 0) {
-        db::Query ins(Tr, u"INSERT INTO PInterPom (IdCzynSes, Opis) VALUES (:Id, :Opis)"_s);
-        ins.bind({{u"Opis"_s, Interpretacja}, {u"Id"_s, IdCzynSes}});
+        db::Query& ins = Tr.prepared(u"INSERT INTO PInterPom (IdCzynSes, Opis) VALUES (:Id, :Opis)"_s);
+        ins.bind({{u"Opis"_s, Interpretacja}, {u"Id"_s, Id}});
         ins.exec();
     }
 }
 
 void TGenPomCzynnika::DBReadOgolne(db::Transaction& Tr) {
     {
-        db::Query q(Tr, u"SELECT ID, "_s + kKolumny +
-                            u" FROM PCzynSes WHERE IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s);
+        const ColumnMap<TGenPomCzynnika>& m = mapaPCzynSes();
+        db::Query& q = Tr.prepared(m.selectSql(kKluczPomiaru, u"ID"_s));
         q.bind({{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}});
         q.exec();
         if (q.next()) {
-            auto s = [&](const char* c) { return q.value(QString::fromLatin1(c)).toString(); };
-            auto i = [&](const char* c) { return q.value(QString::fromLatin1(c)).toInt(); };
-            auto f = [&](const char* c) { return q.value(QString::fromLatin1(c)).toFloat(); };
-            Id = i("ID");
-            DataPom = data(q.value(u"DATAPOM"_s));
-            CzasEksp = f("CZASEKSP");
-            Jednostka = s("JEDNOSTKA");
-            MiejscePom = s("MIEJSCEPOM");
-            ZrodloZagr = s("ZRODLOZAGR");
-            Aparatura = s("APARATURA");
-            OpisPracy = s("OPISPRACY");
-            KtoWykonal = s("KTOWYKONAL");
-            KodUpraw = s("KODUPRAW");
-            NazwaLab = s("NAZWALAB");
-            IdPracow = q.isNull(u"IDPRACOW"_s) ? -1 : i("IDPRACOW");
-            Wypadki = s("WYPADKI");
-            ChorZawod = i("CHORZAWOD");
-            InneNast = s("INNENAST");
-            TermNastBad = data(q.value(u"TERMNASTBAD"_s));
-            OcenaKonc = i("OCENAKONC");
-            OcenaKomp = i("OCENAKOMP");
-            OcenaM = i("OCENAM");
-            OcenaK = i("OCENAK");
-            OcenaKC = i("OCENAKC");
-            OcenaMl = i("OCENAML");
-            Mierzony = i("MIERZONY");
-            Status = qint16(i("STATUS"));
-            Uwagi = s("UWAGI");
-            Ident = s("IDENT");
-            UmotZmOceny = s("UMOTZMOCENY");
-            IdLab = i("IDLAB");
-            ZmTerm = qint16(i("ZMTERM"));
-            KosztPom = f("KOSZTPOM");
-            IdBad = i("IDBAD");
-            StopkaKartPom = s("STOPKAKARTPOM");
-            OcenaCNP = qint16(i("OCENACNP"));
-            NrKartyPom = i("NRKARTYPOM");
+            Id = q.value(u"ID"_s).toInt();
+            m.read(q, *this);
         }
     }
     OpisBadania.clear();
     if (IdBad != 0) {
-        db::Query q(Tr, u"SELECT Data, Nazwa FROM OBadanie WHERE Id = :Id"_s);
+        db::Query& q = Tr.prepared(u"SELECT Data, Nazwa FROM OBadanie WHERE Id = :Id"_s);
         q.bind(u"Id"_s, IdBad);
         q.exec();
         if (q.next()) OpisBadania = core::DateToStr(q.value(0).toDate()) + u' ' + q.value(1).toString();
     }
     Interpretacja.clear();
     {
-        db::Query q(Tr, u"SELECT Opis FROM PInterPom WHERE IdCzynSes = :Id"_s);
+        db::Query& q = Tr.prepared(u"SELECT Opis FROM PInterPom WHERE IdCzynSes = :Id"_s);
         q.bind(u"Id"_s, Id);
         q.exec();
         if (q.next()) Interpretacja = q.value(0).toString();
     }
-    db::Query q(Tr, u"SELECT * FROM PCzynSesKrotn WHERE Id = :Id"_s);
+    const ColumnMap<TGenPomCzynnika>& m = core::Opcje().MetodyKlienta ? mapaKrotnosciZKlienta() : mapaKrotnosci();
+    db::Query& q = Tr.prepared(m.selectSql(u"Id = :Id"_s));
     q.bind(u"Id"_s, Id);
     q.exec();
     if (!q.next()) {
@@ -360,28 +320,7 @@ void TGenPomCzynnika::DBReadOgolne(db::Transaction& Tr) {
         Jedn.clear();
         return;
     }
-    auto f = [&](const char* c) {
-        const QVariant v = q.value(QString::fromLatin1(c));
-        return v.isNull() ? -1.0f : v.toFloat();
-    };
-    MAKS_M = f("MAKS_M");
-    MAKS_K = f("MAKS_K");
-    MAKS_KC = f("MAKS_KC");
-    MAKS_ML = f("MAKS_ML");
-    WYB_M = f("WYB_M");
-    WYB_K = f("WYB_K");
-    WYB_KC = f("WYB_KC");
-    WYB_ML = f("WYB_ML");
-    GrZatr = qint16(q.value(u"GRZATR"_s).toInt());
-    MaxMinKrotn = qint16(q.value(u"MAXMINKROTN"_s).toInt());
-    if (core::Opcje().MetodyKlienta) {
-        Jedn = q.value(u"JEDN"_s).toString();
-        Wart = f("WART");
-        WartDop_M = f("WARTDOP_M");
-        WartDop_K = f("WARTDOP_K");
-        WartDop_Kc = f("WARTDOP_KC");
-        WartDop_Ml = f("WARTDOP_ML");
-    }
+    m.read(q, *this);
 }
 
 void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
@@ -389,7 +328,7 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
     const db::Params klucz{{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}};
     Metody.clear();
     {
-        db::Query q(Tr, u"SELECT m.ID, m.Symbol, m.Nazwa FROM OMetPSes o JOIN DMetPom m ON o.IdMet = m.ID "
+        db::Query& q = Tr.prepared(u"SELECT m.ID, m.Symbol, m.Nazwa FROM OMetPSes o JOIN DMetPom m ON o.IdMet = m.ID "
                         "WHERE o.IdSesjaPom = :IdSes AND o.IdCzynn = :IdCzynn ORDER BY o.ID"_s);
         q.bind(klucz);
         q.exec();
@@ -398,7 +337,7 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
     }
     OchrZb.clear();
     {
-        db::Query q(Tr, u"SELECT d.Id, d.NazwaOchrZb FROM DOchrZb d JOIN OOchSesZ o ON o.IdOchrZb = d.Id "
+        db::Query& q = Tr.prepared(u"SELECT d.Id, d.NazwaOchrZb FROM DOchrZb d JOIN OOchSesZ o ON o.IdOchrZb = d.Id "
                         "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn"_s);
         q.bind(klucz);
         q.exec();
@@ -407,7 +346,7 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
     }
     OchrOsob.clear();
     {
-        db::Query q(Tr, u"SELECT d.Id, d.NazwaTyp FROM DNewOchrOs d JOIN OOchSesO o ON o.IdOchrOsob = d.Id "
+        db::Query& q = Tr.prepared(u"SELECT d.Id, d.NazwaTyp FROM DNewOchrOs d JOIN OOchSesO o ON o.IdOchrOsob = d.Id "
                         "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn AND o.Wersja = 1"_s);
         q.bind(klucz);
         q.exec();
@@ -415,7 +354,7 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
             OchrOsob.append({q.value(0).toInt(), q.value(1).toString(), true});
     }
     {
-        db::Query q(Tr, u"SELECT d.Id, d.Nazwa FROM DOchrOs d JOIN OOchSesO o ON o.IdOchrOsob = d.Id "
+        db::Query& q = Tr.prepared(u"SELECT d.Id, d.Nazwa FROM DOchrOs d JOIN OOchSesO o ON o.IdOchrOsob = d.Id "
                         "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn AND o.Wersja = 0"_s);
         q.bind(klucz);
         q.exec();

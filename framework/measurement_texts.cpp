@@ -8,6 +8,7 @@
 #include "core/options.h"
 #include "core/utils.h"
 #include "framework/factor_kind.h"
+#include "framework/factor_kind_catalog.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/query.h"
 
@@ -32,8 +33,10 @@ template <typename List, typename Key> QString klucze(const List& Lista, Key klu
     return out;
 }
 
-bool pasmoLubNapiecie(int IdCzynn) {
-    return (IdCzynn >= 40001 && IdCzynn <= 40006) || IdCzynn == 40010 || IdCzynn == 5001 || IdCzynn == 5002;
+// True for a factor whose kind's next-measurement date does not follow from the grade.
+bool terminNieZOceny(int IdCzynn) {
+    const FactorKindInfo* info = factorKindInfo(factorTypeForId(IdCzynn));
+    return info && (info->flags & kfTerminNieZOceny);
 }
 
 } // namespace
@@ -62,9 +65,7 @@ QString TGenPomCzynnika::DajMiejscePom() const {
 }
 
 QString TGenPomCzynnika::DajMetodyPom() const {
-    QString out = klucze(Metody, [](const TAdmMetody& m) { return m.Symbol; });
-    if (DajIdCzynn() == 30003) out += u" Ocena wg propozycji DORW"_s;
-    return out;
+    return klucze(Metody, [](const TAdmMetody& m) { return m.Symbol; });
 }
 
 QString TGenPomCzynnika::DajCzasEksp() const {
@@ -197,7 +198,7 @@ bool TGenPomCzynnika::ObliczOceneKomp(int LiczbaM, int LiczbaK, int LiczbaKC, in
         Zmiana = true;
         if (OcenaKonc == 0) OcenaKonc = OcenaKomp;
     }
-    if (!pasmoLubNapiecie(DajIdCzynn()) && DataPom != 0 && core::toQDate(DataPom) < QDate(2005, 5, 6) &&
+    if (!terminNieZOceny(DajIdCzynn()) && DataPom != 0 && core::toQDate(DataPom) < QDate(2005, 5, 6) &&
         ZmTerm == 0) {
         int Miesiace = 0;
         switch (Komp) {

@@ -1,11 +1,14 @@
 #include "framework/session.h"
 
 #include "core/database_connection.h"
+#include "framework/card_dispatch.h"
 #include "framework/factor_kind.h"
 #include "framework/factor_manager.h"
 #include "framework/measurement.h"
 #include "framework/prevention.h"
 #include "framework/workstation_factor.h"
+#include "platform/db/dataset_error.h"
+#include "platform/db/error_display.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompter.h"
 
@@ -47,16 +50,12 @@ std::unique_ptr<TSesjaPom> TSesjaPom::CreateZKopii(TSesjaPom& Zrodlo, TStanowisk
         if (Opcje.TylkoNaDocelowym && !Opcje.CzynnikiDocelowe.contains(Z->DajNazweCzynn())) continue;
         TGenCzynnik* Kind = Z->DajCzynnik();
         if (!Kind || !Z->SpecCzynnik) continue;
-        const TGenSpecCzynnik& Sp = *Z->SpecCzynnik;
-        auto Spec = std::make_unique<TGenSpecCzynnik>(Sp.ID, Sp.Kod, Sp.Nazwa, Stanowisko_, Sp.Czynnik,
-                                                      Sp.IdGrupy, Sp.GrupaDostep, Sp.Typ);
         const size_t Przed = S->m_pomiary.size();
-        Kind->KopiujPomDoSesji(S.get(), std::move(Spec), *Z);
+        Kind->KopiujPomDoSesji(S.get(), Z->SpecCzynnik->Klonuj(Stanowisko_), *Z);
         if (S->m_pomiary.size() == Przed) continue; // the kind could not copy (its warning was shown)
         TGenPomCzynnika& Nowy = *S->m_pomiary.back();
         Nowy.KopiujDaneWgOpcji(*Z, OpcjeDanych);
-        if (Z->DajIdCzynn() == 10600) // flicker: the kind's own values once more after the general data
-            Kind->KopiujPom(*Z, Nowy);
+        Kind->PoKopiiDanychOgolnych(*Z, Nowy);
     }
     return S;
 }
@@ -113,6 +112,8 @@ void TSesjaPom::DBUpdateSesje(db::Transaction& Tr) {
         q.bind(p);
         q.exec();
         ID = q.value(0).toInt();
+        // The identifier of a row that a rollback takes back is void.
+        Tr.afterRollback([this] { ID = -1; });
     } else {
         db::Query q(Tr,
                     u"UPDATE OSesPom SET Nazwa = :Nazwa, Data = :Data, moznaKas = :MoznaKas, "
@@ -121,6 +122,8 @@ void TSesjaPom::DBUpdateSesje(db::Transaction& Tr) {
         q.bind(p);
         q.bind(u"Id"_s, ID);
         q.exec();
+        // A session that another user deleted meanwhile is not saved as if it were there.
+        if (q.rowsAffected() == 0) throw db::RowConflictError(u"OSesPom"_s);
     }
     DBUpdatePomSesji(Tr);
 }
@@ -144,33 +147,64 @@ void TSesjaPom::DBRemovePomSesji(int IdCzynn, db::Transaction& Tr) {
     }
 }
 
-void TSesjaPom::DBRemoveDaneSesji(int IdCzynn, db::Transaction& Tr) {
-    const bool Jeden = IdCzynn != 0;
-    const QString czyn = Jeden ? u" AND IdCzynn = :IdCzynn"_s : QString();
-    auto run = [&](const QString& sql) {
-        db::Query q(Tr, sql);
-        q.bind(u"IdSes"_s, ID);
-        if (sql.contains(u":IdCzynn"_s)) q.bind(u"IdCzynn"_s, IdCzynn);
-        q.exec();
-    };
-    DBRemovePomSesji(IdCzynn, Tr);
-    run(u"DELETE FROM PInterPom WHERE IdCzynSes IN (SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s +
-        czyn + u")"_s);
-    run(u"DELETE FROM PCzynSesKrotn WHERE Id IN (SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s + czyn +
-        u")"_s);
-    run(u"DELETE FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s + czyn);
-    run(u"DELETE FROM OOchSesO WHERE IdSesji = :IdSes"_s + czyn);
-    run(u"DELETE FROM OOchSesZ WHERE IdSesji = :IdSes"_s + czyn);
-    run(u"DELETE FROM OMetPSes WHERE IdSesjaPom = :IdSes"_s + czyn);
-    run(u"DELETE FROM OMetZmRyzSes WHERE IdSesji = :IdSes"_s + czyn);
-    run(u"DELETE FROM OProfTch WHERE IdProf IN (SELECT Id FROM OProfOrg WHERE IdSesja = :IdSes)"_s + czyn);
-    if (!Jeden) {
-        run(u"DELETE FROM OProfOrg WHERE IdSesja = :IdSes"_s);
-        run(u"DELETE FROM OZalacznik WHERE IDTyp = :IdSes AND Typ = 1"_s);
-        run(u"DELETE FROM OSesPom WHERE ID = :IdSes"_s);
-        return;
+namespace {
+
+// How a table of the session's data is tied to the session.
+enum class Powiazanie {
+    Sesja,        // SessionColumn = the session (and FactorColumn = the factor)
+    Pomiar,       // SessionColumn = the ID of one of the session's PCzynSes rows (of the factor)
+    Profilaktyka, // SessionColumn = the Id of one of the session's OProfOrg rows (FactorColumn = the factor)
+};
+
+struct TabelaSesji {
+    const char16_t* Tabela;
+    Powiazanie Jak;
+    const char16_t* KolumnaSesji;
+    const char16_t* KolumnaCzynnika; // empty: the whole session's rows only
+    const char16_t* Warunek = u"";   // a further fixed condition
+};
+
+// The tables that refer to a session, in the order they are emptied (after the card detail rows
+// and the families' measurement tables). The rows of OProfOrg, the attachments and the session
+// row itself go only with the whole session; removing one factor clears its prevention measures.
+constexpr TabelaSesji kTabeleSesji[] = {
+    {u"PInterPom", Powiazanie::Pomiar, u"IdCzynSes", u"IdCzynn"},
+    {u"PCzynSesKrotn", Powiazanie::Pomiar, u"Id", u"IdCzynn"},
+    {u"PCzynSes", Powiazanie::Sesja, u"IDSesjaPom", u"IdCzynn"},
+    {u"OOchSesO", Powiazanie::Sesja, u"IdSesji", u"IdCzynn"},
+    {u"OOchSesZ", Powiazanie::Sesja, u"IdSesji", u"IdCzynn"},
+    {u"OMetPSes", Powiazanie::Sesja, u"IdSesjaPom", u"IdCzynn"},
+    {u"OMetZmRyzSes", Powiazanie::Sesja, u"IdSesji", u"IdCzynn"},
+    {u"OProfTch", Powiazanie::Profilaktyka, u"IdProf", u"IdCzynn"},
+    {u"OProfOrg", Powiazanie::Sesja, u"IdSesja", u""},
+    {u"OZalacznik", Powiazanie::Sesja, u"IDTyp", u"", u" AND Typ = 1"},
+    {u"OSesPom", Powiazanie::Sesja, u"ID", u""},
+};
+
+QString sqlUsuniecia(const TabelaSesji& T, bool JedenCzynnik) {
+    const QString tabela = QString::fromUtf16(T.Tabela);
+    const QString kolSesji = QString::fromUtf16(T.KolumnaSesji);
+    const QString kolCzynn = QString::fromUtf16(T.KolumnaCzynnika);
+    switch (T.Jak) {
+    case Powiazanie::Pomiar:
+        return u"DELETE FROM "_s + tabela + u" WHERE "_s + kolSesji +
+               u" IN (SELECT ID FROM PCzynSes WHERE IDSesjaPom = :IdSes"_s +
+               (JedenCzynnik ? u" AND IdCzynn = :IdCzynn"_s : QString()) + u")"_s;
+    case Powiazanie::Profilaktyka:
+        return u"DELETE FROM "_s + tabela + u" WHERE "_s + kolSesji +
+               u" IN (SELECT Id FROM OProfOrg WHERE IdSesja = :IdSes)"_s +
+               (JedenCzynnik ? u" AND "_s + kolCzynn + u" = :IdCzynn"_s : QString());
+    case Powiazanie::Sesja:
+        break;
     }
-    static const QStringList Srodki[] = {
+    return u"DELETE FROM "_s + tabela + u" WHERE "_s + kolSesji + u" = :IdSes"_s +
+           QString::fromUtf16(T.Warunek) + (JedenCzynnik ? u" AND "_s + kolCzynn + u" = :IdCzynn"_s : QString());
+}
+
+// The organisational prevention measures of OProfOrg that name a factor: quantity, cost (and
+// time) and the factor column, cleared when the factor leaves the session.
+const QList<QStringList>& srodkiProfilaktyki() {
+    static const QList<QStringList> l{
         {u"PosProfIlosc"_s, u"PosProfKoszt"_s, u"PosProfIdCzynn"_s},
         {u"DodIlosc"_s, u"DodKoszt"_s, u"DodIdCzynn"_s},
         {u"DodUrlIlosc"_s, u"DodUrlCzas"_s, u"DodUrlKoszt"_s, u"DodUrlIdCzynn"_s},
@@ -178,10 +212,30 @@ void TSesjaPom::DBRemoveDaneSesji(int IdCzynn, db::Transaction& Tr) {
         {u"SkrCzasIlosc"_s, u"SkrCzasCzas"_s, u"SkrCzasKoszt"_s, u"SkrCzasIdCzynn"_s},
         {u"UprawIlosc"_s, u"UprawKoszt"_s, u"UprawIdCzynn"_s},
         {u"NapojeIlosc"_s, u"NapojeKoszt"_s, u"NapojeIdCzynn"_s}};
-    for (const QStringList& kol : Srodki) {
+    return l;
+}
+
+} // namespace
+
+void TSesjaPom::DBRemoveDaneSesji(int IdCzynn, db::Transaction& Tr) {
+    const bool Jeden = IdCzynn != 0;
+    auto run = [&](const QString& sql) {
+        db::Query& q = Tr.prepared(sql);
+        q.bind(u"IdSes"_s, ID);
+        if (sql.contains(u":IdCzynn"_s)) q.bind(u"IdCzynn"_s, IdCzynn);
+        q.exec();
+    };
+    UsunDaneSzczSesji(ID, IdCzynn, Tr);
+    DBRemovePomSesji(IdCzynn, Tr);
+    for (const TabelaSesji& T : kTabeleSesji) {
+        const bool TylkoCalaSesja = QString::fromUtf16(T.KolumnaCzynnika).isEmpty();
+        if (Jeden && TylkoCalaSesja) continue;
+        run(sqlUsuniecia(T, Jeden));
+    }
+    if (!Jeden) return;
+    for (const QStringList& kol : srodkiProfilaktyki()) {
         QStringList set;
-        for (const QString& k : kol)
-            set << k + u" = 0"_s;
+        for (const QString& k : kol) set << k + u" = 0"_s;
         run(u"UPDATE OProfOrg SET "_s + set.join(u", "_s) + u" WHERE IdSesja = :IdSes AND "_s + kol.last() +
             u" = :IdCzynn"_s);
     }
@@ -212,51 +266,21 @@ void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
                      [](const auto& a, const auto& b) { return a->DajNazweCzynn() < b->DajNazweCzynn(); });
 }
 
-void PokazBladBazy(const db::DbError& E) {
-    if (E.isLockConflict()) {
-        core::PokazZajetoscSerwera(E);
-        return;
-    }
-    ui::prompter().message(E.message());
-}
-
 namespace {
 
 template <typename Fn> bool wJednejTransakcji(db::Database& Baza, Fn fn) {
-    try {
+    return db::guarded([&] {
         db::Transaction Tr(Baza);
-        try {
-            fn(Tr);
-            Tr.commit();
-            return true;
-        } catch (...) {
-            try {
-                Tr.rollback();
-            } catch (const db::DbError&) {
-            }
-            throw;
-        }
-    } catch (const db::DbError& E) {
-        PokazBladBazy(E);
-        return false;
-    }
+        fn(Tr);
+        Tr.commit();
+    });
 }
 
 } // namespace
 
 bool TSesjaPom::Zapisz(db::Database& Baza) {
-    const int IdPrzed = ID;
-    QList<int> IdPomPrzed;
-    for (auto& P : m_pomiary)
-        IdPomPrzed << P->Id;
-    const bool ok = wJednejTransakcji(Baza, [&](db::Transaction& Tr) { DBUpdateSesje(Tr); });
-    if (!ok) {
-        // Nothing was written: the identifiers handed out inside the transaction are void.
-        ID = IdPrzed;
-        for (size_t i = 0; i < m_pomiary.size() && i < size_t(IdPomPrzed.size()); ++i)
-            m_pomiary[i]->Id = IdPomPrzed[int(i)];
-    }
-    return ok;
+    // Identifiers handed out inside a transaction that fails are taken back with it.
+    return wJednejTransakcji(Baza, [&](db::Transaction& Tr) { DBUpdateSesje(Tr); });
 }
 
 bool TSesjaPom::Usun(db::Database& Baza) {

@@ -108,8 +108,4 @@ private:
     std::unique_ptr<TProfilaktyka> m_profilaktyka;
 };
 
-// Shows a database error of a whole operation: the busy-server text for a lock conflict,
-// otherwise a warning with the error's text.
-void PokazBladBazy(const db::DbError& E);
-
 } // namespace kelm::framework

@@ -210,29 +210,29 @@ TSesjaPom& TStanowisko::DodajSesje(const QString& Nazwa, const QDate& Data, db::
     ListaSesji& Sesje = DajSesje(Tr);
     QList<const TGenSpecCzynnik*> Lista;
     for (const auto& e : Czynniki) Lista << e.Object.get();
-    auto Nowa = std::make_unique<TSesjaPom>(this, Id, Nazwa, core::toDateTime(Data), Lista);
+    auto Nowa = std::make_shared<std::unique_ptr<TSesjaPom>>(
+        std::make_unique<TSesjaPom>(this, Id, Nazwa, core::toDateTime(Data), Lista));
+    TSesjaPom& S = **Nowa;
 
     // Only the newest session may be deleted: the mark moves to the new one.
-    std::vector<TSesjaPom*> Zdjete;
-    try {
-        TSesjaPom* Poprzednia = nullptr;
-        for (auto& e : Sesje) {
-            TSesjaPom* S = e.Object.get();
-            if (S->MoznaKas) {
-                S->MoznaKas = false;
-                Zdjete.push_back(S);
-                S->DBUpdateSesje(Tr);
-            }
-            if (S->ID > 0 && (!Poprzednia || S->ID > Poprzednia->ID)) Poprzednia = S;
+    TSesjaPom* Poprzednia = nullptr;
+    for (auto& e : Sesje) {
+        TSesjaPom* Inna = e.Object.get();
+        if (Inna->MoznaKas) {
+            Inna->MoznaKas = false;
+            Tr.afterRollback([Inna] { Inna->MoznaKas = true; });
+            Inna->DBUpdateSesje(Tr);
         }
-        if (Poprzednia) Nowa->KopiujPomZSesji(*Poprzednia, Tr);
-        Nowa->DBUpdateSesje(Tr);
-    } catch (...) {
-        for (TSesjaPom* S : Zdjete) S->MoznaKas = true;
-        throw;
+        if (Inna->ID > 0 && (!Poprzednia || Inna->ID > Poprzednia->ID)) Poprzednia = Inna;
     }
-    const QString Klucz = KluczSesji(Nazwa, Nowa->Data);
-    return Sesje.append(Klucz, std::move(Nowa));
+    if (Poprzednia) S.KopiujPomZSesji(*Poprzednia, Tr);
+    S.DBUpdateSesje(Tr);
+    // The list takes the session once the transaction is committed; a rollback frees it.
+    Tr.afterCommit([this, Nowa] {
+        const QString Klucz = KluczSesji((*Nowa)->Nazwa, (*Nowa)->Data);
+        m_sesje.append(Klucz, std::move(*Nowa));
+    });
+    return S;
 }
 
 void TStanowisko::ZmienSesje(int Index, const QString& Nazwa, const QDate& Data, db::Transaction& Tr) {
@@ -241,14 +241,15 @@ void TStanowisko::ZmienSesje(int Index, const QString& Nazwa, const QDate& Data,
     const core::TDateTime StaraData = S->Data;
     S->Nazwa = Nazwa;
     S->Data = core::toDateTime(Data);
-    try {
-        S->DBUpdateSesje(Tr);
-    } catch (...) {
+    Tr.afterRollback([S, StaraNazwa, StaraData] {
         S->Nazwa = StaraNazwa;
         S->Data = StaraData;
-        throw;
-    }
-    m_sesje.setKey(Index, KluczSesji(Nazwa, S->Data));
+    });
+    S->DBUpdateSesje(Tr);
+    Tr.afterCommit([this, S] {
+        const int i = m_sesje.indexOfObject(S);
+        if (i >= 0) m_sesje.setKey(i, KluczSesji(S->Nazwa, S->Data));
+    });
 }
 
 bool TStanowisko::UsunSesje(int Index, db::Transaction& Tr) {
@@ -263,7 +264,6 @@ bool TStanowisko::UsunSesje(int Index, db::Transaction& Tr) {
             ui::Answer::Yes)
             return false;
     }
-    // The stored data go first; the lists change only when the database part succeeded.
     S->DBRemoveDaneSesji(0, Tr);
     TSesjaPom* Nastepna = nullptr;
     for (int i = 0; i < m_sesje.count(); ++i) {
@@ -272,14 +272,14 @@ bool TStanowisko::UsunSesje(int Index, db::Transaction& Tr) {
     }
     if (Nastepna && !Nastepna->MoznaKas) {
         Nastepna->MoznaKas = true;
-        try {
-            Nastepna->DBUpdateSesje(Tr);
-        } catch (...) {
-            Nastepna->MoznaKas = false;
-            throw;
-        }
+        Tr.afterRollback([Nastepna] { Nastepna->MoznaKas = false; });
+        Nastepna->DBUpdateSesje(Tr);
     }
-    m_sesje.take(Index);
+    // The list loses the session only when the deletion is committed.
+    Tr.afterCommit([this, S] {
+        const int i = m_sesje.indexOfObject(S);
+        if (i >= 0) m_sesje.take(i);
+    });
     return true;
 }
 

@@ -47,6 +47,10 @@ void TGenSpecCzynnik::CzytajZeSlownika(db::Database& Baza) {
     // Only read: the transaction guard ends it.
 }
 
+std::unique_ptr<TGenSpecCzynnik> TGenSpecCzynnik::Klonuj(TStanowisko* NaStanowisko) const {
+    return std::make_unique<TGenSpecCzynnik>(ID, Kod, Nazwa, NaStanowisko, Czynnik, IdGrupy, GrupaDostep, Typ);
+}
+
 QString TGenSpecCzynnik::DajOpisPomieszcz() const {
     return {};
 }

@@ -41,6 +41,10 @@ public:
     static std::unique_ptr<TGenSpecCzynnik> Create(int ID, TGenCzynnik* Czynnik, TStanowisko* Stanowisko,
                                                    db::Database& Baza);
 
+    // A copy of the factor with every value of its class, for the given workstation (nullptr
+    // for a measurement's own copy). Families with more per-factor data override it.
+    virtual std::unique_ptr<TGenSpecCzynnik> Klonuj(TStanowisko* NaStanowisko = nullptr) const;
+
     // A description of the room the factor is assessed in, printed with the factor.
     // Base: empty.
     virtual QString DajOpisPomieszcz() const;

@@ -6,7 +6,7 @@
 #include "core/options_dialog.h"
 #include "core/small_windows.h"
 #include "core/startup.h"
-#include "framework/factor_manager.h"
+#include "framework/family_registry.h"
 #include "output/preview_window.h"
 #include "platform/ui/help_service.h"
 #include "registry/main_window.h"
@@ -15,8 +15,9 @@
 
 namespace {
 
-// Every subsystem registers its start-up windows and its login step here.
-void registerProgramParts() {
+// Every subsystem registers its start-up windows and its login step here, and every factor
+// family its kinds, panels and cards.
+void registerProgramParts(kelm::framework::FamilyRegistry& families) {
     kelm::registry::registerStanowiska();
     kelm::core::registerMainData();
     kelm::core::registerDataMod();
@@ -24,8 +25,8 @@ void registerProgramParts() {
     kelm::core::registerFrmSort();
     kelm::output::registerPodglad();
     kelm::core::registerLogin();
-    // After the families: the kinds of families missing from this build.
-    kelm::framework::registerPlainFactorKindsForTheRest();
+    // After the families: stand-ins for the kinds whose families are not part of the program.
+    families.registerStandInKinds();
 }
 
 } // namespace
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelmryz"));
     kelm::ui::installHelpKey(app);
-    registerProgramParts();
+    // Made after the application and gone before it, with the kinds and the forms they lend.
+    kelm::framework::FamilyRegistry families;
+    registerProgramParts(families);
     return kelm::core::UruchomProgram(QApplication::arguments().mid(1));
 }

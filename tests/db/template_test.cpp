@@ -139,10 +139,11 @@ TEST_F(TemplateDb, DemoEnterpriseIsConsistent) {
 }
 
 TEST_F(TemplateDb, InsertWithIdZeroTakesTheGeneratorValue) {
+    const int stan = db->scalar(u"SELECT MIN(ID) FROM OStanow"_s).toInt();
     Transaction tr(*db);
     Query ins(tr, u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data, moznaKas) "
                   u"VALUES (0, :Stan, :Nazwa, :Data, 'T') RETURNING ID"_s);
-    ins.bind(u"Stan"_s, 1).bind(u"Nazwa"_s, u"Sesja 'próbna'"_s).bind(u"Data"_s, QDate(2024, 5, 6)).exec();
+    ins.bind(u"Stan"_s, stan).bind(u"Nazwa"_s, u"Sesja 'próbna'"_s).bind(u"Data"_s, QDate(2024, 5, 6)).exec();
     const int first = ins.value(u"ID"_s).toInt();
     Query gen(tr, u"SELECT GEN_ID(GenOSesPom, 0) AS G FROM RDB$DATABASE"_s);
     gen.exec();
@@ -154,8 +155,8 @@ TEST_F(TemplateDb, InsertWithIdZeroTakesTheGeneratorValue) {
     EXPECT_EQ(ins.value(u"ID"_s).toInt(), first + 1);
     // An explicit id from the generator is kept.
     Query explicitId(
-        tr, u"INSERT INTO OSesPom (ID, IDStan, Nazwa) VALUES (GEN_ID(GenOSesPom, 1), 1, 'x') RETURNING ID"_s);
-    explicitId.exec();
+        tr, u"INSERT INTO OSesPom (ID, IDStan, Nazwa) VALUES (GEN_ID(GenOSesPom, 1), :Stan, 'x') RETURNING ID"_s);
+    explicitId.bind(u"Stan"_s, stan).exec();
     EXPECT_EQ(explicitId.value(u"ID"_s).toInt(), first + 2);
 }
 
@@ -182,8 +183,12 @@ TEST_F(TemplateDb, PositionalInsertsMatchTheColumnOrder) {
         .bind(u"d"_s, QDate(2024, 3, 4))
         .bind(u"n"_s, u"Audiometria"_s)
         .exec();
+    // A measurement without an interpretation yet.
+    const int pomiar = scalar(u"SELECT MIN(p.ID) FROM PCzynSes p WHERE NOT EXISTS "
+                              u"(SELECT 1 FROM PInterPom i WHERE i.IdCzynSes = p.ID)"_s)
+                           .toInt();
     Query(tr, u"INSERT INTO PInterPom VALUES (:i, :o)"_s)
-        .bind(u"i"_s, 4242)
+        .bind(u"i"_s, pomiar)
         .bind(u"o"_s, u"Interpretacja"_s)
         .exec();
     tr.commit();
@@ -203,7 +208,8 @@ TEST_F(TemplateDb, PositionalInsertsMatchTheColumnOrder) {
         scalar(u"SELECT IdOchOs FROM BHPDane WHERE IdStan = 77 AND WersjaOchr = 1 AND Id > 0"_s).toInt(), 12);
     EXPECT_EQ(scalar(u"SELECT Nazwa FROM OBadanie WHERE IdGrupy = 70 AND Data = '2024-03-04'"_s).toString(),
               u"Audiometria"_s);
-    EXPECT_EQ(scalar(u"SELECT Opis FROM PInterPom WHERE IdCzynSes = 4242"_s).toString(), u"Interpretacja"_s);
+    EXPECT_EQ(scalar(u"SELECT Opis FROM PInterPom WHERE IdCzynSes = :i"_s, {{u"i"_s, pomiar}}).toString(),
+              u"Interpretacja"_s);
 }
 
 TEST_F(TemplateDb, DuplicateFactorOnWorkstationIsRefused) {

@@ -6,10 +6,13 @@
 #include "framework/factor_kind.h"
 #include "framework/factor_kind_catalog.h"
 #include "framework/factor_manager.h"
+#include "framework/measurement.h"
+#include "framework/workstation_factor.h"
 #include "framework/factor_without_rating.h"
 #include "framework/own_factor_list.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "support/families.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -67,9 +70,9 @@ void registerEveryFamilyKind(std::vector<int>* creations = nullptr) {
 
 class FactorManager : public ::testing::Test {
 protected:
-    void SetUp() override { resetFactorKindsForTests(); }
+    void SetUp() override { kelm::test::freshFamilies(); }
     void TearDown() override {
-        resetFactorKindsForTests();
+        kelm::test::dropFamilies();
         setOwnFactorListProvider({});
     }
 };
@@ -110,9 +113,9 @@ TEST_F(FactorManager, AFamilyNotRegisteredYetHasNoKindsNotEvenStandIns) {
     EXPECT_EQ(walked, (QStringList{u"TCzynnikHalasFiz"_s, u"TCzynnikHalasUc"_s, u"TCzynnikBezOceny"_s}));
 }
 
-TEST_F(FactorManager, KindsOfFamiliesMissingFromTheBuildComeAsPlainKindsThatSayWhatIsMissing) {
+TEST_F(FactorManager, KindsOfFamiliesMissingFromTheProgramComeAsSilentStandIns) {
     registerStub(10);
-    registerPlainFactorKindsForTheRest();
+    FamilyRegistry::current().registerStandInKinds();
     TZarzadcaCzynnikow& m = ZarzadcaCzynnikow();
     int kinds = 0;
     for (TGenCzynnik* k = m.DajPierwszy(); k; k = m.DajNastepny(k)) ++kinds;
@@ -121,9 +124,15 @@ TEST_F(FactorManager, KindsOfFamiliesMissingFromTheBuildComeAsPlainKindsThatSayW
     EXPECT_NE(dynamic_cast<TCzynnikBezOceny*>(m.DajCzynnik(30)), nullptr);
     TGenCzynnik* plain = m.DajCzynnikKlasy(className(0));
     ASSERT_NE(plain, nullptr);
-    PrompterGuard g;
-    g->expectWarning(className(0));
+    EXPECT_TRUE(FamilyRegistry::current().isStandIn(plain));
+    EXPECT_FALSE(FamilyRegistry::current().isStandIn(m.DajCzynnik(10)));
+    PrompterGuard g; // a user never meets a message of a kind that is not there
     EXPECT_EQ(plain->DajLiczbeCzynn(nullptr), 0);
+    EXPECT_TRUE(plain->DajTabyDlaCzynnika(*plain->UtworzWynPomDlaCzynn(nullptr, TGenSpecCzynnik(25010, u"K"_s,
+                                                                                               u"Pył"_s, nullptr,
+                                                                                               plain, 0, {}, 0)),
+                                          {})
+                    .isEmpty());
 }
 
 TEST_F(FactorManager, TheWalkVisitsAll51KindsInTypeOrderThenNil) {

@@ -108,8 +108,6 @@ TEST(MeasurementTexts, MethodsAndMeansAreListedLineByLine) {
     EXPECT_EQ(p->DajMetodyPom(), u""_s);
     p->Metody = {{1, u"PN-1"_s, u"a"_s}, {2, u"PN-2"_s, u"b"_s}};
     EXPECT_EQ(p->DajMetodyPom(), u"PN-1\r\nPN-2\r\n"_s);
-    auto u = pomiar(30003);
-    EXPECT_EQ(u->DajMetodyPom(), u" Ocena wg propozycji DORW"_s);
     p->OchrZb = {{1, u"Osłona"_s}};
     p->OchrOsob = {{2, u"Kask"_s, true}, {3, u"Rękawice"_s, false}};
     EXPECT_EQ(p->DajOchrZb(), u"Osłona\r\n"_s);

@@ -1,6 +1,7 @@
 // The prevention record of a session: defaults, taking over the earlier record, saving.
 
 #include "framework/factor_manager.h"
+#include "support/families.h"
 #include "framework/prevention.h"
 #include "session_test_support.h"
 
@@ -19,7 +20,7 @@ const QString kDomyslne = u"brak przeciwwskazań lekarskich do wykonywanej pracy
 class Prevention : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetFactorKindsForTests();
+        kelm::test::freshFamilies();
         registerFactorKind(0, u"TCzynnikPyly"_s,
                            [] { return std::make_unique<RecordingKind>(u"TCzynnikPyly"_s); });
         kind = ZarzadcaCzynnikow().DajCzynnik(0);
@@ -29,7 +30,7 @@ protected:
             fabryka.push_back(std::make_unique<TGenSpecCzynnik>(id, u"K%1"_s.arg(id), u"Pył %1"_s.arg(id),
                                                                 nullptr, kind, 0, QString(), 0));
     }
-    void TearDown() override { resetFactorKindsForTests(); }
+    void TearDown() override { kelm::test::dropFamilies(); }
     std::unique_ptr<TSesjaPom> sesja(int IdStan, std::initializer_list<int> ktore) {
         QList<const TGenSpecCzynnik*> f;
         for (int i : ktore)

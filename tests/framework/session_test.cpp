@@ -2,6 +2,7 @@
 
 #include "framework/factor_manager.h"
 #include "session_test_support.h"
+#include "support/families.h"
 #include "support/scripted_prompter.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ namespace {
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetFactorKindsForTests();
+        kelm::test::freshFamilies();
         registerFactorKind(0, u"TCzynnikPyly"_s,
                            [] { return std::make_unique<RecordingKind>(u"TCzynnikPyly"_s); });
         registerFactorKind(1, u"TCzynnikPsych"_s,
@@ -40,7 +41,7 @@ protected:
         fabryka.push_back(std::make_unique<TGenSpecCzynnik>(20001, u"P"_s, u"Psychofizyczne"_s, nullptr,
                                                             psych, 0, QString(), 1));
     }
-    void TearDown() override { resetFactorKindsForTests(); }
+    void TearDown() override { kelm::test::dropFamilies(); }
 
     QList<const TGenSpecCzynnik*> czynniki(int n) const {
         QList<const TGenSpecCzynnik*> out;
@@ -195,7 +196,7 @@ TEST_F(Session, AnErrorHalfWayThroughASaveWritesNothing) {
     wypelnij(*s);
     pyly->failAt = 15;
     kelm::test::PrompterGuard g;
-    g->expectMessage(u"PRIMARY"_s);
+    g->expectWarning(u"PRIMARY"_s);
     EXPECT_FALSE(zapisz(*s));
     EXPECT_EQ(s->ID, -1);
     for (const QString& t : {u"OSesPom"_s, u"PCzynSes"_s, u"PCzynSesKrotn"_s, u"PInterPom"_s, u"OMetPSes"_s,

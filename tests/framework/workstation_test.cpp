@@ -8,6 +8,7 @@
 #include "framework/factor_manager.h"
 #include "framework/workstation.h"
 #include "session_test_support.h"
+#include "support/families.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
 
@@ -34,7 +35,7 @@ class Workstation : public ::testing::Test {
 protected:
     void SetUp() override {
         kelm::core::resetProgramState();
-        resetFactorKindsForTests();
+        kelm::test::freshFamilies();
         for (const QString& k : {u"TCzynnikHalasFiz"_s, u"TCzynnikOswietlN"_s, u"TCzynnikDrganiaK"_s})
             registerFactorKind(factorTypeForClassName(k), k, [k] { return std::make_unique<StationKind>(k); });
         path = kelm::test::templateDatabaseCopy();
@@ -50,7 +51,7 @@ protected:
         kelm::core::programState().DataStanu = QDate(2024, 6, 30);
     }
     void TearDown() override {
-        resetFactorKindsForTests();
+        kelm::test::dropFamilies();
         kelm::core::resetZalogowanegoUzytkownika();
         kelm::core::resetProgramState();
     }
@@ -159,9 +160,15 @@ TEST_F(Workstation, DeletingTheMarkedSessionMovesTheMarkToTheHighestRemainingId)
     loginWithRights(2);
     kelm::test::PrompterGuard g;
     g->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"Czy na pewno usunąć wskazaną sesje ?\r!!! operacja usuwania jest nieodwracalna !!!"_s);
+    {
+        kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+        const int unmarked = s->DajSesje().object(0)->MoznaKas ? 1 : 0;
+        EXPECT_TRUE(s->UsunSesje(unmarked, tr));
+        EXPECT_EQ(s->DajSesje().count(), 2) << "the list follows the commit";
+        tr.commit();
+    }
+    EXPECT_EQ(s->DajSesje().count(), 1);
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
-    const int unmarked = s->DajSesje().object(0)->MoznaKas ? 1 : 0;
-    EXPECT_TRUE(s->UsunSesje(unmarked, tr));
     EXPECT_TRUE(s->UsunSesje(0, tr));
     tr.commit();
     EXPECT_EQ(s->DajSesje().count(), 0);

@@ -1,0 +1,21 @@
+-- Foreign keys of the workstations' factors and of the measurement sessions: a row that would
+-- refer to a missing workstation, session, measurement or factor is refused by the database.
+-- A factor family's tables declare their own keys in their own script.
+
+ALTER TABLE OCzStan ADD CONSTRAINT FK_OCzStan_Stan FOREIGN KEY (IDStan) REFERENCES OStanow (ID);
+ALTER TABLE OCzStan ADD CONSTRAINT FK_OCzStan_Czynn FOREIGN KEY (IDCzynn) REFERENCES DCzynn (ID);
+
+ALTER TABLE OSesPom ADD CONSTRAINT FK_OSesPom_Stan FOREIGN KEY (IDStan) REFERENCES OStanow (ID);
+
+ALTER TABLE PCzynSes ADD CONSTRAINT FK_PCzynSes_Ses FOREIGN KEY (IDSESJAPOM) REFERENCES OSesPom (ID);
+ALTER TABLE PCzynSes ADD CONSTRAINT FK_PCzynSes_Czynn FOREIGN KEY (IDCZYNN) REFERENCES DCzynn (ID);
+ALTER TABLE PCzynSesKrotn ADD CONSTRAINT FK_PCzynSesKrotn_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID);
+ALTER TABLE PInterPom ADD CONSTRAINT FK_PInterPom_Pom FOREIGN KEY (IdCzynSes) REFERENCES PCzynSes (ID);
+
+ALTER TABLE OMetPSes ADD CONSTRAINT FK_OMetPSes_Ses FOREIGN KEY (IdSesjaPom) REFERENCES OSesPom (ID);
+ALTER TABLE OOchSesZ ADD CONSTRAINT FK_OOchSesZ_Ses FOREIGN KEY (IdSesji) REFERENCES OSesPom (ID);
+ALTER TABLE OOchSesO ADD CONSTRAINT FK_OOchSesO_Ses FOREIGN KEY (IdSesji) REFERENCES OSesPom (ID);
+ALTER TABLE OMetZmRyzSes ADD CONSTRAINT FK_OMetZmRyzSes_Ses FOREIGN KEY (IdSesji) REFERENCES OSesPom (ID);
+
+ALTER TABLE OProfOrg ADD CONSTRAINT FK_OProfOrg_Ses FOREIGN KEY (IdSesja) REFERENCES OSesPom (Id);
+ALTER TABLE OProfTch ADD CONSTRAINT FK_OProfTch_Prof FOREIGN KEY (IdProf) REFERENCES OProfOrg (Id);

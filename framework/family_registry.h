@@ -1,0 +1,169 @@
+#pragma once
+// FamilyRegistry: the one object through which the factor families plug into the framework.
+// main() makes it after the QApplication and before the start-up, each family's register
+// function fills it, and it is destroyed before the QApplication, taking with it the factor
+// manager (the kinds) and the forms that lend entry panels. The framework never names a
+// family: it looks up the rows the families registered.
+//
+// What a family registers:
+//   - its factor kinds (type number, class name, factory) - the kinds make the measurements;
+//   - the forms that lend its entry panels (made on first use, owned here);
+//   - its card-editor and card-printout routes by factor identifier and card version;
+//   - its card table pairs (card table, detail table), which the deletion and the copy of a
+//     session's detail data walk in the order given;
+//   - what must be reset when a measurement session is opened.
+// Kinds that no family registered get a stand-in (registerStandInKinds) that lists their
+// factors on the workstations and does nothing else.
+
+#include "framework/factor_kind_catalog.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace kelm::framework {
+
+class TGenCzynnik;
+class TZarzadcaCzynnikow;
+
+using FactorKindFactory = std::function<std::unique_ptr<TGenCzynnik>()>;
+
+// Identifiers of a route: one or more closed ranges.
+struct FactorIds {
+    QList<FactorIdRange> ranges;
+    FactorIds() = default;
+    FactorIds(int id) : ranges{{id, id}} {} // NOLINT: a single identifier reads naturally
+    FactorIds(std::initializer_list<FactorIdRange> r) : ranges(r) {}
+    bool holds(int idCzynn) const;
+};
+
+// The card versions a route applies to (both ends included). A version of 0 or less counts as
+// 1 wherever a route reads "1 or less"; exactly(1) does not take 0.
+struct CardVersions {
+    int from = std::numeric_limits<int>::min();
+    int to = std::numeric_limits<int>::max();
+    static CardVersions any() { return {}; }
+    static CardVersions upTo(int v) { return {std::numeric_limits<int>::min(), v}; }
+    static CardVersions atLeast(int v) { return {v, std::numeric_limits<int>::max()}; }
+    static CardVersions exactly(int v) { return {v, v}; }
+    bool holds(int version) const { return version >= from && version <= to; }
+};
+
+struct CardEditorRoute {
+    FactorIds ids;
+    CardVersions versions;
+    QString editorClass;
+    int helpContext = 33000000;
+    bool usesDetail = true;
+    bool usesSubDetail = false;
+};
+
+struct CardPrintoutRoute {
+    FactorIds ids;
+    CardVersions versions;
+    QString printoutClass;
+    bool usesDetail = true;
+};
+
+// A card table (one row per card, keyed by the PCzynSes id, with IDSESJAPOM and IDCZYNN) and a
+// table of the card's rows (its ID is the card's ID). A sub-detail table's pair comes before the
+// pair of the detail table its rows belong to.
+struct CardTablePair {
+    FactorIds ids;
+    QString cardTable;
+    QString detailTable;
+};
+
+class FamilyRegistry {
+public:
+    // Becomes the program's registry; the framework's own kinds are registered at once.
+    // Throws std::logic_error when another registry exists.
+    FamilyRegistry();
+    // Destroys the factor manager and the panel forms; afterwards there is no registry.
+    ~FamilyRegistry();
+    FamilyRegistry(const FamilyRegistry&) = delete;
+    FamilyRegistry& operator=(const FamilyRegistry&) = delete;
+
+    // The program's registry; std::logic_error when there is none.
+    static FamilyRegistry& current();
+    static bool exists();
+
+    // ---- factor kinds ----------------------------------------------------------------------
+    // Type 0..50 with the catalogue's class name for that type; the factory's object must report
+    // the same class name. std::logic_error for a wrong type or name, a type registered twice,
+    // or a registration after the factor manager was made.
+    void registerKind(int type, const QString& className, FactorKindFactory factory);
+    // A stand-in for every catalogue type no family registered.
+    void registerStandInKinds();
+    bool isKindRegistered(int type) const;
+    // True for a type whose kind is a stand-in (its family is not part of the program).
+    bool isStandIn(int type) const;
+    bool isStandIn(const TGenCzynnik* kind) const;
+
+    // The factor manager, made from the registered kinds on the first call.
+    TZarzadcaCzynnikow& manager();
+    bool hasManager() const { return m_manager != nullptr; }
+
+    // ---- forms lending entry panels --------------------------------------------------------
+    // The form registered under the name, made on the first call and kept until the registry
+    // goes. std::logic_error for a name nobody registered.
+    void registerPanelForm(const QString& name, std::function<std::unique_ptr<QWidget>()> make);
+    QWidget& panelForm(const QString& name);
+    template <typename Form> Form& panelForm(const QString& name) {
+        return dynamic_cast<Form&>(panelForm(name));
+    }
+    bool hasPanelForm(const QString& name) const;
+
+    // ---- measurement cards -----------------------------------------------------------------
+    void addCardEditor(CardEditorRoute route);
+    void addCardPrintout(CardPrintoutRoute route);
+    void addCardTables(CardTablePair pair);
+    // The route of a factor and card version; nullptr when no row names them.
+    const CardEditorRoute* cardEditor(int idCzynn, int version) const;
+    const CardPrintoutRoute* cardPrintout(int idCzynn, int version) const;
+    // The table pairs of a factor, in registration order; every pair of every factor with
+    // idCzynn 0.
+    QList<CardTablePair> cardTables(int idCzynn) const;
+    const std::vector<CardEditorRoute>& cardEditors() const { return m_editors; }
+    const std::vector<CardPrintoutRoute>& cardPrintouts() const { return m_printouts; }
+
+    // ---- measurement sessions --------------------------------------------------------------
+    // Run (in registration order) whenever a measurement session is opened, so that nothing of
+    // the previous session stays in the families' working state.
+    void onSessionOpened(std::function<void()> reset);
+    void sessionOpened() const;
+
+    // ---- completeness ----------------------------------------------------------------------
+    // What is missing for the registered (not stand-in) kinds: a kind whose identifiers have no
+    // card editor or printout route, a route naming identifiers of no registered kind, a card
+    // route without its table pair. One line per problem; empty when complete. Kinds listed in
+    // withoutCards keep no measurement cards.
+    QStringList checkCompleteness(const QList<int>& withoutCards = {}) const;
+
+private:
+    struct Registration {
+        QString className;
+        FactorKindFactory factory;
+        bool standIn = false;
+    };
+    void registerInto(int type, const QString& className, FactorKindFactory factory, bool standIn);
+
+    std::vector<std::optional<Registration>> m_kinds;
+    std::unique_ptr<TZarzadcaCzynnikow> m_manager;
+    std::map<QString, std::function<std::unique_ptr<QWidget>()>> m_panelMakers;
+    std::map<QString, std::unique_ptr<QWidget>> m_panelForms;
+    std::vector<CardEditorRoute> m_editors;
+    std::vector<CardPrintoutRoute> m_printouts;
+    std::vector<CardTablePair> m_tables;
+    std::vector<std::function<void()>> m_sessionResets;
+};
+
+} // namespace kelm::framework

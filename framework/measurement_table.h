@@ -1,0 +1,155 @@
+#pragma once
+// TRodzajZTabela<Pom>: the base of a factor kind whose measurements keep their own values in one
+// table of the family (one row per measurement: ID = the measurement's PCzynSes ID, IDSESJAPOM,
+// IDCZYNN, then the columns of the kind's ColumnMap<Pom>). It gives the kind the storage
+// operations - reading a session's measurements, reading one measurement from another session,
+// storing (update, else insert), deleting, copying - so that a family writes its column map and
+// the operations that really differ (panels, selection lists, texts).
+//
+//   class TCzynnikX : public TRodzajZTabela<TPomX> {
+//   public:
+//       TCzynnikX() : TRodzajZTabela(u"TCzynnikX"_s, mapaPX()) {}
+//   };
+
+#include "framework/column_map.h"
+#include "framework/factor_kind.h"
+#include "framework/measurement.h"
+#include "framework/session.h"
+#include "framework/workstation_factor.h"
+#include "platform/db/query.h"
+
+#include <memory>
+
+namespace kelm::framework {
+
+template <class Pom> class TRodzajZTabela : public TGenCzynnik {
+public:
+    const ColumnMap<Pom>& Mapa() const { return m_mapa; }
+
+    // A new measurement of the kind for the session, on its own copy of the factor.
+    std::unique_ptr<TGenPomCzynnika> UtworzWynPomDlaCzynn(TSesjaPom* Sesja, const TGenSpecCzynnik& Spec) override {
+        return UtworzPomiar(Sesja, Spec.Klonuj());
+    }
+
+    // Every measurement of the kind stored in the session: its PCzynSes row with the lists, and
+    // the kind's row when there is one (without it the values stay at their initial ones).
+    void DBReadPomDlaSesji(TSesjaPom* Sesja, db::Transaction& Tr) override {
+        struct Wiersz {
+            std::unique_ptr<TGenSpecCzynnik> Spec;
+            std::unique_ptr<Pom> Wartosci; // the kind's row; null when there is none
+        };
+        std::vector<Wiersz> Wiersze;
+        {
+            db::Query q(Tr, QStringLiteral("SELECT d.ID AS D_ID, d.Kod AS D_KOD, d.Nazwa AS D_NAZWA, "
+                                           "d.IDGrupy AS D_IDGRUPY, d.GrupaDostep AS D_GRUPADOSTEP, d.Typ AS D_TYP, "
+                                           "t.ID AS T_ID, ") +
+                                m_mapa.list(QStringLiteral("t")) +
+                                QStringLiteral(" FROM PCzynSes p JOIN DCzynn d ON d.ID = p.IDCzynn LEFT JOIN ") +
+                                m_mapa.table() +
+                                QStringLiteral(" t ON t.IDSesjaPom = p.IDSesjaPom AND t.IDCzynn = p.IDCzynn "
+                                               "WHERE p.IDSesjaPom = :IdSes AND d.NazwaKlasy = :Klasa ORDER BY d.Nazwa"));
+            q.bind(QStringLiteral("IdSes"), Sesja->ID).bind(QStringLiteral("Klasa"), ClassName()).exec();
+            while (q.next()) {
+                Wiersz w;
+                w.Spec = std::make_unique<TGenSpecCzynnik>(
+                    q.value(QStringLiteral("D_ID")).toInt(), q.value(QStringLiteral("D_KOD")).toString(),
+                    q.value(QStringLiteral("D_NAZWA")).toString(), nullptr, this,
+                    q.value(QStringLiteral("D_IDGRUPY")).toInt(), q.value(QStringLiteral("D_GRUPADOSTEP")).toString(),
+                    q.value(QStringLiteral("D_TYP")).toInt());
+                if (!q.isNull(QStringLiteral("T_ID"))) {
+                    w.Wartosci = UtworzPomiar(nullptr, nullptr);
+                    m_mapa.read(q, *w.Wartosci);
+                }
+                Wiersze.push_back(std::move(w));
+            }
+        }
+        for (Wiersz& w : Wiersze) {
+            auto P = UtworzPomiar(Sesja, std::move(w.Spec));
+            P->DBReadPom(Tr);
+            if (w.Wartosci) m_mapa.copyAll(*w.Wartosci, *P);
+            PoOdczycie(*P, Tr);
+            Sesja->DodajPomiar(std::move(P));
+        }
+    }
+
+    // The kind's values of the measurement's factor stored under another session.
+    void DBReadDanePom(int IdSesji, TGenPomCzynnika& P, db::Transaction& Tr) override {
+        db::Query& q = Tr.prepared(m_mapa.selectSql(QStringLiteral("IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn")));
+        q.bind({{QStringLiteral("IdSes"), IdSesji}, {QStringLiteral("IdCzynn"), P.DajIdCzynn()}});
+        q.exec();
+        if (q.next()) m_mapa.read(q, wlasny(P));
+    }
+
+    // Update, else insert with ID = the PCzynSes id (the general part is stored first).
+    void DBUpdatePomDlaSesji(TGenPomCzynnika& P, db::Transaction& Tr) override {
+        Pom& p = wlasny(P);
+        const db::Params klucz{{QStringLiteral("IdSes"), P.Sesja ? P.Sesja->ID : 0},
+                               {QStringLiteral("IdCzynn"), P.DajIdCzynn()}};
+        db::Query& upd = Tr.prepared(m_mapa.updateSql(QStringLiteral("IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn")));
+        m_mapa.bind(upd, p);
+        upd.bind(klucz);
+        upd.exec();
+        if (upd.rowsAffected() > 0) return;
+        db::Query& ins = Tr.prepared(m_mapa.insertSql(QStringLiteral("ID, IDSesjaPom, IDCzynn"),
+                                                      QStringLiteral(":Id, :IdSes, :IdCzynn")));
+        m_mapa.bind(ins, p);
+        ins.bind(klucz);
+        ins.bind(QStringLiteral("Id"), P.Id);
+        ins.exec();
+    }
+
+    void DBRemovePomDlaSesji(TSesjaPom* Sesja, int IdCzynn, db::Transaction& Tr) override {
+        db::Query& q = Tr.prepared(QStringLiteral("DELETE FROM ") + m_mapa.table() +
+                                   (IdCzynn != 0 ? QStringLiteral(" WHERE IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn")
+                                                 : QStringLiteral(" WHERE IDSesjaPom = :IdSes")));
+        q.bind(QStringLiteral("IdSes"), Sesja->ID);
+        if (IdCzynn != 0) q.bind(QStringLiteral("IdCzynn"), IdCzynn);
+        q.exec();
+    }
+
+    QString DajNazweTabPom() override { return m_mapa.table(); }
+
+    // The kind's own values (every column of the map, plus what KopiujWlasne adds).
+    void KopiujPom(const TGenPomCzynnika& Zrodlo, TGenPomCzynnika& Cel) override {
+        const Pom& z = wlasny(Zrodlo);
+        Pom& c = wlasny(Cel);
+        m_mapa.copyAll(z, c);
+        KopiujWlasne(z, c);
+    }
+
+    void KopiujPomDoSesji(TSesjaPom* Cel, std::unique_ptr<TGenSpecCzynnik> Spec, const TGenPomCzynnika& Zrodlo) override {
+        auto P = UtworzPomiar(Cel, std::move(Spec));
+        TGenPomCzynnika& Nowy = Cel->DodajPomiar(std::move(P));
+        KopiujPom(Zrodlo, Nowy);
+    }
+
+protected:
+    TRodzajZTabela(const QString& NazwaKlasy, ColumnMap<Pom> Mapa) : TGenCzynnik(NazwaKlasy), m_mapa(std::move(Mapa)) {}
+
+    // A new measurement object of the kind (Sesja and Spec may be null for a scratch object).
+    virtual std::unique_ptr<Pom> UtworzPomiar(TSesjaPom* Sesja, std::unique_ptr<TGenSpecCzynnik> Spec) {
+        return std::make_unique<Pom>(Sesja, std::move(Spec));
+    }
+    // After a stored measurement was read (e.g. to read rows of further tables). Base: nothing.
+    virtual void PoOdczycie(Pom&, db::Transaction&) {}
+    // Values the map does not hold, copied by KopiujPom. Base: nothing.
+    virtual void KopiujWlasne(const Pom&, Pom&) {}
+
+    // The measurement as the kind's own class; a measurement of another class is an internal
+    // error of the program.
+    Pom& wlasny(TGenPomCzynnika& P) const {
+        auto* p = dynamic_cast<Pom*>(&P);
+        if (!p) throw BladObcegoCzynnika(P.DajNazweCzynn());
+        return *p;
+    }
+    const Pom& wlasny(const TGenPomCzynnika& P) const {
+        const auto* p = dynamic_cast<const Pom*>(&P);
+        if (!p) throw BladObcegoCzynnika(P.DajNazweCzynn());
+        return *p;
+    }
+
+private:
+    ColumnMap<Pom> m_mapa;
+};
+
+} // namespace kelm::framework

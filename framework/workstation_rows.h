@@ -1,0 +1,40 @@
+#pragma once
+// The OCzStan rows of a factor kind on a workstation, written by every kind in the same way:
+// the kind deletes the workstation's rows of its factors (and of its own table, if it keeps one)
+// and inserts one row per factor of its kind in the workstation's factor list, in list order.
+// A kind with a table of its own marks its OCzStan rows with Dodatkowe = 1.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+namespace kelm::db {
+class Transaction;
+}
+
+namespace kelm::framework {
+
+class TGenCzynnik;
+class TGenSpecCzynnik;
+class TStanowisko;
+
+// A kind's own table of per-workstation data (e.g. the room type of onerous noise): columns
+// after IDStan and IDCzynn, and their values for one factor.
+struct TabelaCzynnikaNaStanowisku {
+    QString Tabela;
+    QStringList Kolumny;
+    std::function<QVariantList(const TGenSpecCzynnik&)> Wartosci;
+};
+
+// Rewrites the workstation's rows of the kind (Stanowisko->Czynniki() holds the factors to keep).
+// The kind's factors are selected by its identifier ranges, or by its class name for kinds
+// without ranges.
+void PrzepiszCzynnikiNaStanowisku(const TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Transaction& Tr,
+                                  const TabelaCzynnikaNaStanowisku* Wlasna = nullptr);
+
+// Adds to the workstation's factor list a plain factor object for each of its OCzStan rows whose
+// factor belongs to the kind (by class name), ordered by name.
+void CzytajCzynnikiRodzaju(TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Transaction& Tr);
+
+} // namespace kelm::framework

@@ -1,0 +1,74 @@
+#pragma once
+// A small factor family that exists only in the tests, built the way a real family is: a
+// measurement class with its own values, a kind on TRodzajZTabela with a column map, the OCzStan
+// rows written by the common protocol, card routes and card tables registered. It takes the
+// place of harmful noise (type 10, factor 30001) and keeps its values in PTESTPOM, its cards in
+// PTESTKARTA and their rows in PTESTKARTAP, which the test creates in its own database copy.
+
+#include "framework/family_registry.h"
+#include "framework/measurement_table.h"
+#include "framework/workstation.h"
+#include "framework/workstation_rows.h"
+#include "platform/db/database.h"
+
+namespace kelm::test {
+
+class TPomTestowy : public framework::TGenPomCzynnika {
+public:
+    using TGenPomCzynnika::TGenPomCzynnika;
+    float Poziom = -1.0f;
+    int Klasa = 0;
+    QString Opis;
+    core::TDateTime DataKalibracji = 0;
+};
+
+inline framework::ColumnMap<TPomTestowy> mapaTestowa() {
+    using P = TPomTestowy;
+    return framework::ColumnMap<P>(QStringLiteral("PTESTPOM"))
+        .real(QStringLiteral("POZIOM"), &P::Poziom, 0, framework::Null::AsMinusOne)
+        .integer(QStringLiteral("KLASA"), &P::Klasa)
+        .text(QStringLiteral("OPIS"), &P::Opis)
+        .date(QStringLiteral("DATAKAL"), &P::DataKalibracji);
+}
+
+class TCzynnikTestowy : public framework::TRodzajZTabela<TPomTestowy> {
+public:
+    TCzynnikTestowy() : TRodzajZTabela(QStringLiteral("TCzynnikHalasFiz"), mapaTestowa()) {}
+    // Set to make the next store fail with a non-database error.
+    bool failNextStore = false;
+
+    void DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) override {
+        if (failNextStore) {
+            failNextStore = false;
+            throw core::Exception(QStringLiteral("Błąd testowy zapisu"));
+        }
+        TRodzajZTabela::DBUpdatePomDlaSesji(P, Tr);
+    }
+    void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override {
+        framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
+    }
+};
+
+// The family's tables in a database copy.
+inline void createTestFamilyTables(db::Database& Db) {
+    Db.executeScript(QStringLiteral(
+        "CREATE TABLE PTESTPOM (ID INTEGER NOT NULL PRIMARY KEY, IDSESJAPOM INTEGER NOT NULL, "
+        "IDCZYNN INTEGER NOT NULL, POZIOM FLOAT, KLASA INTEGER, OPIS VARCHAR(40), DATAKAL DATE, "
+        "CONSTRAINT UQ_PTESTPOM UNIQUE (IDSESJAPOM, IDCZYNN));\n"
+        "CREATE TABLE PTESTKARTA (ID INTEGER NOT NULL PRIMARY KEY, IDSESJAPOM INTEGER NOT NULL, "
+        "IDCZYNN INTEGER NOT NULL);\n"
+        "CREATE TABLE PTESTKARTAP (ID INTEGER NOT NULL, POMIARID INTEGER NOT NULL, WARTOSC FLOAT, "
+        "CONSTRAINT PK_PTESTKARTAP PRIMARY KEY (ID, POMIARID));\n"));
+}
+
+// What the family registers, as a family's register function does.
+inline void registerTestFamily(framework::FamilyRegistry& r) {
+    using namespace framework;
+    r.registerKind(10, QStringLiteral("TCzynnikHalasFiz"), [] { return std::make_unique<TCzynnikTestowy>(); });
+    r.addCardEditor({30001, CardVersions::any(), QStringLiteral("TEdTestForm"), 33030101});
+    r.addCardPrintout({30001, CardVersions::upTo(1), QStringLiteral("TEdTestR1Form")});
+    r.addCardPrintout({30001, CardVersions::atLeast(2), QStringLiteral("TEdTestR2Form")});
+    r.addCardTables({30001, QStringLiteral("PTESTKARTA"), QStringLiteral("PTESTKARTAP")});
+}
+
+} // namespace kelm::test
