@@ -7,8 +7,9 @@
 // the codec's. load is the machine's load average: on a busy machine the wall-clock figures of
 // the export fall, the codec's do not.
 // BM_ExportRenderedPages: 50 and 200 report pages rendered from their display lists while the
-// export runs, as the preview exports them: time, pages per second and the peak memory the
-// export adds, beside what all rendered pages would take at once.
+// export runs, as the preview exports them: time, pages per second and the peak memory above the
+// process before the export (peak_added_MiB, each export in a process of its own), beside what
+// all rendered pages would take at once (all_pages_MiB).
 
 #include "memory_stats.h"
 #include "output/image_export.h"
@@ -22,10 +23,12 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -215,9 +218,9 @@ kelm::report::Page displayPage(int no) {
     return page;
 }
 
-void BM_ExportRenderedPages(benchmark::State& state) {
-    const ExportKind kind = state.range(0) == 0 ? ExportKind::PdfHigh : ExportKind::PdfLow;
-    const int count = int(state.range(1));
+// One export of count display-list pages in this process; prints the seconds it took and the
+// peak memory it added over the process before it ("seconds MiB").
+int exportRenderedPagesRun(ExportKind kind, int count) {
     const int dpi = exportRenderDpi(kind);
     std::vector<kelm::report::Page> display;
     for (int i = 1; i <= count; ++i)
@@ -225,21 +228,40 @@ void BM_ExportRenderedPages(benchmark::State& state) {
     const ExportPages pages(
         count, [&display, dpi](int n) { return kelm::report::renderToImage(display[size_t(n - 1)], dpi); });
     QTemporaryDir dir;
+    const bool peakReset = kelm::bench::resetPeak();
+    const double before = kelm::bench::residentMiB();
+    const Timer t;
+    const ExportResult r = exportReport({pages, kA4, false, kind, dir.path(), QStringLiteral("raport")});
+    const double wall = t.wall();
+    if (!r.ok) return 1;
+    std::printf("%f %f\n", wall, peakReset ? kelm::bench::peakMiB() - before : -1.0);
+    return 0;
+}
+
+// Each export runs in a process of its own: what one export leaves behind (font caches, the
+// allocator's free lists) would otherwise feed the next one's memory.
+void BM_ExportRenderedPages(benchmark::State& state) {
+    const ExportKind kind = state.range(0) == 0 ? ExportKind::PdfHigh : ExportKind::PdfLow;
+    const int count = int(state.range(1));
     double total = 0;
     double addedMiB = 0;
     for (auto _ : state) {
-        const bool peakReset = kelm::bench::resetPeak();
-        const double before = kelm::bench::residentMiB();
-        const Timer t;
-        const ExportResult r = exportReport({pages, kA4, false, kind, dir.path(), QStringLiteral("raport")});
-        total += t.wall();
-        if (!r.ok) {
-            state.SkipWithError(r.detail.toStdString().c_str());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--export-run"), QString::number(int(kind)), QString::number(count)});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the export failed");
             return;
         }
-        if (peakReset) addedMiB = std::max(addedMiB, kelm::bench::peakMiB() - before);
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() != 2) {
+            state.SkipWithError("the export printed no figures");
+            return;
+        }
+        total += figures[0].toDouble();
+        addedMiB = std::max(addedMiB, figures[1].toDouble());
     }
-    const QSize px = kelm::report::imageSize(display.front(), dpi);
+    const QSize px = pagePixelSize(kA4, false, exportRenderDpi(kind));
     const double perExport = total / double(state.iterations());
     state.SetLabel(kind == ExportKind::PdfHigh ? "high (8-bit + Flate, 150 dpi)" : "low (JPEG, 200 dpi)");
     state.counters["threads"] = exportThreadCount(0);
@@ -262,6 +284,8 @@ BENCHMARK(BM_ExportRenderedPages)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--export-run") == 0)
+        return exportRenderedPagesRun(static_cast<ExportKind>(std::atoi(argv[2])), std::atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
