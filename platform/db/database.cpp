@@ -60,16 +60,8 @@ Database::Database(const QString& connectionString, const QString& user)
 Database::~Database() {
     ISC_STATUS_ARRAY status;
     const auto open = d->transactions;
-    for (Transaction* tr : open) {
-        if (tr->isActive()) {
-            isc_rollback_transaction(status, static_cast<isc_tr_handle*>(tr->handle()));
-            if (detail::failed(status))
-                qWarning("kelm::db: rollback before detach failed: %s",
-                         detail::statusError(status, {}).what());
-        }
-        tr->m_handle = 0;
-        tr->m_db = nullptr;
-    }
+    for (Transaction* tr : open)
+        tr->cutOff();
     if (d->db) {
         isc_detach_database(status, &d->db);
         if (detail::failed(status))
@@ -77,7 +69,17 @@ Database::~Database() {
     }
 }
 
-void* Database::handle() { return &d->db; }
+void* Database::handle() {
+    return &d->db;
+}
+
+int Database::statementCount() const {
+    return d->statements->load();
+}
+
+void Database::forgetTableDefinitions() {
+    d->tableMeta.clear();
+}
 
 std::unique_ptr<Database> Database::open(const AliasConfig& alias) {
     return open(alias.connectionString(), alias.user, alias.password);
@@ -121,6 +123,7 @@ void Database::executeScript(const QString& sql) {
         isc_dsql_execute_immediate(status, &d->db, static_cast<isc_tr_handle*>(tr.handle()), 0, text.constData(),
                                    SQL_DIALECT_V6, nullptr);
         detail::check(status, u"Błąd w instrukcji skryptu: "_s + detail::firstLine(statement), statement);
+        tr.m_changedMetadata = true; // a script mostly defines tables
         tr.commit();
     }
 }

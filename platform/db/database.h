@@ -17,6 +17,8 @@ namespace kelm::db {
 using Params = QList<QPair<QString, QVariant>>;
 
 class Transaction;
+struct TableMeta;
+TableMeta tableMeta(Transaction& tr, const QString& table);
 
 class Database {
 public:
@@ -50,6 +52,13 @@ public:
     // A null value removes the variable.
     void setContext(const QString& name, const QVariant& value, Transaction& transaction);
 
+    // Cached datasets read a table's columns and key once per attachment. DDL run through this
+    // attachment forgets them by itself; call this after another program changed the tables.
+    void forgetTableDefinitions();
+
+    // Statement handles of this attachment held by live queries (a failed prepare holds none).
+    int statementCount() const;
+
     QString connectionString() const { return m_connectionString; }
     QString user() const { return m_user; }
 
@@ -59,6 +68,7 @@ public:
 private:
     friend class Transaction;
     friend class Query;
+    friend TableMeta tableMeta(Transaction& tr, const QString& table);
     Database(const QString& connectionString, const QString& user);
     struct Impl;
     std::unique_ptr<Impl> d;

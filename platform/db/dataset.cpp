@@ -34,6 +34,12 @@ void DatasetPrivate::requireOpen() const {
                            (tableName.isEmpty() ? QString() : u" ("_s + tableName + u')') + u'.');
 }
 
+void DatasetPrivate::requireNoWriteInFlight() const {
+    if (writeInFlight)
+        throw DatasetError(u"Zmiany zbioru danych "_s + (tableName.isEmpty() ? writeTable() : tableName) +
+                           u" są zapisywane w transakcji, która nie została jeszcze zakończona."_s);
+}
+
 static void requireClosed(const DatasetPrivate* d) {
     if (d->open)
         throw DatasetError(u"Operacja niemożliwa na otwartym zbiorze danych ("_s + d->tableName + u")."_s);
@@ -292,12 +298,13 @@ void DatasetPrivate::assign(Field& f, const QVariant& v) {
 
 void DatasetPrivate::beginNewRow(bool appendAtEnd) {
     requireOpen();
+    requireNoWriteInFlight();
     if (!q->canModify()) throw DatasetError(u"Zbiór danych "_s + tableName + u" jest tylko do odczytu."_s);
     q->checkBrowseMode();
     if (master && master->d->state == DatasetState::Insert) master->post();
     if (q->beforeInsert) q->beforeInsert(*q);
 
-    auto row = std::make_unique<Row>();
+    RowPtr row(new Row);
     row->values.resize(qsizetype(fields.size()));
     row->serial = nextRowSerial();
     row->status = RowStatus::Inserted;
@@ -355,6 +362,7 @@ void Dataset::insert() {
 void Dataset::edit() {
     d->requireOpen();
     if (isEditing()) return;
+    d->requireNoWriteInFlight();
     if (!canModify()) throw DatasetError(u"Zbiór danych "_s + d->tableName + u" jest tylko do odczytu."_s);
     if (d->view.empty()) {
         append();
@@ -463,6 +471,7 @@ void Dataset::checkBrowseMode() {
 
 void Dataset::deleteRecord() {
     d->requireOpen();
+    d->requireNoWriteInFlight();
     if (d->state == DatasetState::Insert) {
         cancel();
         return;

@@ -37,6 +37,7 @@ using Bookmark = quint64;
 enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
 
 struct DatasetPrivate;
+class Transaction;
 class UpdateWriter;
 
 class Dataset : public QObject {
@@ -169,7 +170,7 @@ private:
     friend class Field;
     friend struct DatasetPrivate;
     friend class UpdateWriter;
-    friend void applyUpdates(const QList<Dataset*>& datasets, Database& db);
+    friend void applyUpdates(const QList<Dataset*>& datasets, Transaction& tr);
     std::unique_ptr<DatasetPrivate> d;
 };
 
@@ -179,5 +180,19 @@ private:
 // dataset keeps its pending changes and the error (DbError, RowConflictError, DatasetError)
 // reaches the caller. Rows in edit are posted first.
 void applyUpdates(const QList<Dataset*>& datasets, Database& db);
+
+// The same writes inside the caller's transaction, so that they and the caller's own
+// statements are committed or undone together:
+//
+//   Transaction tr(db);
+//   applyUpdates({&card, &rows}, tr);
+//   Query(tr, u"UPDATE OSesPom SET ... WHERE ID = :Id"_s).bind(...).exec();
+//   tr.commit();
+//
+// The datasets keep their pending changes until the transaction ends: after the commit the
+// written rows are theirs (new ids filled in), after a rollback everything is still pending and
+// can be written again. Meanwhile they refuse new changes (DatasetError). On an error the
+// transaction holds part of the writes: the caller rolls it back (the guard does).
+void applyUpdates(const QList<Dataset*>& datasets, Transaction& tr);
 
 } // namespace kelm::db

@@ -3,7 +3,9 @@
 #include "platform/db/dataset_p.h"
 #include "platform/db/query.h"
 
+#include <QPointer>
 #include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -164,7 +166,51 @@ int depthIn(const Dataset* ds, const QList<Dataset*>& list) {
 
 } // namespace
 
-void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
+namespace {
+
+quint64 nextApplyTicket() {
+    static quint64 ticket = 0;
+    return ++ticket;
+}
+
+} // namespace
+
+void DatasetPrivate::takeWrittenState(const QHash<quint64, QVariantList>& staged) {
+    DatasetPrivate* d = this;
+    std::vector<Row*> changedRows;
+    std::erase_if(d->rows, [](const RowPtr& r) { return r->deleted && r->status != RowStatus::Inserted; });
+    for (const auto& r : d->rows) {
+        if (r->status == RowStatus::Modified) {
+            r->original.clear();
+            r->status = RowStatus::Unchanged;
+            changedRows.push_back(r.get());
+        } else if (r->status == RowStatus::Inserted && !r->deleted && staged.contains(r->serial)) {
+            const QVariantList& v = staged[r->serial];
+            for (const auto& f : d->fields)
+                if (!f->isCalculated()) r->values[f->index()] = v.at(f->index());
+            r->status = RowStatus::Unchanged;
+            r->parentSerial = 0;
+            d->calcRow(r.get());
+            d->propagateToChildren(r.get());
+            changedRows.push_back(r.get());
+        }
+    }
+    // children added under these rows (in datasets not applied now) match by key from now on
+    for (const auto& det : std::as_const(d->details)) {
+        if (!det) continue;
+        for (const auto& r : det->d->rows)
+            if (r->parentSerial && staged.contains(r->parentSerial)) r->parentSerial = 0;
+    }
+    if (!d->signalsOn()) return;
+    if (changedRows.size() > 100) {
+        d->rebuildView(true);
+    } else {
+        for (Row* r : changedRows)
+            if (const int vi = d->viewIndexOf(r); vi >= 0) emit q->rowChanged(vi);
+    }
+}
+
+void applyUpdates(const QList<Dataset*>& datasets, Transaction& tr) {
     QList<Dataset*> list;
     for (Dataset* ds : datasets)
         if (ds && ds->isOpen() && !list.contains(ds)) list << ds;
@@ -179,6 +225,7 @@ void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
     for (Dataset* ds : std::as_const(list)) {
         if (!ds->hasPendingChanges()) continue;
         DatasetPrivate* d = ds->d.get();
+        d->requireNoWriteInFlight();
         if (d->writeTable().isEmpty() || d->readOnly)
             throw DatasetError(u"Zbiór danych "_s + d->tableName +
                                u" nie może być zapisany (tylko do odczytu)."_s);
@@ -202,57 +249,44 @@ void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
         }
     }
 
-    QHash<quint64, QVariantList> staged;
-    {
-        Transaction tr(db);
-        UpdateWriter applier(tr);
-        for (auto it = work.crbegin(); it != work.crend(); ++it)
-            applier.deleteRows((*it)->d.get());
-        for (Dataset* ds : std::as_const(work)) {
-            applier.updateRows(ds->d.get());
-            applier.insertRows(ds->d.get());
-        }
-        staged = std::move(applier.staged);
-        tr.commit();
+    UpdateWriter applier(tr);
+    for (auto it = work.crbegin(); it != work.crend(); ++it)
+        applier.deleteRows((*it)->d.get());
+    for (Dataset* ds : std::as_const(work)) {
+        applier.updateRows(ds->d.get());
+        applier.insertRows(ds->d.get());
     }
 
-    // written: the rows take their new state
+    // Until the transaction ends the datasets keep their pending changes and refuse new ones;
+    // a commit makes the written rows their own, a rollback leaves everything to be written again.
+    const quint64 ticket = nextApplyTicket();
+    QList<QPointer<Dataset>> written;
     for (Dataset* ds : std::as_const(work)) {
-        DatasetPrivate* d = ds->d.get();
-        std::vector<Row*> changedRows;
-        std::erase_if(d->rows, [](const std::unique_ptr<Row>& r) {
-            return r->deleted && r->status != RowStatus::Inserted;
-        });
-        for (const auto& r : d->rows) {
-            if (r->status == RowStatus::Modified) {
-                r->original.clear();
-                r->status = RowStatus::Unchanged;
-                changedRows.push_back(r.get());
-            } else if (r->status == RowStatus::Inserted && !r->deleted && staged.contains(r->serial)) {
-                const QVariantList& v = staged[r->serial];
-                for (const auto& f : d->fields)
-                    if (!f->isCalculated()) r->values[f->index()] = v.at(f->index());
-                r->status = RowStatus::Unchanged;
-                r->parentSerial = 0;
-                d->calcRow(r.get());
-                d->propagateToChildren(r.get());
-                changedRows.push_back(r.get());
+        ds->d->writeInFlight = ticket;
+        written << ds;
+    }
+    struct InFlight {
+        QList<QPointer<Dataset>> written;
+        quint64 ticket;
+        QHash<quint64, QVariantList> staged;
+        void settle(bool committed) const {
+            for (const QPointer<Dataset>& ds : written) {
+                DatasetPrivate* d = ds ? DatasetPrivate::of(ds.data()) : nullptr;
+                if (!d || d->writeInFlight != ticket) continue; // gone, or closed meanwhile
+                d->writeInFlight = 0;
+                if (committed) d->takeWrittenState(staged);
             }
         }
-        // children added under these rows (in datasets not applied now) match by key from now on
-        for (const auto& det : std::as_const(d->details)) {
-            if (!det) continue;
-            for (const auto& r : det->d->rows)
-                if (r->parentSerial && staged.contains(r->parentSerial)) r->parentSerial = 0;
-        }
-        if (!d->signalsOn()) continue;
-        if (changedRows.size() > 100) {
-            d->rebuildView(true);
-        } else {
-            for (Row* r : changedRows)
-                if (const int vi = d->viewIndexOf(r); vi >= 0) emit ds->rowChanged(vi);
-        }
-    }
+    };
+    const auto inFlight = std::make_shared<InFlight>(InFlight{written, ticket, std::move(applier.staged)});
+    tr.afterCommit([inFlight] { inFlight->settle(true); });
+    tr.afterRollback([inFlight] { inFlight->settle(false); });
+}
+
+void applyUpdates(const QList<Dataset*>& datasets, Database& db) {
+    Transaction tr(db);
+    applyUpdates(datasets, tr);
+    tr.commit();
 }
 
 } // namespace kelm::db

@@ -44,7 +44,7 @@ void DatasetPrivate::load(Database& database) {
     Transaction tr(database);
     TableMeta meta;
     const bool writable = !writeTable().isEmpty();
-    if (writable) meta = readTableMeta(tr, writeTable());
+    if (writable) meta = tableMeta(tr, writeTable());
 
     auto autoField = [&](const QString& name, FieldType type, bool visible) -> Field& {
         auto f = std::unique_ptr<Field>(new Field(q, name, type, 0, false));
@@ -138,21 +138,21 @@ void DatasetPrivate::load(Database& database) {
     std::vector<FieldType> types(static_cast<size_t>(nCols));
     for (int c = 0; c < nCols; ++c)
         types[size_t(c)] = fields[size_t(sourceField[c])]->m_type;
+    constexpr int kBlock = 1024;
+    Row* block = nullptr;
+    int used = kBlock;
     while (query.next()) {
-        auto row = std::make_unique<Row>();
-        row->values.resize(nFields);
-        row->serial = nextRowSerial();
-        for (int c = 0; c < nCols; ++c) {
-            QVariant v = query.value(c);
-            const FieldType t = types[size_t(c)];
-            if (!v.isNull() && t != FieldType::Unknown) {
-                bool ok = true;
-                QVariant cv = detail::toFieldType(t, v, &ok);
-                if (ok) v = std::move(cv);
-            }
-            row->values[sourceField[c]] = std::move(v);
+        if (used == kBlock) {
+            rowBlocks.emplace_back(new Row[kBlock]);
+            block = rowBlocks.back().get();
+            used = 0;
         }
-        rows.push_back(std::move(row));
+        Row* row = &block[used++];
+        row->values = QVariantList(nFields);
+        row->serial = nextRowSerial();
+        for (int c = 0; c < nCols; ++c)
+            row->values[sourceField[c]] = detail::fieldValue(query, c, types[size_t(c)]);
+        rows.emplace_back(row, RowDeleter{true});
     }
     tr.commit();
 
@@ -187,6 +187,7 @@ void Dataset::open(Database& database) {
                 d->calcRow(r.get());
     } catch (...) {
         d->rows.clear();
+        d->rowBlocks.clear();
         d->view.clear();
         d->open = false;
         d->state = DatasetState::Inactive;

@@ -25,6 +25,19 @@ struct Row {
 
 quint64 nextRowSerial();
 
+// The rows read by open() are allocated in blocks; rows added later one by one. A row of a
+// block that goes is emptied in place: its block goes with the dataset's rows.
+struct RowDeleter {
+    bool pooled = false;
+    void operator()(Row* r) const {
+        if (pooled)
+            *r = Row();
+        else
+            delete r;
+    }
+};
+using RowPtr = std::unique_ptr<Row, RowDeleter>;
+
 struct DatasetPrivate {
     explicit DatasetPrivate(Dataset* q) : q(q) {}
     static DatasetPrivate* of(const Dataset* ds) { return ds->d.get(); }
@@ -50,8 +63,9 @@ struct DatasetPrivate {
 
     // rows
     bool open = false;
-    std::vector<std::unique_ptr<Row>> rows; // every row, deleted ones too, in order
-    std::vector<Row*> view;                 // visible rows
+    std::vector<std::unique_ptr<Row[]>> rowBlocks; // before rows: outlives them
+    std::vector<RowPtr> rows;                      // every row, deleted ones too, in order
+    std::vector<Row*> view;                        // visible rows
     int current = -1;
     bool eof = true;
     bool bof = true;
@@ -75,6 +89,9 @@ struct DatasetPrivate {
     bool calcState = false;
     int disableCount = 0;
 
+    // written into a transaction that has not ended yet (the apply's ticket; 0 = none)
+    quint64 writeInFlight = 0;
+
     // helpers
     Row* currentRow() const {
         return current >= 0 && current < int(view.size()) ? view[size_t(current)] : nullptr;
@@ -88,6 +105,10 @@ struct DatasetPrivate {
 
     void requireOpen() const;
     void requireBrowse();
+    // Throws DatasetError while the pending changes are written into an open transaction.
+    void requireNoWriteInFlight() const;
+    // The rows written by an apply whose transaction was committed become the rows as read.
+    void takeWrittenState(const QHash<quint64, QVariantList>& staged);
     Field* find(const QString& name) const;
     void addFieldObject(std::unique_ptr<Field> f);
     void removeUndeclaredFields();

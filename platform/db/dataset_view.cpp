@@ -225,6 +225,7 @@ void Dataset::close() {
     if (beforeClose) beforeClose(*this);
     emit aboutToReset();
     d->rows.clear();
+    d->rowBlocks.clear();
     d->view.clear();
     d->current = -1;
     d->eof = d->bof = true;
@@ -233,6 +234,7 @@ void Dataset::close() {
     d->editBackup.clear();
     d->modified = false;
     d->open = false;
+    d->writeInFlight = 0; // the rows are gone: nothing to take over when that transaction ends
     d->removeUndeclaredFields();
     d->linkFields.clear();
     emit resetDone();
@@ -257,6 +259,7 @@ int Dataset::pendingCount() const {
 
 void Dataset::cancelUpdates() {
     d->requireOpen();
+    d->requireNoWriteInFlight();
     cancel();
     std::vector<Row*> inserted;
     for (const auto& r : d->rows) {

@@ -6,6 +6,8 @@
 #include "platform/db/sqlda.h"
 
 #include <QHash>
+#include <atomic>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +17,28 @@ using detail::check;
 using detail::clientError;
 
 struct Query::Impl {
-    QString sql;                 // as given, for error messages
+    explicit Impl(std::shared_ptr<std::atomic_int> counter) : statements(std::move(counter)) {}
+    // The handle goes with the query, also when preparing it failed.
+    ~Impl() {
+        if (!stmt) return;
+        ISC_STATUS_ARRAY status;
+        isc_dsql_free_statement(status, &stmt, DSQL_drop);
+        --*statements;
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    QString sql; // as given, for error messages
     isc_stmt_handle stmt = 0;
-    int type = 0;                // isc_info_sql_stmt_*
+    std::shared_ptr<std::atomic_int> statements; // the attachment's count of statement handles
+    int type = 0;                                // isc_info_sql_stmt_*
     detail::SqlDa in{1};
     detail::SqlDa out{20};
-    QStringList positionNames;   // parameter name of each '?'
-    QStringList distinctNames;   // as written, first use order
-    QHash<QString, QVariant> values; // upper-case name -> bound value
+    QStringList distinctNames;       // as written, first use order
+    std::vector<int> slotOfPosition; // for each '?': its index in distinctNames
+    std::vector<QVariant> values;    // bound value per distinct name
+    std::vector<char> bound;         // per distinct name: a value was bound
+    int lastSlot = -1;               // where the previous bind() found its name
     QHash<QString, int> columns;     // upper-case column name -> first index
     bool cursorOpen = false;
     bool hasRow = false;
@@ -39,6 +55,18 @@ struct Query::Impl {
         isc_dsql_free_statement(status, &stmt, DSQL_close);
         cursorOpen = false;
         check(status, u"Nie można zamknąć kursora"_s, sql);
+    }
+
+    // Index of the parameter name (case-insensitive), -1 when the statement has none. Callers
+    // mostly bind in the same order on every execution, so the search starts after the name
+    // found last.
+    int slotOf(const QString& name) {
+        const int n = int(distinctNames.size());
+        for (int k = 1; k <= n; ++k) {
+            const int i = (lastSlot + k) % n;
+            if (distinctNames.at(i).compare(name, Qt::CaseInsensitive) == 0) return lastSlot = i;
+        }
+        return -1;
     }
 
     int infoInt(char item) {
@@ -75,20 +103,27 @@ struct Query::Impl {
     }
 };
 
-Query::Query(Transaction& transaction, const QString& sql) : d(std::make_unique<Impl>()), m_tr(transaction) {
+Query::Query(Transaction& transaction, const QString& sql)
+    : d(std::make_unique<Impl>(transaction.database().d->statements)), m_tr(transaction) {
     d->sql = sql;
     const detail::NamedSql named = detail::parseNamedParameters(sql);
-    d->positionNames = named.parameters;
+    d->slotOfPosition.reserve(std::size_t(named.parameters.size()));
     for (const QString& name : named.parameters) {
-        bool known = false;
-        for (const QString& n : std::as_const(d->distinctNames))
-            if (n.compare(name, Qt::CaseInsensitive) == 0) known = true;
-        if (!known) d->distinctNames.append(name);
+        int slot = d->slotOf(name);
+        if (slot < 0) {
+            slot = int(d->distinctNames.size());
+            d->distinctNames.append(name);
+        }
+        d->slotOfPosition.push_back(slot);
     }
+    d->values.resize(std::size_t(d->distinctNames.size()));
+    d->bound.assign(std::size_t(d->distinctNames.size()), 0);
+    d->lastSlot = -1;
 
     ISC_STATUS_ARRAY status;
     isc_dsql_allocate_statement(status, d->db(m_tr), &d->stmt);
     check(status, u"Nie można przygotować zapytania"_s, sql);
+    ++*d->statements;
 
     const QByteArray text = named.sql.toUtf8();
     isc_dsql_prepare(status, d->trh(m_tr), &d->stmt, 0, text.constData(), SQL_DIALECT_V6, d->out.get());
@@ -108,7 +143,7 @@ Query::Query(Transaction& transaction, const QString& sql) : d(std::make_unique<
         check(status, u"Błąd w zapytaniu"_s, sql);
     }
     d->in.allocateForDescribed();
-    if (d->in.count() != d->positionNames.size())
+    if (d->in.count() != int(d->slotOfPosition.size()))
         throw clientError(u"Zapytanie ma parametry bez nazwy (?); używaj parametrów :Nazwa."_s, sql);
 
     d->type = d->infoInt(isc_info_sql_stmt_type);
@@ -120,19 +155,13 @@ Query::Query(Transaction& transaction, const QString& sql) : d(std::make_unique<
     }
 }
 
-Query::~Query() {
-    if (d->stmt) {
-        ISC_STATUS_ARRAY status;
-        isc_dsql_free_statement(status, &d->stmt, DSQL_drop);
-    }
-}
+Query::~Query() = default;
 
 Query& Query::bind(const QString& name, const QVariant& value) {
-    bool known = false;
-    for (const QString& n : std::as_const(d->distinctNames))
-        if (n.compare(name, Qt::CaseInsensitive) == 0) known = true;
-    if (!known) throw clientError(u"Zapytanie nie ma parametru :"_s + name, d->sql);
-    d->values.insert(name.toUpper(), value);
+    const int slot = d->slotOf(name);
+    if (slot < 0) throw clientError(u"Zapytanie nie ma parametru :"_s + name, d->sql);
+    d->values[std::size_t(slot)] = value;
+    d->bound[std::size_t(slot)] = 1;
     return *this;
 }
 
@@ -148,14 +177,15 @@ void Query::exec() {
     d->rowsAffected = 0;
     d->rowsAffectedKnown = true;
 
-    for (int i = 0; i < d->positionNames.size(); ++i) {
-        const QString key = d->positionNames.at(i).toUpper();
-        const auto it = d->values.constFind(key);
-        if (it == d->values.constEnd())
-            throw clientError(u"Nie podano wartości parametru :"_s + d->positionNames.at(i), d->sql);
-        d->in.setValue(i, *it, d->db(m_tr), d->trh(m_tr));
+    const int positions = int(d->slotOfPosition.size());
+    for (int i = 0; i < positions; ++i) {
+        const auto slot = std::size_t(d->slotOfPosition[std::size_t(i)]);
+        if (!d->bound[slot])
+            throw clientError(u"Nie podano wartości parametru :"_s + d->distinctNames.at(qsizetype(slot)),
+                              d->sql);
+        d->in.setValue(i, d->values[slot], d->db(m_tr), d->trh(m_tr));
     }
-    XSQLDA* in = d->positionNames.isEmpty() ? nullptr : d->in.get();
+    XSQLDA* in = positions == 0 ? nullptr : d->in.get();
 
     ISC_STATUS_ARRAY status;
     const bool select = d->type == isc_info_sql_stmt_select || d->type == isc_info_sql_stmt_select_for_upd;
@@ -174,6 +204,10 @@ void Query::exec() {
     } else {
         isc_dsql_execute(status, d->trh(m_tr), &d->stmt, SQLDA_VERSION1, in);
         check(status, u"Błąd wykonania zapytania"_s, d->sql);
+    }
+    if (d->type == isc_info_sql_stmt_ddl) {
+        m_tr.m_changedMetadata = true;
+        m_tr.database().d->tableMeta.clear();
     }
     if (d->type == isc_info_sql_stmt_insert || d->type == isc_info_sql_stmt_update ||
         d->type == isc_info_sql_stmt_delete || d->type == isc_info_sql_stmt_exec_procedure)
@@ -217,7 +251,17 @@ QVariant Query::value(int index) const {
     return d->out.value(index, d->db(m_tr), d->trh(m_tr));
 }
 
-int Query::columnCount() const { return d->out.count(); }
+QVariant detail::fieldValue(const Query& query, int index, FieldType type) {
+    const auto& d = query.d;
+    if (index < 0 || index >= d->out.count())
+        throw clientError(u"Zapytanie nie ma kolumny nr "_s + QString::number(index), d->sql);
+    if (!d->hasRow) throw clientError(u"Zapytanie nie ma bieżącego wiersza."_s, d->sql);
+    return d->out.fieldValue(index, type, d->db(query.m_tr), d->trh(query.m_tr));
+}
+
+int Query::columnCount() const {
+    return d->out.count();
+}
 
 QString Query::columnName(int index) const {
     if (index < 0 || index >= d->out.count()) return {};

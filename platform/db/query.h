@@ -30,6 +30,13 @@
 
 namespace kelm::db {
 
+class Query;
+enum class FieldType;
+namespace detail {
+// Column value of the current row in a field type's own value type (for cached datasets).
+QVariant fieldValue(const Query& query, int index, FieldType type);
+} // namespace detail
+
 class Query {
 public:
     // Prepares the statement. Throws DbError (syntax, unknown table, ...).
@@ -64,6 +71,7 @@ public:
     Transaction& transaction() { return m_tr; }
 
 private:
+    friend QVariant detail::fieldValue(const Query& query, int index, FieldType type);
     struct Impl;
     std::unique_ptr<Impl> d;
     Transaction& m_tr;

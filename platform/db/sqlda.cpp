@@ -1,6 +1,7 @@
 #include "platform/db/sqlda.h"
 
 #include "platform/db/fb_status.h"
+#include "platform/db/field.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -169,6 +170,68 @@ QVariant SqlDa::value(int i, isc_db_handle* db, isc_tr_handle* tr) const {
     default:
         throw clientError(u"Nieobsługiwany typ kolumny "_s + QString::fromUtf8(x.aliasname, x.aliasname_length));
     }
+}
+
+QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const {
+    const XSQLVAR& x = var(i);
+    if ((x.sqltype & 1) && *x.sqlind < 0) return QVariant();
+    const char* p = x.sqldata;
+    const short charset = static_cast<short>(x.sqlsubtype & 0xFF);
+    const bool text = type == FieldType::String || type == FieldType::Memo;
+    const bool real = type == FieldType::Double || type == FieldType::Numeric;
+    switch (x.sqltype & ~1) {
+    case SQL_VARYING:
+        if (text && charset != kCharsetOctets) return QString::fromUtf8(p + 2, load<short>(p));
+        break;
+    case SQL_SHORT:
+    case SQL_LONG: {
+        const qint64 v = (x.sqltype & ~1) == SQL_SHORT ? load<ISC_SHORT>(p) : load<ISC_LONG>(p);
+        if (x.sqlscale < 0 && real) return scaled(v, x.sqlscale);
+        if (x.sqlscale != 0) break;
+        if (type == FieldType::Integer || type == FieldType::SmallInt) return int(v);
+        if (type == FieldType::BigInt) return v;
+        if (real) return double(v);
+        break;
+    }
+    case SQL_INT64: {
+        const qint64 v = load<ISC_INT64>(p);
+        if (x.sqlscale < 0 && real) return scaled(v, x.sqlscale);
+        if (x.sqlscale == 0 && type == FieldType::BigInt) return v;
+        break;
+    }
+    case SQL_FLOAT:
+        if (type == FieldType::Float) return load<float>(p);
+        break;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        if (real) return load<double>(p);
+        break;
+    case SQL_TYPE_DATE:
+        if (type == FieldType::Date) {
+            const QDate d = decodeDate(load<ISC_DATE>(p));
+            return d.isValid() ? QVariant(d) : QVariant();
+        }
+        break;
+    case SQL_TIMESTAMP:
+        if (type == FieldType::DateTime) {
+            const auto ts = load<ISC_TIMESTAMP>(p);
+            const QDateTime dt(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
+            return dt.isValid() ? QVariant(dt) : QVariant();
+        }
+        break;
+    case SQL_BOOLEAN:
+        if (type == FieldType::Boolean) return load<unsigned char>(p) != 0;
+        break;
+    default:
+        break;
+    }
+    // The rest (other pairings, CHAR padding, blobs) as a value converted to the field's type;
+    // a value that does not convert stays as read.
+    QVariant v = value(i, db, tr);
+    if (v.isNull() || type == FieldType::Unknown) return v;
+    bool ok = true;
+    QVariant converted = toFieldType(type, v, &ok);
+    return ok ? converted : v;
 }
 
 void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle* tr) {

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace kelm::db {
+enum class FieldType;
+}
+
 namespace kelm::db::detail {
 
 class SqlDa {
@@ -30,6 +34,9 @@ public:
 
     // Output: the value of column i of the fetched row. Blobs are read through db/tr.
     QVariant value(int i, isc_db_handle* db, isc_tr_handle* tr) const;
+    // Output: the value of column i in a field type's own value type, as toFieldType() makes it
+    // from value(); taken straight from the buffer where the column's type fits the field's.
+    QVariant fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const;
 
     // Input: sets parameter i from v (null QVariant -> NULL). Blobs are written through db/tr.
     void setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle* tr);

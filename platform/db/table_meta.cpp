@@ -1,5 +1,6 @@
 #include "platform/db/table_meta.h"
 
+#include "platform/db/database_impl.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/query.h"
 
@@ -76,6 +77,16 @@ TableMeta readTableMeta(Transaction& tr, const QString& table) {
     pk.bind(u"T"_s, meta.table).exec();
     while (pk.next())
         meta.primaryKey << pk.value(0).toString();
+    return meta;
+}
+
+TableMeta tableMeta(Transaction& tr, const QString& table) {
+    auto& cache = tr.database().d->tableMeta;
+    const QString key = table.toUpper();
+    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    TableMeta meta = readTableMeta(tr, key);
+    // DDL still uncommitted in this transaction may be undone: not worth keeping.
+    if (!tr.m_changedMetadata) cache.insert(key, meta);
     return meta;
 }
 

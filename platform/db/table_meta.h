@@ -28,5 +28,8 @@ struct TableMeta {
 
 // Throws DatasetError when the table does not exist, DbError on a database failure.
 TableMeta readTableMeta(Transaction& tr, const QString& table);
+// As readTableMeta, read once per attachment and kept until DDL runs through it (or
+// Database::forgetTableDefinitions()).
+TableMeta tableMeta(Transaction& tr, const QString& table);
 
 } // namespace kelm::db

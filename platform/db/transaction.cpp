@@ -30,16 +30,24 @@ struct Transaction::Statements {
 };
 
 Transaction::~Transaction() {
-    m_statements.reset(); // statements go before their transaction
-    if (m_handle) {
-        ISC_STATUS_ARRAY status;
-        isc_rollback_transaction(status, &m_handle);
-        if (detail::failed(status))
-            qWarning("kelm::db: rollback failed: %s", detail::statusError(status, {}).what());
-        m_handle = 0;
-        finished(false);
-    }
+    rollbackQuietly();
     if (m_db) m_db->d->transactions.remove(this);
+}
+
+void Transaction::rollbackQuietly() noexcept {
+    m_statements.reset(); // statements go before their transaction
+    if (!m_handle) return;
+    ISC_STATUS_ARRAY status;
+    isc_rollback_transaction(status, &m_handle);
+    if (detail::failed(status))
+        qWarning("kelm::db: rollback failed: %s", detail::statusError(status, {}).what());
+    m_handle = 0;
+    finished(false);
+}
+
+void Transaction::cutOff() noexcept {
+    rollbackQuietly();
+    m_db = nullptr;
 }
 
 void Transaction::commit() {
@@ -81,19 +89,29 @@ Query& Transaction::prepared(const QString& sql) {
 }
 
 void Transaction::finished(bool committed) noexcept {
+    // DDL of this transaction is committed or undone now: table definitions read meanwhile
+    // may be either.
+    if (m_changedMetadata && m_db) m_db->d->tableMeta.clear();
+    m_changedMetadata = false;
     auto commitActions = std::move(m_afterCommit);
     auto rollbackActions = std::move(m_afterRollback);
     m_afterCommit.clear();
     m_afterRollback.clear();
     if (committed) {
-        for (auto& a : commitActions) a();
+        for (auto& a : commitActions)
+            a();
     } else {
-        for (auto it = rollbackActions.rbegin(); it != rollbackActions.rend(); ++it) (*it)();
+        for (auto it = rollbackActions.rbegin(); it != rollbackActions.rend(); ++it)
+            (*it)();
     }
 }
 
-bool Transaction::isActive() const { return m_handle != 0; }
+bool Transaction::isActive() const {
+    return m_handle != 0;
+}
 
-void* Transaction::handle() { return &m_handle; }
+void* Transaction::handle() {
+    return &m_handle;
+}
 
 } // namespace kelm::db

@@ -29,8 +29,9 @@ public:
 
     // What to do once the work of this transaction is final: afterCommit actions run after a
     // successful commit (in the order given), afterRollback actions when the transaction ends
-    // without one - rolled back, or destroyed while active - (in reverse order), so that objects
-    // in memory follow what the database holds. The actions must not throw.
+    // without one - rolled back, destroyed while active, or cut off by closing the database - (in
+    // reverse order), so that objects in memory follow what the database holds. The actions must
+    // not throw.
     void afterCommit(std::function<void()> action);
     void afterRollback(std::function<void()> action);
 
@@ -43,13 +44,19 @@ public:
 
 private:
     friend class Database;
+    friend class Query;
+    friend TableMeta tableMeta(Transaction& tr, const QString& table);
     void finished(bool committed) noexcept;
+    void rollbackQuietly() noexcept; // warns instead of throwing
+    void cutOff() noexcept;          // the database is closing before this transaction
+
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::function<void()>> m_afterRollback;
     struct Statements;
     std::unique_ptr<Statements> m_statements;
-    Database* m_db; // set to null when the database is closed first
-    unsigned int m_handle = 0; // isc_tr_handle
+    Database* m_db;                 // set to null when the database is closed first
+    unsigned int m_handle = 0;      // isc_tr_handle
+    bool m_changedMetadata = false; // ran DDL: the database's cached table definitions are stale
 };
 
 } // namespace kelm::db

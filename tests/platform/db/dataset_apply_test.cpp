@@ -144,6 +144,50 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Dataset& s) { s.setValue(u"IDS"_s, 0); }, -803}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A card save: the datasets' writes and the caller's own statements in one transaction.
+TEST_F(DatasetApply, WritesInTheCallersTransactionAreCommittedOrUndoneWithItsOwnStatements) {
+    Dataset karta, pomiar, sklad;
+    openCards(karta, pomiar, sklad);
+    editCards(karta, pomiar, sklad);
+    const QString failing = u"UPDATE KARTA SET NAZWA = NULL WHERE ID = 2"_s; // NOT NULL
+    const QString plain = u"UPDATE KARTA SET MIERZONY = 7 WHERE ID = 2"_s;
+
+    try {
+        db::Transaction tr(*db);
+        db::applyUpdates({&karta, &pomiar, &sklad}, tr);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM KARTA"_s), 3) << "not committed yet";
+        EXPECT_THROW(karta.edit(), db::DatasetError) << "no new changes while the writes wait";
+        EXPECT_THROW(pomiar.cancelUpdates(), db::DatasetError);
+        db::Query(tr, plain).exec();
+        db::Query(tr, failing).exec();
+        FAIL() << "the plain statement did not fail";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlCode(), -625) << e.what();
+    }
+    expectNothingWritten();
+    EXPECT_EQ(count(u"SELECT MIERZONY FROM KARTA WHERE ID = 2"_s), 0);
+    EXPECT_EQ(karta.pendingCount(), 2); // renamed card 1, new card
+    EXPECT_EQ(pomiar.pendingCount(), 3);
+    EXPECT_EQ(sklad.pendingCount(), 1);
+    EXPECT_EQ(karta.fieldByName(u"ID"_s).asInteger(), 0) << "no id from the undone insert";
+
+    // the same changes again, now with statements that succeed: one commit writes them all
+    db::Transaction tr(*db);
+    db::applyUpdates({&karta, &pomiar, &sklad}, tr);
+    db::Query(tr, plain).exec();
+    tr.commit();
+    EXPECT_EQ(count(u"SELECT MIERZONY FROM KARTA WHERE ID = 2"_s), 7);
+    EXPECT_EQ(scalar(u"SELECT NAZWA FROM KARTA WHERE ID = 1"_s).toString(), u"Hałas ciągły"_s);
+    const int id = karta.fieldByName(u"ID"_s).asInteger();
+    EXPECT_GT(id, 100);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM POMIAR WHERE ID = :I"_s, {{u"I"_s, id}}), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM POMIAR WHERE ID = 1"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SKLADNIK WHERE IDKARTY = :I"_s, {{u"I"_s, id}}), 1);
+    EXPECT_FALSE(karta.hasPendingChanges() || pomiar.hasPendingChanges() || sklad.hasPendingChanges());
+    karta.edit(); // changes are taken again
+    karta.cancel();
+}
+
 TEST_F(DatasetApply, CancelUpdatesRestoresTheRowsAsRead) {
     Dataset karta, pomiar, sklad;
     openCards(karta, pomiar, sklad);

@@ -4,6 +4,8 @@
 #include "dataset_test_util.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +269,62 @@ TEST_F(DatasetBehaviour, SelectWithAnUpdateTableWritesOnlyThatTablesColumns) {
     ds.post();
     ds.applyUpdates();
     EXPECT_EQ(scalar(u"SELECT OPIS FROM POMIAR WHERE ID = 2 AND NR = 1"_s).toString(), u"hala 2"_s);
+}
+
+// Rows of the system table of column definitions read by this attachment so far.
+int columnDefinitionReads(db::Database& d) {
+    return d
+        .scalar(
+            u"SELECT COALESCE(SUM(r.MON$RECORD_SEQ_READS + r.MON$RECORD_IDX_READS), 0) "
+            u"FROM MON$TABLE_STATS t JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = t.MON$RECORD_STAT_ID "
+            u"JOIN MON$ATTACHMENTS a ON a.MON$STAT_ID = t.MON$STAT_ID "
+            u"WHERE a.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND t.MON$TABLE_NAME = 'RDB$RELATION_FIELDS'"_s)
+        .toInt();
+}
+
+TEST_F(DatasetBehaviour, TableDefinitionIsReadOncePerAttachmentUntilTheTableChanges) {
+    auto openKarta = [this](Dataset& ds) {
+        ds.setTableName(u"KARTA"_s);
+        ds.setOrderBy(u"ID"_s);
+        ds.open(*db);
+    };
+    Dataset first;
+    openKarta(first);
+    const int reads = columnDefinitionReads(*db);
+    EXPECT_GT(reads, 0);
+
+    Dataset second;
+    openKarta(second);
+    EXPECT_EQ(columnDefinitionReads(*db), reads) << "the second open read the definition again";
+    ASSERT_EQ(second.fieldCount(), first.fieldCount());
+    for (int i = 0; i < first.fieldCount(); ++i) {
+        EXPECT_EQ(second.field(i).name(), first.field(i).name());
+        EXPECT_EQ(second.field(i).type(), first.field(i).type());
+        EXPECT_EQ(second.field(i).size(), first.field(i).size());
+        EXPECT_EQ(second.field(i).isRequired(), first.field(i).isRequired());
+    }
+    EXPECT_EQ(second.keyFields(), QStringList{u"ID"_s});
+    EXPECT_EQ(second.recordCount(), 3);
+    second.last();
+    EXPECT_EQ(second.fieldByName(u"NAZWA"_s).asString(), u"Drgania"_s);
+
+    // a column added through this attachment (script or statement) is seen by the next open
+    db->executeScript(u"ALTER TABLE KARTA ADD KOD VARCHAR(5) DEFAULT 'K' NOT NULL;"_s);
+    Dataset third;
+    openKarta(third);
+    ASSERT_NE(third.findField(u"KOD"_s), nullptr);
+    EXPECT_EQ(third.fieldByName(u"KOD"_s).size(), 5);
+    EXPECT_FALSE(third.fieldByName(u"KOD"_s).isRequired()) << "the default fills it";
+    third.first();
+    EXPECT_EQ(third.fieldByName(u"KOD"_s).asString(), u"K"_s);
+    {
+        db::Transaction tr(*db);
+        db::Query(tr, u"ALTER TABLE KARTA ADD UWAGI2 VARCHAR(10)"_s).exec();
+        tr.commit();
+    }
+    Dataset fourth;
+    openKarta(fourth);
+    EXPECT_NE(fourth.findField(u"UWAGI2"_s), nullptr);
 }
 
 } // namespace

@@ -166,3 +166,31 @@ TEST(Query, ContextVariableIsSeenByTheSameAttachment) {
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.value(0).isNull());
 }
+
+// A statement that fails while it is prepared must not stay behind on the attachment: a
+// program connection lives for the whole run, and repeated failures would pile up.
+TEST(Query, FailedPreparesLeaveNoStatementBehind) {
+    auto f = freshDatabase(u"CREATE TABLE T (ID INTEGER);"_s);
+    auto statements = [&] {
+        return f.db
+            ->scalar(u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"_s)
+            .toInt();
+    };
+    const QString failing[] = {
+        u"SELEC ID FROM T"_s,               // syntax
+        u"SELECT ID FROM NIE_MA_TABELI"_s,  // unknown table
+        u"SELECT ID FROM T WHERE ID = ?"_s, // prepared by the engine, refused by us afterwards
+    };
+    const int before = statements();
+    Transaction tr(*f.db);
+    {
+        Query kept(tr, u"SELECT ID FROM T"_s);
+        for (int i = 0; i < 1000; ++i)
+            for (const QString& sql : failing)
+                EXPECT_THROW(Query(tr, sql), DbError) << sql.toStdString();
+        EXPECT_EQ(f.db->statementCount(), 1) << "the client handles of the failed ones are freed too";
+    }
+    EXPECT_EQ(f.db->statementCount(), 0);
+    EXPECT_EQ(statements(), before);
+    tr.commit();
+}
