@@ -22,9 +22,9 @@
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
+#include "registry/admin_menu.h"
 #include "registry/list_order.h"
 #include "registry/main_window_rules.h"
-#include "registry/admin_menu.h"
 #include "registry/session_dialog.h"
 #include "registry/structure_tree.h"
 #include "registry/window_style.h"
@@ -404,9 +404,12 @@ void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo) {
     P.OcenaRyzKol = core::Opcje().OcenaRyzKol;
     P.SortStrukKod = core::Opcje().SortStrukKod;
     if (Drzewo == tvStruktPrzeds) {
-        // The selected node and its workstation go with the old tree.
+        // The node, its element and the element's workstation with its factor and session
+        // objects go with the old tree.
         core::programState().BiezWezel = nullptr;
         core::programState().BiezStanowisko = nullptr;
+        WypelnijListe(lbCzynniki, {}, {});
+        WypelnijListe(lbSesjePom, {}, {});
     }
     registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P);
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) UstawObrazki(Drzewo->topLevelItem(i));

@@ -23,11 +23,11 @@ namespace kelm::registry {
 
 namespace {
 
-// Every element ever put into the main tree: kept until the end of the program, because copied
-// trees share them.
-std::vector<std::unique_ptr<TStrukt>>& elementy() {
-    static std::vector<std::unique_ptr<TStrukt>> v;
-    return v;
+// The tree view's property that holds the elements its nodes point to.
+constexpr const char* kWlasnoscElementow = "kelmElementyDrzewa";
+
+void ustawElementy(QTreeWidget& Drzewo, std::shared_ptr<const TElementyDrzewa> Elementy) {
+    Drzewo.setProperty(kWlasnoscElementow, QVariant::fromValue(std::move(Elementy)));
 }
 
 void ustawStrukt(QTreeWidgetItem* Wezel, TStrukt* S) {
@@ -101,6 +101,23 @@ QString TekstWezla(const TStrukt& S) {
     return u'[' + S.Kod + u"] "_s + S.SkrotNazwa;
 }
 
+TElementyDrzewa::TElementyDrzewa() = default;
+TElementyDrzewa::~TElementyDrzewa() = default;
+
+TStrukt& TElementyDrzewa::Nowy() {
+    constexpr int kBlok = 512; // elements allocated together
+    if (m_wBloku == kBlok || m_bloki.empty()) {
+        m_bloki.push_back(std::make_unique<TStrukt[]>(kBlok));
+        m_wBloku = 0;
+    }
+    ++m_ile;
+    return m_bloki.back()[m_wBloku++];
+}
+
+std::shared_ptr<const TElementyDrzewa> ElementyDrzewa(const QTreeWidget& Drzewo) {
+    return Drzewo.property(kWlasnoscElementow).value<std::shared_ptr<const TElementyDrzewa>>();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void TWezlyDrzewa::Dodaj(int Id, QTreeWidgetItem* Wezel) {
@@ -132,85 +149,92 @@ QTreeWidgetItem* DajWezelRodzica(int Poziom, int IdRodzica) {
 QString ZapytaniePoziomu(bool OcenaRyzKol) {
     const QString Ocena = OcenaRyzKol ? u"OcenaKomp"_s : u"OcenaKonc"_s;
     QStringList l;
-    l << u" SELECT OStrukt.Id AS IdStrukt, OSesPom.Id AS IdSesPom, IDRodzStrukt, NrPoz, TypStrukt, OSesPom.Data, "_s
-      << u" "_s + Ocena + u" As OcenaKol,"_s
-      << u" SkrotNazwa, Kod, OStrukt.Nazwa, Gmina, Miejscow, Adres, KodPocz, Telefon, Fax, "_s
-      << u" Nip, NrRegon, KodEKD, NrPIS, BranzaKGN, Usuniety, DataUtw, DataUsun, Email, PlikLogo, KodPKD "_s
-      << u" FROM OStrukt LEFT OUTER JOIN OSesPom ON (OStrukt.Id = OSesPom.IdStan AND OSesPom.Data = (SELECT MAX(Data) FROM OSesPom WHERE IdStan = OStrukt.Id AND OSesPom.Data <= :DataUtw))"_s
-      << u" LEFT OUTER JOIN PCzynSes ON (OSesPom.Id = PCzynSes.IdSesjaPom AND "_s
-      << u" "_s + Ocena + u" = (SELECT MAX("_s + Ocena + u")"_s
-      << u" FROM PCzynSes WHERE IdSesjaPom = OSesPom.id))"_s
-      << u" WHERE (DataUtw <= :DataUtw) AND (Usuniety = 0 OR (Usuniety = 1 AND DataUsun > :DataUtw))"_s
-      << u" AND NrPoz = :NrPoz"_s;
+    l << u" SELECT s.Id AS IdStrukt, s.IDRodzStrukt, s.NrPoz, s.TypStrukt,"_s
+      << u" (SELECT MAX(p."_s + Ocena + u") FROM PCzynSes p WHERE p.IdSesjaPom ="_s
+      << u"   (SELECT FIRST 1 o.Id FROM OSesPom o WHERE o.IdStan = s.Id AND o.Data <= :DataUtw"_s
+      << u"    ORDER BY o.Data DESC, o.Id DESC)) AS OcenaKol,"_s
+      << u" s.SkrotNazwa, s.Kod, s.Nazwa, s.Gmina, s.Miejscow, s.Adres, s.KodPocz, s.Telefon, s.Fax,"_s
+      << u" s.Nip, s.NrRegon, s.KodEKD, s.NrPIS, s.BranzaKGN, s.Usuniety, s.DataUtw, s.DataUsun, s.Email,"_s
+      << u" s.PlikLogo, s.KodPKD FROM OStrukt s"_s
+      << u" WHERE (s.DataUtw <= :DataUtw) AND (s.Usuniety = 0 OR (s.Usuniety = 1 AND s.DataUsun > :DataUtw))"_s
+      << u" AND s.NrPoz = :NrPoz"_s;
     return l.join(u'\n');
 }
 
 namespace {
 
-// One element of a level with the session its row came from (-1: none).
-struct WierszPoziomu {
-    framework::DaneStrukt Dane;
-    int IdSesPom = -1;
+// Columns of the level query.
+enum KolumnaPoziomu {
+    kId,
+    kIdRodzStrukt,
+    kNrPoz,
+    kTypStrukt,
+    kOcenaKol,
+    kSkrotNazwa,
+    kKod,
+    kNazwa,
+    kGmina,
+    kMiejscow,
+    kAdres,
+    kKodPocz,
+    kTelefon,
+    kFax,
+    kNip,
+    kNrRegon,
+    kKodEKD,
+    kNrPIS,
+    kBranzaKGN,
+    kUsuniety,
+    kDataUtw,
+    kDataUsun,
+    kEmail,
+    kPlikLogo,
 };
 
-// The rows of one level, one per element: the row of its highest session id. Several rows of an
-// element come from several sessions on its latest date and from several factors with the
-// highest grade.
-QList<WierszPoziomu> CzytajPoziom(db::Query& q, const std::function<void()>& Krok) {
+// The element of the current row of the level query.
+void CzytajElement(const db::Query& q, TStrukt& S) {
     auto data = [](const QVariant& v) { return v.isNull() ? 0.0 : core::toDateTime(v.toDate()); };
-    QList<WierszPoziomu> Wiersze;
-    QHash<int, qsizetype> Indeks;
-    while (q.next()) {
-        Krok();
-        const int IdStrukt = q.value(0).toInt();
-        const int IdSesPom = q.value(1).isNull() ? -1 : q.value(1).toInt();
-        const auto it = Indeks.constFind(IdStrukt);
-        if (it != Indeks.constEnd() && Wiersze[*it].IdSesPom >= IdSesPom) continue;
-        WierszPoziomu W;
-        W.IdSesPom = IdSesPom;
-        framework::DaneStrukt& D = W.Dane;
-        D.Id = IdStrukt;
-        D.IdRodzStrukt = q.value(2).toInt();
-        D.NrPoz = q.value(3).toInt();
-        D.TypStrukt = q.value(4).toInt();
-        D.PoziomRyzyka = q.value(6).isNull() ? 0 : q.value(6).toInt();
-        D.SkrotNazwa = q.value(7).toString();
-        D.Kod = q.value(8).toString();
-        D.Nazwa = q.value(9).toString();
-        D.Gmina = q.value(10).toString();
-        D.Miejscow = q.value(11).toString();
-        D.Adres = q.value(12).toString();
-        D.KodPocz = q.value(13).toString();
-        D.Telefon = q.value(14).toString();
-        D.Fax = q.value(15).toString();
-        D.Nip = q.value(16).toString();
-        D.NrRegon = q.value(17).toString();
-        D.KodEKD = q.value(18).toString();
-        D.NrPIS = q.value(19).toString();
-        D.BranzaKGN = q.value(20).toString();
-        D.Usuniety = q.value(21).toInt();
-        D.DataUtw = data(q.value(22));
-        D.DataUsun = data(q.value(23));
-        D.Email = q.value(24).toString();
-        D.PlikLogo = q.value(25).toString();
-        if (it != Indeks.constEnd())
-            Wiersze[*it] = std::move(W);
-        else {
-            Indeks.insert(IdStrukt, Wiersze.size());
-            Wiersze.append(std::move(W));
-        }
-    }
-    return Wiersze;
+    auto tekst = [&q](int k) { return q.value(k).toString(); };
+    S.Id = q.value(kId).toInt();
+    S.IdRodzStrukt = q.value(kIdRodzStrukt).toInt();
+    S.NrPoz = q.value(kNrPoz).toInt();
+    S.TypStrukt = q.value(kTypStrukt).toInt();
+    const QVariant Ocena = q.value(kOcenaKol);
+    S.PoziomRyzyka = Ocena.isNull() ? 0 : Ocena.toInt();
+    S.SkrotNazwa = tekst(kSkrotNazwa);
+    S.Kod = tekst(kKod);
+    S.Nazwa = tekst(kNazwa);
+    S.Gmina = tekst(kGmina);
+    S.Miejscow = tekst(kMiejscow);
+    S.Adres = tekst(kAdres);
+    S.KodPocz = tekst(kKodPocz);
+    S.Telefon = tekst(kTelefon);
+    S.Fax = tekst(kFax);
+    S.Nip = tekst(kNip);
+    S.NrRegon = tekst(kNrRegon);
+    S.KodEKD = tekst(kKodEKD);
+    S.NrPIS = tekst(kNrPIS);
+    S.BranzaKGN = tekst(kBranzaKGN);
+    S.Usuniety = q.value(kUsuniety).toInt();
+    S.DataUtw = data(q.value(kDataUtw));
+    S.DataUsun = data(q.value(kDataUsun));
+    S.Email = tekst(kEmail);
+    S.PlikLogo = tekst(kPlikLogo);
 }
+
+// The progress bar moves every this many rows.
+constexpr int kKrokPostepu = 256;
 
 } // namespace
 
 void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa& P, QStringList* Identyfikatory) {
     Drzewo.setUpdatesEnabled(false);
     Drzewo.setSortingEnabled(false);
-    // The nodes go; their elements stay (copied trees may still hold them).
+    // The nodes go, and with them the previous build's elements unless a copied tree holds them.
     Drzewo.clear();
     WezlyDrzewa().Clear();
+    auto Elementy = std::make_shared<TElementyDrzewa>();
+    ustawElementy(Drzewo, Elementy); // also the nodes of a build that fails half-way
 
     db::Transaction Tr(Baza);
     QSet<int> Ukryte;
@@ -238,43 +262,55 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
         }
     } zakoncz{Postep, Drzewo};
 
-    db::Query q(Tr, ZapytaniePoziomu(P.OcenaRyzKol));
-    auto krok = [&] {
-        if (Postep) Postep->pb->setValue(++Krok);
+    // The nodes of one level with the parent each goes under.
+    struct Nowy {
+        TStrukt* S;
+        QTreeWidgetItem* Rodzic;
     };
-    for (int Poziom = 0;; ++Poziom) {
-        q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, Poziom).exec();
-        QList<WierszPoziomu> Wiersze = CzytajPoziom(q, krok);
-        if (Wiersze.isEmpty()) break;
-        // Elements in the order of the option (code or short name), then by id.
-        std::stable_sort(Wiersze.begin(), Wiersze.end(), [&P](const WierszPoziomu& a, const WierszPoziomu& b) {
-            const int c = P.SortStrukKod ? a.Dane.Kod.compare(b.Dane.Kod) : a.Dane.SkrotNazwa.compare(b.Dane.SkrotNazwa);
-            return c != 0 ? c < 0 : a.Dane.Id < b.Dane.Id;
-        });
-        for (const WierszPoziomu& W : Wiersze) {
-            const int IdStrukt = W.Dane.Id;
-            QTreeWidgetItem* Rodzic = DajWezelRodzica(Poziom, W.Dane.IdRodzStrukt);
-            if (!Rodzic && Poziom != 0) continue;
+    std::vector<Nowy> Poziom;
+    db::Query q(Tr, ZapytaniePoziomu(P.OcenaRyzKol));
+    for (int NrPoz = 0;; ++NrPoz) {
+        q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, NrPoz).exec();
+        bool Wiersze = false;
+        Poziom.clear();
+        while (q.next()) {
+            Wiersze = true;
+            if (Postep && ++Krok % kKrokPostepu == 0) Postep->pb->setValue(Krok);
+            const int IdStrukt = q.value(kId).toInt();
+            QTreeWidgetItem* Rodzic = DajWezelRodzica(NrPoz, q.value(kIdRodzStrukt).toInt());
+            if (!Rodzic && NrPoz != 0) continue;
             if (Ukryte.contains(IdStrukt)) continue;
-            elementy().push_back(TStrukt::CreateZDanymi(W.Dane));
-            TStrukt* S = elementy().back().get();
-            auto* Wezel = new QTreeWidgetItem(QStringList{TekstWezla(*S)});
-            ustawStrukt(Wezel, S);
-            if (Rodzic)
-                Rodzic->addChild(Wezel);
+            TStrukt& S = Elementy->Nowy();
+            CzytajElement(q, S);
+            Poziom.push_back({&S, Rodzic});
+        }
+        if (!Wiersze) break;
+        // Elements in the order of the option (code or short name), then by id.
+        std::stable_sort(Poziom.begin(), Poziom.end(), [&P](const Nowy& a, const Nowy& b) {
+            const int c =
+                P.SortStrukKod ? a.S->Kod.compare(b.S->Kod) : a.S->SkrotNazwa.compare(b.S->SkrotNazwa);
+            return c != 0 ? c < 0 : a.S->Id < b.S->Id;
+        });
+        for (const Nowy& N : Poziom) {
+            auto* Wezel = new QTreeWidgetItem(QStringList{TekstWezla(*N.S)});
+            ustawStrukt(Wezel, N.S);
+            if (N.Rodzic)
+                N.Rodzic->addChild(Wezel);
             else
                 Drzewo.addTopLevelItem(Wezel);
-            WezlyDrzewa().Dodaj(IdStrukt, Wezel);
-            if (Identyfikatory) Identyfikatory->append(QString::number(IdStrukt));
+            WezlyDrzewa().Dodaj(N.S->Id, Wezel);
+            if (Identyfikatory) Identyfikatory->append(QString::number(N.S->Id));
         }
     }
     Tr.commit();
+    if (Postep) Postep->pb->setValue(Krok);
     sortujPoTekscie(Drzewo);
 }
 
 void KopiujDrzewo(const QTreeWidget& Zrodlo, QTreeWidget& Cel) {
     Cel.setUpdatesEnabled(false);
     Cel.clear();
+    ustawElementy(Cel, ElementyDrzewa(Zrodlo)); // the copy holds the source's elements too
     WezlyDrzewa().Clear();
     // The source's nodes by level, each level in index order.
     QList<QList<QTreeWidgetItem*>> Poziomy;

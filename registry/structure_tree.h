@@ -3,9 +3,9 @@
 // it into other windows' tree views, and the services on it (workstation id lists, structure
 // paths, the enterprise above a node, the temporary id table).
 //
-// Every node of a structure tree holds its element's TStrukt (Qt::UserRole). The elements are
-// kept until the end of the program: trees copied from the main tree share them, so rebuilding
-// the main tree removes its nodes but keeps the objects.
+// Every node of a structure tree holds its element's TStrukt (Qt::UserRole). The elements of a
+// build belong to the tree built and to the trees copied from it: they are freed when the last
+// of these trees is rebuilt, receives another copy or is destroyed.
 
 #include "core/delphi.h"
 
@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -32,6 +34,25 @@ class TStrukt;
 namespace kelm::registry {
 
 using framework::TStrukt;
+
+// The elements of one build (allocated in blocks; they never move).
+class TElementyDrzewa {
+public:
+    TElementyDrzewa();
+    ~TElementyDrzewa();
+    TElementyDrzewa(const TElementyDrzewa&) = delete;
+    TElementyDrzewa& operator=(const TElementyDrzewa&) = delete;
+
+    TStrukt& Nowy(); // a new empty element
+    int count() const { return m_ile; }
+
+private:
+    std::vector<std::unique_ptr<TStrukt[]>> m_bloki;
+    int m_wBloku = 0;
+    int m_ile = 0;
+};
+// The elements a tree's nodes point to; null for a tree neither built nor copied.
+std::shared_ptr<const TElementyDrzewa> ElementyDrzewa(const QTreeWidget& Drzewo);
 
 // The element of a node; nullptr for nullptr or a node without one.
 TStrukt* StruktWezla(const QTreeWidgetItem* Wezel);
@@ -59,10 +80,10 @@ TWezlyDrzewa& WezlyDrzewa();
 // the parent was not added (hidden, deleted, or not created yet).
 QTreeWidgetItem* DajWezelRodzica(int Poziom, int IdRodzica);
 
-// The level query of the tree build: the elements of level :NrPoz valid on :DataUtw with the
-// highest assessment (computed or final by OcenaRyzKol) of their latest session on or before it.
-// An element comes once per session on that latest date and per factor with that grade; the
-// build keeps the row of the highest session id. Unsorted: the build orders the elements itself.
+// The level query of the tree build: the elements of level :NrPoz valid on :DataUtw, one row
+// each, with the highest assessment (computed or final by OcenaRyzKol) of their latest session
+// on or before it (of several sessions on that date the one with the highest id); NULL without
+// a session or assessment. Unsorted: the build orders the elements itself.
 QString ZapytaniePoziomu(bool OcenaRyzKol);
 
 // What a tree build needs besides the tree.
@@ -73,7 +94,8 @@ struct ParametryDrzewa {
     bool SortStrukKod = false;
 };
 
-// Rebuilds the structure tree as of the reference date, level by level; elements hidden from
+// Rebuilds the structure tree as of the reference date, level by level, with elements of its own
+// (see ElementyDrzewa); elements hidden from
 // the user (ADostepStrukt) are left out with everything below them. The ids of the elements
 // added are appended to Identyfikatory when given. The nodes are sorted by text within each
 // parent. Shows the progress window while it runs. Database errors propagate (db::DbError).
@@ -81,7 +103,7 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
                  QStringList* Identyfikatory = nullptr);
 
 // Copies a structure tree level by level into another tree view (emptied first); the copy's
-// nodes share the source's elements.
+// nodes share the source's elements, which the copy holds as well.
 void KopiujDrzewo(const QTreeWidget& Zrodlo, QTreeWidget& Cel);
 
 // The first node (in index order) whose element has that id; nullptr when none.

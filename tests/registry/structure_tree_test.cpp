@@ -9,11 +9,16 @@
 #include "platform/db/transaction.h"
 #include "registry/main_window_rules.h"
 #include "registry/structure_tree.h"
+#include "support/printers.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <numeric>
+#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::registry;
@@ -163,6 +168,30 @@ TEST_F(StructureTree, ARebuildKeepsTheElementsACopyStillHolds) {
     EXPECT_EQ(DajIdStanowisk(copy, 4), u"12,15,0"_s);
 }
 
+TEST_F(StructureTree, ARebuildFreesThePreviousElementsOnceNoCopyHoldsThem) {
+    build();
+    std::weak_ptr<const TElementyDrzewa> first = ElementyDrzewa(tree);
+    ASSERT_FALSE(first.expired());
+    EXPECT_EQ(first.lock()->count(), 8);
+    {
+        QTreeWidget copy;
+        KopiujDrzewo(tree, copy);
+        build();
+        ASSERT_FALSE(first.expired()) << "the copy still shows them";
+        EXPECT_EQ(StruktWezla(ZnajdzWezel(copy, 15))->SkrotNazwa, u"Frezer"_s);
+    }
+    EXPECT_TRUE(first.expired()) << "freed with the copy";
+    std::vector<std::weak_ptr<const TElementyDrzewa>> builds{ElementyDrzewa(tree)};
+    for (int i = 0; i < 10; ++i) {
+        build();
+        builds.push_back(ElementyDrzewa(tree));
+    }
+    for (std::size_t i = 0; i + 1 < builds.size(); ++i)
+        EXPECT_TRUE(builds[i].expired()) << "build " << i;
+    EXPECT_EQ(builds.back().lock()->count(), 8);
+    EXPECT_EQ(StruktWezla(ZnajdzWezel(tree, 12))->Nazwa, u"Pełna nazwa: Tokarz"_s);
+}
+
 TEST_F(StructureTree, WorkstationAndUnitIdListsFollowTheChildOrder) {
     build();
     EXPECT_EQ(DajIdStanowisk(tree, 4), u"12,15,0"_s);
@@ -245,6 +274,122 @@ TEST_F(StructureTree, TheTemporaryIdTableHoldsTheLastListOfThisConnection) {
     q.exec();
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// The level query as the tree used it before it took the highest grade as a subquery: one row
+// per session on the latest date and per factor with the highest grade, thinned out by the build
+// to the row of the highest session id (the first such row).
+const char16_t* const kDawneZapytanie[] = {
+    u" SELECT OStrukt.Id AS IdStrukt, OSesPom.Id AS IdSesPom, IDRodzStrukt, NrPoz, TypStrukt, OSesPom.Data, ",
+    u" %1 As OcenaKol,",
+    u" SkrotNazwa, Kod, OStrukt.Nazwa, Gmina, Miejscow, Adres, KodPocz, Telefon, Fax, ",
+    u" Nip, NrRegon, KodEKD, NrPIS, BranzaKGN, Usuniety, DataUtw, DataUsun, Email, PlikLogo, KodPKD ",
+    u" FROM OStrukt LEFT OUTER JOIN OSesPom ON (OStrukt.Id = OSesPom.IdStan AND OSesPom.Data = (SELECT "
+    u"MAX(Data) "
+    u"FROM OSesPom WHERE IdStan = OStrukt.Id AND OSesPom.Data <= :DataUtw))",
+    u" LEFT OUTER JOIN PCzynSes ON (OSesPom.Id = PCzynSes.IdSesjaPom AND ",
+    u" %1 = (SELECT MAX(%1)",
+    u" FROM PCzynSes WHERE IdSesjaPom = OSesPom.id))",
+    u" WHERE (DataUtw <= :DataUtw) AND (Usuniety = 0 OR (Usuniety = 1 AND DataUsun > :DataUtw))",
+    u" AND NrPoz = :NrPoz",
+};
+
+const char16_t* const kKolumnyElementu[] = {
+    u"IDSTRUKT", u"IDRODZSTRUKT", u"NRPOZ",    u"TYPSTRUKT", u"OCENAKOL",  u"SKROTNAZWA", u"KOD",
+    u"NAZWA",    u"GMINA",        u"MIEJSCOW", u"ADRES",     u"KODPOCZ",   u"TELEFON",    u"FAX",
+    u"NIP",      u"NRREGON",      u"KODEKD",   u"NRPIS",     u"BRANZAKGN", u"USUNIETY",   u"DATAUTW",
+    u"DATAUSUN", u"EMAIL",        u"PLIKLOGO", u"KODPKD",
+};
+
+// Element id -> the element's columns, one row per element.
+using WynikPoziomu = std::map<int, QVariantList>;
+
+WynikPoziomu poziom(kelm::db::Transaction& tr, const QString& sql, int nrPoz, bool dawny) {
+    kelm::db::Query q(tr, sql);
+    q.bind(u"DataUtw"_s, kDzien).bind(u"NrPoz"_s, nrPoz).exec();
+    WynikPoziomu wynik;
+    std::map<int, int> sesja;
+    while (q.next()) {
+        const int id = q.value(u"IDSTRUKT"_s).toInt();
+        if (dawny) {
+            const int s = q.isNull(u"IDSESPOM"_s) ? -1 : q.value(u"IDSESPOM"_s).toInt();
+            if (sesja.count(id) && sesja[id] >= s) continue;
+            sesja[id] = s;
+        } else {
+            EXPECT_EQ(wynik.count(id), 0u) << "element " << id << " twice";
+        }
+        QVariantList kolumny;
+        for (const char16_t* k : kKolumnyElementu)
+            kolumny << q.value(QString::fromUtf16(k));
+        wynik[id] = kolumny;
+    }
+    return wynik;
+}
+
+// Sessions of many workstations on few dates (several on one date, some after the reference
+// date, some without factors), grades with ties and NULLs: the one-row query gives each element
+// exactly what the build took from the old one.
+TEST_F(StructureTree, TheLevelQueryGivesWhatTheBuildTookFromTheOldOne) {
+    std::mt19937 los(20240630);
+    auto jeden = [&los](int n) { return int(los() % unsigned(n)); };
+    const QDate daty[] = {QDate(2023, 5, 1), QDate(2024, 1, 1), kDzien, kDzien.addDays(1)};
+    const QVariant oceny[] = {QVariant(), -1, 10, 20, 30, 30};
+    {
+        kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+        kelm::db::Query el(
+            tr, u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, Kod, SkrotNazwa, Nazwa, "
+                u"DataUtw, Usuniety, Gmina) VALUES (:Id, 4, 2, 1, :K, :S, :N, :U, 0, :G)"_s);
+        kelm::db::Query stan(tr, u"INSERT INTO OStanow (ID, MaKontyn, Blokada) VALUES (:Id, 'N', 0)"_s);
+        kelm::db::Query ses(tr, u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :S, 'S', :D)"_s);
+        kelm::db::Query cz(tr, u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, OCENAKONC, OCENAKOMP) "
+                               u"VALUES (0, :S, :C, :K, :M)"_s);
+        std::vector<int> idySesji(1200);
+        std::iota(idySesji.begin(), idySesji.end(), 1000); // handed out in random order
+        std::shuffle(idySesji.begin(), idySesji.end(), los);
+        std::size_t nastepna = 0;
+        for (int id = 1000; id < 1300; ++id) {
+            el.bind(u"Id"_s, id)
+                .bind(u"K"_s, u"K%1"_s.arg(id % 17))
+                .bind(u"S"_s, u"Stanowisko %1"_s.arg(id % 23))
+                .bind(u"N"_s, u"Nazwa %1"_s.arg(id))
+                .bind(u"U"_s, QDate(2020, 1, 1))
+                .bind(u"G"_s, id % 5 == 0 ? QVariant() : QVariant(u"Gmina"_s))
+                .exec();
+            stan.bind(u"Id"_s, id).exec();
+            for (int n = jeden(4); n > 0; --n) {
+                const int idSesji = idySesji[nastepna++];
+                ses.bind(u"Id"_s, idSesji).bind(u"S"_s, id).bind(u"D"_s, daty[jeden(4)]).exec();
+                for (int c = jeden(4); c > 0; --c)
+                    cz.bind(u"S"_s, idSesji)
+                        .bind(u"C"_s, 30000 + c)
+                        .bind(u"K"_s, oceny[jeden(6)])
+                        .bind(u"M"_s, oceny[jeden(6)])
+                        .exec();
+            }
+        }
+        tr.commit();
+    }
+    kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+    int porownanych = 0, zOcena = 0;
+    for (bool komp : {false, true}) {
+        QStringList dawne;
+        for (const char16_t* l : kDawneZapytanie)
+            dawne << QString::fromUtf16(l);
+        const QString dawneSql = dawne.join(u'\n').arg(komp ? u"OcenaKomp"_s : u"OcenaKonc"_s);
+        for (int nrPoz = 0; nrPoz <= 3; ++nrPoz) {
+            const WynikPoziomu stary = poziom(tr, dawneSql, nrPoz, true);
+            const WynikPoziomu nowy = poziom(tr, ZapytaniePoziomu(komp), nrPoz, false);
+            ASSERT_EQ(nowy.size(), stary.size()) << "level " << nrPoz;
+            for (const auto& [id, kolumny] : stary) {
+                ASSERT_EQ(nowy.count(id), 1u) << id;
+                EXPECT_EQ(nowy.at(id), kolumny) << "element " << id << (komp ? " computed" : " final");
+                ++porownanych;
+                if (!kolumny.at(4).isNull()) ++zOcena;
+            }
+        }
+    }
+    EXPECT_GT(porownanych, 600);
+    EXPECT_GT(zOcena, 200);
 }
 
 } // namespace
