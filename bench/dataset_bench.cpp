@@ -1,6 +1,10 @@
 // Cached datasets: opening 50 000 rows, the grid model over them, and writing 10 000 pending
-// inserts with applyUpdates. Peak memory of the process (getrusage) is reported as a counter.
+// inserts with applyUpdates. Opening is compared with a plain read of the same rows on the same
+// connection (time, the heap the rows hold, the peak growth of the process while reading);
+// applyUpdates with a prepared INSERT ... RETURNING loop driven by fbclient alone.
 
+#include "bench_compare.h"
+#include "bench_fbclient.h"
 #include "platform/db/database.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_model.h"
@@ -12,6 +16,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <malloc.h>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -88,39 +94,74 @@ void openTable(Dataset& ds) {
     ds.open(*fixture().db);
 }
 
+// Memory of one read: the heap its result holds and the growth of the process's peak.
+struct MemoryProbe {
+    double heap0, rss0;
+    MemoryProbe() {
+        malloc_trim(0);
+        kelm::bench::resetPeakMemory();
+        heap0 = kelm::bench::heapMiB();
+        rss0 = kelm::bench::statusMiB("VmRSS");
+    }
+    void report(benchmark::State& state) const {
+        state.counters["held_MiB"] = kelm::bench::heapMiB() - heap0;
+        state.counters["peak_MiB"] = kelm::bench::statusMiB("VmHWM") - rss0;
+    }
+};
+
 void BM_OpenDataset50k(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
-        Dataset ds;
-        openTable(ds);
-        if (ds.recordCount() != kLoadRows) state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(ds.recordCount());
+        state.PauseTiming();
+        auto ds = std::make_unique<Dataset>();
+        const MemoryProbe probe;
+        state.ResumeTiming();
+        openTable(*ds);
+        state.PauseTiming();
+        probe.report(state);
+        if (ds->recordCount() != kLoadRows) state.SkipWithError("wrong row count");
+        ds.reset();
+        state.ResumeTiming();
     }
     state.counters["rows"] = kLoadRows;
-    state.counters["peak_MiB"] = peakMemoryMiB();
 }
-BENCHMARK(BM_OpenDataset50k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenDataset50k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
-// Baseline: the same rows read with a plain query into QVariants.
+// Baseline: the same rows read with a plain query on the same connection into QVariants.
 void BM_RawRead50k(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
+        state.PauseTiming();
+        auto rows = std::make_unique<std::vector<QVariantList>>();
+        const MemoryProbe probe;
+        state.ResumeTiming();
         Transaction tr(*fixture().db);
         Query q(tr, u"SELECT * FROM PCZYNSES ORDER BY ID"_s);
         q.exec();
-        std::vector<QVariantList> rows;
         while (q.next()) {
             QVariantList r;
             r.reserve(q.columnCount());
             for (int c = 0; c < q.columnCount(); ++c)
                 r << q.value(c);
-            rows.push_back(std::move(r));
+            rows->push_back(std::move(r));
         }
         tr.commit();
-        benchmark::DoNotOptimize(rows.size());
+        state.PauseTiming();
+        probe.report(state);
+        if (int(rows->size()) != kLoadRows) state.SkipWithError("wrong row count");
+        rows.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RawRead50k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawRead50k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // The grid model over an open dataset: every cell's display text once (what a full repaint of
 // all rows or an export would ask for).
@@ -167,18 +208,71 @@ void BM_ApplyInserts10k(benchmark::State& state) {
         if (ds.hasPendingChanges()) state.SkipWithError("changes left");
     }
     state.counters["rows"] = kApplyRows;
-    state.counters["peak_MiB"] = peakMemoryMiB();
 }
-BENCHMARK(BM_ApplyInserts10k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApplyInserts10k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// Baseline: the same inserts as a prepared INSERT ... RETURNING of every column, driven by
+// fbclient alone in one transaction (the texts made beforehand, as the dataset holds them).
+void BM_InsertReturningBare10k(benchmark::State& state) {
+    Database& db = *fixture().db;
+    std::vector<QByteArray> places;
+    for (int i = 0; i < kApplyRows; ++i)
+        places.push_back(u"Stanowisko %1"_s.arg(i).toUtf8());
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.exec(u"DELETE FROM PNowe"_s);
+        state.ResumeTiming();
+        kelm::bench::BareStatement q(
+            db,
+            "INSERT INTO PNOWE (ID, IDSESJAPOM, IDCZYNN, DATAPOM, CZASEKSP, MIEJSCEPOM) "
+            "VALUES (?, ?, ?, ?, ?, ?) RETURNING ID, IDSESJAPOM, IDCZYNN, DATAPOM, "
+            "CZASEKSP, MIEJSCEPOM, STATUS",
+            7);
+        ISC_LONG id = 0, ses = 0, czyn = 0;
+        ISC_TIMESTAMP when{kelm::bench::iscDate(QDate(2024, 6, 1)), ISC_TIME(9 * 3600) * 10000};
+        double czas = 480.0;
+        struct {
+            short len;
+            char text[180];
+        } place{};
+        q.param(0, SQL_LONG, 4, &id);
+        q.param(1, SQL_LONG, 4, &ses);
+        q.param(2, SQL_LONG, 4, &czyn);
+        q.param(3, SQL_TIMESTAMP, 8, &when);
+        q.param(4, SQL_DOUBLE, 8, &czas);
+        q.param(5, SQL_VARYING, 180, &place, 4);
+        qint64 sum = 0;
+        for (int i = 0; i < kApplyRows; ++i) {
+            ses = i / 10;
+            czyn = 30001 + i % 10;
+            const QByteArray& p = places[size_t(i)];
+            place.len = short(p.size());
+            std::memcpy(place.text, p.constData(), size_t(p.size()));
+            q.in(5).sqllen = place.len;
+            q.executeReturning();
+            sum += *reinterpret_cast<const ISC_LONG*>(q.out(0).sqldata);
+        }
+        q.commit();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["rows"] = kApplyRows;
+}
+BENCHMARK(BM_InsertReturningBare10k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelm::bench::runCompared(
+        argc, argv,
+        {{"BM_OpenDataset50k", "BM_RawRead50k"}, {"BM_ApplyInserts10k", "BM_InsertReturningBare10k"}});
 }

@@ -1,6 +1,9 @@
 // Database layer throughput: bulk insert of measurement rows with one prepared statement
-// re-executed in one transaction, and reading them back.
+// re-executed in one transaction, compared with the same statement driven by fbclient alone,
+// and reading them back.
 
+#include "bench_compare.h"
+#include "bench_fbclient.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::db;
@@ -78,6 +82,76 @@ void insertRows(Database& db, int rows) {
     tr.commit();
 }
 
+// The same rows through fbclient alone: the statement prepared once, its parameters in an
+// XSQLDA of the types Query sends (INTEGER, FLOAT, TIMESTAMP, VARCHAR in UTF8, NULL).
+void insertRowsBare(Database& db, int rows) {
+    kelm::bench::BareStatement q(
+        db, "INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, IDPRACOW, DATAPOM, ROK, CZASEKSP, JEDNOSTKA, "
+            "MIEJSCEPOM, OCENAKONC, STATUS, TERMNASTBAD, KOSZTPOM) VALUES (0, ?, ?, -1, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?)");
+    ISC_LONG ses = 0, czyn = 0, rok = 0, ocena = 0, status = 0;
+    float czas = 0;
+    ISC_TIMESTAMP data{}, termin{kelm::bench::iscDate(QDate(9999, 1, 1)), 0};
+    struct {
+        short len;
+        char text[100];
+    } jedn{5, "[min]"}, miejsce{};
+    double koszt = 0;
+    q.param(0, SQL_LONG, 4, &ses);
+    q.param(1, SQL_LONG, 4, &czyn);
+    q.param(2, SQL_TIMESTAMP, 8, &data);
+    q.param(3, SQL_LONG, 4, &rok);
+    q.param(4, SQL_FLOAT, 4, &czas);
+    q.param(5, SQL_VARYING, 5, &jedn, 4);
+    q.param(6, SQL_VARYING, 100, &miejsce, 4);
+    q.param(7, SQL_LONG, 4, &ocena);
+    q.param(8, SQL_LONG, 4, &status);
+    q.param(9, SQL_TIMESTAMP, 8, &termin);
+    q.param(10, SQL_DOUBLE, 8, &koszt);
+    q.setNull(10, true);
+    const ISC_DATE base = kelm::bench::iscDate(QDate(2024, 1, 1));
+    ISC_DATE yearOf = -1;
+    for (int i = 0; i < rows; ++i) {
+        const int minutes = 8 * 60 + i;
+        ses = i / 10;
+        czyn = 30001 + i % 50;
+        data.timestamp_date = base + minutes / 1440;
+        data.timestamp_time = ISC_TIME(minutes % 1440) * 60 * 10000;
+        if (data.timestamp_date != yearOf) {
+            yearOf = data.timestamp_date;
+            rok = QDate::fromJulianDay(qint64(yearOf) + 2400001).year();
+        }
+        czas = float(i % 480);
+        miejsce.len =
+            short(std::snprintf(miejsce.text, sizeof miejsce.text, "Hala produkcyjna nr %d", i % 100));
+        q.in(6).sqllen = miejsce.len;
+        ocena = (i % 5) * 10;
+        status = i % 2;
+        q.execute();
+    }
+    q.commit();
+}
+
+void BM_BulkInsertBare(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.db->exec(u"DELETE FROM PCzynSes"_s);
+        state.ResumeTiming();
+        insertRowsBare(*f.db, kRows);
+    }
+    if (f.db->scalar(u"SELECT COUNT(*) FROM PCzynSes"_s).toInt() != kRows)
+        state.SkipWithError("rows missing");
+    state.counters["rows/s"] =
+        benchmark::Counter(double(state.iterations()) * kRows, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BulkInsertBare)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
 void BM_BulkInsertPCzynSes(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
@@ -89,7 +163,12 @@ void BM_BulkInsertPCzynSes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
     state.counters["rows/s"] = benchmark::Counter(double(state.iterations()) * kRows, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BulkInsertPCzynSes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_BulkInsertPCzynSes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 void BM_ReadPCzynSes(benchmark::State& state) {
     Fixture& f = fixture();
@@ -117,4 +196,6 @@ BENCHMARK(BM_ReadPCzynSes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRea
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return kelm::bench::runCompared(argc, argv, {{"BM_BulkInsertPCzynSes", "BM_BulkInsertBare"}});
+}
