@@ -118,6 +118,9 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
         returning << f->m_name;
         returned << f->m_index;
     }
+    QStringList names; // V0, V1, ...
+    std::vector<int> shape, lastShape;
+    Query* q = nullptr;
     for (const auto& r : d->rows) {
         if (r->deleted || r->status != RowStatus::Inserted) continue;
         QVariantList values = r->values;
@@ -131,26 +134,31 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
                 if (mf) values[d->linkFields.at(k)] = it->at(mf->m_index);
             }
         }
-        QStringList cols, marks;
-        Params params;
-        for (const auto& f : d->fields) {
-            if (!f->m_column || values.at(f->m_index).isNull()) continue;
-            const QString p = u"V"_s + QString::number(cols.size());
-            cols << f->m_name;
-            marks << u':' + p;
-            params.append({p, values.at(f->m_index)});
+        // The columns with a value; rows alike share the statement of the row before.
+        shape.clear();
+        for (const auto& f : d->fields)
+            if (f->m_column && !values.at(f->m_index).isNull()) shape.push_back(f->m_index);
+        if (!q || shape != lastShape) {
+            QStringList cols, marks;
+            for (int i : shape) {
+                if (marks.size() == names.size()) names << u"V"_s + QString::number(names.size());
+                marks << u':' + names.at(marks.size());
+                cols << d->fields[size_t(i)]->m_name;
+            }
+            QString sql = u"INSERT INTO "_s + d->writeTable();
+            sql += cols.isEmpty()
+                       ? u" DEFAULT VALUES"_s
+                       : u" ("_s + cols.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s) + u')';
+            sql += u" RETURNING "_s + returning.join(u", "_s);
+            q = &prepare(sql);
+            lastShape = shape;
         }
-        QString sql = u"INSERT INTO "_s + d->writeTable();
-        sql += cols.isEmpty() ? u" DEFAULT VALUES"_s
-                              : u" ("_s + cols.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s) + u')';
-        sql += u" RETURNING "_s + returning.join(u", "_s);
-        Query& q = prepare(sql);
-        q.bind(params).exec();
+        for (std::size_t k = 0; k < shape.size(); ++k)
+            q->bind(names.at(qsizetype(k)), values.at(shape[k]));
+        q->exec();
         for (int c = 0; c < returned.size(); ++c) {
             const Field& f = *d->fields[size_t(returned[c])];
-            bool ok = true;
-            QVariant v = detail::toFieldType(f.m_type, q.value(c), &ok);
-            values[f.m_index] = ok ? v : q.value(c);
+            values[f.m_index] = detail::fieldValue(*q, c, f.m_type);
         }
         staged.insert(r->serial, values);
     }
