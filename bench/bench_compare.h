@@ -1,7 +1,9 @@
 #pragma once
 // Benchmarks compared with a baseline measured in the same run. Each benchmark of a pair runs as
 // repetitions of one iteration; at the end the medians of the pair and their ratio are printed,
-// for the time and for any counter both report (e.g. the memory a result holds).
+// for the elapsed time, the CPU time of the process (the embedded engine works in it too; on a
+// busy machine the steadier figure) and any counter both report (e.g. the memory a result
+// holds). Register the compared benchmarks with ->MeasureProcessCPUTime().
 //
 //   return kelm::bench::runCompared(argc, argv, {{"BM_Open", "BM_BareFetch"}});
 
@@ -57,6 +59,7 @@ public:
             if ((!median && !single) || r.error_occurred || r.iterations == 0) continue;
             Result& res = m_results[r.run_name.function_name];
             res.seconds = r.real_accumulated_time / double(r.iterations);
+            res.cpuSeconds = r.cpu_accumulated_time / double(r.iterations);
             for (const auto& [name, counter] : r.counters)
                 res.counters[name] = counter.value;
         }
@@ -67,18 +70,21 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nCompared with the baseline of the same run (medians):\n");
         std::printf("%-34s %-30s %12s %12s %8s\n", "what", "baseline", "what", "baseline", "ratio");
+        auto line = [](const std::string& label, const char* unit, double a, double b) {
+            std::printf("%-34s %-30s %10.2f%-2s %10.2f%-2s %7.2fx\n", label.c_str(), "", a, unit, b, unit,
+                        a / b);
+        };
         for (const Pair& p : m_pairs) {
             const auto a = m_results.find(p.what);
             const auto b = m_results.find(p.baseline);
             if (a == m_results.end() || b == m_results.end()) continue;
-            std::printf("%-34s %-30s %10.1fms %10.1fms %7.2fx\n", p.what.c_str(), p.baseline.c_str(),
-                        a->second.seconds * 1e3, b->second.seconds * 1e3,
-                        a->second.seconds / b->second.seconds);
+            std::printf("%-34s %-30s\n", p.what.c_str(), p.baseline.c_str());
+            line("  elapsed", "ms", a->second.seconds * 1e3, b->second.seconds * 1e3);
+            line("  CPU", "ms", a->second.cpuSeconds * 1e3, b->second.cpuSeconds * 1e3);
             for (const auto& [name, value] : a->second.counters) {
                 const auto other = b->second.counters.find(name);
                 if (other == b->second.counters.end() || other->second == 0) continue;
-                std::printf("%-34s %-30s %12.2f %12.2f %7.2fx\n", ("  " + name).c_str(), "", value,
-                            other->second, value / other->second);
+                line("  " + name, "", value, other->second);
             }
         }
         std::fflush(stdout);
@@ -87,6 +93,7 @@ public:
 private:
     struct Result {
         double seconds = 0;
+        double cpuSeconds = 0;
         std::map<std::string, double> counters;
     };
     std::vector<Pair> m_pairs;

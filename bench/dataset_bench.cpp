@@ -127,6 +127,7 @@ void BM_OpenDataset50k(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDataset50k)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
@@ -159,6 +160,7 @@ void BM_RawRead50k(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRead50k)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
@@ -211,6 +213,7 @@ void BM_ApplyInserts10k(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyInserts10k)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
@@ -263,6 +266,7 @@ void BM_InsertReturningBare10k(benchmark::State& state) {
 }
 BENCHMARK(BM_InsertReturningBare10k)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

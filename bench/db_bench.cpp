@@ -147,6 +147,7 @@ void BM_BulkInsertBare(benchmark::State& state) {
 }
 BENCHMARK(BM_BulkInsertBare)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -165,6 +166,7 @@ void BM_BulkInsertPCzynSes(benchmark::State& state) {
 }
 BENCHMARK(BM_BulkInsertPCzynSes)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

@@ -108,6 +108,7 @@ void BM_BareFetchOldQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFetchOldQuery)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -121,6 +122,7 @@ void BM_BareFetchNewQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFetchNewQuery)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -146,6 +148,7 @@ void BM_BuildAndShowTree(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndShowTree)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -169,7 +172,7 @@ void BM_TenRebuilds(benchmark::State& state) {
     state.counters["rss_growth_MiB"] = kelm::bench::statusMiB("VmRSS") - rss;
     state.counters["nodes"] = countNodes(tree);
 }
-BENCHMARK(BM_TenRebuilds)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TenRebuilds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 
 } // namespace
 
