@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
+#include "memory_stats.h"
+
 #include <QString>
 #include <cstdio>
-#include <malloc.h>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,29 +24,6 @@ struct Pair {
     std::string what;     // benchmark function name
     std::string baseline; // benchmark function name of the baseline
 };
-
-// Heap bytes in use now (what the allocator has handed out and not got back).
-inline double heapMiB() {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-// A line of /proc/self/status in MiB ("VmHWM", "VmRSS").
-inline double statusMiB(const char* key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-// Starts a new peak (VmHWM) from the present resident size.
-inline void resetPeakMemory() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
 
 class CompareReporter : public benchmark::ConsoleReporter {
 public:

@@ -98,14 +98,13 @@ void openTable(Dataset& ds) {
 struct MemoryProbe {
     double heap0, rss0;
     MemoryProbe() {
-        malloc_trim(0);
-        kelm::bench::resetPeakMemory();
+        kelm::bench::resetPeak();
         heap0 = kelm::bench::heapMiB();
-        rss0 = kelm::bench::statusMiB("VmRSS");
+        rss0 = kelm::bench::residentMiB();
     }
     void report(benchmark::State& state) const {
         state.counters["held_MiB"] = kelm::bench::heapMiB() - heap0;
-        state.counters["peak_MiB"] = kelm::bench::statusMiB("VmHWM") - rss0;
+        state.counters["peak_MiB"] = kelm::bench::peakMiB() - rss0;
     }
 };
 

@@ -19,6 +19,12 @@ inline double processMemoryMiB(const char* field) {
     return 0;
 }
 
+// Heap in use now (what the allocator has handed out and not got back).
+inline double heapMiB() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 inline double residentMiB() {
     return processMemoryMiB("VmRSS");
 }

@@ -131,8 +131,7 @@ BENCHMARK(BM_BareFetchNewQuery)
 // cache included), measured from the resident size after the database was made.
 void BM_BuildAndShowTree(benchmark::State& state) {
     fixture();
-    malloc_trim(0);
-    kelm::bench::resetPeakMemory();
+    kelm::bench::resetPeak();
     QTreeWidget tree;
     tree.resize(400, 600);
     tree.show();
@@ -144,7 +143,7 @@ void BM_BuildAndShowTree(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["nodes"] = nodes;
-    state.counters["peak_MiB"] = kelm::bench::statusMiB("VmHWM");
+    state.counters["peak_MiB"] = kelm::bench::peakMiB();
 }
 BENCHMARK(BM_BuildAndShowTree)
     ->Unit(benchmark::kMillisecond)
@@ -163,13 +162,13 @@ void BM_TenRebuilds(benchmark::State& state) {
     build(tree);
     malloc_trim(0);
     const double heap = kelm::bench::heapMiB();
-    const double rss = kelm::bench::statusMiB("VmRSS");
+    const double rss = kelm::bench::residentMiB();
     for (auto _ : state)
         for (int i = 0; i < 10; ++i)
             build(tree);
     malloc_trim(0);
     state.counters["heap_growth_MiB"] = kelm::bench::heapMiB() - heap;
-    state.counters["rss_growth_MiB"] = kelm::bench::statusMiB("VmRSS") - rss;
+    state.counters["rss_growth_MiB"] = kelm::bench::residentMiB() - rss;
     state.counters["nodes"] = countNodes(tree);
 }
 BENCHMARK(BM_TenRebuilds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
