@@ -101,10 +101,12 @@ int countNodes(QTreeWidget& tree) {
 
 void BM_BareFetchOldQuery(benchmark::State& state) {
     fixture();
+    kelm::bench::resetPeak();
     int rows = 0;
     for (auto _ : state)
         rows = bareFetch(kOldLevelQuery);
     state.counters["rows"] = rows;
+    state.counters["peak_MiB"] = kelm::bench::peakMiB();
 }
 BENCHMARK(BM_BareFetchOldQuery)
     ->Unit(benchmark::kMillisecond)
@@ -115,10 +117,12 @@ BENCHMARK(BM_BareFetchOldQuery)
 
 void BM_BareFetchNewQuery(benchmark::State& state) {
     fixture();
+    kelm::bench::resetPeak();
     int rows = 0;
     for (auto _ : state)
         rows = bareFetch(kelm::registry::ZapytaniePoziomu(false));
     state.counters["rows"] = rows;
+    state.counters["peak_MiB"] = kelm::bench::peakMiB();
 }
 BENCHMARK(BM_BareFetchNewQuery)
     ->Unit(benchmark::kMillisecond)
@@ -128,10 +132,12 @@ BENCHMARK(BM_BareFetchNewQuery)
     ->ReportAggregatesOnly(true);
 
 // One build and show; the peak is the whole process's (Qt, the embedded engine and its page
-// cache included), measured from the resident size after the database was made.
+// cache included), measured from the resident size after the database was made, as for the bare
+// fetches. held_MiB is the heap the shown tree holds (nodes and elements).
 void BM_BuildAndShowTree(benchmark::State& state) {
     fixture();
     kelm::bench::resetPeak();
+    const double heap0 = kelm::bench::heapMiB();
     QTreeWidget tree;
     tree.resize(400, 600);
     tree.show();
@@ -144,6 +150,7 @@ void BM_BuildAndShowTree(benchmark::State& state) {
     }
     state.counters["nodes"] = nodes;
     state.counters["peak_MiB"] = kelm::bench::peakMiB();
+    state.counters["held_MiB"] = kelm::bench::heapMiB() - heap0;
 }
 BENCHMARK(BM_BuildAndShowTree)
     ->Unit(benchmark::kMillisecond)
