@@ -96,10 +96,14 @@ TEST(Transaction, CommitEndsItAndClosingTheDatabaseRollsBackWhatIsOpen) {
     }
     auto other = Database::open(f.path, u"dorw"_s);
     auto tr = std::make_unique<Transaction>(*other);
-    update(*tr, u"D"_s);
+    int undone = 0;
+    tr->afterRollback([&] { ++undone; });
+    tr->prepared(kUpdate).bind(u"Comp"_s, u"D"_s).exec();
     other.reset(); // detaches: the open change is rolled back, not committed
     EXPECT_FALSE(tr->isActive());
+    EXPECT_EQ(undone, 1) << "the rollback actions run when closing the database ends the transaction";
     tr.reset();
+    EXPECT_EQ(undone, 1);
     EXPECT_EQ(f.db->scalar(u"SELECT TRIM(COMPNAME) FROM OStanow"_s), QVariant(u"C"_s));
 }
 
