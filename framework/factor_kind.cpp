@@ -1,6 +1,8 @@
 #include "framework/factor_kind.h"
 
+#include "framework/factor_kind_catalog.h"
 #include "framework/measurement.h"
+#include "framework/workstation.h"
 #include "framework/workstation_factor.h"
 #include "platform/ui/prompter.h"
 
@@ -36,7 +38,11 @@ void DajGrupeCzynnWlasnego(int IdGrupy, QString& Grupa) {
     }
 }
 
-TGenCzynnik::TGenCzynnik(const QString& NazwaKlasy) : m_className(NazwaKlasy) {}
+TGenCzynnik::TGenCzynnik(const QString& NazwaKlasy) : m_className(NazwaKlasy) {
+    if (const FactorKindInfo* info = factorKindInfo(factorTypeForClassName(NazwaKlasy))) {
+        if (info->control.starts_with(u"cb")) m_checkBoxName = info->controlString();
+    }
+}
 
 TGenCzynnik::~TGenCzynnik() = default;
 
@@ -166,6 +172,14 @@ void TGenCzynnik::KopiujPomDoSesji(TSesjaPom*, std::unique_ptr<TGenSpecCzynnik>,
 }
 
 void TGenCzynnik::PoKopiiDanychOgolnych(const TGenPomCzynnika&, TGenPomCzynnika&) {}
+
+void TGenCzynnik::DodajCzynnikNaStan(TStanowisko* Stanowisko, int IdCzynn) {
+    for (const auto& e : Stanowisko->Czynniki())
+        if (e.Object->ID == IdCzynn) return;
+    auto Czynnik = TGenSpecCzynnik::Create(IdCzynn, this, Stanowisko);
+    const QString Klucz = Czynnik->Nazwa;
+    Stanowisko->Czynniki().append(Klucz, std::move(Czynnik));
+}
 
 QAbstractButton* TGenCzynnik::PowiazCheckBox(QObject* Kontrolka) {
     auto* box = qobject_cast<QAbstractButton*>(Kontrolka);

@@ -116,6 +116,13 @@ public:
     virtual void KopiujPomDoSesji(TSesjaPom* Cel, std::unique_ptr<TGenSpecCzynnik> SpecCzynnik,
                                   const TGenPomCzynnika& Zrodlo);
 
+    // Puts the factor IdCzynn (one of the kind's) on the workstation when it is not there yet, as
+    // ticking the kind's control and applying the list would (the method-change adjustment of a
+    // new session adds the successors of abolished methods this way). Base: a plain factor
+    // object read from DCzynn, appended under its name. A kind with more per-factor data
+    // overrides it.
+    virtual void DodajCzynnikNaStan(TStanowisko* Stanowisko, int IdCzynn);
+
     // A copy of a session onto another workstation has taken over the general data of Zrodlo
     // into Cel (after the kind's KopiujPomDoSesji). A kind whose own values depend on them copies
     // its values again here. Base: nothing.
@@ -128,7 +135,8 @@ public:
     // click. The selection lists also call it when they are shown, so that the kind can tick
     // its box before any click.
     QAbstractButton* PowiazCheckBox(QObject* Kontrolka);
-    // The objectName of the kind's check box; empty for a kind that has none.
+    // The objectName of the kind's check box (by default the control the catalogue names for the
+    // kind's class); empty for a kind that has none.
     const QString& NazwaCheckBoxa() const { return m_checkBoxName; }
     // The bound check box; nullptr before binding or after the box was destroyed.
     QAbstractButton* CheckBox() const;

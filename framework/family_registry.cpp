@@ -2,7 +2,9 @@
 
 #include "framework/factor_kind.h"
 #include "framework/factor_manager.h"
+#include "framework/factor_selection.h"
 #include "framework/factor_without_rating.h"
+#include "framework/own_factor_list.h"
 #include "framework/stand_in_kind.h"
 
 #include <QWidget>
@@ -39,10 +41,12 @@ FamilyRegistry::FamilyRegistry() : m_kinds(kLiczbaTypowCzynnikow) {
     if (g_current) throw std::logic_error("FamilyRegistry: a registry exists already");
     g_current = this;
     registerKind(30, u"TCzynnikBezOceny"_s, [] { return std::make_unique<TCzynnikBezOceny>(); });
+    registerSelectionForms(*this);
 }
 
 FamilyRegistry::~FamilyRegistry() {
     // The panel forms first: kinds may still point at their boxes.
+    setOwnFactorListProvider({});
     m_panelForms.clear();
     m_manager.reset();
     if (g_current == this) g_current = nullptr;
@@ -178,6 +182,35 @@ void FamilyRegistry::onSessionOpened(std::function<void()> reset) {
 
 void FamilyRegistry::sessionOpened() const {
     for (const auto& reset : m_sessionResets) reset();
+}
+
+void FamilyRegistry::registerSelectionCommand(const QString& form, SelectionCommand command) {
+    m_selectionCommands[form] = std::move(command);
+}
+
+const FamilyRegistry::SelectionCommand* FamilyRegistry::selectionCommand(const QString& form) const {
+    auto it = m_selectionCommands.find(form);
+    return it == m_selectionCommands.end() ? nullptr : &it->second;
+}
+
+void FamilyRegistry::onSelectionListOpened(std::function<void(const QString& form)> hook) {
+    m_listHooks.push_back(std::move(hook));
+}
+
+void FamilyRegistry::selectionListOpened(const QString& form) const {
+    for (const auto& hook : m_listHooks) hook(form);
+}
+
+void FamilyRegistry::onFactorRemovedFromSession(FactorRemovalHook hook) {
+    m_removalHooks.push_back(std::move(hook));
+}
+
+std::vector<FamilyRegistry::FactorRemovalStep> FamilyRegistry::factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom,
+                                                                              db::Transaction& Tr) const {
+    std::vector<FactorRemovalStep> steps;
+    for (const auto& hook : m_removalHooks)
+        if (FactorRemovalStep step = hook(Sesja, Pom, Tr)) steps.push_back(std::move(step));
+    return steps;
 }
 
 QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) const {

@@ -29,9 +29,16 @@
 
 class QWidget;
 
+namespace kelm::db {
+class Transaction;
+}
+
 namespace kelm::framework {
 
 class TGenCzynnik;
+class TGenPomCzynnika;
+class TSesjaPom;
+class TStanowisko;
 class TZarzadcaCzynnikow;
 
 using FactorKindFactory = std::function<std::unique_ptr<TGenCzynnik>()>;
@@ -141,6 +148,31 @@ public:
     void onSessionOpened(std::function<void()> reset);
     void sessionOpened() const;
 
+    // ---- factor selection ------------------------------------------------------------------
+    // The chooser a family opens from the factor hub for the workstation (the form class the
+    // catalogue names for its kind, e.g. "TfrmWybZwChem"). A hub button without a chooser is
+    // hidden.
+    using SelectionCommand = std::function<void(QWidget* parent, TStanowisko* Stanowisko)>;
+    void registerSelectionCommand(const QString& form, SelectionCommand command);
+    const SelectionCommand* selectionCommand(const QString& form) const;
+
+    // Run when a selection list (by its form class, e.g. "TfrmListaUciazliwe0") is about to be
+    // shown, before its kinds tick their controls.
+    void onSelectionListOpened(std::function<void(const QString& form)> hook);
+    void selectionListOpened(const QString& form) const;
+
+    // ---- removing a factor from a session --------------------------------------------------
+    // Before a factor's measurement leaves a session (inside the caller's transaction), each
+    // hook may look at it and the session and return what it must do once the measurement is
+    // gone (e.g. lower the combined exposure of the others); that step returns whether an
+    // assessment of the session changed. An empty step means nothing to do.
+    using FactorRemovalStep = std::function<bool(db::Transaction& Tr)>;
+    using FactorRemovalHook =
+        std::function<FactorRemovalStep(TSesjaPom& Sesja, TGenPomCzynnika& Pom, db::Transaction& Tr)>;
+    void onFactorRemovedFromSession(FactorRemovalHook hook);
+    // The steps of every hook for the measurement, in registration order.
+    std::vector<FactorRemovalStep> factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom, db::Transaction& Tr) const;
+
     // ---- completeness ----------------------------------------------------------------------
     // What is missing for the registered (not stand-in) kinds: a kind whose identifiers have no
     // card editor or printout route, a route naming identifiers of no registered kind, a card
@@ -164,6 +196,9 @@ private:
     std::vector<CardPrintoutRoute> m_printouts;
     std::vector<CardTablePair> m_tables;
     std::vector<std::function<void()>> m_sessionResets;
+    std::map<QString, SelectionCommand> m_selectionCommands;
+    std::vector<FactorRemovalHook> m_removalHooks;
+    std::vector<std::function<void(const QString&)>> m_listHooks;
 };
 
 } // namespace kelm::framework

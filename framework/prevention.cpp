@@ -164,6 +164,26 @@ void TProfilaktyka::Wyczysc() {
     }
 }
 
+void TProfilaktyka::UsunCzynnik(int IdCzynn) {
+    for (int i = Zalecenia.size() - 1; i >= 0; --i)
+        if (Zalecenia[i].DajIdCzynn() == IdCzynn) Zalecenia.removeAt(i);
+    TProfMedOrg& M = MedOrg;
+    auto wyczysc = [IdCzynn](int& Id, int& Ilosc, double& Koszt, int* Czas = nullptr) {
+        if (Id != IdCzynn) return;
+        Id = 0;
+        Ilosc = 0;
+        Koszt = 0;
+        if (Czas) *Czas = 0;
+    };
+    wyczysc(M.PosProfIdCzynn, M.PosProfIlosc, M.PosProfKoszt);
+    wyczysc(M.DodIdCzynn, M.DodIlosc, M.DodKoszt);
+    wyczysc(M.DodUrlIdCzynn, M.DodUrlIlosc, M.DodUrlKoszt, &M.DodUrlCzas);
+    wyczysc(M.InneSrIdCzynn, M.InneSrIlosc, M.InneSrKoszt);
+    wyczysc(M.SkrCzasIdCzynn, M.SkrCzasIlosc, M.SkrCzasKoszt, &M.SkrCzasCzas);
+    wyczysc(M.UprawIdCzynn, M.UprawIlosc, M.UprawKoszt);
+    wyczysc(M.NapojeIdCzynn, M.NapojeIlosc, M.NapojeKoszt);
+}
+
 void TProfilaktyka::CzytajZBazy(db::Transaction& Tr) {
     const QString kolumny = u"Id, IdSesja, "_s + kolumnyDanych().join(u", "_s);
     int Zrodlo = Sesja->ID;

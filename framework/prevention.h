@@ -81,6 +81,9 @@ public:
     void Zapisz(db::Transaction& Tr);
     // Back to the defaults: empty recommendations, a fresh medical/organisational part.
     void Wyczysc();
+    // The factor left the session: its recommendation goes, and every measure of the medical
+    // and organisational part assigned to it is cleared with the values stored for it.
+    void UsunCzynnik(int IdCzynn);
 
     TSesjaPom* Sesja = nullptr;
     int IdProf = -1;

@@ -67,7 +67,10 @@ public:
 
     // The prevention record, read (TProfilaktyka::CreateZBazy) on the first call.
     TProfilaktyka& DajProfilaktyke(db::Transaction& Tr);
-    // Hands the session a prevention record (the copy dialog's CreateZPoprzedniej).
+    // The prevention record held now (nullptr before its first request).
+    TProfilaktyka* Profilaktyka() const { return m_profilaktyka.get(); }
+    // Hands the session a prevention record (the copy dialog's CreateZPoprzedniej); nullptr
+    // discards it, so that the next request builds it again.
     void UstawProfilaktyke(std::unique_ptr<TProfilaktyka> Profilaktyka);
 
     // KopiujDane into each measurement from the other session's measurement of the same factor.

@@ -45,6 +45,19 @@ void TCzynnikZastepczy::DBUpdateCzynnNaStan(TStanowisko* Stanowisko, db::Transac
         q.bind({{u"IdStan"_s, Stanowisko->Id}, {u"IdCzynn"_s, e.Object->ID}});
         q.exec();
     }
+    // A factor put on the workstation since the list was read (e.g. the successor of an abolished
+    // method) gets its row; the rows already stored, with their extra data, stay as they are.
+    for (const auto& e : Stanowisko->Czynniki()) {
+        if (e.Object->Czynnik != this) continue;
+        db::Query& q = Tr.prepared(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) SELECT :IdStan, :IdCzynn, 0 "
+                                   u"FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM OCzStan "
+                                   u"WHERE IDStan = :IdStanJest AND IDCzynn = :IdCzynnJest)"_s);
+        q.bind({{u"IdStan"_s, Stanowisko->Id},
+                {u"IdCzynn"_s, e.Object->ID},
+                {u"IdStanJest"_s, Stanowisko->Id},
+                {u"IdCzynnJest"_s, e.Object->ID}});
+        q.exec();
+    }
 }
 
 void TCzynnikZastepczy::DBReadCzynnNaStan(TStanowisko* Stanowisko, db::Transaction& Tr) {

@@ -23,7 +23,8 @@ public:
     int DajLiczbeCzynn(QObject* Argument) override;
     void UaktListeCzynn(QObject* Argument, QListWidget* Lista) override;
     void KopiujPom(const TGenPomCzynnika& Zrodlo, TGenPomCzynnika& Cel) override;
-    // Only the rows of factors taken off the workstation are deleted; the others stay as stored.
+    // Only the rows of factors taken off the workstation are deleted and rows of factors put on it
+    // are added; the others stay as stored.
     void DBUpdateCzynnNaStan(TStanowisko* Stanowisko, db::Transaction& Tr) override;
     void DBReadCzynnNaStan(TStanowisko* Stanowisko, db::Transaction& Tr) override;
     // The general part of every stored measurement of the kind in the session.

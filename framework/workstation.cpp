@@ -124,6 +124,7 @@ void TStanowisko::ZwolnijListy() {
 
 void TStanowisko::CzytajCzynniki(db::Transaction& Tr) {
     m_czynniki.clear();
+    m_usuniete.clear();
     // Marked read before the kinds run: a kind reading its own rows adds them to this list.
     m_czynnikiWczytane = true;
     try {
@@ -199,6 +200,8 @@ void TStanowisko::ZapiszCzynniki(db::Transaction& Tr) {
     TZarzadcaCzynnikow& Zarzadca = ZarzadcaCzynnikow();
     for (TGenCzynnik* Klasa = Zarzadca.DajPierwszy(); Klasa; Klasa = Zarzadca.DajNastepny(Klasa))
         if (Klasy.count(Klasa)) Klasa->DBUpdateCzynnNaStan(this, Tr);
+    // Once stored, the factors taken off are gone for good.
+    Tr.afterCommit([this] { m_usuniete.clear(); });
 }
 
 QString TStanowisko::KluczSesji(const QString& Nazwa, core::TDateTime Data) {

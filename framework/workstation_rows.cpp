@@ -4,7 +4,10 @@
 #include "framework/factor_kind_catalog.h"
 #include "framework/workstation.h"
 #include "framework/workstation_factor.h"
+#include "core/widget_utils.h"
 #include "platform/db/query.h"
+
+#include <QAbstractButton>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +81,26 @@ void CzytajCzynnikiRodzaju(TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Trans
             Nazwa, std::make_unique<TGenSpecCzynnik>(q.value(0).toInt(), q.value(1).toString(), Nazwa, Stanowisko,
                                                      &Kind, q.value(3).toInt(), q.value(4).toString(), q.value(5).toInt()));
     }
+}
+
+void ZaznaczWgStanowiska(TGenCzynnik& Kind, TStanowisko* Stanowisko, int IdCzynn) {
+    QAbstractButton* Box = Kind.CheckBox();
+    if (!Box || !Stanowisko) return;
+    bool Jest = false;
+    for (const auto& e : Stanowisko->DajCzynniki()) Jest = Jest || e.Object->ID == IdCzynn;
+    core::SilentCheck(Box, Jest);
+}
+
+void UaktWgCheckBoxa(TGenCzynnik& Kind, TStanowisko* Stanowisko, int IdCzynn) {
+    QAbstractButton* Box = Kind.CheckBox();
+    if (!Box || !Stanowisko) return;
+    if (Box->isChecked()) {
+        Kind.DodajCzynnikNaStan(Stanowisko, IdCzynn);
+        return;
+    }
+    auto& Czynniki = Stanowisko->DajCzynniki();
+    for (int i = Czynniki.count() - 1; i >= 0; --i)
+        if (Czynniki.object(i)->ID == IdCzynn && Czynniki.object(i)->Czynnik == &Kind) Stanowisko->UsunCzynnik(i);
 }
 
 } // namespace kelm::framework

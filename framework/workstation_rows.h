@@ -37,4 +37,12 @@ void PrzepiszCzynnikiNaStanowisku(const TGenCzynnik& Kind, TStanowisko* Stanowis
 // factor belongs to the kind (by class name), ordered by name.
 void CzytajCzynnikiRodzaju(TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Transaction& Tr);
 
+// The check box of a kind that stands for one factor: ticked (silently) when the workstation has
+// the factor IdCzynn, cleared otherwise. Nothing when the kind has no bound box.
+void ZaznaczWgStanowiska(TGenCzynnik& Kind, TStanowisko* Stanowisko, int IdCzynn);
+// The workstation's factor IdCzynn brought in line with the kind's box: taken off when the box is
+// clear, put on (TGenCzynnik::DodajCzynnikNaStan) when it is ticked. Nothing when the kind has no
+// bound box.
+void UaktWgCheckBoxa(TGenCzynnik& Kind, TStanowisko* Stanowisko, int IdCzynn);
+
 } // namespace kelm::framework

@@ -10,7 +10,12 @@
 #include "core/program_state.h"
 #include "core/window_positions.h"
 #include "core/window_registry.h"
+#include "framework/factor_kind.h"
 #include "framework/factor_manager.h"
+#include "framework/factor_selection.h"
+#include "framework/family_registry.h"
+#include "framework/measurement.h"
+#include "framework/prevention.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "framework/workstation_factor.h"
@@ -58,7 +63,9 @@ const QString kDomyslneDokZwiazane =
 // The commands of this window that the program offers so far; every other button and menu item
 // stays disabled until its window exists.
 const QStringList& dostepneKomendy() {
-    static const QStringList l{u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
+    static const QStringList l{u"bCzynniki"_s,    u"bNowaSesja"_s,  u"miNowaSes"_s,      u"bAktualSesje"_s,
+                               u"miAktualSes"_s,  u"bUsunSesje"_s,  u"miUsunSes"_s,      u"bUsunCzynn"_s,
+                               u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
                                u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s,
                                u"PokazZatr"_s,      u"PokazCharStan"_s, u"ModyfCharStan"_s,
                                u"bDodOper"_s,       u"bAdmin"_s,        u"miZmienSes"_s};
@@ -324,6 +331,14 @@ void TfrmStanowiska::FormCreate() {
     connect(miZmienSes, &QAction::triggered, this, db::guard([this] { miZmienSesClick(); }, this));
     connect(PokazCharStan, &QAction::triggered, this, db::guard([this] { PokazCharStanClick(); }, this));
     connect(ModyfCharStan, &QAction::triggered, this, db::guard([this] { ModyfCharStanClick(); }, this));
+    connect(bCzynniki, &QPushButton::clicked, this, db::guard([this] { bCzynnikiClick(); }, this));
+    connect(bNowaSesja, &QPushButton::clicked, this, db::guard([this] { bNowaSesjaClick(); }, this));
+    connect(miNowaSes, &QAction::triggered, this, db::guard([this] { bNowaSesjaClick(); }, this));
+    connect(bAktualSesje, &QPushButton::clicked, this, db::guard([this] { bAktualSesjeClick(); }, this));
+    connect(miAktualSes, &QAction::triggered, this, db::guard([this] { bAktualSesjeClick(); }, this));
+    connect(bUsunSesje, &QPushButton::clicked, this, db::guard([this] { bUsunSesjeClick(); }, this));
+    connect(miUsunSes, &QAction::triggered, this, db::guard([this] { bUsunSesjeClick(); }, this));
+    connect(bUsunCzynn, &QPushButton::clicked, this, db::guard([this] { bUsunCzynnClick(); }, this));
     connect(bHelp, &QPushButton::clicked, this, db::guard([this] { bHelpClick(); }, this));
     connect(bDodOper, &QPushButton::clicked, this, db::guard([this] { bDodOperClick(); }, this));
     connect(bAdmin, &QPushButton::clicked, this, db::guard([this] { bAdministracjaClick(); }, this));
@@ -674,6 +689,189 @@ void TfrmStanowiska::miZmienSesClick() {
     if (Wiersz < 0 || Wiersz >= Sesje.count()) return;
     WZablokowanym(BiezStanowisko()->Id, [&] { frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz)); });
     WypelnijListe(lbSesjePom, BiezStanowisko()->DajSesje().keys(), {});
+}
+
+framework::TSesjaPom* TfrmStanowiska::WybranaSesja(const QString& Komunikat) {
+    const int Wiersz = lbSesjePom->currentRow();
+    auto& Sesje = BiezStanowisko()->DajSesje();
+    if (Wiersz >= 0 && Wiersz < Sesje.count()) return Sesje.object(Wiersz);
+    ui::prompter().error(u"Uwaga!"_s, Komunikat, this);
+    return nullptr;
+}
+
+void TfrmStanowiska::Odswiez() {
+    WybierzPonownie();
+    tvStruktPrzedsClick();
+}
+
+namespace {
+
+// A write needs the full right; a read-only one gets the message and stores nothing.
+bool prawoZapisu(int Prawo, QWidget* Parent) {
+    if (Prawo >= core::pdPelny) return true;
+    ui::prompter().message(u"Posiadasz prawo tylko do odczytu tych danych.\r\nZmiany nie zostaną zapisane."_s, Parent);
+    return false;
+}
+
+} // namespace
+
+void TfrmStanowiska::bCzynnikiClick() {
+    if (!SprawdzStanowisko() || !BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    WZablokowanym(St->Id, [St] { framework::frmCzynnikiNaStanowisku().WykonajForm(St); });
+    Odswiez();
+}
+
+void TfrmStanowiska::bNowaSesjaClick() {
+    if (!SprawdzStanowisko() || !BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    if (St->DajCzynniki().isEmpty()) {
+        ui::prompter().error(u"Uwaga!"_s, u" Na stanowisku nie zdefiniowano czynników!"_s, this);
+        return;
+    }
+    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    WZablokowanym(St->Id, [St] { frmNowaSesjaPom()->WykonajNowa(St); });
+    Odswiez();
+}
+
+void TfrmStanowiska::bAktualSesjeClick() {
+    if (!SprawdzStanowisko() || !BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw ostatnią sesję pomiarową!"_s);
+    if (!Sesja) return;
+    if (!Sesja->MoznaKas) {
+        ui::prompter().error(QString(), u" Operacja dostępna tylko dla ostatniej sesji ! "_s, this);
+        WybierzPonownie();
+        return;
+    }
+    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    // Every factor of the session must still be on the workstation.
+    {
+        db::Transaction Tr(core::DajBazeDanych());
+        auto& Czynniki = St->DajCzynniki(Tr);
+        for (const auto& P : Sesja->DajListePom(Tr)) {
+            bool Jest = false;
+            for (const auto& e : Czynniki) Jest = Jest || e.Object->ID == P->DajIdCzynn();
+            if (!Jest) {
+                Tr.commit();
+                ui::prompter().error(QString(),
+                                     u" Operacja niedostępna. \n\r W sesji występują czynniki, których brak na "
+                                     u"stanowisku. \n\r Załóż nową sesję ! "_s,
+                                     this);
+                return;
+            }
+        }
+        Tr.commit();
+    }
+    WZablokowanym(St->Id, [this, St, Sesja] {
+        db::Transaction Tr(core::DajBazeDanych());
+        std::vector<std::unique_ptr<framework::TGenPomCzynnika>> Nowe;
+        for (const auto& e : St->DajCzynniki(Tr)) {
+            const framework::TGenSpecCzynnik& C = *e.Object;
+            if (C.Typ == 2 || Sesja->ZnajdzPomiar(C.ID)) continue;
+            auto P = C.Czynnik->UtworzWynPomDlaCzynn(Sesja, C);
+            P->DBUpdatePom(Tr);
+            Nowe.push_back(std::move(P));
+        }
+        Tr.commit();
+        for (auto& P : Nowe) Sesja->DodajPomiar(std::move(P));
+        if (!Nowe.empty()) {
+            // The prevention record is built again with the new factors on its next use.
+            Sesja->UstawProfilaktyke(nullptr);
+            ui::prompter().error(u"Uwaga!"_s, u" Aktualizacja sesji zakończona!"_s, this);
+        } else {
+            ui::prompter().error(u"Uwaga!"_s,
+                                 u" Aktualizacja sesji nie jest możliwa. \n\rBrak nowych czynników na stanowisku!"_s,
+                                 this);
+        }
+    });
+    lbSesjePomClick();
+    WybierzPonownie();
+}
+
+void TfrmStanowiska::bUsunSesjeClick() {
+    if (!SprawdzStanowisko() || !BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s);
+    if (!Sesja) return;
+    if (ui::prompter().yesNo(u"Usunąć sesje ?"_s, u"Usunąć wskazaną sesje ?"_s, ui::Answer::Yes, this) !=
+        ui::Answer::Yes)
+        return;
+    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    WZablokowanym(St->Id, [St, Sesja] {
+        db::Transaction Tr(core::DajBazeDanych());
+        const int Indeks = St->DajSesje(Tr).indexOfObject(Sesja);
+        if (Indeks >= 0 && St->UsunSesje(Indeks, Tr)) Tr.commit();
+    });
+    WypelnijListe(lbSesjePom, St->DajSesje().keys(), {});
+    UstawPoziomRyzyka(St);
+    Odswiez();
+}
+
+void TfrmStanowiska::bUsunCzynnClick() {
+    if (!BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    QListWidgetItem* Pozycja = lbCzynniki->currentItem();
+    const int WierszSesji = lbSesjePom->currentRow();
+    if (!Pozycja || TrybCzynnikow != 1 || WierszSesji < 0 || WierszSesji >= St->DajSesje().count()) {
+        ui::prompter().message(u"Wybierz czynnik w sesji"_s, this);
+        return;
+    }
+    framework::TSesjaPom* Sesja = St->DajSesje().object(WierszSesji);
+    const int IdCzynn = Pozycja->data(Qt::UserRole).toInt();
+    if (ui::prompter().yesNo(u"Usunąć czynnik ?"_s,
+                             u"Czy na pewno usunąć wskazany czynnik z sesji pomiarowej?\r!!! operacja usuwania jest "
+                             u"nieodwracalna !!!"_s,
+                             ui::Answer::Yes, this) != ui::Answer::Yes)
+        return;
+    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    bool SesjaUsunieta = false;
+    bool CzynnikUsuniety = false;
+    WZablokowanym(St->Id, [&] {
+        bool ZmianaOceny = false;
+        db::Transaction Tr(core::DajBazeDanych());
+        auto& Pomiary = Sesja->DajListePom(Tr);
+        framework::TGenPomCzynnika* Pom = Sesja->ZnajdzPomiar(IdCzynn);
+        try {
+            if (Pomiary.size() <= 1) {
+                ui::prompter().message(u" Wraz z czynnikiem  usunięta zostanie sesja pomiarowa !"_s, this);
+                const int Indeks = St->DajSesje(Tr).indexOfObject(Sesja);
+                if (Indeks < 0 || !St->UsunSesje(Indeks, Tr)) return;
+                SesjaUsunieta = true;
+            } else {
+                std::vector<framework::FamilyRegistry::FactorRemovalStep> Dalej;
+                if (Pom) Dalej = framework::FamilyRegistry::current().factorRemoving(*Sesja, *Pom, Tr);
+                Sesja->DBRemoveDaneSesji(IdCzynn, Tr);
+                for (auto& Krok : Dalej) ZmianaOceny = Krok(Tr) || ZmianaOceny;
+                Tr.afterCommit([Sesja, Pom, IdCzynn] {
+                    auto& L = Sesja->Pomiary();
+                    for (auto it = L.begin(); it != L.end(); ++it)
+                        if (it->get() == Pom) {
+                            L.erase(it);
+                            break;
+                        }
+                    if (framework::TProfilaktyka* Prof = Sesja->Profilaktyka()) Prof->UsunCzynnik(IdCzynn);
+                });
+            }
+            Tr.commit();
+            CzynnikUsuniety = true;
+        } catch (const db::DbError&) {
+            ui::prompter().message(u"Wystąpił błąd"_s, this);
+            throw;
+        }
+        if (ZmianaOceny)
+            ui::prompter().message(u"Zmieniła się ocena ryzyka zawodowego. Zajrzyj do pomiarów, by dokonać "
+                                   u"weryfikacji oceny końcowej !"_s,
+                                   this);
+    });
+    if (CzynnikUsuniety) delete lbCzynniki->takeItem(lbCzynniki->row(Pozycja));
+    if (SesjaUsunieta) WypelnijListe(lbSesjePom, St->DajSesje().keys(), {});
+    UstawPoziomRyzyka(St);
+    WybierzPonownie();
+    if (lbCzynniki->count() == 0) {
+        tvStruktPrzedsClick();
+        bUsunCzynn->setEnabled(false);
+    }
 }
 
 void TfrmStanowiska::PokazZatrClick() {

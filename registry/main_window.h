@@ -20,6 +20,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace kelm::framework {
+class TSesjaPom;
 class TStanowisko;
 class TStrukt;
 } // namespace kelm::framework
@@ -61,6 +62,17 @@ public:
     void bKoniecClick();
     void PokazZatrClick();
     void miZmienSesClick();
+    // The workstation's factors in the hub, under the workstation lock.
+    void bCzynnikiClick();
+    // A new session of the workstation (the new-session dialog), under the lock.
+    void bNowaSesjaClick();
+    // Adds the workstation's new factors to the newest session.
+    void bAktualSesjeClick();
+    // Deletes the selected session.
+    void bUsunSesjeClick();
+    // Removes the selected factor from the selected session (the session goes with its last
+    // factor).
+    void bUsunCzynnClick();
     void PokazCharStanClick();
     void ModyfCharStanClick();
 
@@ -156,6 +168,10 @@ private:
     // Runs an editing command under the workstation lock: a refused lock ends it, and the lock is
     // released on every path.
     void WZablokowanym(int Id, const std::function<void()>& Polecenie);
+    // The session check of the commands: the selected session, else the message and nullptr.
+    framework::TSesjaPom* WybranaSesja(const QString& Komunikat);
+    // The refresh after an edit: the node selected again, the tree focused, the lists refilled.
+    void Odswiez();
     void WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane);
     void WybierzPonownie();
     void RozwinPoddrzewo(QTreeWidget* Drzewo, bool Rozwin);

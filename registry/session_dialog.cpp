@@ -5,6 +5,8 @@
 #include "core/delphi.h"
 #include "core/modal_result.h"
 #include "core/program_state.h"
+#include "core/widget_utils.h"
+#include "framework/method_changes.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "platform/db/error_display.h"
@@ -77,6 +79,67 @@ TfrmNowaSesjaPom::TfrmNowaSesjaPom(QWidget* parent) : QDialog(parent) {
         }
     }, this));
     connect(bAnuluj, &QPushButton::clicked, this, db::guard([this] { done(core::mrIgnore); }, this));
+    eDataP->installEventFilter(this);
+}
+
+bool TfrmNowaSesjaPom::eventFilter(QObject* o, QEvent* e) {
+    if (o == eDataP && isVisible() && eDataP->isEnabled() && core::OpuszczaPole(e)) eDataPExit();
+    return QDialog::eventFilter(o, e);
+}
+
+bool TfrmNowaSesjaPom::eDataPExit() {
+    const QDate Odniesienia = core::programState().DataStanu;
+    if (!Odniesienia.isValid() || eDataP->date() <= Odniesienia) return true;
+    ui::prompter().message(u"Data jest późniejsza od daty odniesienia"_s, this);
+    eDataP->setFocus();
+    return false;
+}
+
+bool TfrmNowaSesjaPom::WykonajNowa(framework::TStanowisko* Stanowisko) {
+    if (!Stanowisko) return false;
+    m_stanowisko = Stanowisko;
+    m_zmiana = false;
+    m_zatwierdzone = false;
+    setWindowTitle(u"Zakładanie nowej sesji pomiarowej"_s);
+    eDataP->setEnabled(true);
+    TfrmStanowiska* g = frmStanowiska();
+    const framework::TStrukt* S = g ? StruktWezla(g->BiezWezel()) : nullptr;
+    lblNazwaStan->setText(S ? S->SkrotNazwa : QString());
+    eNazwa->clear();
+    if (exec() != core::mrOk) return false;
+    const QDate D = eDataP->date();
+    bool Utworzona = false;
+    bool Zatwierdzona = false;
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        const framework::WynikZmianMetod Wynik =
+            framework::AktualizujCzynnikiDoDaty(*Stanowisko, D, framework::WariantZmianMetod::NowaSesja, Tr, this);
+        if (Wynik.Zgoda) {
+            if (!Stanowisko->DajCzynniki(Tr).isEmpty()) {
+                Stanowisko->DodajSesje(eNazwa->text(), D, Tr);
+                Utworzona = true;
+            } else {
+                ui::prompter().message(u"Uwaga: Sesja nie zostanie założona, gdyż lista czynników na stanowisku jest pusta."_s,
+                                       this);
+            }
+            Stanowisko->KasujZmStrZatr(Tr);
+            Tr.commit();
+            Zatwierdzona = true;
+        }
+    } catch (const std::exception& E) {
+        db::showError(E, this);
+    }
+    if (!Zatwierdzona) {
+        // Nothing was stored: the factor list goes back to what the database holds.
+        try {
+            db::Transaction Tr(core::DajBazeDanych());
+            Stanowisko->CzytajCzynniki(Tr);
+            Tr.commit();
+        } catch (const std::exception& E) {
+            db::showError(E, this);
+        }
+    }
+    return Utworzona;
 }
 
 bool TfrmNowaSesjaPom::bUtworzClick() {

@@ -29,6 +29,15 @@ public:
     static constexpr int KontekstPomocy = 22010000;
     explicit TfrmNowaSesjaPom(QWidget* parent = nullptr);
 
+    // Creates a session of the workstation on the chosen date: the factor list is first brought in
+    // line with the measuring methods of that date (with the user's consent), then the session
+    // is stored and the workstation's employment-change mark cleared, all in one transaction.
+    // A declined change or a refused date stores nothing. True when a session was made.
+    bool WykonajNowa(framework::TStanowisko* Stanowisko);
+    // Leaving the date with a date after the reference date warns (the date stays). True when
+    // the date was not after it.
+    bool eDataPExit();
+
     // Renames the session (its date stays) in a transaction of its own. True when renamed.
     bool WykonajZmiane(framework::TSesjaPom* Sesja);
 
@@ -47,6 +56,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     framework::TStanowisko* m_stanowisko = nullptr;

@@ -1,8 +1,7 @@
 #pragma once
-// The look the registry's windows share: panel and button colours, coloured buttons.
+// The look the registry's windows share (core/window_style.h) and windows made on first use.
 
-#include "core/bit_btn_with_color.h"
-#include "platform/ui/tcolor.h"
+#include "core/window_style.h"
 #include "registry/main_window.h"
 
 #include <QPalette>
@@ -15,35 +14,11 @@
 
 namespace kelm::registry {
 
-inline constexpr ui::TColor kKolorPaneli = 13558734;
-inline constexpr ui::TColor kKolorPrzyciskow = 12442045;
-
-// Fills the widget's background (or another colour role, e.g. an edit's Base) with the colour.
-inline void ustawKolor(QWidget* w, ui::TColor kolor, QPalette::ColorRole rola = QPalette::Window) {
-    QPalette pal = w->palette();
-    pal.setColor(rola, ui::toQColor(kolor));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-// A push button of the program's colour with its component name.
-inline core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
-    auto* b = new core::TBitBtnWithColor(tekst, rodzic);
-    b->setObjectName(nazwa);
-    b->SetColor(kKolorPrzyciskow);
-    return b;
-}
-
-// A memo that takes at most Dlugosc characters: what is typed or pasted beyond it is cut off.
-inline void ograniczDlugosc(QPlainTextEdit* m, int Dlugosc) {
-    QObject::connect(m, &QPlainTextEdit::textChanged, m, [m, Dlugosc] {
-        const QString t = m->toPlainText();
-        if (t.size() <= Dlugosc) return;
-        const QSignalBlocker b(m);
-        m->setPlainText(t.left(Dlugosc));
-        m->moveCursor(QTextCursor::End);
-    });
-}
+using core::kKolorPaneli;
+using core::kKolorPrzyciskow;
+using core::ograniczDlugosc;
+using core::przycisk;
+using core::ustawKolor;
 
 // A window made on first use and then reused: a child of the main window (so it goes with it),
 // or owned here when there is no main window.

@@ -11,6 +11,8 @@
 #include "framework/workstation_rows.h"
 #include "platform/db/database.h"
 
+#include <QAbstractButton>
+
 namespace kelm::test {
 
 class TPomTestowy : public framework::TGenPomCzynnika {
@@ -47,6 +49,14 @@ public:
     void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override {
         framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
     }
+    // One factor behind the box "cbHalas" of the physical list.
+    void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override {
+        framework::ZaznaczWgStanowiska(*this, St, 30001);
+    }
+    bool UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) override {
+        return PowiazCheckBox(Kontrolka)->isChecked();
+    }
+    void UaktListeCzynnNaStan(framework::TStanowisko* St) override { framework::UaktWgCheckBoxa(*this, St, 30001); }
 };
 
 // The family's tables in a database copy.

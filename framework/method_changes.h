@@ -1,0 +1,40 @@
+#pragma once
+// The factor list of a workstation brought in line with the measuring methods of a date. Several
+// factors changed their method at fixed regulation dates: a session on a later date cannot hold
+// the abolished factor, so it is taken off and its successor put on; and sessions before
+// 2004-11-09 need the old-form definition of the lighting factors.
+//
+// Two variants: a new session (a declined question or a missing lighting definition refuses the
+// session) and the copy of a session onto a workstation (the list is only adjusted). The rules
+// are data rows; the adjustment asks the user through the prompter and writes the changed list
+// in the caller's transaction.
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+namespace kelm::db {
+class Transaction;
+}
+
+namespace kelm::framework {
+
+class TStanowisko;
+
+enum class WariantZmianMetod { NowaSesja, Kopia };
+
+struct WynikZmianMetod {
+    // False when the user declined a change or a lighting factor lacks its old-form definition.
+    bool Zgoda = true;
+    // The workstation's factor list was changed and written.
+    bool Zmieniona = false;
+};
+
+// Adjusts the workstation's factor list to the date D (time of day ignored); questions and
+// messages go to the prompter with Parent. A declined question ends that scan: what was changed
+// before it is still written. In the new-session variant the adjustment ends at the first
+// refusal (the caller rolls everything back).
+WynikZmianMetod AktualizujCzynnikiDoDaty(TStanowisko& Stanowisko, const QDate& D, WariantZmianMetod Wariant,
+                                         db::Transaction& Tr, QWidget* Parent = nullptr);
+
+} // namespace kelm::framework

@@ -1,0 +1,241 @@
+// The main window's commands on a workstation of the demo database: a new session with the
+// method-change question, updating the newest session with new factors, deleting a session, and
+// removing a factor from a session - each refused where it must be, each under the workstation
+// lock, which is free again afterwards whatever happened.
+
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/program_state.h"
+#include "framework/measurement.h"
+#include "framework/session.h"
+#include "platform/db/transaction.h"
+#include "framework/workstation.h"
+#include "registry/main_window.h"
+#include "registry/structure_tree.h"
+#include "registry_test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::registry;
+using kelm::test::child;
+using kelm::test::whenModalShown;
+using kelm::ui::Answer;
+using kelm::ui::PromptKind;
+
+namespace {
+
+class MainWindowCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::test::prepareDemoProgram(u"main-window-commands"_s);
+        kelm::test::loginWithEveryRight(2);
+        window = std::make_unique<TfrmStanowiska>();
+        window->show();
+        kelm::test::pumpEvents();
+        const auto found =
+            window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        tokarz = found.first();
+        window->tvStruktPrzeds->setCurrentItem(tokarz);
+        id = StruktWezla(tokarz)->Id;
+    }
+    void TearDown() override {
+        window.reset();
+        kelm::test::resetDemoProgram();
+    }
+    QVariant scalar(const QString& sql) {
+        return kelm::core::DajBazeDanych().scalar(sql, {{u"Id"_s, id}});
+    }
+    void exec(const QString& sql, const kelm::db::Params& p = {}) { kelm::core::DajBazeDanych().exec(sql, p); }
+    int sessions() { return scalar(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :Id"_s).toInt(); }
+    bool lockFree() { return !scalar(u"SELECT CzasZak FROM OStanow WHERE ID = :Id"_s).isNull() ||
+                             scalar(u"SELECT CompName FROM OStanow WHERE ID = :Id"_s).isNull(); }
+    int newestSession() {
+        return scalar(u"SELECT MAX(ID) FROM OSesPom WHERE IDStan = :Id"_s).toInt();
+    }
+    std::unique_ptr<TfrmStanowiska> window;
+    QTreeWidgetItem* tokarz = nullptr;
+    int id = 0;
+};
+
+TEST_F(MainWindowCommands, WorkstationCommandsOnAUnitAskForAWorkstation) {
+    window->tvStruktPrzeds->setCurrentItem(tokarz->parent());
+    kelm::test::PrompterGuard prompter;
+    for (int i = 0; i < 4; ++i) prompter->expectWarning(u" Wybierz stanowisko "_s);
+    for (auto* b : {window->bCzynniki, window->bNowaSesja, window->bAktualSesje, window->bUsunSesje}) {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        b->click();
+    }
+}
+
+TEST_F(MainWindowCommands, UpdatingOnlyTheNewestSessionAndOnlyWithTheWorkstationsFactors) {
+    ASSERT_EQ(window->lbSesjePom->count(), 2);
+    {
+        // The older session.
+        window->lbSesjePom->setCurrentRow(1);
+        kelm::test::PrompterGuard prompter;
+        prompter->expectError(u" Operacja dostępna tylko dla ostatniej sesji ! "_s);
+        window->bAktualSesje->click();
+    }
+    // A factor new on the workstation goes into the newest session.
+    exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 10200, 0)"_s, {{u"Id"_s, id}});
+    window->BiezStanowisko()->ZwolnijListy();
+    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    window->lbSesjePom->setCurrentRow(0);
+    const int newest = newestSession();
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expectError(u" Aktualizacja sesji zakończona!"_s);
+        window->bAktualSesje->click();
+    }
+    EXPECT_EQ(kelm::core::DajBazeDanych()
+                  .scalar(u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = :S AND IdCzynn = 10200"_s,
+                          {{u"S"_s, newest}})
+                  .toInt(),
+              1);
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expectError(u"Brak nowych czynników na stanowisku!"_s);
+        window->bAktualSesje->click();
+    }
+    // A factor of the session taken off the workstation: refused before the lock is taken.
+    exec(u"DELETE FROM OCzStan WHERE IDStan = :Id AND IDCzynn = 10200"_s, {{u"Id"_s, id}});
+    window->BiezStanowisko()->ZwolnijListy();
+    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    window->lbSesjePom->setCurrentRow(0);
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expectError(u"W sesji występują czynniki, których brak na stanowisku."_s);
+        window->bAktualSesje->click();
+    }
+    EXPECT_TRUE(lockFree());
+}
+
+TEST_F(MainWindowCommands, RemovingTheLastFactorDeletesTheSessionAndMovesTheMark) {
+    const int older = scalar(u"SELECT MIN(ID) FROM OSesPom WHERE IDStan = :Id"_s).toInt();
+    const int newest = newestSession();
+    // The newest session keeps one factor.
+    {
+        kelm::framework::TSesjaPom* S = window->BiezStanowisko()->DajSesje().object(0);
+        ASSERT_EQ(S->ID, newest);
+        kelm::db::Transaction Tr(kelm::core::DajBazeDanych());
+        QList<int> others;
+        for (const auto& P : S->DajListePom(Tr))
+            if (P->DajIdCzynn() != 30001) others << P->DajIdCzynn();
+        for (int IdCzynn : others) S->DBRemoveDaneSesji(IdCzynn, Tr);
+        Tr.commit();
+    }
+    window->BiezStanowisko()->ZwolnijListy();
+    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    window->lbSesjePom->setCurrentRow(0);
+    ASSERT_EQ(window->lbCzynniki->count(), 1);
+    window->lbCzynniki->setCurrentRow(0);
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expect(PromptKind::YesNo, Answer::Yes, {}, u"usunąć wskazany czynnik"_s);
+        prompter->expectMessage(u"usunięta zostanie sesja pomiarowa"_s);
+        window->bUsunCzynn->click();
+    }
+    EXPECT_EQ(sessions(), 1);
+    EXPECT_EQ(scalar(u"SELECT moznaKas FROM OSesPom WHERE IDStan = :Id"_s).toString(), u"T"_s);
+    EXPECT_EQ(newestSession(), older);
+    EXPECT_EQ(window->lbSesjePom->count(), 1);
+    EXPECT_TRUE(lockFree());
+}
+
+TEST_F(MainWindowCommands, AFailedRemovalLeavesRowsListsAndLockAsTheyWere) {
+    const int newest = newestSession();
+    exec(u"CREATE EXCEPTION E_TEST 'blokada testowa'"_s);
+    exec(u"CREATE TRIGGER T_TEST FOR PCzynSes BEFORE DELETE AS BEGIN EXCEPTION E_TEST; END"_s);
+    window->lbSesjePom->setCurrentRow(0);
+    const int listed = window->lbCzynniki->count();
+    ASSERT_GE(listed, 2);
+    const int rows = kelm::core::DajBazeDanych()
+                         .scalar(u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, newest}})
+                         .toInt();
+    window->lbCzynniki->setCurrentRow(0);
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expect(PromptKind::YesNo, Answer::Yes);
+        prompter->expectMessage(u"Wystąpił błąd"_s);
+        prompter->expectWarning(u"blokada testowa"_s);
+        window->bUsunCzynn->click();
+    }
+    EXPECT_EQ(kelm::core::DajBazeDanych()
+                  .scalar(u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, newest}})
+                  .toInt(),
+              rows);
+    EXPECT_EQ(window->lbCzynniki->count(), listed);
+    EXPECT_EQ(window->BiezStanowisko()->DajSesje().object(0)->Pomiary().size(), static_cast<size_t>(rows));
+    EXPECT_TRUE(lockFree());
+}
+
+TEST_F(MainWindowCommands, DeletingTheSelectedSession) {
+    window->lbSesjePom->setCurrentRow(0);
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expect(PromptKind::YesNo, Answer::No, {}, u"Usunąć wskazaną sesje ?"_s);
+        window->bUsunSesje->click();
+    }
+    EXPECT_EQ(sessions(), 2);
+    window->lbSesjePom->setCurrentRow(0);
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expect(PromptKind::YesNo, Answer::Yes, {}, u"Usunąć wskazaną sesje ?"_s);
+        window->bUsunSesje->click();
+    }
+    EXPECT_EQ(sessions(), 1);
+    EXPECT_EQ(window->lbSesjePom->count(), 1);
+    EXPECT_TRUE(lockFree());
+}
+
+// The new-session dialog filled and confirmed.
+void newSession(const QString& name) {
+    whenModalShown([name](QWidget* d) {
+        child<QDateEdit>(d, u"eDataP"_s)->setDate(QDate::currentDate());
+        child<QLineEdit>(d, u"eNazwa"_s)->setText(name);
+        child<QPushButton>(d, u"bUtworz"_s)->click();
+    });
+}
+
+TEST_F(MainWindowCommands, NewSessionAfterTheMethodChangeQuestion) {
+    exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 40003, 0)"_s, {{u"Id"_s, id}});
+    window->BiezStanowisko()->ZwolnijListy();
+    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    const int factors = scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :Id"_s).toInt();
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expect(PromptKind::YesNo, Answer::No, {}, u"zmian metod pomiarów"_s);
+        newSession(u"Pomiary bieżące"_s);
+        window->bNowaSesja->click();
+    }
+    EXPECT_EQ(sessions(), 2) << "No stores nothing";
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :Id AND IDCzynn = 40003"_s).toInt(), 1);
+    {
+        kelm::test::PrompterGuard prompter;
+        prompter->expect(PromptKind::YesNo, Answer::Yes, {}, u"zmian metod pomiarów"_s);
+        newSession(u"Pomiary bieżące"_s);
+        window->bNowaSesja->click();
+    }
+    EXPECT_EQ(sessions(), 3);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :Id AND IDCzynn = 40003"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :Id AND IDCzynn = 40010"_s).toInt(), 1);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :Id"_s).toInt(), factors);
+    const int newest = newestSession();
+    EXPECT_EQ(kelm::core::DajBazeDanych()
+                  .scalar(u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, newest}})
+                  .toInt(),
+              factors);
+    EXPECT_TRUE(window->lbSesjePom->findItems(u"Pomiary bieżące"_s, Qt::MatchStartsWith).size() == 1);
+    EXPECT_TRUE(lockFree());
+}
+
+} // namespace
