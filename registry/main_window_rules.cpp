@@ -28,6 +28,7 @@ QStringList PrzyciskiWylaczonePrzezPrawa(const core::TPrawaDostepu& P) {
         return std::all_of(prawa.begin(), prawa.end(), [](int p) { return p == 0; });
     };
     QStringList l;
+    if (P.ACZYNSTAN == 0) l << u"bCzynniki"_s;
     if (P.WKARTABEZP == 0) l << u"bKartBezp"_s;
     if (P.ASWIAD == 0) l << u"bSwiadczenia"_s;
     if (P.PSESJA == 0) l << u"bNowaSesja"_s << u"bUsunSesje"_s << u"bAktualSesje"_s;

@@ -31,7 +31,7 @@ TEST(MainWindowRules, ButtonsSwitchedOffByRights) {
     using kelm::core::TPrawaDostepu;
     TPrawaDostepu none;
     EXPECT_EQ(PrzyciskiWylaczonePrzezPrawa(none),
-              (QStringList{u"bKartBezp"_s, u"bSwiadczenia"_s, u"bNowaSesja"_s, u"bUsunSesje"_s, u"bAktualSesje"_s,
+              (QStringList{u"bCzynniki"_s, u"bKartBezp"_s, u"bSwiadczenia"_s, u"bNowaSesja"_s, u"bUsunSesje"_s, u"bAktualSesje"_s,
                            u"bDanePomiarowe"_s, u"bOgraniczanieRyzyka"_s, u"bWydruki"_s, u"bDodOper"_s}));
 
     // One right of a group is enough for its button.
@@ -42,6 +42,7 @@ TEST(MainWindowRules, ButtonsSwitchedOffByRights) {
         {&TPrawaDostepu::POper, u"bDanePomiarowe"},     {&TPrawaDostepu::RWlasneCzynn, u"bDanePomiarowe"},
         {&TPrawaDostepu::PPROFORG, u"bOgraniczanieRyzyka"}, {&TPrawaDostepu::WZESTZBPOM, u"bWydruki"},
         {&TPrawaDostepu::RDODCZYNCHEM, u"bDodOper"},    {&TPrawaDostepu::PSESJA, u"bUsunSesje"},
+        {&TPrawaDostepu::ACZYNSTAN, u"bCzynniki"},
     };
     for (const auto& c : oneOfGroup) {
         TPrawaDostepu p;
