@@ -6,6 +6,7 @@
 #include "framework/factor_kind.h"
 #include "framework/factor_kind_catalog.h"
 #include "framework/factor_manager.h"
+#include "framework/factor_selection.h"
 #include "framework/measurement.h"
 #include "framework/workstation_factor.h"
 #include "framework/factor_without_rating.h"
@@ -223,7 +224,8 @@ TEST_F(FactorManager, TheNoAssessmentKindIsAlwaysTypeThirtyAndUsesTheOwnFactorLi
     EXPECT_EQ(m.DajPierwszy(), kind);
     EXPECT_EQ(m.DajCzynnikKlasy(u"TCzynnikBezOceny"_s), kind);
 
-    EXPECT_THROW(kind->UaktListeCzynnNaStan(nullptr), std::logic_error); // no list installed: no silent no-op
+    // The registry installs the own-factor form as the list the own-factor kinds use.
+    EXPECT_NE(dynamic_cast<TfrmListaWlasne*>(&OwnFactorList()), nullptr);
 
     FakeOwnList list;
     setOwnFactorListProvider([&]() -> OwnFactorListService& { return list; });
