@@ -1,6 +1,9 @@
 #include "core/access_rights.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/prompter.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +104,28 @@ const QStringList& TPrawaDostepu::NazwyKolumn() {
 #undef KELM_PRAWO_NAZWA
     };
     return nazwy;
+}
+
+QString komunikatTylkoOdczyt() {
+    return u"Posiadasz prawo tylko do odczytu tych danych.\r\nZmiany nie zostaną zapisane."_s;
+}
+
+bool SprawdzPrawoZapisu(int Prawo, QWidget* Parent) {
+    if (PelnePrawo(Prawo)) return true;
+    ui::prompter().message(komunikatTylkoOdczyt(), Parent);
+    return false;
+}
+
+const QStringList& PrawaMenuAdministracji() {
+    static const QStringList l{u"RDODCZYNCHEM"_s, u"RWlasneKRT"_s, u"RWlasneCzynn"_s, u"ACZYN"_s,
+                               u"ACZYNNOSCI"_s,   u"APRAWDOPOD"_s, u"RKOPDANERYZ"_s,  u"RDodLab"_s};
+    return l;
+}
+
+int PrawoUstawienAdministracyjnych(const TPrawaDostepu& Prawa) {
+    int Najwyzsze = pdBrak;
+    for (const QString& Kolumna : PrawaMenuAdministracji()) Najwyzsze = std::max(Najwyzsze, Prawa.Prawo(Kolumna));
+    return Najwyzsze;
 }
 
 QString OpisUzytkownikaZ(const DaneUzytkownika& Dane) {

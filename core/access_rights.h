@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace kelm::db {
 class Transaction;
 }
@@ -67,6 +69,26 @@ public:
     // The column names in the constructor's order.
     static const QStringList& NazwyKolumn();
 };
+
+// True when the right allows changes. A read-only right (1) has no save path at all: the
+// windows show their data without a way to store it, and every storing step checks again.
+inline bool PelnePrawo(int Prawo) {
+    return Prawo >= pdPelny;
+}
+
+// The guard at the start of a storing step: true for the full right; otherwise the user is told
+// that the data may only be read (komunikatTylkoOdczyt()) and nothing is stored.
+bool SprawdzPrawoZapisu(int Prawo, QWidget* Parent = nullptr);
+QString komunikatTylkoOdczyt();
+
+// The rights of the administration menu's buttons: RDODCZYNCHEM, RWlasneKRT, RWlasneCzynn, ACZYN,
+// ACZYNNOSCI, APRAWDOPOD, RKOPDANERYZ, RDodLab.
+const QStringList& PrawaMenuAdministracji();
+// The right of the administration windows that have no right of their own (card label texts,
+// report title, safety-card clause, options): the highest of the menu's rights, so such a
+// window stores only for a user who holds one of them in full, and is read-only for a user whose
+// rights there are all read-only.
+int PrawoUstawienAdministracyjnych(const TPrawaDostepu& Prawa);
 
 // One user row of APRAWADOSTEPU as the login reads it.
 struct DaneUzytkownika {

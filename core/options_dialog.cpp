@@ -2,6 +2,7 @@
 
 #include "core/widget_utils.h"
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -369,6 +370,10 @@ void TfrmSort::showEvent(QShowEvent* event) {
 
 void TfrmSort::FormShow() {
     if (!m_oparamLoaded) FormCreate();
+    // The options have no right of their own: only a user who holds one of the administration
+    // menu's rights in full may change them; anyone else sees them read-only.
+    m_tylkoOdczyt = !PelnePrawo(PrawoUstawienAdministracyjnych(Prawa()));
+    for (int i = 0; i < pcDanePom->count(); ++i) pcDanePom->widget(i)->setEnabled(!m_tylkoOdczyt);
     const ProgramOptions& o = Opcje();
     for (const YesNoBinding& b : m_yesNo) {
         const bool on = o.*std::get<bool ProgramOptions::*>(optionSetting(b.setting)->field);
@@ -485,6 +490,10 @@ QLineEdit* TfrmSort::invalidNumberField() const {
 }
 
 void TfrmSort::bOkClick() {
+    if (m_tylkoOdczyt) {
+        accept();
+        return;
+    }
     // A number field with a wrong text stops the storing: nothing is stored, the field is
     // named (once: leaving it may just have said so) and gets the focus.
     if (QLineEdit* bad = invalidNumberField()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The options dialog TfrmSort ("Dodatkowe czynności administracyjne"), opened from the
 // administration menu. Its controls change the program options (Opcje(), core/options.h) at
-// once; OK stores them in the configuration file and the OPARAM values in the database.
+// once; OK stores them in the configuration file and the OPARAM values in the database. A user
+// without one of the administration menu's rights in full sees them read-only.
 
 #include <QDialog>
 #include <QGroupBox>
@@ -132,6 +133,7 @@ private:
     bool m_oparamLoaded = false;
     QLineEdit* m_refused = nullptr; // the field whose text was just refused on leaving it
     bool m_checking = false;
+    bool m_tylkoOdczyt = false; // the user may not change the options: OK only closes
 };
 
 // The dialog created at start-up; nullptr before.

@@ -1,5 +1,6 @@
 #include "registry/admin_dialogs.h"
 
+#include "core/access_rights.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/modal_result.h"
@@ -62,9 +63,16 @@ QDateEdit* poleDaty(QWidget* rodzic, const QString& nazwa) {
     return e;
 }
 
+// These windows guard no right of their own: they store only for a user who holds one of the
+// administration menu's rights in full.
+int prawoOkna() {
+    return core::PrawoUstawienAdministracyjnych(core::Prawa());
+}
+
 // Stores one text column of OPARAM; an error is shown (the transaction was rolled back) and
-// false returned.
-bool zapiszOParam(const QString& Kolumna, const QString& Tekst) {
+// false returned. Refused (message) below the full right.
+bool zapiszOParam(const QString& Kolumna, const QString& Tekst, QWidget* Okno) {
+    if (!core::SprawdzPrawoZapisu(prawoOkna(), Okno)) return false;
     try {
         core::ZapiszTekstOParam(core::DajBazeDanych(), Kolumna, Tekst);
         return true;
@@ -118,6 +126,10 @@ TfrmEtykPomKP::TfrmEtykPomKP(QWidget* parent) : QDialog(parent) {
     m_tabela->setKeyFields(u"NAZWAKLASY"_s);
     // Each posted label is stored at once.
     m_tabela->afterPost = [this](db::Dataset& ds) {
+        if (!core::SprawdzPrawoZapisu(prawoOkna(), this)) {
+            ds.cancelUpdates();
+            return;
+        }
         try {
             ds.applyUpdates();
         } catch (const db::DbError& E) {
@@ -134,6 +146,7 @@ TfrmEtykPomKP::~TfrmEtykPomKP() {
 }
 
 void TfrmEtykPomKP::WykonajForm() {
+    m_tabela->setReadOnly(!core::PelnePrawo(prawoOkna()));
     try {
         db::Transaction Tr(core::DajBazeDanych());
         m_nazwy = NazwyKlasCzynnikow(Tr);
@@ -222,6 +235,7 @@ TfrmTytSpraw::TfrmTytSpraw(QWidget* parent) : QDialog(parent) {
     l->addWidget(eTytSpraw);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));
+    m_ok = ok;
     connect(ok, &QPushButton::clicked, this, db::guard([this] {
         if (zapisz()) done(core::mrOk);
     }, this));
@@ -229,6 +243,9 @@ TfrmTytSpraw::TfrmTytSpraw(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmTytSpraw::WykonajForm() {
+    const bool Pelne = core::PelnePrawo(prawoOkna());
+    eTytSpraw->setReadOnly(!Pelne);
+    m_ok->setEnabled(Pelne);
     try {
         eTytSpraw->setText(core::CzytajTekstOParam(core::DajBazeDanych(), u"WydrTytSpraw"_s));
     } catch (const db::DbError& E) {
@@ -239,7 +256,7 @@ void TfrmTytSpraw::WykonajForm() {
 }
 
 bool TfrmTytSpraw::zapisz() {
-    return zapiszOParam(u"WydrTytSpraw"_s, eTytSpraw->text());
+    return zapiszOParam(u"WydrTytSpraw"_s, eTytSpraw->text(), this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -257,6 +274,7 @@ TfrmFormula::TfrmFormula(QWidget* parent) : QDialog(parent) {
     l->addWidget(mFormula, 1);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));
+    m_ok = ok;
     connect(ok, &QPushButton::clicked, this, db::guard([this] {
         if (zapisz()) done(core::mrOk);
     }, this));
@@ -264,6 +282,9 @@ TfrmFormula::TfrmFormula(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmFormula::WykonajForm() {
+    const bool Pelne = core::PelnePrawo(prawoOkna());
+    mFormula->setReadOnly(!Pelne);
+    m_ok->setEnabled(Pelne);
     try {
         mFormula->setPlainText(core::CzytajTekstOParam(core::DajBazeDanych(), u"KBPODPFRM"_s));
     } catch (const db::DbError& E) {
@@ -274,7 +295,7 @@ void TfrmFormula::WykonajForm() {
 }
 
 bool TfrmFormula::zapisz() {
-    return zapiszOParam(u"KBPODPFRM"_s, mFormula->toPlainText());
+    return zapiszOParam(u"KBPODPFRM"_s, mFormula->toPlainText(), this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,11 @@
 #pragma once
 // The small dialogs of the administration menu: card label texts, print date, report title,
 // the clause of the safety card's part IV and the as-at date of the database view.
+//
+// The label texts, the title and the clause are shared data without a right of their own: they
+// are stored only for a user who holds one of the menu's rights in full
+// (core::PrawoUstawienAdministracyjnych); anyone else sees them read-only. The print date and the
+// as-at date belong to this run only (nothing is stored) and are open to every user of the menu.
 
 #include <QDate>
 #include <QDialog>
@@ -12,6 +17,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
+
+namespace kelm::core {
+class TBitBtnWithColor;
+}
 
 namespace kelm::db {
 class Dataset;
@@ -69,6 +78,7 @@ public:
 
 private:
     bool zapisz();
+    core::TBitBtnWithColor* m_ok = nullptr;
 };
 
 // The clause of part IV of the safety and health card: OPARAM.KBPODPFRM.
@@ -83,6 +93,7 @@ public:
 
 private:
     bool zapisz();
+    core::TBitBtnWithColor* m_ok = nullptr;
 };
 
 // "Dane archiwalne:": the as-at date of the database view (the main window's reference date).

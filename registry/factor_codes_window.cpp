@@ -356,6 +356,7 @@ bool TfrmAdmCzynnikow::eventFilter(QObject* o, QEvent* e) {
 
 bool TfrmAdmCzynnikow::zapiszCzynnik(int Id, const QString& Kolumna, const QVariant& Wartosc) {
     Q_ASSERT(Kolumna == u"Kod"_s || Kolumna == u"Typ"_s); // names from this file only
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYN, this)) return false;
     return krok([&](db::Transaction& Tr) {
         db::Query q(Tr, u"UPDATE DCzynn SET "_s + Kolumna + u" = :Wartosc WHERE ID = :Id"_s);
         q.bind(u"Wartosc"_s, Wartosc).bind(u"Id"_s, Id).exec();
@@ -377,6 +378,7 @@ void TfrmAdmCzynnikow::bbDravZasCzynClick() {
 }
 
 void TfrmAdmCzynnikow::bDodajMetClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYN, this)) return;
     const TAdministrCzyn* c = wybrany();
     if (!c) return;
     if (eMetPom->text().isEmpty()) {
@@ -400,6 +402,7 @@ void TfrmAdmCzynnikow::bDodajMetClick() {
 }
 
 void TfrmAdmCzynnikow::bUsunMetClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYN, this)) return;
     const TAdministrCzyn* c = wybrany();
     const TAdmMetody* m = wybranaMetoda();
     if (!m) {
@@ -421,6 +424,7 @@ void TfrmAdmCzynnikow::bUsunMetClick() {
 }
 
 void TfrmAdmCzynnikow::bZmienMetClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYN, this)) return;
     const TAdmMetody* m = wybranaMetoda();
     if (!m) {
         ui::prompter().error(u"Uwaga!"_s, u" Wybierz najpierw metodę pomiaru/oceny z listy ! "_s, this);

@@ -1,5 +1,6 @@
 #include "registry/laboratories.h"
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/modal_result.h"
@@ -252,6 +253,8 @@ void TfrmLab::Wczytaj() {
     UstawEdycje(false);
     TrybEdycjiLab = Przegladanie;
     bZapisz->setEnabled(false);
+    // Below the full right the laboratories are only shown.
+    for (auto* b : {bDodaj, bModyf, bUsun}) b->setEnabled(pelnePrawo());
     try {
         db::Transaction Tr(core::DajBazeDanych());
         m_lab = CzytajLaboratoria(Tr);
@@ -341,7 +344,12 @@ void TfrmLab::lbLabClick() {
     if (i >= 0 && i < m_lab.count()) PokazLab(*m_lab.object(i));
 }
 
+bool TfrmLab::pelnePrawo() const {
+    return core::PelnePrawo(core::Prawa().RDodLab);
+}
+
 void TfrmLab::bDodajClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().RDodLab, this)) return;
     TrybEdycjiLab = Dodawanie;
     UstawEdycje(true);
     WyczyscLab();
@@ -351,6 +359,7 @@ void TfrmLab::bDodajClick() {
 void TfrmLab::bModyfClick() {
     const int i = wybrany();
     if (i < 0 || i >= m_lab.count()) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().RDodLab, this)) return;
     TrybEdycjiLab = Modyfikacja;
     UstawEdycje(true);
     PokazLab(*m_lab.object(i));
@@ -376,6 +385,7 @@ bool TfrmLab::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TfrmLab::bZapiszClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().RDodLab, this)) return;
     if (mNazSkr->toPlainText().isEmpty()) {
         ui::prompter().message(u"Pole: Nazwa skrócona jest puste!"_s, this);
         mNazSkr->setFocus();
@@ -417,6 +427,7 @@ void TfrmLab::bZapiszClick() {
 void TfrmLab::bUsunClick() {
     const int i = wybrany();
     if (i < 0 || i >= m_lab.count()) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().RDodLab, this)) return;
     const int Id = m_lab.object(i)->Id;
     try {
         db::Transaction Tr(core::DajBazeDanych());

@@ -1,7 +1,7 @@
 #pragma once
 // The dictionary of measurement laboratories (OLab): TLab, one laboratory, and TfrmLab
 // ("Dane laboratorium pomiarowego"), which lists, adds, modifies and deletes them and picks each
-// laboratory's logo from the logo folder.
+// laboratory's logo from the logo folder. Below the full right RDodLab it only shows them.
 
 #include "core/owning_list.h"
 
@@ -89,6 +89,8 @@ private:
     void ZczytajPola(TLab& Lab) const;
     void WypelnijListe(int Wybrany);
     int wybrany() const;
+    // RDodLab in full: laboratories may be added, changed and deleted.
+    bool pelnePrawo() const;
 
     core::OwningList<TLab> m_lab; // sorted by short name, as the list shows them
 };

@@ -407,7 +407,8 @@ void TfrmStanowiska::UstawPrzyciski() {
     for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));
     for (const auto& [pozycja, przycisk] : pozycjeMenuPrzyciskow())
         if (auto* a = findChild<QAction*>(pozycja))
-            a->setEnabled(dostepne.contains(pozycja) && !m_wylaczonePrawami.contains(przycisk));
+            a->setEnabled(dostepne.contains(pozycja) && !m_wylaczonePrawami.contains(przycisk) &&
+                          !m_wylaczonePrawami.contains(pozycja));
     for (QAction* a : {ShowElemStrukt, HideElemStrukt, PokazZatr, PokazCharStan, ModyfCharStan, WydrukiShow, WydrukiHide})
         a->setEnabled(wlaczony(a->objectName()));
 }
@@ -683,7 +684,7 @@ void TfrmStanowiska::WZablokowanym(int Id, const std::function<void()>& Poleceni
 }
 
 void TfrmStanowiska::miZmienSesClick() {
-    if (!SprawdzStanowisko() || !BiezStanowisko()) return;
+    if (!SprawdzStanowisko() || !BiezStanowisko() || !core::PelnePrawo(core::Prawa().PSESJA)) return;
     const int Wiersz = lbSesjePom->currentRow();
     auto& Sesje = BiezStanowisko()->DajSesje();
     if (Wiersz < 0 || Wiersz >= Sesje.count()) return;

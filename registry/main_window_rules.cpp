@@ -32,6 +32,8 @@ QStringList PrzyciskiWylaczonePrzezPrawa(const core::TPrawaDostepu& P) {
     if (P.WKARTABEZP == 0) l << u"bKartBezp"_s;
     if (P.ASWIAD == 0) l << u"bSwiadczenia"_s;
     if (P.PSESJA == 0) l << u"bNowaSesja"_s << u"bUsunSesje"_s << u"bAktualSesje"_s;
+    // Renaming stores the session: a read-only right has no way to it.
+    if (!core::PelnePrawo(P.PSESJA)) l << u"miZmienSes"_s;
     if (zadne({P.PCHEM, P.PPYLY, P.PBIOL, P.PHALAS, P.POSWIETL, P.PDRGAN, P.PPROMIEN, P.PELEKTROM, P.PMIKROKL,
                P.PMECH, P.PWYBPOZ, P.POBCSTAT, P.PMONOTYP, P.PWYSFIZ, P.POBCPSYCH, P.RWlasneCzynn, P.POper}))
         l << u"bDanePomiarowe"_s;

@@ -197,6 +197,7 @@ void TfrmMetZmRyz::ZaznaczRodzaj(qint16 Rodz) {
 }
 
 void TfrmMetZmRyz::bDodajClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().AOCHRONY, this)) return;
     const QString Nazwa = mmNazwa->toPlainText();
     if (Nazwa.trimmed().isEmpty()) {
         ui::prompter().error(u"Uwaga!"_s, kBrakNazwy, this);
@@ -220,6 +221,7 @@ void TfrmMetZmRyz::bDodajClick() {
 }
 
 void TfrmMetZmRyz::bUsunClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().AOCHRONY, this)) return;
     const TMetZmRyz* m = wybrana();
     if (!m) return;
     if (ui::prompter().yesNo(u"Usunąć metodę ?"_s, u"Usunąć wskazaną metodę ?"_s, ui::Answer::Yes, this) !=
@@ -246,6 +248,7 @@ void TfrmMetZmRyz::bUsunClick() {
 }
 
 void TfrmMetZmRyz::bZmienClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().AOCHRONY, this)) return;
     const TMetZmRyz* m = wybrana();
     if (!m) return;
     const QString Nazwa = mmNazwa->toPlainText();

@@ -1,5 +1,6 @@
 #include "registry/session_dialog.h"
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -176,6 +177,7 @@ void TfrmNowaSesjaPom::closeEvent(QCloseEvent* e) {
 
 bool TfrmNowaSesjaPom::WykonajZmiane(framework::TSesjaPom* Sesja) {
     if (!Sesja || !Sesja->Stanowisko) return false;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return false;
     m_stanowisko = Sesja->Stanowisko;
     m_zmiana = true;
     m_zatwierdzone = false;

@@ -38,7 +38,8 @@ public:
     // the date was not after it.
     bool eDataPExit();
 
-    // Renames the session (its date stays) in a transaction of its own. True when renamed.
+    // Renames the session (its date stays) in a transaction of its own; only with the full right
+    // PSESJA. True when renamed.
     bool WykonajZmiane(framework::TSesjaPom* Sesja);
 
     // The checks of "Ok": the name and date must not be a listed session's, and (when a session

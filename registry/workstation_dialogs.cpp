@@ -1,5 +1,6 @@
 #include "registry/workstation_dialogs.h"
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/locks.h"
@@ -135,7 +136,8 @@ void TfrmCharStan::Pokaz(framework::TStrukt* Element, int Tryb) {
         db::showError(E);
         return;
     }
-    const bool Edycja = Tryb == 1;
+    // Editing needs the full right AZAKL; below it the description is only shown.
+    const bool Edycja = Tryb == 1 && core::PelnePrawo(core::Prawa().AZAKL);
     if (Edycja) try {
             if (core::ZablokujFunkcje(core::BlokadaFunkcji::RodzajZewnetrzny, 1, core::TylkoTestuj)) return;
             if (core::ZablokujStanowisko(Stanowisko->Id)) return;
@@ -153,7 +155,7 @@ void TfrmCharStan::Pokaz(framework::TStrukt* Element, int Tryb) {
     mmOpis->setPlainText(Stanowisko->Opis);
     Zmieniony = false;
 
-    if (exec() == core::mrOk && Zmieniony) {
+    if (exec() == core::mrOk && Zmieniony && Edycja) {
         const QString Tekst = mmOpis->toPlainText();
         try {
             db::Transaction Tr(core::DajBazeDanych());

@@ -1,6 +1,7 @@
 // The options dialog: its controls, the immediate changes of the options, refused numbers and
 // what OK stores.
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -44,8 +45,13 @@ protected:
         ASSERT_FALSE(dbPath.isEmpty());
         setDatabaseForTests(kelm::test::openTestDatabase(dbPath));
         check = kelm::test::openTestDatabase(dbPath);
+        // A user who may change the options (one of the administration menu's rights in full).
+        TPrawaDostepu::Wartosci rights{};
+        rights.fill(pdPelny);
+        ustawZalogowanegoUzytkownika({1, u"admin"_s, u"admin"_s, std::make_shared<TPrawaDostepu>(rights)});
     }
     void TearDown() override {
+        resetZalogowanegoUzytkownika();
         windowRegistry().clear();
         resetProgramState();
         resetOpcje();

@@ -26,6 +26,7 @@ class Laboratories : public ::testing::Test {
 protected:
     void SetUp() override {
         kelm::test::prepareDemoProgram(u"labs"_s);
+        kelm::test::loginWithEveryRight(2);
         logos = kelm::test::freshDir(u"logos"_s);
         kelm::core::IniFile().ZapiszUstawienie(u"GLOBAL"_s, u"pathLogo"_s, logos);
         QImage logo(400, 100, QImage::Format_RGB32);
