@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -59,20 +61,55 @@ QString resolveBeside(const QString& path, const QString& aliasFile) {
     return QDir::cleanPath(QFileInfo(aliasFile).absoluteDir().filePath(path));
 }
 
-QString readPassword(const QString& path) {
+// The file's owner and mode, read from the opened file itself (no window between the check and
+// the reading).
+struct OpenedFile {
+    QByteArray content;
     struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) != 0)
-        throw AliasError(u"Brak pliku z hasłem do bazy danych: "_s + path);
-    if (!S_ISREG(st.st_mode))
-        throw AliasError(u"Plik z hasłem do bazy danych nie jest zwykłym plikiem: "_s + path);
-    if ((st.st_mode & (S_IRGRP | S_IROTH)) != 0)
-        throw AliasError(u"Plik z hasłem do bazy danych może czytać nie tylko jego właściciel: "_s + path +
-                         u"\nUstaw prawa dostępu tylko dla właściciela (chmod 600)."_s);
+};
+
+// A file that decides where the program connects or how it logs in: it must be a regular file
+// that nobody but its owner may change, owned by this user (or, for files of an installation,
+// by root when rootMayOwn).
+QString unsafeFileReason(const struct stat& st, const QString& what, const QString& path, bool rootMayOwn) {
+    if (!S_ISREG(st.st_mode)) return what + u" nie jest zwykłym plikiem: "_s + path;
+    if (st.st_uid != ::geteuid() && !(rootMayOwn && st.st_uid == 0))
+        return what + u" należy do innego użytkownika: "_s + path +
+               u"\nPlik musi należeć do użytkownika, który uruchamia program."_s;
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return what + u" może zmieniać nie tylko jego właściciel: "_s + path +
+               u"\nUstaw prawa zapisu tylko dla właściciela (chmod go-w)."_s;
+    return {};
+}
+
+// Opens a regular file (a pipe or a device is never opened: it could block) and reads it.
+std::optional<OpenedFile> openChecked(const QString& path) {
+    struct stat before {};
+    if (::stat(QFile::encodeName(path).constData(), &before) != 0) return std::nullopt;
+    if (!S_ISREG(before.st_mode)) {
+        OpenedFile f;
+        f.st = before;
+        return f;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AliasError(u"Nie można odczytać pliku z hasłem do bazy danych: "_s + path);
-    QByteArray line = file.readLine();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    OpenedFile f;
+    if (::fstat(file.handle(), &f.st) != 0) return std::nullopt;
+    f.content = file.readAll();
+    return f;
+}
+
+QString readPassword(const QString& path) {
+    if (!QFileInfo::exists(path)) throw AliasError(u"Brak pliku z hasłem do bazy danych: "_s + path);
+    const std::optional<OpenedFile> file = openChecked(path);
+    if (!file) throw AliasError(u"Nie można odczytać pliku z hasłem do bazy danych: "_s + path);
+    const QString what = u"Plik z hasłem do bazy danych"_s;
+    const QString unsafe = unsafeFileReason(file->st, what, path, false);
+    if (!unsafe.isEmpty()) throw AliasError(unsafe);
+    if ((file->st.st_mode & (S_IRGRP | S_IROTH)) != 0)
+        throw AliasError(what + u" może czytać nie tylko jego właściciel: "_s + path +
+                         u"\nUstaw prawa dostępu tylko dla właściciela (chmod 600)."_s);
+    QByteArray line = file->content.left(file->content.indexOf('\n'));
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     return QString::fromUtf8(line);
 }
@@ -102,13 +139,16 @@ QString aliasFilePath() {
 }
 
 AliasConfig readAlias(const QString& aliasName, const QString& aliasFile) {
-    QFile file(aliasFile);
-    if (!file.exists())
+    if (!QFile::exists(aliasFile))
         throw AliasError(invalidAlias(aliasName) + u"\nBrak pliku aliasów bazy danych: "_s + aliasFile);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<OpenedFile> file = openChecked(aliasFile);
+    if (!file)
         throw AliasError(invalidAlias(aliasName) + u"\nNie można odczytać pliku aliasów bazy danych: "_s +
                          aliasFile);
-    const IniSection section = readSection(file.readAll(), aliasName);
+    // Whoever may change the alias file may point the program at another database.
+    const QString unsafe = unsafeFileReason(file->st, u"Plik aliasów bazy danych"_s, aliasFile, true);
+    if (!unsafe.isEmpty()) throw AliasError(unsafe);
+    const IniSection section = readSection(file->content, aliasName);
     if (aliasName.trimmed().isEmpty() || !section.found) throw AliasError(invalidAlias(aliasName));
 
     AliasConfig alias;

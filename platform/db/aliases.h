@@ -5,7 +5,7 @@
 //   Database=/var/lib/kelm/kelm.fdb        ; plain path -> embedded engine
 //   ; Database=dbhost:/srv/kelm.fdb        ; host:path or host/port:path -> Firebird server
 //   User=dorw                              ; default "dorw"
-//   PasswordFile=/home/me/.kelm/kelm.pwd   ; optional; readable by its owner only; first line
+//   PasswordFile=/home/me/.kelm/kelm.pwd   ; optional; this user's, readable by him only; first line
 //
 // A relative embedded path or password-file path is taken relative to the alias file's folder.
 
@@ -44,7 +44,9 @@ QString defaultDatabaseUser();
 QString aliasFilePath();
 
 // Reads one alias. Throws AliasError: "Invalid alias name ..." when the file or the section is
-// missing; a clear Polish text when the password file is missing, unreadable or readable by others.
+// missing; a clear Polish text when the alias file may be changed by others or belongs to another
+// user than this one or root, and when the password file is missing, unreadable, readable or
+// writable by others, or belongs to another user.
 AliasConfig readAlias(const QString& aliasName, const QString& aliasFile = aliasFilePath());
 
 } // namespace kelm::db

@@ -48,6 +48,9 @@ QString writeAliasFile(const QString& folder, const QString& databasePath, const
     const QString text =
         u"["_s + aliasName + u"]\nDatabase="_s + databasePath + u"\nUser="_s + user + u"\n"_s;
     f.write(text.toUtf8());
+    f.close();
+    // Only its owner may change an alias file (whatever the umask).
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     return file;
 }
 

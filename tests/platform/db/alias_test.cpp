@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::db;
@@ -129,4 +130,56 @@ TEST(Alias, RefusesBadAliasesAndUnsafePasswordFiles) {
             EXPECT_FALSE(e.message().contains(u"tajne"_s));
         }
     }
+}
+
+// Whoever may change the alias file may point the program at another server, and whoever may
+// change the password file may make it log in elsewhere: such files are refused, and so are
+// files of another user.
+TEST(Alias, RefusesFilesOthersMayChangeOrOwn) {
+    const QString dir = freshDir(u"alias_owners"_s);
+    const QByteArray aliasText = "[Kelm]\nDatabase=/x.fdb\nPasswordFile=kelm.pwd\n";
+    struct Case {
+        const char* name;
+        QFile::Permissions aliasPerms, passwordPerms;
+        bool otherOwnerOfAlias, otherOwnerOfPassword;
+        QString startsWith;
+    } cases[] = {
+        {"password 0602", kOwnerOnly, kOwnerOnly | QFile::WriteOther, false, false,
+         u"Plik z hasłem do bazy danych może zmieniać nie tylko jego właściciel"_s},
+        {"password 0620", kOwnerOnly, kOwnerOnly | QFile::WriteGroup, false, false,
+         u"Plik z hasłem do bazy danych może zmieniać nie tylko jego właściciel"_s},
+        {"aliases 0646", kOwnerOnly | QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther, kOwnerOnly, false, false,
+         u"Plik aliasów bazy danych może zmieniać nie tylko jego właściciel"_s},
+        {"aliases 0664", kOwnerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther, kOwnerOnly, false, false,
+         u"Plik aliasów bazy danych może zmieniać nie tylko jego właściciel"_s},
+        {"aliases of another user", kOwnerOnly, kOwnerOnly, true, false,
+         u"Plik aliasów bazy danych należy do innego użytkownika"_s},
+        {"password of another user", kOwnerOnly, kOwnerOnly, false, true,
+         u"Plik z hasłem do bazy danych należy do innego użytkownika"_s},
+    };
+    const uid_t other = ::geteuid() == 0 ? 65534 : ::geteuid();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString aliases = writeFile(dir + u"/aliases.ini"_s, aliasText, c.aliasPerms);
+        const QString password = writeFile(dir + u"/kelm.pwd"_s, "tajne\n", c.passwordPerms);
+        if (c.otherOwnerOfAlias || c.otherOwnerOfPassword) {
+            // Only root can give a file away.
+            if (other == ::geteuid()) continue;
+            const QString& file = c.otherOwnerOfAlias ? aliases : password;
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), other, gid_t(-1)), 0);
+        }
+        try {
+            readAlias(u"Kelm"_s, aliases);
+            ADD_FAILURE() << "accepted";
+        } catch (const AliasError& e) {
+            EXPECT_TRUE(e.message().startsWith(c.startsWith)) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(u"tajne"_s));
+        }
+        QFile::remove(aliases);
+        QFile::remove(password);
+    }
+    // Both files private to this user: accepted.
+    writeFile(dir + u"/aliases.ini"_s, aliasText, kOwnerOnly | QFile::ReadGroup | QFile::ReadOther);
+    writeFile(dir + u"/kelm.pwd"_s, "tajne\n", kOwnerOnly);
+    EXPECT_EQ(readAlias(u"Kelm"_s, dir + u"/aliases.ini"_s).password, u"tajne"_s);
 }
