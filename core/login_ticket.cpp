@@ -76,10 +76,11 @@ std::optional<int> ZuzyjBiletLogowania(db::Database& Db, const QString& Bilet, c
         usunWygasle(tr, Teraz);
         tr.commit();
         return uzytkownik;
-    } catch (const db::DbError& e) {
-        // Another process is deleting the same ticket right now: it is theirs.
-        if (e.isLockConflict()) return std::nullopt;
-        throw;
+    } catch (const db::DbError&) {
+        // Another process is using the same ticket right now (a lock conflict, or "cannot update
+        // erased record" when it deleted the row first), or the ticket cannot be checked at all:
+        // either way this process has no valid ticket, and the login window opens.
+        return std::nullopt;
     }
 }
 

@@ -29,8 +29,8 @@ QString UtworzBiletLogowania(db::Database& Db, int UserId,
 
 // Checks and deletes the ticket in one transaction. Returns the ticket's user id when the ticket
 // exists and has not expired at Teraz; otherwise nothing (an unknown, already used or expired
-// ticket, an empty text, or a ticket another process is using at this moment). Other database
-// errors propagate (DbError).
+// ticket, an empty text, a ticket another process is using at this moment, or any database error
+// while checking it: no valid ticket means the login window).
 std::optional<int> ZuzyjBiletLogowania(db::Database& Db, const QString& Bilet,
                                        const QDateTime& Teraz = QDateTime::currentDateTime());
 

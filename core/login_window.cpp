@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,7 @@ const QString kModul = u"kelmryz"_s;
 QLineEdit* poleHasla(QWidget* parent, const QString& name, int x, int y) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(10);
+    e->setMaxLength(MaksymalnaDlugoscHasla);
     e->setEchoMode(QLineEdit::Password);
     e->setStyleSheet(u"lineedit-password-character: 42"_s); // shown as "*"
     e->setGeometry(x, y, 150, 21);
@@ -135,7 +136,7 @@ void TfrmLogowanie::bOkClick() {
             if (SprawdzPolitykeHasla(eNoweHaslo->text(), true) &&
                 ZmienHaslo(eNoweHaslo, eNoweHasloPotw, IdUzytkownika))
                 zakonczLogowanie();
-        } else if (Zaloguj()) {
+        } else if (moznaSprawdzic() && Zaloguj()) {
             zakonczLogowanie();
         }
     } catch (const db::DbError& e) {
@@ -156,7 +157,8 @@ bool TfrmLogowanie::Zaloguj() {
         tr.commit();
     }
     const QString haslo = eHaslo->text();
-    if (!dane || !HasloZgodneZeSkrotem(dane->SkrotHasla, haslo)) {
+    if (!SprawdzHasloUzytkownika(dane ? &dane->SkrotHasla : nullptr, haslo)) {
+        odnotujNieudanaProbe();
         ui::prompter().warning(u"UWAGA"_s, u"Niepoprawne HASŁO lub NAZWA"_s, this);
         return false;
     }
@@ -177,6 +179,23 @@ bool TfrmLogowanie::przyjmijUzytkownika(const DaneUzytkownika& Dane, bool Polity
         }
     }
     return true;
+}
+
+void TfrmLogowanie::odnotujNieudanaProbe() {
+    ++m_nieudane;
+    const int ms = OpoznienieLogowaniaMs(m_nieudane);
+    if (ms <= 0) return;
+    m_nastepnaProba = teraz().addMSecs(ms);
+    // The button waits too, so that nobody presses it in vain.
+    bOk->setEnabled(false);
+    QTimer::singleShot(ms, this, [this] { bOk->setEnabled(true); });
+}
+
+bool TfrmLogowanie::moznaSprawdzic() {
+    if (!m_nastepnaProba.isValid() || teraz() >= m_nastepnaProba) return true;
+    const qint64 s = (teraz().msecsTo(m_nastepnaProba) + 999) / 1000;
+    ui::prompter().message(u"Zbyt wiele nieudanych prób logowania.\r\nSpróbuj ponownie za %1 s."_s.arg(s), this);
+    return false;
 }
 
 void TfrmLogowanie::wejdzWZmianeHasla() {

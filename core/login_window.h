@@ -85,12 +85,19 @@ private:
     bool eNoweHasloKeyDown(QKeyEvent* Key);
     bool przyjmijUzytkownika(const DaneUzytkownika& Dane, bool Polityka, const QString* Haslo);
     void wejdzWZmianeHasla();
+    // After a refused name or password: counts it; from the third one on the next check waits
+    // OpoznienieLogowaniaMs (the OK button too).
+    void odnotujNieudanaProbe();
+    // False (with a message) while the wait after failed attempts lasts.
+    bool moznaSprawdzic();
     void zakonczLogowanie();
     QDateTime teraz() const;
 
     std::function<QDateTime()> m_clock;
     bool m_zmianaWymagana = false;
     bool m_zalogowano = false;
+    int m_nieudane = 0;         // refused attempts of this window
+    QDateTime m_nastepnaProba;  // no check before this time
 };
 
 // The key filter of a password edit: with exactly Alt or exactly Ctrl held, shows

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QTime>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,24 @@ bool HasloZgodneZeSkrotem(const QString& Hash, const QString& Password) {
     const bool ok = crypto_pwhash_str_verify(h.constData(), pw.constData(), quint64(pw.size())) == 0;
     sodium_memzero(pw.data(), size_t(pw.size()));
     return ok;
+}
+
+bool SprawdzHasloUzytkownika(const QString* Hash, const QString& Password) {
+    // Argon2id with the limits of the stored passwords, of a random password nobody knows.
+    static const QString kSkrotZastepczy =
+        u"$argon2id$v=19$m=65536,t=2,p=1$zcrCTYgmJMd96aWUOJrq8A$Blm2L246f+yEqgnisFyUVn4PQWwQYcJz2ZHpTZ2ky/U"_s;
+    if (Hash && czySkrotArgon2id(*Hash)) return HasloZgodneZeSkrotem(*Hash, Password);
+    HasloZgodneZeSkrotem(kSkrotZastepczy, Password);
+    return false;
+}
+
+int OpoznienieLogowaniaMs(int Nieudane) {
+    constexpr int kBezCzekania = 3;
+    constexpr int kNajdluzej = 30000;
+    if (Nieudane < kBezCzekania) return 0;
+    int ms = 1000;
+    for (int i = kBezCzekania; i < Nieudane && ms < kNajdluzej; ++i) ms *= 2;
+    return std::min(ms, kNajdluzej);
 }
 
 bool czySkrotArgon2id(const QString& Hash) {

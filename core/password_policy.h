@@ -21,6 +21,8 @@ enum class OcenaHasla {
 };
 
 inline constexpr int MinimalnaDlugoscHasla = 8;
+// The password edits take up to 64 characters (the stored form is a hash of any length).
+inline constexpr int MaksymalnaDlugoscHasla = 64;
 // Days after ZmianaHasla after which the policy demands a new password (more than this).
 inline constexpr int WaznoscHaslaDni = 30;
 
@@ -61,6 +63,16 @@ QString SkrotHasla(const QString& Password, SilaSkrotu Sila = SilaSkrotu::Intera
 bool HasloZgodneZeSkrotem(const QString& Hash, const QString& Password);
 // True for an Argon2id hash string ("$argon2id$...").
 bool czySkrotArgon2id(const QString& Hash);
+
+// The login's check of a typed password against the user's stored hash (nullptr: no such user).
+// Without a user, or with a stored value that is no hash, the password is checked against a fixed
+// hash all the same and false returned: the answer takes the same time whether the name exists
+// or not, so names cannot be guessed from it.
+bool SprawdzHasloUzytkownika(const QString* Hash, const QString& Password);
+
+// The wait before the next login check of a window after Nieudane failed ones: none for the
+// first three, then 1 s, doubling up to 30 s.
+int OpoznienieLogowaniaMs(int Nieudane);
 
 // Stores a new password of a user: HASLO := Hash, ZmianaHasla := Dzien (bound values), in its
 // own transaction. Throws DbError; returns false when no row has this Id.

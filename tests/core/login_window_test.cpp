@@ -23,7 +23,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace kelm;
@@ -83,7 +87,7 @@ TEST_F(LoginTest, WindowAsCreated) {
     EXPECT_EQ(w.height(), 124);
     EXPECT_EQ(w.eNazwa->maxLength(), 16);
     for (QLineEdit* e : {w.eHaslo, w.eNoweHaslo, w.eNoweHasloPotw}) {
-        EXPECT_EQ(e->maxLength(), 10);
+        EXPECT_EQ(e->maxLength(), 64) << "the stored hash takes a password of any length";
         EXPECT_EQ(e->echoMode(), QLineEdit::Password);
     }
     EXPECT_TRUE(w.bOk->isDefault());
@@ -132,12 +136,16 @@ TEST_F(LoginTest, WrongPasswordOrNameIsRefused) {
     policy(false);
     test::PrompterGuard g;
     TfrmLogowanie w;
+    // A minute between the attempts: no wait after the third one stands in the way.
+    QDateTime now(QDate(2024, 3, 1), QTime(8, 30));
+    w.setClock([&now] { return now; });
     for (const auto& [name, password] :
          {std::pair{u"admin"_s, u"test1admin"_s}, std::pair{u"nikt"_s, adminPassword},
           std::pair{u"admin"_s, QString()}}) {
         g->expectWarning(kWrongLogin);
         type(w, name, password);
         w.bOkClick();
+        now = now.addSecs(60);
         EXPECT_FALSE(w.zalogowano());
     }
     EXPECT_EQ(g->calls.at(0).caption, u"UWAGA"_s);
@@ -149,6 +157,68 @@ TEST_F(LoginTest, WrongPasswordOrNameIsRefused) {
     type(w, u"admin"_s, stored.left(10));
     w.bOkClick();
     EXPECT_FALSE(w.zalogowano());
+}
+
+// From the third refused attempt of a window on, the next check waits a growing delay: names
+// and passwords cannot be tried at full speed.
+TEST_F(LoginTest, RefusedAttemptsMakeTheNextCheckWait) {
+    EXPECT_EQ(core::OpoznienieLogowaniaMs(0), 0);
+    EXPECT_EQ(core::OpoznienieLogowaniaMs(2), 0);
+    EXPECT_EQ(core::OpoznienieLogowaniaMs(3), 1000);
+    EXPECT_EQ(core::OpoznienieLogowaniaMs(4), 2000);
+    EXPECT_EQ(core::OpoznienieLogowaniaMs(6), 8000);
+    EXPECT_EQ(core::OpoznienieLogowaniaMs(40), 30000);
+
+    policy(false);
+    test::PrompterGuard g;
+    TfrmLogowanie w;
+    QDateTime now(QDate(2024, 3, 1), QTime(8, 30));
+    w.setClock([&now] { return now; });
+    for (int i = 0; i < 3; ++i) {
+        g->expectWarning(kWrongLogin);
+        type(w, u"nikt"_s, u"Zgaduje1"_s);
+        w.bOkClick();
+        EXPECT_EQ(w.bOk->isEnabled(), i < 2) << i;
+    }
+    // At once after the third: not checked, even with the right password.
+    g->expectMessage(u"Zbyt wiele nieudanych prób logowania.\r\nSpróbuj ponownie za 1 s."_s);
+    type(w, u"admin"_s, adminPassword);
+    w.bOkClick();
+    EXPECT_FALSE(w.zalogowano());
+    // The fourth failure doubles the wait.
+    now = now.addMSecs(1000);
+    g->expectWarning(kWrongLogin);
+    type(w, u"admin"_s, u"Zle1haslo"_s);
+    w.bOkClick();
+    g->expectMessage(u"Spróbuj ponownie za 2 s."_s);
+    type(w, u"admin"_s, adminPassword);
+    w.bOkClick();
+    now = now.addMSecs(2000);
+    w.bOkClick();
+    EXPECT_TRUE(w.zalogowano());
+}
+
+TEST_F(LoginTest, PasswordsOfSixtyFourCharacters) {
+    policy(false);
+    const QString longPassword = u"Dlugie1haslo-"_s.repeated(5).left(64);
+    setPassword(adminId, longPassword, QDate::currentDate());
+    test::PrompterGuard g;
+    TfrmLogowanie w;
+    type(w, u"admin"_s, longPassword);
+    EXPECT_EQ(w.eHaslo->text(), longPassword);
+    w.bOkClick();
+    EXPECT_TRUE(w.zalogowano());
+}
+
+// Names cannot be told from passwords by the answer: an unknown name and a user without a stored
+// hash are checked against a hash all the same (the time it takes is measured in bench/).
+TEST(LoginPasswordCheck, UnknownUsersAndBadHashesAreRefused) {
+    const QString hash = core::SkrotHasla(u"Haslo1abc"_s, core::SilaSkrotu::Minimalna);
+    const QString empty;
+    EXPECT_TRUE(core::SprawdzHasloUzytkownika(&hash, u"Haslo1abc"_s));
+    EXPECT_FALSE(core::SprawdzHasloUzytkownika(&hash, u"Haslo1abd"_s));
+    EXPECT_FALSE(core::SprawdzHasloUzytkownika(nullptr, u"Haslo1abc"_s));
+    EXPECT_FALSE(core::SprawdzHasloUzytkownika(&empty, QString()));
 }
 
 TEST_F(LoginTest, PolicyDemandsAChangeOfAnAdministratorSetPassword) {
@@ -300,6 +370,37 @@ TEST_F(LoginTest, TicketIsUsedOnce) {
     EXPECT_EQ(ticketCount(), 0);
     EXPECT_EQ(core::ZuzyjBiletLogowania(core::DajBazeDanych(), QString(), now), std::nullopt);
     EXPECT_EQ(core::ZuzyjBiletLogowania(core::DajBazeDanych(), u"zgadniety"_s, now), std::nullopt);
+}
+
+// Several programs started with one ticket at the same moment: exactly one of them gets it, the
+// others have no valid ticket (never a database error, which would stop them at start).
+TEST_F(LoginTest, TicketRaceHasOneWinnerAndNoErrors) {
+    const QString path = core::DajBazeDanych().connectionString();
+    constexpr int kPrograms = 4;
+    constexpr int kRounds = 25;
+    std::vector<std::unique_ptr<db::Database>> programs;
+    for (int i = 0; i < kPrograms; ++i) programs.push_back(test::openTestDatabase(path));
+    for (int round = 0; round < kRounds; ++round) {
+        const QString ticket = core::UtworzBiletLogowania(core::DajBazeDanych(), adminId);
+        std::atomic<int> winners{0};
+        std::atomic<int> errors{0};
+        std::latch start(kPrograms);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kPrograms; ++i)
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                try {
+                    if (core::ZuzyjBiletLogowania(*programs[size_t(i)], ticket) == std::optional<int>(adminId))
+                        ++winners;
+                } catch (const std::exception&) {
+                    ++errors;
+                }
+            });
+        for (std::thread& t : threads) t.join();
+        ASSERT_EQ(errors.load(), 0) << "round " << round;
+        ASSERT_EQ(winners.load(), 1) << "round " << round;
+    }
+    EXPECT_EQ(ticketCount(), 0);
 }
 
 TEST_F(LoginTest, AutomaticLoginWithAValidTicket) {
