@@ -24,9 +24,10 @@ QDate DataOdniesienia() {
 
 namespace {
 
-// Runs a read in a transaction of its own on the program connection.
+// Runs a read in a read-only snapshot of its own on the program connection (the descriptions
+// and sessions read here may be stored by another program at the same moment).
 template <typename Fn> void wOdczycie(Fn fn) {
-    db::Transaction Tr(core::DajBazeDanych());
+    db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
     fn(Tr);
     Tr.commit();
 }

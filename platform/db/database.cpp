@@ -58,14 +58,26 @@ Database::Database(const QString& connectionString, const QString& user)
     : d(std::make_unique<Impl>()), m_connectionString(connectionString), m_user(user) {}
 
 Database::~Database() {
-    ISC_STATUS_ARRAY status;
+    close();
+}
+
+void Database::rollbackAll() {
+    const auto open = d->transactions;
+    for (Transaction* tr : open)
+        tr->rollbackQuietly();
+}
+
+void Database::close() {
     const auto open = d->transactions;
     for (Transaction* tr : open)
         tr->cutOff();
+    d->transactions.clear();
     if (d->db) {
+        ISC_STATUS_ARRAY status;
         isc_detach_database(status, &d->db);
         if (detail::failed(status))
             qWarning("kelm::db: detach failed: %s", detail::statusError(status, {}).what());
+        d->db = 0;
     }
 }
 

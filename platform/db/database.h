@@ -59,6 +59,12 @@ public:
     // Statement handles of this attachment held by live queries (a failed prepare holds none).
     int statementCount() const;
 
+    // Rolls back every open transaction of this attachment (the Transaction objects become
+    // inactive). Never throws; failures are logged.
+    void rollbackAll();
+    // Rolls back and detaches now; the attachment cannot be used afterwards. Never throws.
+    void close();
+
     QString connectionString() const { return m_connectionString; }
     QString user() const { return m_user; }
 

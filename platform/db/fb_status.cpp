@@ -1,12 +1,6 @@
 #include "platform/db/fb_status.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QtGlobal>
-#include <ctime>
-#include <mutex>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -48,26 +42,6 @@ DbError statusError(const ISC_STATUS* status, const QString& context, const QStr
 
 DbError clientError(const QString& text, const QString& statement) {
     return DbError(-804, text, {}, u"07000"_s, {}, statement);
-}
-
-void prepareEmbeddedEnvironment() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // With TZ unset the C library checks /etc/localtime on every local-time conversion, and
-        // the engine converts on every request (3-4 times slower bulk work, measured). Naming the
-        // same file keeps the system's time zone and lets the library read it once.
-        if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(u"/etc/localtime"_s)) {
-            qputenv("TZ", ":/etc/localtime");
-            tzset();
-        }
-        if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) return;
-        const QFileInfo standard(u"/tmp/firebird"_s);
-        if (!standard.exists() || standard.isWritable()) return; // the engine creates or uses it
-        const QString dir = QDir::tempPath() + u"/kelm-firebird-"_s + QString::number(getuid());
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
-    });
 }
 
 } // namespace kelm::db::detail

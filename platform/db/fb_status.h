@@ -25,10 +25,7 @@ inline void check(const ISC_STATUS* status, const QString& context, const QStrin
 // wrong parameter data.
 DbError clientError(const QString& text, const QString& statement = {});
 
-// Called before the first attachment: makes sure the embedded engine has a lock folder it may
-// write to. Keeps FIREBIRD_LOCK when it is set; otherwise, when the engine's default folder is
-// not usable by this user, points it at a private per-user folder. Also sets TZ to
-// ":/etc/localtime" when TZ is unset (same zone, read once instead of on every conversion).
+// embedded_engine.h: prepareEmbeddedEngine().
 void prepareEmbeddedEnvironment();
 
 } // namespace kelm::db::detail

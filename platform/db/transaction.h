@@ -2,6 +2,11 @@
 // A read-write transaction: READ COMMITTED + RECORD_VERSION + NOWAIT, so a row that another
 // attachment has changed and not committed fails at once with a lock conflict (-913).
 // Scoped guard: rolled back on destruction unless committed.
+//
+// A read-only snapshot (Transaction::Snapshot) sees the database as it was when it started. Reads
+// of rows with BLOB columns that other programs may change at the same time use it: in READ
+// COMMITTED a row read just before another program stores a new version of it can point to a
+// BLOB that is already gone ("BLOB not found"); a snapshot keeps the versions it reads.
 
 #include "platform/db/database.h"
 
@@ -16,8 +21,12 @@ class Query;
 
 class Transaction {
 public:
+    enum Mode {
+        ReadWrite, // READ COMMITTED, RECORD_VERSION, NOWAIT
+        Snapshot,  // read only, a snapshot of the database as the transaction starts
+    };
     // Starts the transaction. Throws DbError.
-    explicit Transaction(Database& db);
+    explicit Transaction(Database& db, Mode mode = ReadWrite);
     ~Transaction(); // rolls back when still active; never throws
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

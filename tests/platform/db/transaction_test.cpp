@@ -144,3 +144,30 @@ TEST(Transaction, ActionsFollowTheOutcomeAndPreparedStatementsAreReused) {
     tr.rollback(); // no longer active: nothing runs twice
     EXPECT_EQ(done, QStringList{u"rollback"_s});
 }
+
+// A read-only snapshot keeps reading the rows (and their BLOBs) as they were when it started,
+// while another attachment stores new versions of them many times over; it cannot write.
+TEST(Transaction, SnapshotKeepsWhatItReadsWhileOthersStore) {
+    auto f = freshDatabase(u"CREATE TABLE P (ID INTEGER NOT NULL PRIMARY KEY, OPIS BLOB SUB_TYPE TEXT);"
+                           u"INSERT INTO P VALUES (1, 'pierwszy');"_s);
+    auto writer = Database::open(f.path, u"dorw"_s);
+    Transaction snapshot(*f.db, Transaction::Snapshot);
+    auto read = [&] {
+        Query q(snapshot, u"SELECT OPIS FROM P WHERE ID = 1"_s);
+        q.exec();
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    EXPECT_EQ(read(), u"pierwszy"_s);
+    for (int i = 0; i < 20; ++i)
+        writer->exec(u"UPDATE P SET OPIS = :T WHERE ID = 1"_s, {{u"T"_s, QString(1000, QChar(u'a' + i))}});
+    // Old versions are collected by whoever reads after the updates; not the snapshot's.
+    EXPECT_EQ(writer->scalar(u"SELECT COUNT(*) FROM P"_s).toInt(), 1);
+    EXPECT_EQ(read(), u"pierwszy"_s);
+    EXPECT_THROW(Query(snapshot, u"UPDATE P SET OPIS = 'x' WHERE ID = 1"_s).exec(), DbError);
+    snapshot.commit();
+    Transaction fresh(*f.db, Transaction::Snapshot);
+    Query q(fresh, u"SELECT OPIS FROM P WHERE ID = 1"_s);
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QString(1000, u't'));
+}
