@@ -31,6 +31,24 @@ LockResult outcome(LockResult::Outcome o) {
     return r;
 }
 
+// SQL conditions on a lock row (table alias X) held by an attachment (IdPolaczenia).
+// A lock is this program's own when its attachment is this one; a row of the suite's other
+// programs (no attachment) belongs to its computer, as it always did.
+QString wlasna(const QString& X) {
+    return u"("_s + X + u".IdPolaczenia IS NOT DISTINCT FROM CURRENT_CONNECTION OR ("_s + X +
+           u".IdPolaczenia IS NULL AND "_s + X + u".CompName = :CompName))"_s;
+}
+
+// The holder of the row has ended: its attachment is no longer in the database. Only a user who
+// sees every attachment (the database owner, SYSDBA, RDB$ADMIN) can tell; for any other user
+// every holder stays alive.
+QString martwa(const QString& X) {
+    return u"("_s + X + u".IdPolaczenia IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS M "_s
+           u"WHERE M.MON$ATTACHMENT_ID = "_s + X + u".IdPolaczenia) AND (CURRENT_USER = 'SYSDBA' OR "_s
+           u"CURRENT_ROLE = 'RDB$ADMIN' OR EXISTS (SELECT 1 FROM MON$DATABASE D WHERE D.MON$OWNER = "_s
+           u"CURRENT_USER)))"_s;
+}
+
 } // namespace
 
 LockService::LockService(db::Database& Database, const QString& ComputerName, bool TriggerOff)
@@ -41,9 +59,12 @@ LockResult LockService::takeWorkstation(int Id) {
         try {
             db::Transaction tr(m_db);
             OStanowTriggerOff triggerOff(tr, m_triggerOff);
-            // Free (never taken or closed) or already ours: take it in the same statement.
-            db::Query take(tr, u"UPDATE OStanow SET CompName = :CompName, CzasRozp = :CzasRozp, CzasZak = NULL "
-                               u"WHERE ID = :Id AND (CzasZak IS NOT NULL OR CompName IS NULL OR CompName = :CompName)"_s);
+            // Free (never taken, closed, or its holder has ended) or already ours: take it in the
+            // same statement.
+            db::Query take(tr, u"UPDATE OStanow SET CompName = :CompName, CzasRozp = :CzasRozp, CzasZak = NULL, "_s
+                               u"IdPolaczenia = CURRENT_CONNECTION "_s
+                               u"WHERE ID = :Id AND (CzasZak IS NOT NULL OR CompName IS NULL OR "_s +
+                               wlasna(u"OStanow"_s) + u" OR "_s + martwa(u"OStanow"_s) + u")"_s);
             take.bind(u"CompName"_s, m_comp).bind(u"CzasRozp"_s, QDateTime::currentDateTime()).bind(u"Id"_s, Id);
             take.exec();
             if (take.rowsAffected() > 0) {
@@ -51,10 +72,11 @@ LockResult LockService::takeWorkstation(int Id) {
                 tr.commit();
                 return outcome(LockResult::Outcome::Taken);
             }
-            db::Query who(tr, u"SELECT CompName, CzasRozp, CzasZak FROM OStanow WHERE ID = :Id"_s);
-            who.bind(u"Id"_s, Id).exec();
+            db::Query who(tr, u"SELECT CompName, CzasRozp, IIF(CzasZak IS NULL AND NOT "_s + wlasna(u"OStanow"_s) +
+                                  u", 1, 0) AS Zajeta FROM OStanow WHERE ID = :Id"_s);
+            who.bind(u"Id"_s, Id).bind(u"CompName"_s, m_comp).exec();
             if (!who.next()) return outcome(LockResult::Outcome::RowMissing);
-            if (who.isNull(u"CzasZak"_s) && who.value(u"CompName"_s).toString() != m_comp) {
+            if (who.value(u"Zajeta"_s).toInt() == 1) {
                 LockResult r = outcome(LockResult::Outcome::HeldElsewhere);
                 r.CompName = who.value(u"CompName"_s).toString();
                 r.CzasRozp = who.value(u"CzasRozp"_s).toDateTime();
@@ -74,8 +96,8 @@ void LockService::releaseWorkstation(int Id) {
         try {
             db::Transaction tr(m_db);
             OStanowTriggerOff triggerOff(tr, m_triggerOff);
-            db::Query q(tr, u" UPDATE OStanow SET CzasZak = :CzasZak  WHERE Id = :Id AND CzasZak IS NULL "
-                            u"AND CompName = :CompName"_s);
+            db::Query q(tr, u" UPDATE OStanow SET CzasZak = :CzasZak  WHERE Id = :Id AND CzasZak IS NULL AND "_s +
+                                wlasna(u"OStanow"_s));
             q.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"Id"_s, Id).bind(u"CompName"_s, m_comp);
             q.exec();
             triggerOff.restore();
@@ -89,22 +111,39 @@ void LockService::releaseWorkstation(int Id) {
 }
 
 LockResult LockService::findFunctionConflict(int RodzBlok, int FunkBlok, bool includeOwn) {
-    db::Transaction tr(m_db);
-    QString sql = u" SELECT CompName, CzasRozp, FunkBlok FROM AdminBlock  WHERE CzasZak IS NULL AND RodzBlok = :RodzBlok"_s;
-    if (!includeOwn) sql += u" AND CompName <> :CompName"_s;
-    sql += u" ORDER BY Id"_s;
-    db::Query q(tr, sql);
-    q.bind(u"RodzBlok"_s, RodzBlok);
-    if (!includeOwn) q.bind(u"CompName"_s, m_comp);
-    q.exec();
-    while (q.next()) {
-        if ((q.value(u"FunkBlok"_s).toInt() & FunkBlok) == 0) continue;
-        LockResult r = outcome(LockResult::Outcome::HeldElsewhere);
-        r.CompName = q.value(u"CompName"_s).toString();
-        r.CzasRozp = q.value(u"CzasRozp"_s).toDateTime();
-        return r;
+    for (;;) {
+        int martwyWiersz = 0;
+        LockResult r = outcome(LockResult::Outcome::Taken);
+        {
+            db::Transaction tr(m_db);
+            QString sql = u" SELECT Id, CompName, CzasRozp, FunkBlok, IIF("_s + martwa(u"AdminBlock"_s) +
+                          u", 1, 0) AS Martwa FROM AdminBlock  WHERE CzasZak IS NULL AND RodzBlok = :RodzBlok"_s;
+            if (!includeOwn) sql += u" AND NOT "_s + wlasna(u"AdminBlock"_s);
+            sql += u" ORDER BY Id"_s;
+            db::Query q(tr, sql);
+            q.bind(u"RodzBlok"_s, RodzBlok);
+            if (!includeOwn) q.bind(u"CompName"_s, m_comp);
+            q.exec();
+            while (q.next()) {
+                if ((q.value(u"FunkBlok"_s).toInt() & FunkBlok) == 0) continue;
+                if (q.value(u"Martwa"_s).toInt() == 1) {
+                    martwyWiersz = q.value(u"Id"_s).toInt();
+                    break;
+                }
+                r = outcome(LockResult::Outcome::HeldElsewhere);
+                r.CompName = q.value(u"CompName"_s).toString();
+                r.CzasRozp = q.value(u"CzasRozp"_s).toDateTime();
+                break;
+            }
+            tr.commit();
+        }
+        if (!martwyWiersz) return r;
+        // The holder has ended (the program was killed or lost its connection): its lock is free.
+        db::Transaction tr(m_db);
+        db::Query del(tr, u"DELETE FROM AdminBlock WHERE Id = :Id AND "_s + martwa(u"AdminBlock"_s));
+        del.bind(u"Id"_s, martwyWiersz).exec();
+        tr.commit();
     }
-    return outcome(LockResult::Outcome::Taken);
 }
 
 LockResult LockService::takeFunction(int RodzBlok, int FunkBlok, int Tryb) {
@@ -116,8 +155,8 @@ LockResult LockService::takeFunction(int RodzBlok, int FunkBlok, int Tryb) {
         }
         try {
             db::Transaction tr(m_db);
-            db::Query q(tr, u" INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok)  "
-                            u"VALUES (:CompName, :CzasRozp, :RodzBlok, :FunkBlok )"_s);
+            db::Query q(tr, u" INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia)  "
+                            u"VALUES (:CompName, :CzasRozp, :RodzBlok, :FunkBlok, CURRENT_CONNECTION )"_s);
             q.bind(u"CompName"_s, m_comp)
                 .bind(u"CzasRozp"_s, QDateTime::currentDateTime())
                 .bind(u"RodzBlok"_s, RodzBlok)
@@ -137,12 +176,38 @@ LockResult LockService::takeFunction(int RodzBlok, int FunkBlok, int Tryb) {
     return outcome(LockResult::Outcome::Busy);
 }
 
+void LockService::releaseAll() {
+    db::Transaction tr(m_db);
+    OStanowTriggerOff triggerOff(tr, m_triggerOff);
+    db::Query ws(tr, u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CzasZak IS NULL AND "_s
+                     u"IdPolaczenia = CURRENT_CONNECTION"_s);
+    ws.bind(u"CzasZak"_s, QDateTime::currentDateTime()).exec();
+    db::Query fn(tr, u" DELETE FROM AdminBlock WHERE IdPolaczenia = CURRENT_CONNECTION"_s);
+    fn.exec();
+    triggerOff.restore();
+    tr.commit();
+}
+
+void LockService::releaseEndedFunctions() {
+    db::Transaction tr(m_db);
+    db::Query q(tr, u" DELETE FROM AdminBlock WHERE RodzBlok = 1 AND ((IdPolaczenia IS NULL AND CompName = "_s
+                    u":CompName) OR "_s + martwa(u"AdminBlock"_s) + u")"_s);
+    q.bind(u"CompName"_s, m_comp).exec();
+    tr.commit();
+}
+
+void LockService::releaseEndedWorkstations(db::Transaction& Tr) {
+    db::Query q(Tr, u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CzasZak Is NULL AND ((IdPolaczenia IS NULL "_s
+                    u"AND CompName = :CompName) OR "_s + martwa(u"OStanow"_s) + u")"_s);
+    q.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"CompName"_s, m_comp).exec();
+}
+
 void LockService::releaseFunction(int RodzBlok, int FunkBlok) {
     for (int attempt = 0;; ++attempt) {
         try {
             db::Transaction tr(m_db);
-            db::Query q(tr, u" DELETE FROM AdminBlock WHERE CompName = :CompName AND RodzBlok = :RodzBlok "
-                            u"AND FunkBlok = :FunkBlok"_s);
+            db::Query q(tr, u" DELETE FROM AdminBlock WHERE RodzBlok = :RodzBlok AND FunkBlok = :FunkBlok AND "_s +
+                                wlasna(u"AdminBlock"_s));
             q.bind(u"CompName"_s, m_comp).bind(u"RodzBlok"_s, RodzBlok).bind(u"FunkBlok"_s, FunkBlok);
             q.exec();
             tr.commit();

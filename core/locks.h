@@ -1,10 +1,15 @@
 #pragma once
-// Workstation and function locks kept in the database, keyed by the computer's name.
+// Workstation and function locks kept in the database, keyed by the computer's name and by the
+// attachment that holds them.
 //
 // The workstation lock lives on the workstation's own row of OStanow (CompName, CzasRozp, and
 // CzasZak NULL while it is open); the function lock is a row of AdminBlock with one bit per
-// administrative function. A lock held by another computer refuses the operation; this
-// computer's own locks do not block it (except in the silent test mode 2).
+// administrative function. Both rows also name the holder's attachment (IdPolaczenia =
+// CURRENT_CONNECTION): a lock held by another program refuses the operation, also another
+// program of this computer; the program's own locks do not block it (except in the silent test
+// mode 2). A lock whose attachment no longer exists (MON$ATTACHMENTS: the program ended, was
+// killed or lost its connection) is free. Rows of the suite's other programs carry no attachment
+// and keep belonging to their computer.
 //
 // LockService is the UI-free part: it works on any attachment for any computer name and says
 // what happened. The functions below it (ZablokujStanowisko, ...) use the program connection
@@ -21,7 +26,8 @@
 
 namespace kelm::db {
 class Database;
-}
+class Transaction;
+} // namespace kelm::db
 
 class QWidget;
 
@@ -78,13 +84,24 @@ public:
 
     // Takes the lock of workstation Id for this computer: free, closed, or already ours.
     LockResult takeWorkstation(int Id);
-    // Closes this computer's open lock of workstation Id; another computer's lock stays.
+    // Closes this program's open lock of workstation Id; another program's lock stays.
     void releaseWorkstation(int Id);
 
     // Tests and takes a function lock of kind RodzBlok with bit mask FunkBlok (see TrybBlokady).
     LockResult takeFunction(int RodzBlok, int FunkBlok, int Tryb);
-    // Deletes this computer's lock row of exactly that kind and mask.
+    // Deletes this program's lock row of exactly that kind and mask.
     void releaseFunction(int RodzBlok, int FunkBlok);
+
+    // Releases every lock this program holds (its workstation and function locks): the end of
+    // the program.
+    void releaseAll();
+
+    // Start-up: deletes the function locks of kind 1 whose holder has ended, and those of this
+    // computer without an attachment (left by the suite's other programs).
+    void releaseEndedFunctions();
+    // Start-up, in the caller's transaction: closes the workstation locks whose holder has ended,
+    // and those of this computer without an attachment.
+    void releaseEndedWorkstations(db::Transaction& Tr);
 
 private:
     // The first open lock of the kind whose mask shares a bit with FunkBlok (another computer's

@@ -3,9 +3,11 @@
 #include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/inform_form.h"
+#include "core/locks.h"
 #include "core/my_ini_file.h"
 #include "core/program_state.h"
 #include "core/window_registry.h"
+#include "platform/db/connection_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/sys/system.h"
@@ -60,11 +62,7 @@ void InicjujKonfiguracje(const QStringList& Arguments) {
 }
 
 void ZwolnijBlokadyFunkcjiKomputera() {
-    db::Database& database = DajBazeDanych();
-    db::Transaction tr(database);
-    db::Query q(tr, u" DELETE FROM AdminBlock WHERE CompName = :CompName AND RodzBlok=1"_s);
-    q.bind(u"CompName"_s, NazwaKomputera()).exec();
-    tr.commit();
+    LockService(DajBazeDanych(), NazwaKomputera()).releaseEndedFunctions();
 }
 
 void SprawdzBazeDanychPrzyStarcie() {
@@ -77,9 +75,7 @@ void SprawdzBazeDanychPrzyStarcie() {
             if (sync.next()) programState().WylaczWyzwalaczOStanow = true;
         }
         OStanowTriggerOff triggerOff(tr);
-        db::Query close(
-            tr, u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CompName = :CompName AND CzasZak Is NULL"_s);
-        close.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"CompName"_s, NazwaKomputera()).exec();
+        LockService(database, NazwaKomputera()).releaseEndedWorkstations(tr);
         triggerOff.restore();
         tr.commit();
     }
@@ -133,7 +129,7 @@ QWidget* PrzygotujProgram(const QStringList& Arguments) {
         SprawdzBazeDanychPrzyStarcie();
     } catch (const db::DbError& e) {
         // An error outside the version checks (e.g. a missing lock table): shown, never swallowed.
-        ZakonczProgram(e.message());
+        ZakonczProgram(db::connectionErrorText(e));
     }
 
     if (!hasLoginStep()) ZakonczProgram(brakLogowaniaKomunikat());

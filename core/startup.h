@@ -26,12 +26,14 @@ void InicjujKonfiguracje(const QStringList& Arguments);
 // the user's locale says.
 void UstawFormatyProgramu();
 
-// Step 2: deletes this computer's function locks of kind 1 (the first database access; it opens
-// the program connection).
+// Step 2: deletes the function locks of kind 1 whose program has ended, and this computer's ones
+// left without an attachment (the first database access; it opens the program connection). A
+// live lock of another program of this computer stays.
 void ZwolnijBlokadyFunkcjiKomputera();
 
-// Step 3: the synchronisation test and the release of this computer's open workstation locks,
-// then the version checks (blocked database, version marker -> WersjaBazy, DNDSCHEM rows).
+// Step 3: the synchronisation test and the release of the open workstation locks whose program
+// has ended (and this computer's ones without an attachment), then the version checks (blocked
+// database, version marker -> WersjaBazy, DNDSCHEM rows).
 void SprawdzBazeDanychPrzyStarcie();
 
 // The login step (step 4). Returns true when a user is logged in; false ends the program.

@@ -21,14 +21,17 @@ CREATE TABLE ASYNSTANBAZY (
 );
 CREATE SEQUENCE GenASYNSTANBAZY;
 
--- One row per held function lock: inserted on take, deleted on release.
+-- One row per held function lock: inserted on take, deleted on release. IdPolaczenia is the
+-- attachment (CURRENT_CONNECTION) that holds it; a lock whose attachment is gone is free. Rows of
+-- the suite's other programs leave it NULL.
 CREATE TABLE AdminBlock (
-  Id        INTEGER NOT NULL,
-  CompName  VARCHAR(64) NOT NULL,
-  CzasRozp  TIMESTAMP,
-  CzasZak   TIMESTAMP,
-  RodzBlok  INTEGER NOT NULL,
-  FunkBlok  INTEGER NOT NULL,
+  Id            INTEGER NOT NULL,
+  CompName      VARCHAR(64) NOT NULL,
+  CzasRozp      TIMESTAMP,
+  CzasZak       TIMESTAMP,
+  RodzBlok      INTEGER NOT NULL,
+  FunkBlok      INTEGER NOT NULL,
+  IdPolaczenia  BIGINT,
   CONSTRAINT PK_AdminBlock PRIMARY KEY (Id)
 );
 CREATE INDEX IX_AdminBlock_Rodz ON AdminBlock (RodzBlok, CompName);
@@ -36,13 +39,15 @@ CREATE SEQUENCE GenAdminBlock;
 
 -- The bits held by the open rows of AdminBlock, one row per (kind, bit). The primary key makes
 -- a take atomic: an INSERT into AdminBlock whose mask shares a bit with an open lock of another
--- computer fails with a duplicate key (-803), or with a lock conflict (-913) while the other
--- take is not committed yet. A computer's own locks do not block it (Ile counts them).
+-- holder fails with a duplicate key (-803), or with a lock conflict (-913) while the other take
+-- is not committed yet. A holder is a computer and its attachment: its own locks do not block it
+-- (Ile counts them), another program of the same computer is another holder.
 CREATE TABLE AdminBlockBit (
-  RodzBlok  INTEGER NOT NULL,
-  Bit       INTEGER NOT NULL,
-  CompName  VARCHAR(64) NOT NULL,
-  Ile       INTEGER DEFAULT 1 NOT NULL,
+  RodzBlok      INTEGER NOT NULL,
+  Bit           INTEGER NOT NULL,
+  CompName      VARCHAR(64) NOT NULL,
+  Ile           INTEGER DEFAULT 1 NOT NULL,
+  IdPolaczenia  BIGINT,
   CONSTRAINT PK_AdminBlockBit PRIMARY KEY (RodzBlok, Bit)
 );
 
@@ -187,9 +192,11 @@ BEGIN
         IF (BIN_AND(OLD.FunkBlok, b) <> 0) THEN
         BEGIN
           UPDATE AdminBlockBit SET Ile = Ile - 1
-            WHERE RodzBlok = OLD.RodzBlok AND Bit = :b AND CompName = OLD.CompName;
+            WHERE RodzBlok = OLD.RodzBlok AND Bit = :b AND CompName = OLD.CompName
+              AND IdPolaczenia IS NOT DISTINCT FROM OLD.IdPolaczenia;
           DELETE FROM AdminBlockBit
-            WHERE RodzBlok = OLD.RodzBlok AND Bit = :b AND CompName = OLD.CompName AND Ile <= 0;
+            WHERE RodzBlok = OLD.RodzBlok AND Bit = :b AND CompName = OLD.CompName
+              AND IdPolaczenia IS NOT DISTINCT FROM OLD.IdPolaczenia AND Ile <= 0;
         END
         IF (b >= 1073741824) THEN b = 0; ELSE b = b * 2;
       END
@@ -205,10 +212,11 @@ BEGIN
         IF (BIN_AND(NEW.FunkBlok, b) <> 0) THEN
         BEGIN
           UPDATE AdminBlockBit SET Ile = Ile + 1
-            WHERE RodzBlok = NEW.RodzBlok AND Bit = :b AND CompName = NEW.CompName;
+            WHERE RodzBlok = NEW.RodzBlok AND Bit = :b AND CompName = NEW.CompName
+              AND IdPolaczenia IS NOT DISTINCT FROM NEW.IdPolaczenia;
           IF (ROW_COUNT = 0) THEN
-            INSERT INTO AdminBlockBit (RodzBlok, Bit, CompName, Ile)
-              VALUES (NEW.RodzBlok, :b, NEW.CompName, 1);
+            INSERT INTO AdminBlockBit (RodzBlok, Bit, CompName, Ile, IdPolaczenia)
+              VALUES (NEW.RodzBlok, :b, NEW.CompName, 1, NEW.IdPolaczenia);
         END
         IF (b >= 1073741824) THEN b = 0; ELSE b = b * 2;
       END

@@ -33,8 +33,9 @@ CREATE INDEX IX_OStrukt_NrPoz ON OStrukt (NrPoz);
 CREATE SEQUENCE GenOStrukt;
 
 -- One row per workstation (Id = OStrukt.Id). CompName, CzasRozp and CzasZak are the
--- workstation's edit lock: open while CzasZak is NULL. DataZmiany is kept by Trig_OStanow_Up
--- for the suite's synchronisation.
+-- workstation's edit lock: open while CzasZak is NULL; IdPolaczenia is the attachment
+-- (CURRENT_CONNECTION) that holds it, so a lock whose attachment is gone is free. DataZmiany is
+-- kept by Trig_OStanow_Up for the suite's synchronisation.
 CREATE TABLE OStanow (
   ID            INTEGER NOT NULL,
   Lokalizacja   VARCHAR(100),
@@ -48,9 +49,11 @@ CREATE TABLE OStanow (
   CzasRozp      TIMESTAMP,
   CzasZak       TIMESTAMP,
   DataZmiany    TIMESTAMP,
+  IdPolaczenia  BIGINT,
   CONSTRAINT PK_OStanow PRIMARY KEY (ID)
 );
 CREATE INDEX IX_OStanow_Comp ON OStanow (CompName);
+CREATE INDEX IX_OStanow_Pol ON OStanow (IdPolaczenia);
 
 -- Factors defined on a workstation.
 CREATE TABLE OCzStan (

@@ -280,4 +280,55 @@ TEST_F(Locks, ACommandThatFailsUnderTheWorkstationLockIsShownAndTheLockGoesBack)
     EXPECT_TRUE(kelm::core::WZablokowanymStanowisku(stan, [] {}));
 }
 
+// Two programs of one computer are two holders: each attachment owns its locks. Neither takes
+// or releases the other's, and a lock whose attachment has gone is free for any program.
+TEST_F(Locks, ProgramsOfOneComputerExcludeEachOther) {
+    LockService a(*dbA, u"KOMP"_s), b(*dbB, u"KOMP"_s);
+    ASSERT_EQ(a.takeWorkstation(stan).outcome, Outcome::Taken);
+    EXPECT_FALSE(stanValue(u"IdPolaczenia"_s).isNull());
+    const LockResult refused = b.takeWorkstation(stan);
+    EXPECT_EQ(refused.outcome, Outcome::HeldElsewhere);
+    EXPECT_EQ(refused.CompName, u"KOMP"_s);
+    b.releaseWorkstation(stan);
+    EXPECT_TRUE(stanValue(u"CzasZak"_s).isNull()) << "B's release leaves A's lock";
+
+    ASSERT_EQ(a.takeFunction(1, 512, 0).outcome, Outcome::Taken);
+    EXPECT_EQ(b.takeFunction(1, 512, 0).outcome, Outcome::HeldElsewhere);
+    EXPECT_EQ(b.takeFunction(1, 512, 1).outcome, Outcome::HeldElsewhere);
+    b.releaseFunction(1, 512);
+    EXPECT_EQ(adminRows(u"FunkBlok = 512"_s), 1);
+    EXPECT_EQ(a.takeFunction(1, 512, 0).outcome, Outcome::Taken) << "its own lock does not block A";
+
+    // A's program ends without releasing anything: its locks go with its attachment.
+    dbA.reset();
+    auto dbC = kelm::test::openTestDatabase(path);
+    EXPECT_EQ(b.takeWorkstation(stan).outcome, Outcome::Taken);
+    EXPECT_EQ(b.takeFunction(1, 512, 0).outcome, Outcome::Taken);
+    EXPECT_EQ(dbC->scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE FunkBlok = 512"_s).toInt(), 1);
+    LockService c(*dbC, u"INNY"_s);
+    EXPECT_EQ(c.takeWorkstation(stan).outcome, Outcome::HeldElsewhere);
+    b.releaseAll();
+    EXPECT_EQ(dbC->scalar(u"SELECT COUNT(*) FROM AdminBlock"_s).toInt(), 0);
+    EXPECT_EQ(c.takeWorkstation(stan).outcome, Outcome::Taken);
+}
+
+// Locks of the suite's other programs carry no attachment: they belong to their computer as
+// before, and a dead attachment of any computer frees its lock.
+TEST_F(Locks, RowsWithoutAnAttachmentKeepTheirComputer) {
+    dbA->exec(u"UPDATE OStanow SET CompName = 'KOMP', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL, "
+              u"IdPolaczenia = NULL WHERE ID = :Id"_s,
+              {{u"Id"_s, stan}});
+    EXPECT_EQ(LockService(*dbB, u"INNY"_s).takeWorkstation(stan).outcome, Outcome::HeldElsewhere);
+    EXPECT_EQ(LockService(*dbB, u"KOMP"_s).takeWorkstation(stan).outcome, Outcome::Taken);
+
+    dbA->exec(u"UPDATE OStanow SET CompName = 'DALEKO', CzasZak = NULL, IdPolaczenia = 999999999 WHERE ID = :Id"_s,
+              {{u"Id"_s, stan}});
+    dbA->exec(u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia) "
+              u"VALUES ('DALEKO', CURRENT_TIMESTAMP, 1, 15, 999999999)"_s);
+    LockService b(*dbB, u"INNY"_s);
+    EXPECT_EQ(b.takeWorkstation(stan).outcome, Outcome::Taken);
+    EXPECT_EQ(b.takeFunction(1, 4, 0).outcome, Outcome::Taken);
+    EXPECT_EQ(adminRows(u"CompName = 'DALEKO'"_s), 0);
+}
+
 } // namespace

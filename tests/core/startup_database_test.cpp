@@ -5,6 +5,7 @@
 #include "startup_support.h"
 
 #include "core/data_mod.h"
+#include "core/locks.h"
 #include "core/database_connection.h"
 #include "core/my_ini_file.h"
 #include "core/program_state.h"
@@ -104,6 +105,31 @@ TEST_F(StartupDatabase, ReleasesOnlyThisComputersLocks) {
         1);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OStanow WHERE CompName = 'INNYPC' AND CzasZak IS NULL"_s).toInt(),
               others);
+}
+
+// Locks that carry the attachment of their program: the start-up frees those whose program has
+// ended, of any computer, and leaves the live ones, also of another program of this computer.
+TEST_F(StartupDatabase, ReleasesTheLocksOfEndedProgramsOnly) {
+    auto live = test::openTestDatabase(dbPath);
+    const int first = live->scalar(u"SELECT MIN(ID) FROM OStanow"_s).toInt();
+    const int second = live->scalar(u"SELECT MIN(ID) FROM OStanow WHERE ID > :Id"_s, {{u"Id"_s, first}}).toInt();
+    core::LockService running(*live, u"TESTPC"_s);
+    ASSERT_EQ(running.takeWorkstation(first).outcome, core::LockResult::Outcome::Taken);
+    ASSERT_EQ(running.takeFunction(1, 512, 0).outcome, core::LockResult::Outcome::Taken);
+    prepare(u"UPDATE OStanow SET CompName = 'INNYPC', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL, "
+            u"IdPolaczenia = 999999999 WHERE ID = "_s + QString::number(second) + u";\n"
+            u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia) VALUES ('INNYPC', "
+            u"CURRENT_TIMESTAMP, 1, 8, 999999999);\n"_s);
+
+    runUntilLogin();
+
+    auto open = [&](int id) {
+        return scalar(u"SELECT COUNT(*) FROM OStanow WHERE ID = :Id AND CzasZak IS NULL"_s, {{u"Id"_s, id}}).toInt();
+    };
+    EXPECT_EQ(open(first), 1) << "another program of this computer still holds it";
+    EXPECT_EQ(open(second), 0) << "its program has ended";
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE FunkBlok = 512"_s).toInt(), 1);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE CompName = 'INNYPC'"_s).toInt(), 0);
 }
 
 TEST_F(StartupDatabase, ComputerNameIsBoundNotPasted) {
