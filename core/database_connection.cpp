@@ -2,6 +2,8 @@
 
 #include "core/my_ini_file.h"
 #include "core/program_state.h"
+#include "platform/db/connection_error.h"
+#include "platform/sys/termination.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
@@ -44,10 +46,13 @@ db::Database& DajBazeDanych() {
         db::AliasConfig alias = db::readAlias(IniFile().DajAliasBazy());
         c.database = db::Database::open(alias);
         c.alias = alias;
+        // The client library puts its own signal actions in place when it is first used.
+        sys::reinstallTerminationSignals();
     } catch (const db::AliasError& e) {
         ZakonczProgram(u"Brak dostępu do bazy danych; Skontaktuj się z administratorem \n\r"_s + e.message());
     } catch (const db::DbError& e) {
-        ZakonczProgram(u"Brak dostępu do bazy danych; Skontaktuj się z administratorem \n\r"_s + e.message());
+        ZakonczProgram(u"Brak dostępu do bazy danych; Skontaktuj się z administratorem \n\r"_s +
+                       db::connectionErrorText(e));
     }
     return *c.database;
 }

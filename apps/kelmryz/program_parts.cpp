@@ -1,0 +1,26 @@
+#include "apps/kelmryz/program_parts.h"
+
+#include "core/data_mod.h"
+#include "core/login_window.h"
+#include "core/main_data.h"
+#include "core/options_dialog.h"
+#include "core/small_windows.h"
+#include "framework/family_registry.h"
+#include "output/preview_window.h"
+#include "registry/main_window.h"
+
+namespace kelm::app {
+
+void registerProgramParts(framework::FamilyRegistry& families) {
+    registry::registerStanowiska();
+    core::registerMainData();
+    core::registerDataMod();
+    core::registerSmallWindows();
+    core::registerFrmSort();
+    output::registerPodglad();
+    core::registerLogin();
+    // After the families: stand-ins for the kinds whose families are not part of the program.
+    families.registerStandInKinds();
+}
+
+} // namespace kelm::app

@@ -1,0 +1,26 @@
+#pragma once
+// Ending the program on a signal: SIGTERM (shutdown, logout, kill), SIGINT (Ctrl+C in a
+// terminal) and SIGHUP (the terminal or the session went away).
+//
+// The signal itself only writes its number into a pipe; the handler runs later on the main
+// thread, from the event loop, the nested loops of modal windows and message boxes included. So
+// the handler may use the database, Qt and everything else, as any slot may.
+
+#include <functional>
+
+namespace kelm::sys {
+
+using TerminationHandler = std::function<void(int Signal)>;
+
+// Installs the handler (replacing an earlier one) and the signal actions. Call on the main thread
+// once a Qt application object exists.
+void onTerminationSignal(TerminationHandler Handler);
+
+// Puts the program's signal actions back in place, after a library has installed its own (the
+// database client does, when it is first used). Nothing before onTerminationSignal().
+void reinstallTerminationSignals();
+
+// True when the signal actions in force are the program's own.
+bool terminationSignalsInstalled();
+
+} // namespace kelm::sys

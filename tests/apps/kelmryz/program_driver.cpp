@@ -1,0 +1,116 @@
+// The whole program in a process of its own, for the tests that need a real process: its
+// start-up (alias file, automatic login with a launch ticket), its windows and its end on a
+// signal, as kelmryz has them. Once the main window is shown it does what KELM_TEST_SCENARIO
+// says and prints "READY" on its standard output:
+//
+//   start              nothing more
+//   message:<id>       takes the lock of workstation <id> and the laboratories' function lock,
+//                      starts a change of the workstation's description that is not committed
+//                      (an edit in progress) and shows a message box
+//   characteristics:<id>  opens the characteristics of workstation <id> for editing (under its
+//                      locks) and types a new text without saving it
+//
+// The configuration file is read from KELM_TEST_PROGRAM_FOLDER.
+
+#include "apps/kelmryz/program_parts.h"
+#include "core/database_connection.h"
+#include "core/locks.h"
+#include "core/program_end.h"
+#include "core/program_state.h"
+#include "core/startup.h"
+#include "framework/family_registry.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/prompter.h"
+#include "registry/main_window.h"
+#include "registry/structure_tree.h"
+#include "registry/workstation_dialogs.h"
+#include "framework/workstation.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace kelm;
+
+namespace {
+
+void ready() {
+    std::printf("READY\n");
+    std::fflush(stdout);
+}
+
+QTreeWidgetItem* workstationItem(QTreeWidget* tree, int id) {
+    QList<QTreeWidgetItem*> todo;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) todo << tree->topLevelItem(i);
+    while (!todo.isEmpty()) {
+        QTreeWidgetItem* item = todo.takeFirst();
+        if (const framework::TStrukt* s = registry::StruktWezla(item); s && s->Id == id && s->TypStrukt == 1)
+            return item;
+        for (int i = 0; i < item->childCount(); ++i) todo << item->child(i);
+    }
+    return nullptr;
+}
+
+void runScenario(const QString& scenario) {
+    const QString kind = scenario.section(u':', 0, 0);
+    const int id = scenario.section(u':', 1, 1).toInt();
+    if (kind == u"message"_s) {
+        if (core::ZablokujStanowisko(id)) return;
+        if (core::ZablokujFunkcje(core::BlokadaFunkcji::RodzajProgramu, core::BlokadaFunkcji::Laboratoria,
+                                  core::TestujIZablokuj))
+            return;
+        // An edit in progress: written, not committed.
+        auto* edit = new db::Transaction(core::DajBazeDanych());
+        db::Query q(*edit, u"UPDATE OStanow SET Opis = 'NIE ZAPISANE' WHERE ID = :Id"_s);
+        q.bind(u"Id"_s, id).exec();
+        QTimer::singleShot(0, [] { ready(); });
+        ui::prompter().message(u"Trwa edycja danych stanowiska."_s);
+        return;
+    }
+    if (kind == u"characteristics"_s) {
+        registry::TfrmStanowiska* main = registry::frmStanowiska();
+        QTreeWidgetItem* item = workstationItem(main->tvStruktPrzeds, id);
+        if (!item) return;
+        main->tvStruktPrzeds->setCurrentItem(item);
+        auto* typing = new QTimer(main);
+        typing->setInterval(20);
+        QObject::connect(typing, &QTimer::timeout, typing, [typing] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* text = dialog ? dialog->findChild<QPlainTextEdit*>(u"mmOpis"_s) : nullptr;
+            if (!text) return;
+            typing->stop();
+            text->setPlainText(u"NIE ZAPISANE"_s);
+            ready();
+        });
+        typing->start();
+        main->ModyfCharStanClick();
+        return;
+    }
+    ready();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelmryz"));
+    core::ZainstalujKoniecNaSygnal();
+    framework::FamilyRegistry families;
+    app::registerProgramParts(families);
+    core::programState().ProgramFolder = qEnvironmentVariable("KELM_TEST_PROGRAM_FOLDER");
+    const QString scenario = qEnvironmentVariable("KELM_TEST_SCENARIO");
+    auto* poll = new QTimer(&app);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, scenario] {
+        registry::TfrmStanowiska* main = registry::frmStanowiska();
+        if (!main || !main->isVisible()) return;
+        poll->stop();
+        runScenario(scenario);
+    });
+    poll->start();
+    return core::UruchomProgram(QApplication::arguments().mid(1));
+}

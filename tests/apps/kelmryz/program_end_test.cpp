@@ -1,0 +1,155 @@
+// The program as a real process on an embedded database (program_driver.cpp): it ends in order
+// on SIGTERM, SIGINT and SIGHUP while a message box or a dialog is open (nothing half-written,
+// its locks released, exit code 0); the lock of a program killed with -9 is free for another
+// one; two programs of one computer share the database file and exclude each other.
+
+#include "core/locks.h"
+#include "core/login_ticket.h"
+#include "platform/db/database.h"
+#include "platform/sys/system.h"
+#include "support/test_db.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace kelm;
+
+namespace {
+
+class ProgramProcess {
+public:
+    ProgramProcess(const QString& folder, const QString& database, int userId, const QString& ticket,
+                   const QString& scenario) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"KELM_TEST_PROGRAM_FOLDER"_s, folder);
+        env.insert(u"KELM_ALIASES"_s, test::writeAliasFile(folder, database));
+        env.insert(u"KELM_LOGIN_TICKET"_s, ticket);
+        env.insert(u"KELM_TEST_SCENARIO"_s, scenario);
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(test::binaryDir() + u"/tests/kelmryz_program_driver"_s, {u"0"_s, QString::number(userId)});
+    }
+    ~ProgramProcess() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    // True once the program printed READY (its scenario is in place).
+    bool waitReady() {
+        for (int i = 0; i < 600 && !m_output.contains("READY"); ++i) {
+            if (m_process.state() == QProcess::NotRunning) break;
+            m_process.waitForReadyRead(100);
+            m_output += m_process.readAllStandardOutput();
+        }
+        return m_output.contains("READY");
+    }
+    void signal(int s) { ::kill(pid_t(m_process.processId()), s); }
+    // The exit code once it ended by itself, -1 when it did not end in time or crashed.
+    int waitExit() {
+        if (!m_process.waitForFinished(30000) || m_process.exitStatus() != QProcess::NormalExit) return -1;
+        return m_process.exitCode();
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+class ProgramProcesses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = test::templateDatabaseCopy();
+        ASSERT_FALSE(database.isEmpty());
+        db = test::openTestDatabase(database);
+        db->exec(u"UPDATE OPARAM SET PolitykaHasel = 0"_s);
+        adminId = db->scalar(u"SELECT Id FROM APRAWADOSTEPU WHERE NAZWAUZYTK = 'admin'"_s).toInt();
+        station = db->scalar(u"SELECT Id FROM OStrukt WHERE Kod = 'ST-00001'"_s).toInt();
+        ASSERT_GT(station, 0);
+        description = db->scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s, {{u"Id"_s, station}}).toString();
+    }
+    std::unique_ptr<ProgramProcess> start(const QString& scenario) {
+        const QString folder = test::freshDir(u"program"_s + QString::number(++started));
+        QFile ini(folder + u"/dorw.ini"_s);
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Database]\r\nAliasName=Kelm\r\n");
+        ini.close();
+        const QString ticket = core::UtworzBiletLogowania(*db, adminId);
+        return std::make_unique<ProgramProcess>(folder, database, adminId, ticket, scenario);
+    }
+    QVariant scalar(const QString& sql) { return db->scalar(sql, {{u"Id"_s, station}}); }
+    bool workstationLockOpen() { return scalar(u"SELECT COUNT(*) FROM OStanow WHERE ID = :Id AND CzasZak IS NULL"_s).toInt() == 1; }
+    int functionLocks() { return db->scalar(u"SELECT COUNT(*) FROM AdminBlock"_s).toInt(); }
+    // Another program of this computer, on an attachment of its own.
+    core::LockService sameComputer() { return core::LockService(*db, sys::computerName()); }
+
+    QString database;
+    std::unique_ptr<db::Database> db;
+    int adminId = 0, station = 0, started = 0;
+    QString description;
+};
+
+TEST_F(ProgramProcesses, EndsInOrderOnASignalWhateverWindowIsOpen) {
+    struct Case {
+        int signal;
+        const char* scenario;
+    } cases[] = {{SIGTERM, "message"}, {SIGINT, "message"}, {SIGHUP, "message"}, {SIGTERM, "characteristics"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenario) + " " + std::to_string(c.signal));
+        auto program = start(QString::fromLatin1(c.scenario) + u':' + QString::number(station));
+        ASSERT_TRUE(program->waitReady());
+        ASSERT_TRUE(workstationLockOpen());
+        ASSERT_GE(functionLocks(), 1);
+        program->signal(c.signal);
+        EXPECT_EQ(program->waitExit(), 0);
+        EXPECT_FALSE(workstationLockOpen()) << "the workstation lock is released";
+        EXPECT_EQ(functionLocks(), 0) << "the function locks are released";
+        EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM AdminBlockBit"_s).toInt(), 0);
+        EXPECT_EQ(scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s).toString(), description)
+            << "the edit in progress is dropped";
+    }
+}
+
+TEST_F(ProgramProcesses, TheLockOfAKilledProgramIsFreeForAnother) {
+    auto program = start(u"message:"_s + QString::number(station));
+    ASSERT_TRUE(program->waitReady());
+    ASSERT_EQ(sameComputer().takeWorkstation(station).outcome, core::LockResult::Outcome::HeldElsewhere);
+    program->signal(SIGKILL);
+    program->waitExit();
+    core::LockService other = sameComputer();
+    EXPECT_EQ(other.takeWorkstation(station).outcome, core::LockResult::Outcome::Taken);
+    EXPECT_EQ(other.takeFunction(1, core::BlokadaFunkcji::Laboratoria, core::TestujIZablokuj).outcome,
+              core::LockResult::Outcome::Taken);
+    EXPECT_EQ(scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s).toString(), description);
+}
+
+TEST_F(ProgramProcesses, TwoProgramsOfOneComputerShareTheFileAndExcludeEachOther) {
+    auto first = start(u"message:"_s + QString::number(station));
+    ASSERT_TRUE(first->waitReady());
+    const core::LockResult refused = sameComputer().takeWorkstation(station);
+    EXPECT_EQ(refused.outcome, core::LockResult::Outcome::HeldElsewhere);
+    EXPECT_EQ(refused.CompName, sys::computerName());
+    EXPECT_EQ(sameComputer().takeFunction(1, core::BlokadaFunkcji::Laboratoria, core::TestujIZablokuj).outcome,
+              core::LockResult::Outcome::HeldElsewhere);
+
+    // A second program starts on the same file; its start-up leaves the first one's live locks.
+    auto second = start(u"start"_s);
+    ASSERT_TRUE(second->waitReady()) << "the second program could not open the database";
+    EXPECT_TRUE(workstationLockOpen());
+    EXPECT_EQ(functionLocks(), 1);
+
+    first->signal(SIGTERM);
+    second->signal(SIGTERM);
+    EXPECT_EQ(first->waitExit(), 0);
+    EXPECT_EQ(second->waitExit(), 0);
+    EXPECT_FALSE(workstationLockOpen());
+}
+
+} // namespace
