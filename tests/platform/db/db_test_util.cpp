@@ -3,7 +3,6 @@
 #include "support/test_env.h"
 
 #include <QDir>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,34 +23,6 @@ FreshDb freshDatabase(const QString& script) {
     f.db = db::Database::create(f.path, u"dorw"_s, {}, /*forcedWrites=*/false);
     if (!script.isEmpty()) f.db->executeScript(script);
     return f;
-}
-
-TestServer::TestServer() {
-    m_dir = freshDir(testName() + u"_server"_s);
-    QProcess p;
-    p.start(sourceDir() + u"/scripts/firebird-server"_s, {u"start"_s, m_dir});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        m_reason = u"scripts/firebird-server start failed ("_s + p.errorString() + u", exit code "_s +
-                   QString::number(p.exitCode()) + u"): "_s +
-                   QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-        return;
-    }
-    const QStringList lines = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
-    for (const QString& line : lines) {
-        const QString key = line.section(u'=', 0, 0), value = line.section(u'=', 1);
-        if (key == u"FB_PORT") m_port = value.toInt();
-        else if (key == u"FB_USER") m_user = value;
-        else if (key == u"FB_PASSWORD_FILE") m_passwordFile = value;
-    }
-    m_started = m_port > 0 && !m_passwordFile.isEmpty();
-    if (!m_started) m_reason = u"scripts/firebird-server printed no port"_s;
-}
-
-TestServer::~TestServer() {
-    if (m_dir.isEmpty()) return;
-    QProcess p;
-    p.start(sourceDir() + u"/scripts/firebird-server"_s, {u"stop"_s, m_dir});
-    p.waitForFinished(30000);
 }
 
 } // namespace kelm::test

@@ -1,0 +1,28 @@
+#pragma once
+// A private Firebird server for multi-user tests, started by scripts/firebird-server (on
+// 127.0.0.1 only, with its own configuration and test user) and stopped by the destructor.
+
+#include <QString>
+
+namespace kelm::test {
+
+class TestServer {
+public:
+    TestServer();
+    ~TestServer();
+    // False (with reason()) when the machine cannot run one.
+    bool started() const { return m_started; }
+    QString reason() const { return m_reason; }
+    int port() const { return m_port; }
+    QString user() const { return m_user; }
+    QString passwordFile() const { return m_passwordFile; }
+    // host/port:path of a database file for this server.
+    QString connectionString(const QString& path) const;
+
+private:
+    bool m_started = false;
+    QString m_reason, m_dir, m_user, m_passwordFile;
+    int m_port = 0;
+};
+
+} // namespace kelm::test
