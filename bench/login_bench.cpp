@@ -12,12 +12,14 @@ namespace {
 
 void KnownUserWrongPassword(benchmark::State& state) {
     const QString hash = kelm::core::SkrotHasla(u"Prawdziwe1"_s);
-    for (auto _ : state) benchmark::DoNotOptimize(kelm::core::SprawdzHasloUzytkownika(&hash, u"Zgadniete1"_s));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kelm::core::SprawdzHasloUzytkownika(&hash, u"Zgadniete1"_s));
 }
 BENCHMARK(KnownUserWrongPassword)->Unit(benchmark::kMillisecond);
 
 void UnknownUser(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(kelm::core::SprawdzHasloUzytkownika(nullptr, u"Zgadniete1"_s));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kelm::core::SprawdzHasloUzytkownika(nullptr, u"Zgadniete1"_s));
 }
 BENCHMARK(UnknownUser)->Unit(benchmark::kMillisecond);
 

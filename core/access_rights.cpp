@@ -124,7 +124,8 @@ const QStringList& PrawaMenuAdministracji() {
 
 int PrawoUstawienAdministracyjnych(const TPrawaDostepu& Prawa) {
     int Najwyzsze = pdBrak;
-    for (const QString& Kolumna : PrawaMenuAdministracji()) Najwyzsze = std::max(Najwyzsze, Prawa.Prawo(Kolumna));
+    for (const QString& Kolumna : PrawaMenuAdministracji())
+        Najwyzsze = std::max(Najwyzsze, Prawa.Prawo(Kolumna));
     return Najwyzsze;
 }
 

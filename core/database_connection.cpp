@@ -3,9 +3,9 @@
 #include "core/my_ini_file.h"
 #include "core/program_state.h"
 #include "platform/db/connection_error.h"
-#include "platform/sys/termination.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/sys/termination.h"
 #include "platform/ui/prompter.h"
 
 #include <QFileInfo>

@@ -43,8 +43,11 @@ QString wlasna(const QString& X) {
 // sees every attachment (the database owner, SYSDBA, RDB$ADMIN) can tell; for any other user
 // every holder stays alive.
 QString martwa(const QString& X) {
-    return u"("_s + X + u".IdPolaczenia IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS M "_s
-           u"WHERE M.MON$ATTACHMENT_ID = "_s + X + u".IdPolaczenia) AND (CURRENT_USER = 'SYSDBA' OR "_s
+    return u"("_s + X +
+           u".IdPolaczenia IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS M "_s
+           u"WHERE M.MON$ATTACHMENT_ID = "_s +
+           X +
+           u".IdPolaczenia) AND (CURRENT_USER = 'SYSDBA' OR "_s
            u"CURRENT_ROLE = 'RDB$ADMIN' OR EXISTS (SELECT 1 FROM MON$DATABASE D WHERE D.MON$OWNER = "_s
            u"CURRENT_USER)))"_s;
 }
@@ -61,10 +64,11 @@ LockResult LockService::takeWorkstation(int Id) {
             OStanowTriggerOff triggerOff(tr, m_triggerOff);
             // Free (never taken, closed, or its holder has ended) or already ours: take it in the
             // same statement.
-            db::Query take(tr, u"UPDATE OStanow SET CompName = :CompName, CzasRozp = :CzasRozp, CzasZak = NULL, "_s
-                               u"IdPolaczenia = CURRENT_CONNECTION "_s
-                               u"WHERE ID = :Id AND (CzasZak IS NOT NULL OR CompName IS NULL OR "_s +
-                               wlasna(u"OStanow"_s) + u" OR "_s + martwa(u"OStanow"_s) + u")"_s);
+            db::Query take(
+                tr, u"UPDATE OStanow SET CompName = :CompName, CzasRozp = :CzasRozp, CzasZak = NULL, "_s
+                    u"IdPolaczenia = CURRENT_CONNECTION "_s
+                    u"WHERE ID = :Id AND (CzasZak IS NOT NULL OR CompName IS NULL OR "_s +
+                        wlasna(u"OStanow"_s) + u" OR "_s + martwa(u"OStanow"_s) + u")"_s);
             take.bind(u"CompName"_s, m_comp).bind(u"CzasRozp"_s, QDateTime::currentDateTime()).bind(u"Id"_s, Id);
             take.exec();
             if (take.rowsAffected() > 0) {
@@ -72,8 +76,8 @@ LockResult LockService::takeWorkstation(int Id) {
                 tr.commit();
                 return outcome(LockResult::Outcome::Taken);
             }
-            db::Query who(tr, u"SELECT CompName, CzasRozp, IIF(CzasZak IS NULL AND NOT "_s + wlasna(u"OStanow"_s) +
-                                  u", 1, 0) AS Zajeta FROM OStanow WHERE ID = :Id"_s);
+            db::Query who(tr, u"SELECT CompName, CzasRozp, IIF(CzasZak IS NULL AND NOT "_s +
+                                  wlasna(u"OStanow"_s) + u", 1, 0) AS Zajeta FROM OStanow WHERE ID = :Id"_s);
             who.bind(u"Id"_s, Id).bind(u"CompName"_s, m_comp).exec();
             if (!who.next()) return outcome(LockResult::Outcome::RowMissing);
             if (who.value(u"Zajeta"_s).toInt() == 1) {
@@ -96,8 +100,9 @@ void LockService::releaseWorkstation(int Id) {
         try {
             db::Transaction tr(m_db);
             OStanowTriggerOff triggerOff(tr, m_triggerOff);
-            db::Query q(tr, u" UPDATE OStanow SET CzasZak = :CzasZak  WHERE Id = :Id AND CzasZak IS NULL AND "_s +
-                                wlasna(u"OStanow"_s));
+            db::Query q(tr,
+                        u" UPDATE OStanow SET CzasZak = :CzasZak  WHERE Id = :Id AND CzasZak IS NULL AND "_s +
+                            wlasna(u"OStanow"_s));
             q.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"Id"_s, Id).bind(u"CompName"_s, m_comp);
             q.exec();
             triggerOff.restore();
@@ -116,8 +121,9 @@ LockResult LockService::findFunctionConflict(int RodzBlok, int FunkBlok, bool in
         LockResult r = outcome(LockResult::Outcome::Taken);
         {
             db::Transaction tr(m_db);
-            QString sql = u" SELECT Id, CompName, CzasRozp, FunkBlok, IIF("_s + martwa(u"AdminBlock"_s) +
-                          u", 1, 0) AS Martwa FROM AdminBlock  WHERE CzasZak IS NULL AND RodzBlok = :RodzBlok"_s;
+            QString sql =
+                u" SELECT Id, CompName, CzasRozp, FunkBlok, IIF("_s + martwa(u"AdminBlock"_s) +
+                u", 1, 0) AS Martwa FROM AdminBlock  WHERE CzasZak IS NULL AND RodzBlok = :RodzBlok"_s;
             if (!includeOwn) sql += u" AND NOT "_s + wlasna(u"AdminBlock"_s);
             sql += u" ORDER BY Id"_s;
             db::Query q(tr, sql);
@@ -155,8 +161,9 @@ LockResult LockService::takeFunction(int RodzBlok, int FunkBlok, int Tryb) {
         }
         try {
             db::Transaction tr(m_db);
-            db::Query q(tr, u" INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia)  "
-                            u"VALUES (:CompName, :CzasRozp, :RodzBlok, :FunkBlok, CURRENT_CONNECTION )"_s);
+            db::Query q(tr,
+                        u" INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia)  "
+                        u"VALUES (:CompName, :CzasRozp, :RodzBlok, :FunkBlok, CURRENT_CONNECTION )"_s);
             q.bind(u"CompName"_s, m_comp)
                 .bind(u"CzasRozp"_s, QDateTime::currentDateTime())
                 .bind(u"RodzBlok"_s, RodzBlok)
@@ -191,14 +198,17 @@ void LockService::releaseAll() {
 void LockService::releaseEndedFunctions() {
     db::Transaction tr(m_db);
     db::Query q(tr, u" DELETE FROM AdminBlock WHERE RodzBlok = 1 AND ((IdPolaczenia IS NULL AND CompName = "_s
-                    u":CompName) OR "_s + martwa(u"AdminBlock"_s) + u")"_s);
+                    u":CompName) OR "_s +
+                        martwa(u"AdminBlock"_s) + u")"_s);
     q.bind(u"CompName"_s, m_comp).exec();
     tr.commit();
 }
 
 void LockService::releaseEndedWorkstations(db::Transaction& Tr) {
-    db::Query q(Tr, u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CzasZak Is NULL AND ((IdPolaczenia IS NULL "_s
-                    u"AND CompName = :CompName) OR "_s + martwa(u"OStanow"_s) + u")"_s);
+    db::Query q(Tr,
+                u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CzasZak Is NULL AND ((IdPolaczenia IS NULL "_s
+                u"AND CompName = :CompName) OR "_s +
+                    martwa(u"OStanow"_s) + u")"_s);
     q.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"CompName"_s, m_comp).exec();
 }
 
@@ -206,8 +216,9 @@ void LockService::releaseFunction(int RodzBlok, int FunkBlok) {
     for (int attempt = 0;; ++attempt) {
         try {
             db::Transaction tr(m_db);
-            db::Query q(tr, u" DELETE FROM AdminBlock WHERE RodzBlok = :RodzBlok AND FunkBlok = :FunkBlok AND "_s +
-                                wlasna(u"AdminBlock"_s));
+            db::Query q(
+                tr, u" DELETE FROM AdminBlock WHERE RodzBlok = :RodzBlok AND FunkBlok = :FunkBlok AND "_s +
+                        wlasna(u"AdminBlock"_s));
             q.bind(u"CompName"_s, m_comp).bind(u"RodzBlok"_s, RodzBlok).bind(u"FunkBlok"_s, FunkBlok);
             q.exec();
             tr.commit();

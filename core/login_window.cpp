@@ -194,7 +194,8 @@ void TfrmLogowanie::odnotujNieudanaProbe() {
 bool TfrmLogowanie::moznaSprawdzic() {
     if (!m_nastepnaProba.isValid() || teraz() >= m_nastepnaProba) return true;
     const qint64 s = (teraz().msecsTo(m_nastepnaProba) + 999) / 1000;
-    ui::prompter().message(u"Zbyt wiele nieudanych prób logowania.\r\nSpróbuj ponownie za %1 s."_s.arg(s), this);
+    ui::prompter().message(u"Zbyt wiele nieudanych prób logowania.\r\nSpróbuj ponownie za %1 s."_s.arg(s),
+                           this);
     return false;
 }
 

@@ -96,8 +96,8 @@ private:
     std::function<QDateTime()> m_clock;
     bool m_zmianaWymagana = false;
     bool m_zalogowano = false;
-    int m_nieudane = 0;         // refused attempts of this window
-    QDateTime m_nastepnaProba;  // no check before this time
+    int m_nieudane = 0;        // refused attempts of this window
+    QDateTime m_nastepnaProba; // no check before this time
 };
 
 // The key filter of a password edit: with exactly Alt or exactly Ctrl held, shows

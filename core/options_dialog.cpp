@@ -373,7 +373,8 @@ void TfrmSort::FormShow() {
     // The options have no right of their own: only a user who holds one of the administration
     // menu's rights in full may change them; anyone else sees them read-only.
     m_tylkoOdczyt = !PelnePrawo(PrawoUstawienAdministracyjnych(Prawa()));
-    for (int i = 0; i < pcDanePom->count(); ++i) pcDanePom->widget(i)->setEnabled(!m_tylkoOdczyt);
+    for (int i = 0; i < pcDanePom->count(); ++i)
+        pcDanePom->widget(i)->setEnabled(!m_tylkoOdczyt);
     const ProgramOptions& o = Opcje();
     for (const YesNoBinding& b : m_yesNo) {
         const bool on = o.*std::get<bool ProgramOptions::*>(optionSetting(b.setting)->field);

@@ -134,7 +134,8 @@ int OpoznienieLogowaniaMs(int Nieudane) {
     constexpr int kNajdluzej = 30000;
     if (Nieudane < kBezCzekania) return 0;
     int ms = 1000;
-    for (int i = kBezCzekania; i < Nieudane && ms < kNajdluzej; ++i) ms *= 2;
+    for (int i = kBezCzekania; i < Nieudane && ms < kNajdluzej; ++i)
+        ms *= 2;
     return std::min(ms, kNajdluzej);
 }
 

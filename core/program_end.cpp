@@ -20,7 +20,8 @@ void ZamknijBazePrzedKoncem() {
     try {
         LockService(baza, NazwaKomputera(), WylaczWyzwalaczOStanow()).releaseAll();
     } catch (const db::DbError& e) {
-        qWarning("kelm: the locks were not released (they are free once the connection is closed): %s", e.what());
+        qWarning("kelm: the locks were not released (they are free once the connection is closed): %s",
+                 e.what());
     }
     baza.close();
 }

@@ -254,7 +254,8 @@ void TfrmLab::Wczytaj() {
     TrybEdycjiLab = Przegladanie;
     bZapisz->setEnabled(false);
     // Below the full right the laboratories are only shown.
-    for (auto* b : {bDodaj, bModyf, bUsun}) b->setEnabled(pelnePrawo());
+    for (auto* b : {bDodaj, bModyf, bUsun})
+        b->setEnabled(pelnePrawo());
     try {
         db::Transaction Tr(core::DajBazeDanych());
         m_lab = CzytajLaboratoria(Tr);

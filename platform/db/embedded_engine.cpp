@@ -66,7 +66,8 @@ QString makeEngineFolder() {
     const QString base = userFolder();
     const QString folder = base + u"/engine"_s;
     if (!privateFolder(base) || !privateFolder(folder)) return {};
-    const QStringList entries = QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QStringList entries =
+        QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     for (const QString& name : entries) {
         if (name == u"firebird.conf"_s) continue;
         if (!linkTo(folder, name, installed + u'/' + name)) return {};
@@ -77,7 +78,8 @@ QString makeEngineFolder() {
         current.close();
         // Written whole or not at all: another process may be starting at the same moment.
         QSaveFile conf(folder + u"/firebird.conf"_s);
-        if (!conf.open(QIODevice::WriteOnly) || conf.write(wanted) != wanted.size() || !conf.commit()) return {};
+        if (!conf.open(QIODevice::WriteOnly) || conf.write(wanted) != wanted.size() || !conf.commit())
+            return {};
     }
     return folder;
 }

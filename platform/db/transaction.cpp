@@ -15,8 +15,8 @@ namespace kelm::db {
 static_assert(std::is_same_v<isc_tr_handle, unsigned int>, "isc_tr_handle must fit Transaction::m_handle");
 
 Transaction::Transaction(Database& db, Mode mode) : m_db(&db) {
-    static const char readWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                     isc_tpb_nowait};
+    static const char readWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                     isc_tpb_rec_version, isc_tpb_nowait};
     static const char snapshot[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
     const char* tpb = mode == Snapshot ? snapshot : readWrite;
     const auto size = static_cast<unsigned short>(mode == Snapshot ? sizeof snapshot : sizeof readWrite);

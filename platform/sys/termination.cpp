@@ -39,7 +39,8 @@ void installActions() {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int s : kSignals) ::sigaction(s, &action, nullptr);
+    for (int s : kSignals)
+        ::sigaction(s, &action, nullptr);
 }
 
 void readSignals() {

@@ -321,8 +321,9 @@ TEST_F(Locks, RowsWithoutAnAttachmentKeepTheirComputer) {
     EXPECT_EQ(LockService(*dbB, u"INNY"_s).takeWorkstation(stan).outcome, Outcome::HeldElsewhere);
     EXPECT_EQ(LockService(*dbB, u"KOMP"_s).takeWorkstation(stan).outcome, Outcome::Taken);
 
-    dbA->exec(u"UPDATE OStanow SET CompName = 'DALEKO', CzasZak = NULL, IdPolaczenia = 999999999 WHERE ID = :Id"_s,
-              {{u"Id"_s, stan}});
+    dbA->exec(
+        u"UPDATE OStanow SET CompName = 'DALEKO', CzasZak = NULL, IdPolaczenia = 999999999 WHERE ID = :Id"_s,
+        {{u"Id"_s, stan}});
     dbA->exec(u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia) "
               u"VALUES ('DALEKO', CURRENT_TIMESTAMP, 1, 15, 999999999)"_s);
     LockService b(*dbB, u"INNY"_s);

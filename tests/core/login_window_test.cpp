@@ -379,7 +379,8 @@ TEST_F(LoginTest, TicketRaceHasOneWinnerAndNoErrors) {
     constexpr int kPrograms = 4;
     constexpr int kRounds = 25;
     std::vector<std::unique_ptr<db::Database>> programs;
-    for (int i = 0; i < kPrograms; ++i) programs.push_back(test::openTestDatabase(path));
+    for (int i = 0; i < kPrograms; ++i)
+        programs.push_back(test::openTestDatabase(path));
     for (int round = 0; round < kRounds; ++round) {
         const QString ticket = core::UtworzBiletLogowania(core::DajBazeDanych(), adminId);
         std::atomic<int> winners{0};
@@ -390,13 +391,15 @@ TEST_F(LoginTest, TicketRaceHasOneWinnerAndNoErrors) {
             threads.emplace_back([&, i] {
                 start.arrive_and_wait();
                 try {
-                    if (core::ZuzyjBiletLogowania(*programs[size_t(i)], ticket) == std::optional<int>(adminId))
+                    if (core::ZuzyjBiletLogowania(*programs[size_t(i)], ticket) ==
+                        std::optional<int>(adminId))
                         ++winners;
                 } catch (const std::exception&) {
                     ++errors;
                 }
             });
-        for (std::thread& t : threads) t.join();
+        for (std::thread& t : threads)
+            t.join();
         ASSERT_EQ(errors.load(), 0) << "round " << round;
         ASSERT_EQ(winners.load(), 1) << "round " << round;
     }

@@ -5,8 +5,8 @@
 #include "startup_support.h"
 
 #include "core/data_mod.h"
-#include "core/locks.h"
 #include "core/database_connection.h"
+#include "core/locks.h"
 #include "core/my_ini_file.h"
 #include "core/program_state.h"
 #include "core/startup.h"
@@ -112,19 +112,24 @@ TEST_F(StartupDatabase, ReleasesOnlyThisComputersLocks) {
 TEST_F(StartupDatabase, ReleasesTheLocksOfEndedProgramsOnly) {
     auto live = test::openTestDatabase(dbPath);
     const int first = live->scalar(u"SELECT MIN(ID) FROM OStanow"_s).toInt();
-    const int second = live->scalar(u"SELECT MIN(ID) FROM OStanow WHERE ID > :Id"_s, {{u"Id"_s, first}}).toInt();
+    const int second =
+        live->scalar(u"SELECT MIN(ID) FROM OStanow WHERE ID > :Id"_s, {{u"Id"_s, first}}).toInt();
     core::LockService running(*live, u"TESTPC"_s);
     ASSERT_EQ(running.takeWorkstation(first).outcome, core::LockResult::Outcome::Taken);
     ASSERT_EQ(running.takeFunction(1, 512, 0).outcome, core::LockResult::Outcome::Taken);
-    prepare(u"UPDATE OStanow SET CompName = 'INNYPC', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL, "
-            u"IdPolaczenia = 999999999 WHERE ID = "_s + QString::number(second) + u";\n"
-            u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia) VALUES ('INNYPC', "
-            u"CURRENT_TIMESTAMP, 1, 8, 999999999);\n"_s);
+    prepare(
+        u"UPDATE OStanow SET CompName = 'INNYPC', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL, "
+        u"IdPolaczenia = 999999999 WHERE ID = "_s +
+        QString::number(second) +
+        u";\n"
+        u"INSERT INTO AdminBlock (CompName, CzasRozp, RodzBlok, FunkBlok, IdPolaczenia) VALUES ('INNYPC', "
+        u"CURRENT_TIMESTAMP, 1, 8, 999999999);\n"_s);
 
     runUntilLogin();
 
     auto open = [&](int id) {
-        return scalar(u"SELECT COUNT(*) FROM OStanow WHERE ID = :Id AND CzasZak IS NULL"_s, {{u"Id"_s, id}}).toInt();
+        return scalar(u"SELECT COUNT(*) FROM OStanow WHERE ID = :Id AND CzasZak IS NULL"_s, {{u"Id"_s, id}})
+            .toInt();
     };
     EXPECT_EQ(open(first), 1) << "another program of this computer still holds it";
     EXPECT_EQ(open(second), 0) << "its program has ended";

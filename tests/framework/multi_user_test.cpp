@@ -31,7 +31,8 @@ int rounds() {
 
 TEST(MultiUser, ProgramsOfOneComputerSaveSessionsUnderTheLock) {
     test::TestServer server;
-    ASSERT_TRUE(server.started()) << "the multi-user test needs its server: " << server.reason().toStdString();
+    ASSERT_TRUE(server.started()) << "the multi-user test needs its server: "
+                                  << server.reason().toStdString();
     const QString path = test::templateDatabaseCopy();
     ASSERT_FALSE(path.isEmpty());
     const QString folder = test::freshDir(u"multi_user"_s);
@@ -56,15 +57,18 @@ TEST(MultiUser, ProgramsOfOneComputerSaveSessionsUnderTheLock) {
         db::Transaction tr(*db);
         db::Query q(tr, u"SELECT FIRST 2 IDStan FROM OSesPom GROUP BY IDStan ORDER BY IDStan"_s);
         q.exec();
-        while (q.next()) stations << q.value(0).toInt();
+        while (q.next())
+            stations << q.value(0).toInt();
         tr.commit();
     }
     ASSERT_EQ(stations.size(), 2);
-    db->executeScript(u"CREATE TABLE MultiUserHold (IdStan INTEGER NOT NULL PRIMARY KEY, Holder VARCHAR(20));"_s);
+    db->executeScript(
+        u"CREATE TABLE MultiUserHold (IdStan INTEGER NOT NULL PRIMARY KEY, Holder VARCHAR(20));"_s);
     auto newest = [&](int station) {
-        return db->scalar(u"SELECT FIRST 1 ID FROM OSesPom WHERE IDStan = :S AND Data <= CURRENT_DATE "
-                          u"ORDER BY Data DESC, ID DESC"_s,
-                          {{u"S"_s, station}})
+        return db
+            ->scalar(u"SELECT FIRST 1 ID FROM OSesPom WHERE IDStan = :S AND Data <= CURRENT_DATE "
+                     u"ORDER BY Data DESC, ID DESC"_s,
+                     {{u"S"_s, station}})
             .toInt();
     };
     for (int station : stations) {
@@ -87,13 +91,18 @@ TEST(MultiUser, ProgramsOfOneComputerSaveSessionsUnderTheLock) {
     for (auto& p : programs) {
         ASSERT_TRUE(p->waitForFinished(300000)) << "a program did not finish its rounds";
         EXPECT_EQ(p->exitCode(), 0);
-        const QStringList lines = QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString& line : lines) {
             const QStringList w = line.split(u' ');
-            if (w.at(0) == u"SAVED"_s) saved[w.value(1).toInt()] += w.value(2).toInt();
-            else if (w.at(0) == u"DOUBLE"_s) EXPECT_EQ(w.value(1).toInt(), 0) << "a lock held twice";
-            else if (w.at(0) == u"ERRORS"_s) EXPECT_EQ(w.value(1).toInt(), 0);
-            else if (w.at(0) == u"ERROR"_s) ADD_FAILURE() << line.toStdString();
+            if (w.at(0) == u"SAVED"_s)
+                saved[w.value(1).toInt()] += w.value(2).toInt();
+            else if (w.at(0) == u"DOUBLE"_s)
+                EXPECT_EQ(w.value(1).toInt(), 0) << "a lock held twice";
+            else if (w.at(0) == u"ERRORS"_s)
+                EXPECT_EQ(w.value(1).toInt(), 0);
+            else if (w.at(0) == u"ERROR"_s)
+                ADD_FAILURE() << line.toStdString();
         }
     }
     for (int station : stations) {

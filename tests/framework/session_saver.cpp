@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     const QString name = args.at(3);
     const int rounds = args.at(4).toInt();
     QList<int> stations;
-    for (int i = 5; i < args.size(); ++i) stations << args.at(i).toInt();
+    for (int i = 5; i < args.size(); ++i)
+        stations << args.at(i).toInt();
 
     core::programState().NazwaKomputera = sys::computerName();
     framework::FamilyRegistry families;
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
                     framework::TSesjaPom& session = *station->DajSesje().object(0);
                     session.NrWydania = QString::number(session.NrWydania.toInt() + 1);
                     for (auto& m : session.Pomiary())
-                        m->Interpretacja = u"Zapis %1, runda %2: "_s.arg(name).arg(round) + QString(200, u'x');
+                        m->Interpretacja =
+                            u"Zapis %1, runda %2: "_s.arg(name).arg(round) + QString(200, u'x');
                     if (session.Zapisz(core::DajBazeDanych())) ++saved[id];
                     mark(id, name, false);
                 } catch (...) {
@@ -134,7 +136,8 @@ int main(int argc, char** argv) {
                 error(QString::fromUtf8(e.what()));
             }
         }
-    for (auto it = saved.cbegin(); it != saved.cend(); ++it) std::printf("SAVED %d %d\n", it.key(), it.value());
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        std::printf("SAVED %d %d\n", it.key(), it.value());
     std::printf("DOUBLE %d\nERRORS %d\n", doubles, g_errors);
     std::fflush(stdout);
     core::resetDatabase();

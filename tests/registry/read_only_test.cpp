@@ -6,8 +6,8 @@
 
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
-#include "core/modal_result.h"
 #include "core/database_connection.h"
+#include "core/modal_result.h"
 #include "core/my_ini_file.h"
 #include "core/options_dialog.h"
 #include "db/demo/demo_users.h"
@@ -47,8 +47,8 @@ namespace {
 
 // The tables a window of the program may write, dumped row by row.
 QString storedData() {
-    static const QStringList tables{u"OLab"_s,   u"OSesPom"_s,   u"OStanow"_s,   u"OCZYNETYKKP"_s, u"OPARAM"_s,
-                                    u"DCzynn"_s, u"DMetPom"_s,   u"DMetCzyn"_s,  u"OMetZmRyz"_s};
+    static const QStringList tables{u"OLab"_s,   u"OSesPom"_s, u"OStanow"_s,  u"OCZYNETYKKP"_s, u"OPARAM"_s,
+                                    u"DCzynn"_s, u"DMetPom"_s, u"DMetCzyn"_s, u"OMetZmRyz"_s};
     QString dump;
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
     for (const QString& table : tables) {
@@ -73,11 +73,15 @@ protected:
         kelm::test::prepareDemoProgram(u"read-only"_s);
         kelm::db::Database& db = kelm::core::DajBazeDanych();
         // One laboratory and one risk-reduction method, so that there is something to change.
-        db.exec(u"INSERT INTO OLab (ID, SkrotNazwa, Nazwa) VALUES (NEXT VALUE FOR GenOLab, 'LAB', 'Laboratorium')"_s);
-        db.exec(u"INSERT INTO OMetZmRyz (Id, Nazwa, Rodz) VALUES (NEXT VALUE FOR GenOMetZmRyz, 'Osłony', 1)"_s);
+        db.exec(
+            u"INSERT INTO OLab (ID, SkrotNazwa, Nazwa) VALUES (NEXT VALUE FOR GenOLab, 'LAB', 'Laboratorium')"_s);
+        db.exec(
+            u"INSERT INTO OMetZmRyz (Id, Nazwa, Rodz) VALUES (NEXT VALUE FOR GenOMetZmRyz, 'Osłony', 1)"_s);
         loginAsDemoReader();
         main = kelm::test::openMainWindowFromRegistry();
-        tokarz = main->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        tokarz =
+            main->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive)
+                .value(0);
         ASSERT_NE(tokarz, nullptr);
         main->tvStruktPrzeds->setCurrentItem(tokarz);
         before = storedData();
@@ -95,8 +99,9 @@ protected:
         const auto reader = kelm::core::CzytajUzytkownikaPoNazwie(tr, kelm::dbsetup::readerUserName());
         tr.commit();
         ASSERT_TRUE(reader.has_value());
-        kelm::core::ustawZalogowanegoUzytkownika({reader->Id, reader->Nazwa, kelm::core::OpisUzytkownikaZ(*reader),
-                                                  std::make_shared<kelm::core::TPrawaDostepu>(reader->Prawa)});
+        kelm::core::ustawZalogowanegoUzytkownika(
+            {reader->Id, reader->Nazwa, kelm::core::OpisUzytkownikaZ(*reader),
+             std::make_shared<kelm::core::TPrawaDostepu>(reader->Prawa)});
         ASSERT_EQ(kelm::core::Prawa().RDodLab, kelm::core::pdOdczyt);
     }
     // A storing step reached in spite of the disabled controls: refused with the read-only text.
@@ -117,7 +122,8 @@ TEST_F(ReadOnlyUser, Laboratories) {
     (*prompts)->expectMessage(u"Brak pliku ze znakiem firmowym"_s); // the laboratory has no logo
     form.Wczytaj();
     ASSERT_EQ(form.Laboratoria().count(), 1);
-    for (auto* b : {form.bDodaj, form.bModyf, form.bUsun, form.bZapisz}) EXPECT_FALSE(b->isEnabled()) << b->objectName();
+    for (auto* b : {form.bDodaj, form.bModyf, form.bUsun, form.bZapisz})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName();
     EXPECT_TRUE(form.mNazSkr->isReadOnly());
 
     refused([&] { form.bDodajClick(); });
@@ -210,7 +216,8 @@ TEST_F(ReadOnlyUser, Options) {
 TEST_F(ReadOnlyUser, FactorCodes) {
     TfrmAdmCzynnikow& form = *frmAdmCzynnikow();
     form.Przygotuj();
-    for (auto* b : {form.bUstawKod, form.bDodajMet, form.bUsunMet, form.bZmienMet}) EXPECT_FALSE(b->isEnabled());
+    for (auto* b : {form.bUstawKod, form.bDodajMet, form.bUsunMet, form.bZmienMet})
+        EXPECT_FALSE(b->isEnabled());
     ASSERT_GT(form.lbNazwCzyn->count(), 0);
     form.lbNazwCzyn->setCurrentRow(0);
     form.eKod->setText(u"ZMIANA"_s);

@@ -30,9 +30,12 @@ TestServer::TestServer() {
     const QStringList lines = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
     for (const QString& line : lines) {
         const QString key = line.section(u'=', 0, 0), value = line.section(u'=', 1);
-        if (key == u"FB_PORT") m_port = value.toInt();
-        else if (key == u"FB_USER") m_user = value;
-        else if (key == u"FB_PASSWORD_FILE") m_passwordFile = value;
+        if (key == u"FB_PORT")
+            m_port = value.toInt();
+        else if (key == u"FB_USER")
+            m_user = value;
+        else if (key == u"FB_PASSWORD_FILE")
+            m_passwordFile = value;
     }
     m_started = m_port > 0 && !m_passwordFile.isEmpty();
     if (!m_started) m_reason = u"scripts/firebird-server printed no port"_s;

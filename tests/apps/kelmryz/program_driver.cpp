@@ -19,13 +19,13 @@
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "framework/family_registry.h"
+#include "framework/workstation.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
 #include "registry/structure_tree.h"
 #include "registry/workstation_dialogs.h"
-#include "framework/workstation.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -45,12 +45,14 @@ void ready() {
 
 QTreeWidgetItem* workstationItem(QTreeWidget* tree, int id) {
     QList<QTreeWidgetItem*> todo;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) todo << tree->topLevelItem(i);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        todo << tree->topLevelItem(i);
     while (!todo.isEmpty()) {
         QTreeWidgetItem* item = todo.takeFirst();
         if (const framework::TStrukt* s = registry::StruktWezla(item); s && s->Id == id && s->TypStrukt == 1)
             return item;
-        for (int i = 0; i < item->childCount(); ++i) todo << item->child(i);
+        for (int i = 0; i < item->childCount(); ++i)
+            todo << item->child(i);
     }
     return nullptr;
 }

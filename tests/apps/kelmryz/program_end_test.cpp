@@ -34,7 +34,8 @@ public:
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(test::binaryDir() + u"/tests/kelmryz_program_driver"_s, {u"0"_s, QString::number(userId)});
+        m_process.start(test::binaryDir() + u"/tests/kelmryz_program_driver"_s,
+                        {u"0"_s, QString::number(userId)});
     }
     ~ProgramProcess() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -73,7 +74,8 @@ protected:
         adminId = db->scalar(u"SELECT Id FROM APRAWADOSTEPU WHERE NAZWAUZYTK = 'admin'"_s).toInt();
         station = db->scalar(u"SELECT Id FROM OStrukt WHERE Kod = 'ST-00001'"_s).toInt();
         ASSERT_GT(station, 0);
-        description = db->scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s, {{u"Id"_s, station}}).toString();
+        description =
+            db->scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s, {{u"Id"_s, station}}).toString();
     }
     std::unique_ptr<ProgramProcess> start(const QString& scenario) {
         const QString folder = test::freshDir(u"program"_s + QString::number(++started));
@@ -85,7 +87,9 @@ protected:
         return std::make_unique<ProgramProcess>(folder, database, adminId, ticket, scenario);
     }
     QVariant scalar(const QString& sql) { return db->scalar(sql, {{u"Id"_s, station}}); }
-    bool workstationLockOpen() { return scalar(u"SELECT COUNT(*) FROM OStanow WHERE ID = :Id AND CzasZak IS NULL"_s).toInt() == 1; }
+    bool workstationLockOpen() {
+        return scalar(u"SELECT COUNT(*) FROM OStanow WHERE ID = :Id AND CzasZak IS NULL"_s).toInt() == 1;
+    }
     int functionLocks() { return db->scalar(u"SELECT COUNT(*) FROM AdminBlock"_s).toInt(); }
     // Another program of this computer, on an attachment of its own.
     core::LockService sameComputer() { return core::LockService(*db, sys::computerName()); }
@@ -100,7 +104,8 @@ TEST_F(ProgramProcesses, EndsInOrderOnASignalWhateverWindowIsOpen) {
     struct Case {
         int signal;
         const char* scenario;
-    } cases[] = {{SIGTERM, "message"}, {SIGINT, "message"}, {SIGHUP, "message"}, {SIGTERM, "characteristics"}};
+    } cases[] = {
+        {SIGTERM, "message"}, {SIGINT, "message"}, {SIGHUP, "message"}, {SIGTERM, "characteristics"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scenario) + " " + std::to_string(c.signal));
         auto program = start(QString::fromLatin1(c.scenario) + u':' + QString::number(station));
@@ -136,8 +141,9 @@ TEST_F(ProgramProcesses, TwoProgramsOfOneComputerShareTheFileAndExcludeEachOther
     const core::LockResult refused = sameComputer().takeWorkstation(station);
     EXPECT_EQ(refused.outcome, core::LockResult::Outcome::HeldElsewhere);
     EXPECT_EQ(refused.CompName, sys::computerName());
-    EXPECT_EQ(sameComputer().takeFunction(1, core::BlokadaFunkcji::Laboratoria, core::TestujIZablokuj).outcome,
-              core::LockResult::Outcome::HeldElsewhere);
+    EXPECT_EQ(
+        sameComputer().takeFunction(1, core::BlokadaFunkcji::Laboratoria, core::TestujIZablokuj).outcome,
+        core::LockResult::Outcome::HeldElsewhere);
 
     // A second program starts on the same file; its start-up leaves the first one's live locks.
     auto second = start(u"start"_s);
