@@ -67,6 +67,18 @@ function(kelm_add_test target)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELM_SOURCE_DIR=${CMAKE_SOURCE_DIR};KELM_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
+# kelm_add_test_program(<target> SOURCES ... [DEPENDS ...])
+# A program that tests start as a process of its own (beside the test executables).
+function(kelm_add_test_program target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS})
+  target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
+  target_precompile_headers(${target} REUSE_FROM kelm_pch)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
 # kelm_add_benchmark(<target> SOURCES ... [DEPENDS ...])
 function(kelm_add_benchmark target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})

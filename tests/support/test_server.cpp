@@ -9,16 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::test {
 
-namespace {
-QString testName() {
+QString currentTestName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     QString name = QString::fromLatin1(info->test_suite_name()) + u'_' + QString::fromLatin1(info->name());
     return name.replace(u'/', u'_');
 }
-} // namespace
 
 TestServer::TestServer() {
-    m_dir = freshDir(testName() + u"_server"_s);
+    m_dir = freshDir(currentTestName() + u"_server"_s);
     QProcess p;
     p.start(sourceDir() + u"/scripts/firebird-server"_s, {u"start"_s, m_dir});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {

@@ -6,6 +6,9 @@
 
 namespace kelm::test {
 
+// "Suite_Test" of the running test (a folder name for what it makes).
+QString currentTestName();
+
 class TestServer {
 public:
     TestServer();
