@@ -39,7 +39,7 @@ namespace {
 
 int g_errors = 0;
 
-void error(const QString& text) {
+void recordError(const QString& text) {
     ++g_errors;
     std::printf("ERROR %s\n", text.simplified().toUtf8().constData());
     std::fflush(stdout);
@@ -49,7 +49,7 @@ void error(const QString& text) {
 class RecordingPrompter : public ui::Prompter {
 public:
     ui::Reply ask(const ui::Prompt& p) override {
-        error(u"komunikat: "_s + p.text);
+        recordError(u"komunikat: "_s + p.text);
         return {};
     }
 };
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
                     QThread::msleep(5);
                 }
                 if (lock.outcome != core::LockResult::Outcome::Taken) {
-                    error(u"blokada stanowiska nieosiągalna"_s);
+                    recordError(u"blokada stanowiska nieosiągalna"_s);
                     continue;
                 }
                 try {
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
                 // Meanwhile another program saves the next workstation: read it as it stands.
                 readWorkstation(stations.at((s + 1) % stations.size()));
             } catch (const std::exception& e) {
-                error(QString::fromUtf8(e.what()));
+                recordError(QString::fromUtf8(e.what()));
             }
         }
     for (auto it = saved.cbegin(); it != saved.cend(); ++it)
