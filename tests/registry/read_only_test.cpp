@@ -11,6 +11,7 @@
 #include "core/my_ini_file.h"
 #include "core/options_dialog.h"
 #include "db/demo/demo_users.h"
+#include "framework/session.h"
 #include "framework/workstation.h"
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
@@ -24,6 +25,7 @@
 #include "registry/structure_tree.h"
 #include "registry/workstation_dialogs.h"
 #include "registry_test_support.h"
+#include "support/printers.h"
 #include "support/scripted_prompter.h"
 
 #include <QCheckBox>
@@ -123,7 +125,7 @@ TEST_F(ReadOnlyUser, Laboratories) {
     form.Wczytaj();
     ASSERT_EQ(form.Laboratoria().count(), 1);
     for (auto* b : {form.bDodaj, form.bModyf, form.bUsun, form.bZapisz})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName();
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(form.mNazSkr->isReadOnly());
 
     refused([&] { form.bDodajClick(); });
