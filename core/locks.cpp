@@ -11,6 +11,8 @@
 #include "platform/ui/prompter.h"
 
 #include <QThread>
+#include <cerrno>
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +54,18 @@ QString martwa(const QString& X) {
            u"CURRENT_USER)))"_s;
 }
 
+// An attachment of the embedded engine belongs to a process of this computer. The engine keeps
+// listing the attachments of a process that was killed (-9); such a process no longer exists.
+bool procesZakonczony(db::Transaction& tr, const QVariant& Polaczenie) {
+    if (Polaczenie.isNull()) return false;
+    db::Query q(tr, u"SELECT MON$SERVER_PID, MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS "_s
+                    u"WHERE MON$ATTACHMENT_ID = :A"_s);
+    q.bind(u"A"_s, Polaczenie).exec();
+    if (!q.next() || !q.isNull(u"MON$REMOTE_PROTOCOL"_s)) return false;
+    const auto pid = static_cast<pid_t>(q.value(0).toLongLong());
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
 
 LockService::LockService(db::Database& Database, const QString& ComputerName, bool TriggerOff)
@@ -76,10 +90,28 @@ LockResult LockService::takeWorkstation(int Id) {
                 tr.commit();
                 return outcome(LockResult::Outcome::Taken);
             }
-            db::Query who(tr, u"SELECT CompName, CzasRozp, IIF(CzasZak IS NULL AND NOT "_s +
+            db::Query who(tr, u"SELECT CompName, CzasRozp, IdPolaczenia, IIF(CzasZak IS NULL AND NOT "_s +
                                   wlasna(u"OStanow"_s) + u", 1, 0) AS Zajeta FROM OStanow WHERE ID = :Id"_s);
             who.bind(u"Id"_s, Id).bind(u"CompName"_s, m_comp).exec();
             if (!who.next()) return outcome(LockResult::Outcome::RowMissing);
+            const QVariant holder = who.value(u"IdPolaczenia"_s);
+            if (who.value(u"Zajeta"_s).toInt() == 1 && procesZakonczony(tr, holder)) {
+                // Its program was killed: the lock is free; taken only from that same holder.
+                db::Query again(tr, u"UPDATE OStanow SET CompName = :CompName, CzasRozp = :CzasRozp, "_s
+                                    u"CzasZak = NULL, IdPolaczenia = CURRENT_CONNECTION "_s
+                                    u"WHERE ID = :Id AND CzasZak IS NULL AND IdPolaczenia = :Holder"_s);
+                again.bind(u"CompName"_s, m_comp)
+                    .bind(u"CzasRozp"_s, QDateTime::currentDateTime())
+                    .bind(u"Id"_s, Id)
+                    .bind(u"Holder"_s, holder)
+                    .exec();
+                if (again.rowsAffected() > 0) {
+                    triggerOff.restore();
+                    tr.commit();
+                    return outcome(LockResult::Outcome::Taken);
+                }
+                continue;
+            }
             if (who.value(u"Zajeta"_s).toInt() == 1) {
                 LockResult r = outcome(LockResult::Outcome::HeldElsewhere);
                 r.CompName = who.value(u"CompName"_s).toString();
@@ -122,7 +154,7 @@ LockResult LockService::findFunctionConflict(int RodzBlok, int FunkBlok, bool in
         {
             db::Transaction tr(m_db);
             QString sql =
-                u" SELECT Id, CompName, CzasRozp, FunkBlok, IIF("_s + martwa(u"AdminBlock"_s) +
+                u" SELECT Id, CompName, CzasRozp, FunkBlok, IdPolaczenia, IIF("_s + martwa(u"AdminBlock"_s) +
                 u", 1, 0) AS Martwa FROM AdminBlock  WHERE CzasZak IS NULL AND RodzBlok = :RodzBlok"_s;
             if (!includeOwn) sql += u" AND NOT "_s + wlasna(u"AdminBlock"_s);
             sql += u" ORDER BY Id"_s;
@@ -132,7 +164,7 @@ LockResult LockService::findFunctionConflict(int RodzBlok, int FunkBlok, bool in
             q.exec();
             while (q.next()) {
                 if ((q.value(u"FunkBlok"_s).toInt() & FunkBlok) == 0) continue;
-                if (q.value(u"Martwa"_s).toInt() == 1) {
+                if (q.value(u"Martwa"_s).toInt() == 1 || procesZakonczony(tr, q.value(u"IdPolaczenia"_s))) {
                     martwyWiersz = q.value(u"Id"_s).toInt();
                     break;
                 }
@@ -146,7 +178,7 @@ LockResult LockService::findFunctionConflict(int RodzBlok, int FunkBlok, bool in
         if (!martwyWiersz) return r;
         // The holder has ended (the program was killed or lost its connection): its lock is free.
         db::Transaction tr(m_db);
-        db::Query del(tr, u"DELETE FROM AdminBlock WHERE Id = :Id AND "_s + martwa(u"AdminBlock"_s));
+        db::Query del(tr, u"DELETE FROM AdminBlock WHERE Id = :Id"_s);
         del.bind(u"Id"_s, martwyWiersz).exec();
         tr.commit();
     }

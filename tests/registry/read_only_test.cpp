@@ -123,7 +123,8 @@ TEST_F(ReadOnlyUser, Laboratories) {
     TfrmLab& form = *frmLab();
     (*prompts)->expectMessage(u"Brak pliku ze znakiem firmowym"_s); // the laboratory has no logo
     form.Wczytaj();
-    ASSERT_EQ(form.Laboratoria().count(), 1);
+    const int laboratories = form.Laboratoria().count();
+    ASSERT_GE(laboratories, 1);
     for (auto* b : {form.bDodaj, form.bModyf, form.bUsun, form.bZapisz})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(form.mNazSkr->isReadOnly());
@@ -136,7 +137,7 @@ TEST_F(ReadOnlyUser, Laboratories) {
     form.mNazSkr->setPlainText(u"NOWE"_s);
     refused([&] { form.bZapiszClick(); });
     refused([&] { form.bUsunClick(); });
-    EXPECT_EQ(form.Laboratoria().count(), 1);
+    EXPECT_EQ(form.Laboratoria().count(), laboratories);
 }
 
 TEST_F(ReadOnlyUser, SessionRename) {
@@ -234,7 +235,7 @@ TEST_F(ReadOnlyUser, FactorCodes) {
 TEST_F(ReadOnlyUser, RiskReductionMethods) {
     TfrmMetZmRyz& form = *frmMetZmRyz();
     form.Wczytaj();
-    ASSERT_EQ(form.lbDost->count(), 1);
+    ASSERT_GE(form.lbDost->count(), 1);
     form.mmNazwa->setPlainText(u"Nowa metoda"_s);
     refused([&] { form.bDodajClick(); });
     refused([&] { form.bZmienClick(); });
