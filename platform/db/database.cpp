@@ -74,6 +74,7 @@ void Database::close() {
     d->transactions.clear();
     if (d->db) {
         ISC_STATUS_ARRAY status;
+        detail::clearErrno();
         isc_detach_database(status, &d->db);
         if (detail::failed(status))
             qWarning("kelm::db: detach failed: %s", detail::statusError(status, {}).what());
@@ -104,6 +105,7 @@ std::unique_ptr<Database> Database::open(const QString& connectionString, const 
     const Dpb dpb = connectionDpb(user, password);
     const QByteArray name = QFile::encodeName(connectionString);
     ISC_STATUS_ARRAY status;
+    detail::clearErrno();
     isc_attach_database(status, 0, name.constData(), &db->d->db, dpb.size(), dpb.data());
     detail::check(status, u"Nie można otworzyć bazy danych "_s + connectionString);
     return db;
@@ -120,6 +122,7 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& u
     dpb.addByte(isc_dpb_force_write, forcedWrites ? 1 : 0);
     const QByteArray name = QFile::encodeName(path);
     ISC_STATUS_ARRAY status;
+    detail::clearErrno();
     isc_create_database(status, 0, name.constData(), &db->d->db, dpb.size(), dpb.data(), 0);
     detail::check(status, u"Nie można utworzyć bazy danych "_s + path);
     return db;
@@ -132,6 +135,7 @@ void Database::executeScript(const QString& sql) {
         Transaction tr(*this);
         const QByteArray text = statement.toUtf8();
         ISC_STATUS_ARRAY status;
+        detail::clearErrno();
         isc_dsql_execute_immediate(status, &d->db, static_cast<isc_tr_handle*>(tr.handle()), 0, text.constData(),
                                    SQL_DIALECT_V6, nullptr);
         detail::check(status, u"Błąd w instrukcji skryptu: "_s + detail::firstLine(statement), statement);

@@ -137,6 +137,7 @@ void keepEngineOnSignals() {
 }
 
 void shutdownEngine(int timeoutMs) {
+    detail::clearErrno();
     fb_shutdown(static_cast<unsigned int>(timeoutMs), fb_shutrsn_app_stopped);
 }
 

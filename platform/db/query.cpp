@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace kelm::db {
 
 using detail::check;
+using detail::clearErrno;
 using detail::clientError;
 
 struct Query::Impl {
@@ -121,6 +122,7 @@ Query::Query(Transaction& transaction, const QString& sql)
     d->lastSlot = -1;
 
     ISC_STATUS_ARRAY status;
+    clearErrno();
     isc_dsql_allocate_statement(status, d->db(m_tr), &d->stmt);
     check(status, u"Nie można przygotować zapytania"_s, sql);
     ++*d->statements;
@@ -188,6 +190,7 @@ void Query::exec() {
     XSQLDA* in = positions == 0 ? nullptr : d->in.get();
 
     ISC_STATUS_ARRAY status;
+    clearErrno();
     const bool select = d->type == isc_info_sql_stmt_select || d->type == isc_info_sql_stmt_select_for_upd;
     if (select) {
         isc_dsql_execute(status, d->trh(m_tr), &d->stmt, SQLDA_VERSION1, in);
@@ -224,6 +227,7 @@ bool Query::next() {
         return false;
     }
     ISC_STATUS_ARRAY status;
+    clearErrno();
     const ISC_STATUS rc = isc_dsql_fetch(status, &d->stmt, SQLDA_VERSION1, d->out.get());
     if (rc == 0) {
         d->hasRow = true;

@@ -4,6 +4,7 @@
 // says and prints "READY" on its standard output:
 //
 //   start              nothing more
+//   login              (no valid launch ticket) the login window is shown; READY then
 //   message:<id>       takes the lock of workstation <id> and the laboratories' function lock,
 //                      starts a change of the workstation's description that is not committed
 //                      (an edit in progress) and shows a message box
@@ -108,6 +109,13 @@ int main(int argc, char** argv) {
     auto* poll = new QTimer(&app);
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, scenario] {
+        if (scenario == u"login"_s) {
+            const QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != u"frmLogowanie"_s) return;
+            poll->stop();
+            ready();
+            return;
+        }
         registry::TfrmStanowiska* main = registry::frmStanowiska();
         if (!main || !main->isVisible()) return;
         poll->stop();

@@ -77,13 +77,14 @@ protected:
         description =
             db->scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s, {{u"Id"_s, station}}).toString();
     }
-    std::unique_ptr<ProgramProcess> start(const QString& scenario) {
+    // Started with a valid launch ticket of the administrator, or (withTicket false) with none.
+    std::unique_ptr<ProgramProcess> start(const QString& scenario, bool withTicket = true) {
         const QString folder = test::freshDir(u"program"_s + QString::number(++started));
         QFile ini(folder + u"/dorw.ini"_s);
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Database]\r\nAliasName=Kelm\r\n");
         ini.close();
-        const QString ticket = core::UtworzBiletLogowania(*db, adminId);
+        const QString ticket = withTicket ? core::UtworzBiletLogowania(*db, adminId) : QString();
         return std::make_unique<ProgramProcess>(folder, database, adminId, ticket, scenario);
     }
     QVariant scalar(const QString& sql) { return db->scalar(sql, {{u"Id"_s, station}}); }
@@ -120,6 +121,16 @@ TEST_F(ProgramProcesses, EndsInOrderOnASignalWhateverWindowIsOpen) {
         EXPECT_EQ(scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s).toString(), description)
             << "the edit in progress is dropped";
     }
+}
+
+// The signal interrupts the program's wait for events; the end must not stall in the database
+// engine on what that interruption left behind (the program connection detaches here without
+// having looked at the engine's monitoring tables before).
+TEST_F(ProgramProcesses, EndsInOrderOnASignalWhileTheLoginWindowIsOpen) {
+    auto program = start(u"login"_s, false);
+    ASSERT_TRUE(program->waitReady());
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitExit(), 0);
 }
 
 TEST_F(ProgramProcesses, TheLockOfAKilledProgramIsFreeForAnother) {
