@@ -705,17 +705,6 @@ void TfrmStanowiska::Odswiez() {
     tvStruktPrzedsClick();
 }
 
-namespace {
-
-// A write needs the full right; a read-only one gets the message and stores nothing.
-bool prawoZapisu(int Prawo, QWidget* Parent) {
-    if (Prawo >= core::pdPelny) return true;
-    ui::prompter().message(u"Posiadasz prawo tylko do odczytu tych danych.\r\nZmiany nie zostaną zapisane."_s, Parent);
-    return false;
-}
-
-} // namespace
-
 void TfrmStanowiska::bCzynnikiClick() {
     if (!SprawdzStanowisko() || !BiezStanowisko()) return;
     framework::TStanowisko* St = BiezStanowisko();
@@ -730,7 +719,7 @@ void TfrmStanowiska::bNowaSesjaClick() {
         ui::prompter().error(u"Uwaga!"_s, u" Na stanowisku nie zdefiniowano czynników!"_s, this);
         return;
     }
-    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     WZablokowanym(St->Id, [St] { frmNowaSesjaPom()->WykonajNowa(St); });
     Odswiez();
 }
@@ -745,7 +734,7 @@ void TfrmStanowiska::bAktualSesjeClick() {
         WybierzPonownie();
         return;
     }
-    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     // Every factor of the session must still be on the workstation.
     {
         db::Transaction Tr(core::DajBazeDanych());
@@ -798,7 +787,7 @@ void TfrmStanowiska::bUsunSesjeClick() {
     if (ui::prompter().yesNo(u"Usunąć sesje ?"_s, u"Usunąć wskazaną sesje ?"_s, ui::Answer::Yes, this) !=
         ui::Answer::Yes)
         return;
-    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     WZablokowanym(St->Id, [St, Sesja] {
         db::Transaction Tr(core::DajBazeDanych());
         const int Indeks = St->DajSesje(Tr).indexOfObject(Sesja);
@@ -825,7 +814,7 @@ void TfrmStanowiska::bUsunCzynnClick() {
                              u"nieodwracalna !!!"_s,
                              ui::Answer::Yes, this) != ui::Answer::Yes)
         return;
-    if (!prawoZapisu(core::Prawa().PSESJA, this)) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     bool SesjaUsunieta = false;
     bool CzynnikUsuniety = false;
     WZablokowanym(St->Id, [&] {

@@ -98,6 +98,7 @@ bool TfrmNowaSesjaPom::eDataPExit() {
 
 bool TfrmNowaSesjaPom::WykonajNowa(framework::TStanowisko* Stanowisko) {
     if (!Stanowisko) return false;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return false;
     m_stanowisko = Stanowisko;
     m_zmiana = false;
     m_zatwierdzone = false;

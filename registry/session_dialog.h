@@ -32,7 +32,8 @@ public:
     // Creates a session of the workstation on the chosen date: the factor list is first brought in
     // line with the measuring methods of that date (with the user's consent), then the session
     // is stored and the workstation's employment-change mark cleared, all in one transaction.
-    // A declined change or a refused date stores nothing. True when a session was made.
+    // A declined change or a refused date stores nothing; only with the full right PSESJA. True
+    // when a session was made.
     bool WykonajNowa(framework::TStanowisko* Stanowisko);
     // Leaving the date with a date after the reference date warns (the date stays). True when
     // the date was not after it.

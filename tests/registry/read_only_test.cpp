@@ -49,8 +49,9 @@ namespace {
 
 // The tables a window of the program may write, dumped row by row.
 QString storedData() {
-    static const QStringList tables{u"OLab"_s,   u"OSesPom"_s, u"OStanow"_s,  u"OCZYNETYKKP"_s, u"OPARAM"_s,
-                                    u"DCzynn"_s, u"DMetPom"_s, u"DMetCzyn"_s, u"OMetZmRyz"_s};
+    static const QStringList tables{u"OLab"_s,     u"OSesPom"_s, u"PCzynSes"_s, u"OCzStan"_s,
+                                    u"OStanow"_s,  u"OCZYNETYKKP"_s, u"OPARAM"_s, u"DCzynn"_s,
+                                    u"DMetPom"_s,  u"DMetCzyn"_s, u"OMetZmRyz"_s};
     QString dump;
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
     for (const QString& table : tables) {
@@ -149,6 +150,33 @@ TEST_F(ReadOnlyUser, SessionRename) {
     const QString name = session->Nazwa;
     refused([&] { EXPECT_FALSE(frmNowaSesjaPom()->WykonajZmiane(session)); });
     EXPECT_EQ(session->Nazwa, name);
+}
+
+// New session, update, deletion and the removal of a factor from a session: the questions may be
+// answered, the storing is refused. The factors of the workstation are only shown.
+TEST_F(ReadOnlyUser, SessionCommandsAndTheWorkstationsFactors) {
+    ASSERT_EQ(kelm::core::Prawa().PSESJA, kelm::core::pdOdczyt);
+    ASSERT_EQ(kelm::core::Prawa().ACZYNSTAN, kelm::core::pdOdczyt);
+    ASSERT_GE(main->lbSesjePom->count(), 1);
+    main->lbSesjePom->setCurrentRow(0);
+    refused([&] { main->bNowaSesjaClick(); });
+    refused([&] { EXPECT_FALSE(frmNowaSesjaPom()->WykonajNowa(main->BiezStanowisko())); });
+    main->lbSesjePom->setCurrentRow(0);
+    refused([&] { main->bAktualSesjeClick(); });
+    main->lbSesjePom->setCurrentRow(0);
+    (*prompts)->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"Usunąć wskazaną sesje ?"_s);
+    refused([&] { main->bUsunSesjeClick(); });
+
+    main->lbSesjePom->setCurrentRow(0);
+    main->lbSesjePomClick();
+    ASSERT_GE(main->lbCzynniki->count(), 1);
+    main->lbCzynniki->setCurrentRow(0);
+    (*prompts)->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"usunąć wskazany czynnik"_s);
+    refused([&] { main->bUsunCzynnClick(); });
+
+    // The factor hub opens under the workstation lock; its OK stores nothing.
+    whenModalShown([](QWidget* w) { child<QPushButton>(w, u"bOk"_s)->click(); });
+    main->bCzynnikiClick();
 }
 
 TEST_F(ReadOnlyUser, Characteristics) {
