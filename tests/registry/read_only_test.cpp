@@ -60,8 +60,11 @@ QString storedData() {
         while (q.next()) {
             dump += table;
             for (int c = 0; c < q.columnCount(); ++c)
-                // The lock columns change when a window is opened under its lock.
-                if (table != u"OStanow"_s || !q.columnName(c).startsWith(u"CZAS"_s))
+                // The lock columns (and the change time the lock's update sets) change when a
+                // window is opened under its lock.
+                if (table != u"OStanow"_s ||
+                    !(q.columnName(c).startsWith(u"CZAS"_s) || q.columnName(c) == u"COMPNAME"_s ||
+                      q.columnName(c) == u"IDPOLACZENIA"_s || q.columnName(c) == u"DATAZMIANY"_s))
                     dump += u'|' + q.value(c).toString();
             dump += u'\n';
         }
