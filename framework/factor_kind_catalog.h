@@ -25,6 +25,22 @@ enum FactorKindFlag : unsigned {
     // The next-measurement date of an old measurement (before 2005-05-06) does not follow from
     // its combined grade: electromagnetic fields and electric shock.
     kfTerminNieZOceny = 1,
+    // The measurement has no exposure time (the session window hides its edit): static, 50 Hz
+    // and 1-100 kHz fields, 0 Hz to 300 GHz, and electric shock.
+    kfBezCzasuEksp = 2,
+    // The card version follows the measurement date: a changed date rebuilds the entry pages.
+    kfWersjaWgDaty = 4,
+    // The kind keeps no detail card ("Dane Pomiarowe" is not offered).
+    kfBezKartySzczeg = 8,
+    // The previous-measurement test compares the kind's own multiple (DajKrotn), not the
+    // greatest group multiple.
+    kfKrotnoscWlasna = 16,
+    // Lighting measured before 2004-11-09 belongs to a session dated before that day.
+    kfDataOswietlenia = 32,
+    // A changed measurement date on either side of 2014-09-24 changes the parameters measured.
+    kfDataPylow = 64,
+    // The measurements of the kind share a combined exposure kept by the kind's entry form.
+    kfSumaKrotnosci = 128,
 };
 
 struct FactorKindInfo {
@@ -52,6 +68,10 @@ const FactorKindInfo* factorKindInfo(int type);
 int factorTypeForClassName(const QString& className);
 // The type whose identifier ranges hold `idCzynn`; -1 for own factors and unknown identifiers.
 int factorTypeForId(int idCzynn);
+// The flags (FactorKindFlag) of the kind with that class name; 0 for an unknown name.
+unsigned factorKindFlags(const QString& className);
+// The help context of the session window's entry pages for a factor of the kind.
+int entryPagesHelpContext(int idCzynn, const QString& className);
 // The type bound to the control `control` of the form `form` (e.g. "TfrmListaUciazliwe0",
 // "cbHalas" -> 13); -1 when none.
 int factorTypeForControl(const QString& form, const QString& control);

@@ -1,6 +1,7 @@
 #include "framework/session.h"
 
 #include "core/database_connection.h"
+#include "core/list_order.h"
 #include "framework/card_dispatch.h"
 #include "framework/factor_kind.h"
 #include "framework/factor_manager.h"
@@ -92,7 +93,8 @@ void TSesjaPom::KopiujPomZSesji(TSesjaPom& Inna, db::Transaction& Tr) {
             if (Z->DajIdCzynn() == P->DajIdCzynn()) P->KopiujDane(*Z);
 }
 
-void TSesjaPom::DBUpdateSesje(db::Transaction& Tr) {
+void TSesjaPom::DBUpdateSesje(db::Transaction& Tr,
+                              const std::function<bool(const TGenPomCzynnika&)>& Zapisac) {
     const QVariant data = Data == 0 ? QVariant(QMetaType::fromType<QDate>()) : QVariant(core::toQDate(Data));
     db::Params p{{u"Nazwa"_s, Nazwa},
                  {u"Data"_s, data},
@@ -125,12 +127,13 @@ void TSesjaPom::DBUpdateSesje(db::Transaction& Tr) {
         // A session that another user deleted meanwhile is not saved as if it were there.
         if (q.rowsAffected() == 0) throw db::RowConflictError(u"OSesPom"_s);
     }
-    DBUpdatePomSesji(Tr);
+    DBUpdatePomSesji(Tr, Zapisac);
 }
 
-void TSesjaPom::DBUpdatePomSesji(db::Transaction& Tr) {
+void TSesjaPom::DBUpdatePomSesji(db::Transaction& Tr,
+                                 const std::function<bool(const TGenPomCzynnika&)>& Zapisac) {
     for (auto& P : m_pomiary)
-        P->DBUpdatePom(Tr);
+        if (!Zapisac || Zapisac(*P)) P->DBUpdatePom(Tr);
 }
 
 void TSesjaPom::DBRemovePomSesji(int IdCzynn, db::Transaction& Tr) {
@@ -262,8 +265,15 @@ void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
                 K->DBReadPomDlaSesji(this, Tr);
                 break;
             }
-    std::stable_sort(m_pomiary.begin(), m_pomiary.end(),
-                     [](const auto& a, const auto& b) { return a->DajNazweCzynn() < b->DajNazweCzynn(); });
+    // The program's one list order: Polish alphabet, letter case ignored.
+    QStringList Nazwy;
+    for (const auto& P : m_pomiary)
+        Nazwy << P->DajNazweCzynn();
+    std::vector<std::unique_ptr<TGenPomCzynnika>> Posortowane;
+    Posortowane.reserve(m_pomiary.size());
+    for (int i : core::kolejnoscWgTekstu(Nazwy))
+        Posortowane.push_back(std::move(m_pomiary[size_t(i)]));
+    m_pomiary = std::move(Posortowane);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,10 +77,12 @@ public:
     // KopiujDane into each measurement from the other session's measurement of the same factor.
     void KopiujPomZSesji(TSesjaPom& Inna, db::Transaction& Tr);
 
-    // Saves the session row (insert with the generator id, or update) and then every measurement.
-    void DBUpdateSesje(db::Transaction& Tr);
-    // Every measurement in list order.
-    void DBUpdatePomSesji(db::Transaction& Tr);
+    // Saves the session row (insert with the generator id, or update) and then every measurement
+    // (only those Zapisac accepts, when given).
+    void DBUpdateSesje(db::Transaction& Tr, const std::function<bool(const TGenPomCzynnika&)>& Zapisac = {});
+    // Every measurement in list order (only those Zapisac accepts, when given).
+    void DBUpdatePomSesji(db::Transaction& Tr,
+                          const std::function<bool(const TGenPomCzynnika&)>& Zapisac = {});
     // Deletes the stored data of the whole session (IdCzynn 0) or of one factor in it.
     void DBRemoveDaneSesji(int IdCzynn, db::Transaction& Tr);
     // Asks the kind of each measurement (or of the one factor) to delete its rows.

@@ -1,12 +1,10 @@
 #pragma once
-// The order of the program's sorted lists and trees: the Polish alphabet, letter case ignored.
+// The order of the program's sorted lists and trees (core/list_order.h).
 
-#include <QList>
-#include <QStringList>
+#include "core/list_order.h"
 
 namespace kelm::registry {
 
-// The positions of the texts in that order (equal texts keep their order).
-QList<int> kolejnoscWgTekstu(const QStringList& Teksty);
+using core::kolejnoscWgTekstu;
 
 } // namespace kelm::registry

@@ -1,11 +1,11 @@
-#include "registry/list_order.h"
+#include "core/list_order.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <vector>
 
-namespace kelm::registry {
+namespace kelm::core {
 
 QList<int> kolejnoscWgTekstu(const QStringList& Teksty) {
     // Made once: a tree sorts the children of thousands of nodes one after another.
@@ -26,4 +26,4 @@ QList<int> kolejnoscWgTekstu(const QStringList& Teksty) {
     return Kolejnosc;
 }
 
-} // namespace kelm::registry
+} // namespace kelm::core

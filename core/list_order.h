@@ -1,0 +1,12 @@
+#pragma once
+// The order of the program's sorted lists and trees: the Polish alphabet, letter case ignored.
+
+#include <QList>
+#include <QStringList>
+
+namespace kelm::core {
+
+// The positions of the texts in that order (equal texts keep their order).
+QList<int> kolejnoscWgTekstu(const QStringList& Teksty);
+
+} // namespace kelm::core
