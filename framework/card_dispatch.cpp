@@ -7,6 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::framework {
 
+bool EdytujKarteCzynnika(QWidget*, int, int, int, int) {
+    // The card editors come with their base form; until then no route opens one.
+    return false;
+}
+
 void UsunDaneSzczCzynn(int IdSesji, int KodCzynnika, int IdCzynn, db::Transaction& Tr) {
     if (!FamilyRegistry::exists()) return;
     for (const CardTablePair& p : FamilyRegistry::current().cardTables(KodCzynnika)) {

@@ -2,11 +2,18 @@
 // The card dispatchers: which card tables, editors and printouts belong to a factor's
 // measurement, looked up in the rows the factor families registered (family_registry.h).
 
+class QWidget;
+
 namespace kelm::db {
 class Transaction;
 }
 
 namespace kelm::framework {
+
+// Opens the card editor of the factor and card version for the session factor IdPCzynSes
+// (PCZYNSES.ID) of session IdSesji, modally over parent. A factor or version that no route names
+// opens nothing. Returns true when the card was saved.
+bool EdytujKarteCzynnika(QWidget* parent, int IdPCzynSes, int IdSesji, int KodCzynnika, int WersjaKarty);
 
 // Deletes the detail rows of the factor code's cards in the session: for each card table pair of
 // the code, in registration order, the detail rows whose ID is the ID of a card row of the

@@ -181,6 +181,17 @@ void TGenCzynnik::DodajCzynnikNaStan(TStanowisko* Stanowisko, int IdCzynn) {
     Stanowisko->Czynniki().append(Klucz, std::move(Czynnik));
 }
 
+bool TGenCzynnik::ZmianaCzasuEksp(TGenPomCzynnika&, QString&) {
+    return false;
+}
+
+bool TGenCzynnik::MaKarteSzczeg(const TGenPomCzynnika&) const {
+    return !(factorKindFlags(ClassName()) & kfBezKartySzczeg);
+}
+
+void TGenCzynnik::ZapiszSumeKrotn(TGenPomCzynnika&) {}
+void TGenCzynnik::CzyscSumeKrotn(TGenPomCzynnika&) {}
+
 QAbstractButton* TGenCzynnik::PowiazCheckBox(QObject* Kontrolka) {
     auto* box = qobject_cast<QAbstractButton*>(Kontrolka);
     if (!box || m_checkBoxName.isEmpty() || box->objectName() != m_checkBoxName)

@@ -128,6 +128,21 @@ public:
     // its values again here. Base: nothing.
     virtual void PoKopiiDanychOgolnych(const TGenPomCzynnika& Zrodlo, TGenPomCzynnika& Cel);
 
+    // The session window's exposure-time edit was left with a number (Tekst). A kind whose values
+    // follow the exposure time may correct the text (its limits) and take the value over; true
+    // asks the window to read the panels again, refresh the admissible values and the form.
+    // Base: false.
+    virtual bool ZmianaCzasuEksp(TGenPomCzynnika& Pom, QString& Tekst);
+    // Whether the measurement has a detail card for "Dane Pomiarowe". Base: every kind but those
+    // the catalogue marks as keeping none.
+    virtual bool MaKarteSzczeg(const TGenPomCzynnika& Pom) const;
+    // Kinds whose measurements share a combined exposure kept by their entry form: on OK the
+    // session window shows each of their measurements and then lets the kind take the combined
+    // value over (ZapiszSumeKrotn); when the window is left without storing, the kind takes the
+    // session's entries off its form (CzyscSumeKrotn). Base: nothing.
+    virtual void ZapiszSumeKrotn(TGenPomCzynnika& Pom);
+    virtual void CzyscSumeKrotn(TGenPomCzynnika& Pom);
+
     // Check-box binding. A kind bound to a check box of a selection list knows the box's
     // objectName (set by the kind's constructor). PowiazCheckBox checks that the control is a
     // button with that name, keeps it as the kind's box and returns it; any other control

@@ -18,6 +18,9 @@ QList<QGroupBox*> TCzynnikZastepczy::DajTabyDlaCzynnika(TGenPomCzynnika&, TUstaw
 }
 void TCzynnikZastepczy::ZczytajTabyDlaCzynnika(TGenPomCzynnika&) {}
 void TCzynnikZastepczy::OdswiezForm(TGenPomCzynnika&) {}
+bool TCzynnikZastepczy::UaktWartDopPom(TGenPomCzynnika&) {
+    return true;
+}
 void TCzynnikZastepczy::IniPolaFormCzynnNaStan(TStanowisko*) {}
 void TCzynnikZastepczy::UaktListeCzynnNaStan(TStanowisko*) {}
 bool TCzynnikZastepczy::UzupCzynnNaStan(TStanowisko*, QObject*) {

@@ -15,6 +15,8 @@ public:
     QList<QGroupBox*> DajTabyDlaCzynnika(TGenPomCzynnika& Pom, TUstawOcenyGrup UstawOcenyGrup) override;
     void ZczytajTabyDlaCzynnika(TGenPomCzynnika& Pom) override;
     void OdswiezForm(TGenPomCzynnika& Pom) override;
+    // A changed measurement date is never refused: there are no admissible values to follow it.
+    bool UaktWartDopPom(TGenPomCzynnika& Pom) override;
     void IniPolaFormCzynnNaStan(TStanowisko* Stanowisko) override;
     void UaktListeCzynnNaStan(TStanowisko* Stanowisko) override;
     bool UzupCzynnNaStan(TStanowisko* Stanowisko, QObject* Kontrolka) override;

@@ -15,6 +15,7 @@
 #include "framework/factor_selection.h"
 #include "framework/family_registry.h"
 #include "framework/measurement.h"
+#include "framework/measurement_session_window.h"
 #include "framework/prevention.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
@@ -68,7 +69,8 @@ const QStringList& dostepneKomendy() {
                                u"bHelp"_s,        u"bKoniec"_s,     u"ShowElemStrukt"_s,
                                u"HideElemStrukt"_s, u"WydrukiShow"_s, u"WydrukiHide"_s,
                                u"PokazZatr"_s,      u"PokazCharStan"_s, u"ModyfCharStan"_s,
-                               u"bDodOper"_s,       u"bAdmin"_s,        u"miZmienSes"_s};
+                               u"bDodOper"_s,       u"bAdmin"_s,        u"miZmienSes"_s,
+                               u"bDanePomiarowe"_s, u"miEdytujSes"_s};
     return l;
 }
 
@@ -329,6 +331,8 @@ void TfrmStanowiska::FormCreate() {
     connect(WydrukiHide, &QAction::triggered, this, db::guard([this] { WydrukiHideClick(); }, this));
     connect(PokazZatr, &QAction::triggered, this, db::guard([this] { PokazZatrClick(); }, this));
     connect(miZmienSes, &QAction::triggered, this, db::guard([this] { miZmienSesClick(); }, this));
+    connect(bDanePomiarowe, &QPushButton::clicked, this, db::guard([this] { bDanePomiaroweClick(); }, this));
+    connect(miEdytujSes, &QAction::triggered, this, db::guard([this] { bDanePomiaroweClick(); }, this));
     connect(PokazCharStan, &QAction::triggered, this, db::guard([this] { PokazCharStanClick(); }, this));
     connect(ModyfCharStan, &QAction::triggered, this, db::guard([this] { ModyfCharStanClick(); }, this));
     connect(bCzynniki, &QPushButton::clicked, this, db::guard([this] { bCzynnikiClick(); }, this));
@@ -703,6 +707,16 @@ framework::TSesjaPom* TfrmStanowiska::WybranaSesja(const QString& Komunikat) {
 void TfrmStanowiska::Odswiez() {
     WybierzPonownie();
     tvStruktPrzedsClick();
+}
+
+void TfrmStanowiska::bDanePomiaroweClick() {
+    if (!SprawdzStanowisko() || !BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s);
+    if (!Sesja) return;
+    WZablokowanym(St->Id, [&] { framework::DajFrmPomiar(this).WykonajForm(Sesja); });
+    UstawPoziomRyzyka(St);
+    Odswiez();
 }
 
 void TfrmStanowiska::bCzynnikiClick() {

@@ -73,6 +73,8 @@ public:
     // Removes the selected factor from the selected session (the session goes with its last
     // factor).
     void bUsunCzynnClick();
+    // Opens the measurement-session window on the selected session under the workstation lock.
+    void bDanePomiaroweClick();
     void PokazCharStanClick();
     void ModyfCharStanClick();
 

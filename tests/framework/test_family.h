@@ -1,10 +1,14 @@
 #pragma once
 // A small factor family that exists only in the tests, built the way a real family is: a
 // measurement class with its own values, a kind on TRodzajZTabela with a column map, the OCzStan
-// rows written by the common protocol, card routes and card tables registered. It takes the
-// place of harmful noise (type 10, factor 30001) and keeps its values in PTESTPOM, its cards in
-// PTESTKARTA and their rows in PTESTKARTAP, which the test creates in its own database copy.
+// rows written by the common protocol, an entry panel lent by a form the registry owns, a rating
+// reported through the session window's callback, card routes and card tables registered. It
+// takes the place of harmful noise (type 10, factor 30001) and keeps its values in PTESTPOM, its
+// cards in PTESTKARTA and their rows in PTESTKARTAP, which the test creates in its own database
+// copy.
 
+#include "core/delphi.h"
+#include "core/number_format.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_table.h"
 #include "framework/workstation.h"
@@ -12,6 +16,9 @@
 #include "platform/db/database.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QWidget>
 
 namespace kelm::test {
 
@@ -22,6 +29,28 @@ public:
     int Klasa = 0;
     QString Opis;
     core::TDateTime DataKalibracji = 0;
+    // The multiple the previous-measurement test compares (not stored).
+    float Krotnosc = -1.0f;
+
+    float DajMaxKrotnGrup(qint16, qint16, qint16, qint16) const override { return Krotnosc; }
+    float DajKrotn() const override { return Krotnosc; }
+    // The card layout changed on 2011-01-01.
+    int DajWersjeKarty() const override { return DataPom >= core::toDateTime(QDate(2011, 1, 1)) ? 2 : 1; }
+};
+
+// The form that lends the family's entry panel: one group box with the measured level.
+class TfrmTestowy : public QWidget {
+public:
+    TfrmTestowy() {
+        setObjectName(QStringLiteral("frmTestowy"));
+        gbTest = new QGroupBox(QStringLiteral("Hałas - pomiar"), this);
+        gbTest->setObjectName(QStringLiteral("gbTest"));
+        gbTest->resize(320, 160);
+        ePoziom = new QLineEdit(gbTest);
+        ePoziom->setObjectName(QStringLiteral("ePoziom"));
+    }
+    QGroupBox* gbTest = nullptr;
+    QLineEdit* ePoziom = nullptr;
 };
 
 inline framework::ColumnMap<TPomTestowy> mapaTestowa() {
@@ -57,6 +86,39 @@ public:
         return PowiazCheckBox(Kontrolka)->isChecked();
     }
     void UaktListeCzynnNaStan(framework::TStanowisko* St) override { framework::UaktWgCheckBoxa(*this, St, 30001); }
+
+    // The entry panel: the level typed rates every group, 1024 up to 80 dB, 2012 up to 85 dB,
+    // 3006 above; nothing without a level.
+    static TfrmTestowy& form() {
+        return framework::FamilyRegistry::current().panelForm<TfrmTestowy>(QStringLiteral("TfrmTestowy"));
+    }
+    // The window's rating callback, as the panel keeps it.
+    framework::TUstawOcenyGrup UstawOceny;
+    // Set to refuse the next change of the measurement date.
+    bool odmowDaty = false;
+
+    void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override {
+        Grupa = QStringLiteral("Fizyczne");
+    }
+    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika&, framework::TUstawOcenyGrup U) override {
+        UstawOceny = std::move(U);
+        return {form().gbTest};
+    }
+    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override {
+        wlasny(P).Poziom = float(core::TryStrToFloat(form().ePoziom->text()).value_or(-1.0));
+    }
+    void OdswiezForm(framework::TGenPomCzynnika& P) override {
+        const float Poziom = wlasny(P).Poziom;
+        form().ePoziom->setText(Poziom < 0 ? QString() : core::FormatujLiczbe(Poziom));
+        if (Poziom < 0 || !UstawOceny) return;
+        const int Kod = Poziom > 85 ? 3006 : Poziom > 80 ? 2012 : 1024;
+        UstawOceny(Kod, Kod, Kod, Kod, 0);
+    }
+    bool UaktWartDopPom(framework::TGenPomCzynnika&) override {
+        const bool Odmowa = odmowDaty;
+        odmowDaty = false;
+        return !Odmowa;
+    }
 };
 
 // The family's tables in a database copy.
@@ -74,7 +136,9 @@ inline void createTestFamilyTables(db::Database& Db) {
 // What the family registers, as a family's register function does.
 inline void registerTestFamily(framework::FamilyRegistry& r) {
     using namespace framework;
-    r.registerKind(10, QStringLiteral("TCzynnikHalasFiz"), [] { return std::make_unique<TCzynnikTestowy>(); });
+    r.registerKind(10, QStringLiteral("TCzynnikHalasFiz"),
+                   [] { return std::make_unique<TCzynnikTestowy>(); });
+    r.registerPanelForm(QStringLiteral("TfrmTestowy"), [] { return std::make_unique<TfrmTestowy>(); });
     r.addCardEditor({30001, CardVersions::any(), QStringLiteral("TEdTestForm"), 33030101});
     r.addCardPrintout({30001, CardVersions::upTo(1), QStringLiteral("TEdTestR1Form")});
     r.addCardPrintout({30001, CardVersions::atLeast(2), QStringLiteral("TEdTestR2Form")});

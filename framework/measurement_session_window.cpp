@@ -1,0 +1,1179 @@
+#include "framework/measurement_session_window.h"
+
+#include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
+#include "core/data_mod.h"
+#include "core/database_connection.h"
+#include "core/list_order.h"
+#include "core/modal_result.h"
+#include "core/number_format.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "core/utils.h"
+#include "core/widget_utils.h"
+#include "core/window_positions.h"
+#include "framework/card_dispatch.h"
+#include "framework/factor_kind.h"
+#include "framework/factor_kind_catalog.h"
+#include "framework/family_registry.h"
+#include "framework/measurement.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "framework/workstation_factor.h"
+#include "platform/db/error_display.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/prompter.h"
+#include "platform/ui/tcolor.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::framework {
+
+namespace {
+
+QPointer<TfrmPomiar>& okno() {
+    static QPointer<TfrmPomiar> w;
+    return w;
+}
+
+constexpr ui::TColor kKolorFormy = 13558734;
+constexpr ui::TColor kKolorPrzyciskow = 12442045;
+constexpr ui::TColor kKolorTerminuProgramu = 15987699;
+constexpr ui::TColor kKolorTerminuWlasnego = 14680063;
+constexpr int kWierszy = 16;
+const QString kCrLf = u"\r\n"_s;
+const QString kSeparator = u"--------------"_s;
+
+// The commands of the window that the program offers so far; the others stay disabled until
+// their dialogs exist.
+const QStringList& oferowanePolecenia() {
+    static const QStringList l{u"bDanePom"_s};
+    return l;
+}
+
+const QStringList& tytulyWierszy() {
+    static const QStringList l{u"Grupa cz."_s,   u"Nazwa cz."_s,  u"Nazwa param."_s,       u"Miejsce pom."_s,
+                               u"Metoda pom."_s, u"Czas eksp."_s, u"Wynik pom."_s,         u"NDS/NDN"_s,
+                               u"Krotn"_s,       u"Źródło cz."_s, u"Ochr. zb."_s,          u"Ochr. ind."_s,
+                               u"Kto wykonał"_s, u"Data pom."_s,  u"Stw. chor.  i wyp."_s, u"Ocena ryzyka"_s};
+    return l;
+}
+
+void ustawTlo(QWidget* w, ui::TColor kolor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ui::toQColor(kolor));
+    p.setColor(QPalette::Base, ui::toQColor(kolor));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void ustawKolorCzcionki(QWidget* w, ui::TColor kolor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, ui::toQColor(kolor));
+    w->setPalette(p);
+}
+
+bool czerwonyTytul(const QGroupBox* g) {
+    return g->palette().color(QPalette::WindowText) == ui::toQColor(ui::clRed);
+}
+
+core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
+    auto* b = new core::TBitBtnWithColor(tekst, rodzic);
+    b->setObjectName(nazwa);
+    b->SetColor(kKolorPrzyciskow);
+    return b;
+}
+
+QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, int dlugosc) {
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(nazwa);
+    if (dlugosc > 0) e->setMaxLength(dlugosc);
+    return e;
+}
+
+QPlainTextEdit* memo(QWidget* rodzic, const QString& nazwa) {
+    auto* m = new QPlainTextEdit(rodzic);
+    m->setObjectName(nazwa);
+    m->setReadOnly(true);
+    return m;
+}
+
+// Memos show line breaks, whatever their pair of characters.
+QString doMemo(QString t) {
+    return t.replace(kCrLf, u"\n"_s).replace(u"\n\r"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+} // namespace
+
+TfrmPomiar* frmPomiar() {
+    return okno();
+}
+
+TfrmPomiar& DajFrmPomiar(QWidget* Rodzic) {
+    if (!okno()) {
+        auto* w = new TfrmPomiar(Rodzic);
+        w->setWindowFlag(Qt::Window);
+    }
+    return *okno();
+}
+
+TfrmPomiar::TfrmPomiar(QWidget* parent) : QDialog(parent) {
+    okno() = this;
+    EdytujKarte = [this](int IdPCzynSes, int IdSesji, int KodCzynnika, int WersjaKarty) {
+        EdytujKarteCzynnika(this, IdPCzynSes, IdSesji, KodCzynnika, WersjaKarty);
+    };
+    FormCreate();
+}
+
+TfrmPomiar::~TfrmPomiar() {
+    OddajPanele();
+    if (m_pokazane) core::ZapiszRozmiarFormy(this, Panel5, pcDanePom);
+    if (okno() == this) okno() = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TfrmPomiar::FormCreate() {
+    setObjectName(u"frmPomiar"_s);
+    setWindowTitle(u"Sesja pomiarowa"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawTlo(this, kKolorFormy);
+
+    auto* glowny = new QVBoxLayout(this);
+    auto* gora = new QSplitter(Qt::Horizontal, this);
+
+    Panel5 = new QWidget(gora);
+    Panel5->setObjectName(u"Panel5"_s);
+    auto* lewy = new QVBoxLayout(Panel5);
+    lewy->setContentsMargins(0, 0, 0, 0);
+    lbCzynniki = new QListWidget(Panel5);
+    lbCzynniki->setObjectName(u"lbCzynniki"_s);
+    mmCzynnik = memo(Panel5, u"mmCzynnik"_s);
+    mmCzynnik->setMaximumHeight(60);
+    cbMierzony = new QCheckBox(u"&Mierzony w bieżącej sesji "_s, Panel5);
+    cbMierzony->setObjectName(u"cbMierzony"_s);
+    lewy->addWidget(lbCzynniki, 1);
+    lewy->addWidget(mmCzynnik);
+    lewy->addWidget(cbMierzony);
+    lewy->addWidget(UtworzOceny());
+
+    pcDanePom = new QTabWidget(gora);
+    pcDanePom->setObjectName(u"pcDanePom"_s);
+    TabSheet2 = UtworzStroneOgolna();
+    pcDanePom->addTab(TabSheet2, u"Dane ogólne"_s);
+    for (int i = 0; i < MaksPaneli; ++i) {
+        ts[i] = new QWidget;
+        ts[i]->setObjectName(u"ts"_s + QString::number(i + 1));
+        new QGridLayout(ts[i]);
+        pcDanePom->addTab(ts[i], u"ts"_s + QString::number(i + 1));
+    }
+    smietnik = new QWidget;
+    smietnik->setObjectName(u"smietnik"_s);
+    pcDanePom->addTab(smietnik, u"śmietnik"_s);
+    pcDanePom->setTabVisible(pcDanePom->indexOf(smietnik), false);
+    gora->addWidget(Panel5);
+    gora->addWidget(pcDanePom);
+    gora->setStretchFactor(1, 3);
+
+    auto* dol = new QSplitter(Qt::Horizontal, this);
+    sgWartWprowadzone = new QTableWidget(kWierszy, 20, dol);
+    sgWartWprowadzone->setObjectName(u"sgWartWprowadzone"_s);
+    sgWartWprowadzone->horizontalHeader()->hide();
+    sgWartWprowadzone->verticalHeader()->hide();
+    sgWartWprowadzone->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgWartWprowadzone->setSelectionMode(QAbstractItemView::SingleSelection);
+    mmGridTxt = memo(dol, u"mmGridTxt"_s);
+    dol->addWidget(sgWartWprowadzone);
+    dol->addWidget(mmGridTxt);
+    dol->setStretchFactor(0, 3);
+
+    auto* pionowy = new QSplitter(Qt::Vertical, this);
+    pionowy->addWidget(gora);
+    pionowy->addWidget(dol);
+    pionowy->setStretchFactor(0, 3);
+    glowny->addWidget(pionowy, 1);
+
+    auto* przyciski = new QHBoxLayout;
+    bOK = przycisk(this, u"bOK"_s, u"Ok"_s);
+    bOK->setDefault(true);
+    bAnuluj = przycisk(this, u"bAnuluj"_s, u"Anuluj"_s);
+    przyciski->addStretch(1);
+    przyciski->addWidget(bOK);
+    przyciski->addWidget(bAnuluj);
+    glowny->addLayout(przyciski);
+
+    // Signals: every handler that can fail runs under the guard.
+    connect(lbCzynniki, &QListWidget::currentRowChanged, this, [this] {
+        if (!db::guarded([this] { lbCzynnikiClick(); }, this) && BiezPomiar) {
+            // The factor shown could not be stored: it stays selected.
+            for (int i = 0; i < lbCzynniki->count(); ++i)
+                if (lbCzynniki->item(i)->data(Qt::UserRole).value<quintptr>() ==
+                    reinterpret_cast<quintptr>(BiezPomiar)) {
+                    const QSignalBlocker b(lbCzynniki);
+                    lbCzynniki->setCurrentRow(i);
+                }
+        }
+    });
+    connect(cbMierzony, &QCheckBox::clicked, this,
+            db::guard(
+                [this] {
+                    m_przezOkno = false;
+                    cbMierzonyClick();
+                },
+                this));
+    connect(sgWartWprowadzone, &QTableWidget::cellClicked, this,
+            db::guard([this] { sgWartWprowadzoneClick(); }, this));
+    connect(pcDanePom, &QTabWidget::currentChanged, this, db::guard([this] { pcDanePomChange(); }, this));
+    connect(bOK, &QPushButton::clicked, this, db::guard([this] { bOKClick(); }, this));
+    connect(bAnuluj, &QPushButton::clicked, this, db::guard([this] { bAnulujClick(); }, this));
+    connect(bDanePom, &QPushButton::clicked, this, db::guard([this] { bDanePomClick(); }, this));
+    connect(cbNastBad, &QCheckBox::clicked, this, db::guard([this] { cbNastBadClick(); }, this));
+    connect(cbLab, qOverload<int>(&QComboBox::activated), this, db::guard([this] { cbLabClick(); }, this));
+    connect(dtPomiar, &QDateEdit::dateChanged, this, db::guard([this] { dtPomiarChange(); }, this));
+    for (QRadioButton* rb : {rbOcenaKoncDuze, rbOcenaKoncSrednie, rbOcenaKoncMale})
+        connect(rb, &QRadioButton::clicked, this,
+                db::guard([this, rb] { rbOcenaKoncClick(rb->property("Tag").toInt()); }, this));
+    for (QObject* o :
+         std::initializer_list<QObject*>{eData, dtPomiar, eCzasEksp, eNastBad, cbPracow, gbOcena})
+        o->installEventFilter(this);
+
+    // FormCreate of the window: an empty date, the picker in the short date format, the
+    // examination button for special factors only, the remembered size.
+    eData->clear();
+    dtPomiar->setDisplayFormat(core::formatSettings().ShortDateFormat);
+    bBadanie->setVisible(core::Opcje().Operacyjni);
+    eKodUp->setMinimumWidth(core::Opcje().Operacyjni ? 73 : 120);
+    resize(1000, 700);
+    core::CzytajRozmiarFormy(this);
+}
+
+QWidget* TfrmPomiar::UtworzOceny() {
+    auto* panel = new QWidget(Panel5);
+    auto* g = new QGridLayout(panel);
+    g->setContentsMargins(0, 0, 0, 0);
+    auto grupa = [&](const QString& nazwa, const QString& tytul, const QString& rdzen, QRadioButton*& duze,
+                     QRadioButton*& srednie, QRadioButton*& male) {
+        auto* b = new QGroupBox(tytul, panel);
+        b->setObjectName(nazwa);
+        auto* l = new QHBoxLayout(b);
+        auto radio = [&](const QString& koncowka, const QString& tekst, int tag) {
+            auto* r = new QRadioButton(tekst, b);
+            r->setObjectName(u"rbOcena"_s + rdzen + koncowka);
+            r->setAutoExclusive(false);
+            r->setProperty("Tag", tag);
+            ustawTlo(r, kKolorFormy);
+            l->addWidget(r);
+            return r;
+        };
+        duze = radio(u"Duze"_s, u"Duże"_s, 30);
+        srednie = radio(u"Srednie"_s, u"Średnie"_s, 20);
+        male = radio(u"Male"_s, u"Małe"_s, 10);
+        return b;
+    };
+    gbMezczyzni = grupa(u"gbMezczyzni"_s, u"Mężczyźni: "_s, u"Mzcz"_s, rbOcenaMzczDuze, rbOcenaMzczSrednie,
+                        rbOcenaMzczMale);
+    gbKobiety =
+        grupa(u"gbKobiety"_s, u"Kobiety: "_s, u"Kbt"_s, rbOcenaKbtDuze, rbOcenaKbtSrednie, rbOcenaKbtMale);
+    gbKobCiez = grupa(u"gbKobCiez"_s, u"Kobiety w ciąży: "_s, u"KbtWC"_s, rbOcenaKbtWCDuze,
+                      rbOcenaKbtWCSrednie, rbOcenaKbtWCMale);
+    gbMlodociani = grupa(u"gbMlodociani"_s, u"Młodociani: "_s, u"Mldc"_s, rbOcenaMldcDuze, rbOcenaMldcSrednie,
+                         rbOcenaMldcMale);
+    gbKompLaczna = grupa(u"gbKompLaczna"_s, u"Ocena łączna"_s, u"Komp"_s, rbOcenaKompDuze, rbOcenaKompSrednie,
+                         rbOcenaKompMale);
+    gbOcena = grupa(u"gbOcena"_s, u"Ocena końcowa"_s, u"Konc"_s, rbOcenaKoncDuze, rbOcenaKoncSrednie,
+                    rbOcenaKoncMale);
+    // Grades of the groups and the combined grade are shown only.
+    for (QGroupBox* b : {gbMezczyzni, gbKobiety, gbKobCiez, gbMlodociani, gbKompLaczna})
+        for (QRadioButton* r : b->findChildren<QRadioButton*>())
+            r->setEnabled(false);
+    g->addWidget(gbMezczyzni, 0, 0);
+    g->addWidget(gbKobiety, 0, 1);
+    g->addWidget(gbKobCiez, 1, 0);
+    g->addWidget(gbMlodociani, 1, 1);
+    g->addWidget(gbKompLaczna, 2, 0);
+    g->addWidget(gbOcena, 2, 1);
+
+    lNastBad = new QLabel(u"Termin następnego badania:"_s, panel);
+    lNastBad->setObjectName(u"lNastBad"_s);
+    eNastBad = edycja(panel, u"eNastBad"_s, 10);
+    eNastBad->setReadOnly(true);
+    ustawTlo(eNastBad, kKolorTerminuProgramu);
+    cbNastBad = new QCheckBox(u"własny termin"_s, panel);
+    cbNastBad->setObjectName(u"cbNastBad"_s);
+    g->addWidget(lNastBad, 3, 0, 1, 2);
+    g->addWidget(eNastBad, 4, 0);
+    g->addWidget(cbNastBad, 4, 1);
+    return panel;
+}
+
+QWidget* TfrmPomiar::UtworzStroneOgolna() {
+    auto* s = new QWidget;
+    s->setObjectName(u"TabSheet2"_s);
+    auto* g = new QGridLayout(s);
+    int w = 0;
+    auto wiersz = [&](const QString& etykieta, QWidget* pole, QWidget* drugie = nullptr) {
+        auto* l = new QLabel(etykieta, s);
+        g->addWidget(l, w, 0);
+        g->addWidget(pole, w, 1, 1, drugie ? 1 : 2);
+        if (drugie) g->addWidget(drugie, w, 2);
+        ++w;
+        return l;
+    };
+    eData = edycja(s, u"eData"_s, 10);
+    dtPomiar = new QDateEdit(s);
+    dtPomiar->setObjectName(u"dtPomiar"_s);
+    dtPomiar->setCalendarPopup(true);
+    wiersz(u"Data pomiaru:"_s, eData, dtPomiar);
+    eCzasEksp = edycja(s, u"eCzasEksp"_s, 20);
+    lCzasEksp = wiersz(u"Czas ekspozycji "_s, eCzasEksp);
+    lCzasEksp->setObjectName(u"lCzasEksp"_s);
+    cbLab = new QComboBox(s);
+    cbLab->setObjectName(u"cbLab"_s);
+    eNazwLab = edycja(s, u"eNazwLab"_s, 150);
+    wiersz(u"Laboratorium:"_s, cbLab, eNazwLab);
+    eKto = edycja(s, u"eKto"_s, 50);
+    wiersz(u"Kto wykonał:"_s, eKto);
+    eKodUp = edycja(s, u"eKodUp"_s, 20);
+    wiersz(u"Kod uprawnień:"_s, eKodUp);
+    eMiejsce = edycja(s, u"eMiejsce"_s, 180);
+    wiersz(u"Miejsce pomiaru:"_s, eMiejsce);
+    eZrodloZagr = edycja(s, u"eZrodloZagr"_s, 160);
+    wiersz(u"Źródło zagrożenia:"_s, eZrodloZagr);
+    eAparatura = edycja(s, u"eAparatura"_s, 100);
+    wiersz(u"Aparatura:"_s, eAparatura);
+    eOpisPracy = edycja(s, u"eOpisPracy"_s, 200);
+    wiersz(u"Opis pracy:"_s, eOpisPracy);
+    cbPracow = new QComboBox(s);
+    cbPracow->setObjectName(u"cbPracow"_s);
+    cbPracow->setEditable(true);
+    cbPracow->setInsertPolicy(QComboBox::NoInsert);
+    wiersz(u"Pracownik:"_s, cbPracow);
+    mmOchrPom = memo(s, u"mmOchrPom"_s);
+    g->addWidget(mmOchrPom, w++, 0, 1, 3);
+
+    auto* polecenia = new QGridLayout;
+    bDanePom = przycisk(s, u"bDanePom"_s, u"Dane &Pomiarowe"_s);
+    bWydrPPom = przycisk(s, u"bWydrPPom"_s, u"Wy&druk Karty Pełny"_s);
+    bWydrSPom = przycisk(s, u"bWydrSPom"_s, u"Wydruk Karty &Skrócony"_s);
+    bKopiuj = przycisk(s, u"bKopiuj"_s, u"Kopiuj"_s);
+    bWstaw = przycisk(s, u"bWstaw"_s, u"Wstaw"_s);
+    cbDaneOg = new QCheckBox(u"dane ogólne"_s, s);
+    cbDaneOg->setObjectName(u"cbDaneOg"_s);
+    cbDanePom = new QCheckBox(u"dane pomiar."_s, s);
+    cbDanePom->setObjectName(u"cbDanePom"_s);
+    bOchrony = przycisk(s, u"bOchrony"_s, u"Ś&rodki ochrony ..."_s);
+    bMetodyPomiaru = przycisk(s, u"bMetodyPomiaru"_s, u"Me&tody pomiaru ..."_s);
+    bWypadki = przycisk(s, u"bWypadki"_s, u"&Wypadki i choroby zaw."_s);
+    bUwagi = przycisk(s, u"bUwagi"_s, u"Dodatkowe &Info"_s);
+    bBadanie = przycisk(s, u"bBadanie"_s, u"Badanie"_s);
+    bImport = przycisk(s, u"bImport"_s, u"Importuj"_s);
+    bImport->hide();
+    polecenia->addWidget(bDanePom, 0, 0);
+    polecenia->addWidget(bWydrPPom, 0, 1);
+    polecenia->addWidget(bWydrSPom, 0, 2);
+    polecenia->addWidget(bKopiuj, 1, 0);
+    polecenia->addWidget(bWstaw, 1, 1);
+    polecenia->addWidget(cbDaneOg, 1, 2);
+    polecenia->addWidget(cbDanePom, 1, 3);
+    polecenia->addWidget(bOchrony, 2, 0);
+    polecenia->addWidget(bMetodyPomiaru, 2, 1);
+    polecenia->addWidget(bWypadki, 2, 2);
+    polecenia->addWidget(bUwagi, 2, 3);
+    polecenia->addWidget(bBadanie, 3, 0);
+    polecenia->addWidget(bImport, 3, 1);
+    g->addLayout(polecenia, w++, 0, 1, 3);
+    for (auto* b : s->findChildren<core::TBitBtnWithColor*>())
+        b->setEnabled(false);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+int TfrmPomiar::WykonajForm(TSesjaPom* S) {
+    if (!Otworz(S)) return core::mrNone;
+    int Wynik = exec();
+    if (Wynik == QDialog::Rejected) Wynik = core::mrCancel;
+    Zakoncz(Wynik);
+    return Wynik;
+}
+
+bool TfrmPomiar::Otworz(TSesjaPom* S) {
+    Sesja = S;
+    Stanowisko = S ? S->Stanowisko : nullptr;
+    if (!S) return false;
+    QString Skrot;
+    {
+        db::Transaction Tr(core::DajBazeDanych());
+        db::Query q(Tr, u"SELECT SkrotNazwa FROM OStrukt WHERE Id = :Id"_s);
+        q.bind(u"Id"_s, S->IdStan).exec();
+        if (q.next()) Skrot = q.value(0).toString();
+        auto& Pomiary = S->DajListePom(Tr);
+        Tr.commit();
+        setWindowTitle(u"Sesja pomiarowa - "_s + S->Nazwa + u" / Stanowisko - "_s + Skrot);
+
+        // The sorted list of the session's measurements.
+        QStringList Nazwy;
+        for (const auto& P : Pomiary)
+            Nazwy << P->DajNazweCzynn();
+        const QSignalBlocker b(lbCzynniki);
+        lbCzynniki->clear();
+        for (int i : core::kolejnoscWgTekstu(Nazwy)) {
+            auto* it = new QListWidgetItem(Nazwy[i], lbCzynniki);
+            it->setData(Qt::UserRole,
+                        QVariant::fromValue(reinterpret_cast<quintptr>(Pomiary[size_t(i)].get())));
+        }
+        lbCzynniki->setCurrentRow(0);
+    }
+    if (lbCzynniki->count() == 0) {
+        ui::prompter().warning(
+            u"Uwaga"_s,
+            u" Pusta sesja! W chwili jej utworzenia ze stanowiskiem nie były związane żadne czynniki!"_s,
+            this);
+        return false;
+    }
+    // Nothing of the previous session stays in the families' working state.
+    if (FamilyRegistry::exists()) FamilyRegistry::current().sessionOpened();
+    BiezPomiar = nullptr;
+    OkresBadan = -1;
+    WypelnijWartWprowadzone();
+    OdswiezChemPyly();
+    CzytajZatrudnionych(S->IdStan, S->Data);
+    CzytajLaboratoria();
+    lbCzynnikiClick();
+    SprawdzNiepewnosc = false;
+    FormActivate();
+    return true;
+}
+
+void TfrmPomiar::Zakoncz(int Wynik) {
+    if (Wynik != core::mrOk && Sesja) {
+        CzyscSumyKrotn();
+        BiezPomiar = nullptr;
+        WyczyscListy();
+        // Everything not stored is dropped: the session is read again.
+        db::guarded(
+            [this] {
+                db::Transaction Tr(core::DajBazeDanych());
+                Sesja->DBReadPomSesji(Tr);
+                Tr.commit();
+            },
+            this);
+    }
+    BiezPomiar = nullptr;
+    WyczyscListy();
+    m_zatrudnieni.clear();
+    {
+        const QSignalBlocker b(cbPracow);
+        cbPracow->clear();
+    }
+    {
+        const QSignalBlocker b(cbLab);
+        cbLab->clear();
+    }
+    OdlozPanele();
+    OddajPanele();
+}
+
+void TfrmPomiar::WyczyscListy() {
+    const QSignalBlocker b(lbCzynniki);
+    lbCzynniki->clear();
+    sgWartWprowadzone->setColumnCount(1);
+}
+
+void TfrmPomiar::FormActivate() {
+    for (int r = 0; r < kWierszy; ++r)
+        sgWartWprowadzone->setItem(r, 0, new QTableWidgetItem(tytulyWierszy()[r]));
+    pcDanePom->setCurrentIndex(0);
+    ui::setHelpContext(this, KontekstPomocy);
+    if (core::TDataMod* dm = core::DataMod())
+        db::guarded([dm] { core::Opcje().StopkaOg = dm->DajStopkeOg(); }, this);
+}
+
+void TfrmPomiar::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    m_pokazane = true;
+}
+
+void TfrmPomiar::closeEvent(QCloseEvent* e) {
+    // The close box: the question below decides.
+    e->ignore();
+    reject();
+}
+
+void TfrmPomiar::reject() {
+    if (ui::prompter().yesNo(u"Zamknąć okno ?"_s, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s,
+                             ui::Answer::Yes, this) != ui::Answer::Yes)
+        return;
+    done(core::mrCancel);
+}
+
+void TfrmPomiar::bAnulujClick() {
+    done(core::mrIgnore);
+}
+
+void TfrmPomiar::bOKClick() {
+    lbCzynnikiClick();
+    ZapiszSumyKrotn();
+    if (!ZapiszSesje()) {
+        // The window stays open with everything typed; the combined-exposure lists are rebuilt.
+        CzyscSumyKrotn();
+        OdswiezChemPyly();
+        return;
+    }
+    done(core::mrOk);
+}
+
+bool TfrmPomiar::ZapiszSesje() {
+    // Only the measurements of factor groups the user may change are written; a user who may
+    // change none of them writes nothing.
+    auto Zapisac = [this](const TGenPomCzynnika& P) { return PrawoCzynnika(P) >= core::pdPelny; };
+    bool Cokolwiek = false;
+    for (const auto& P : Sesja->Pomiary())
+        Cokolwiek = Cokolwiek || Zapisac(*P);
+    if (!Cokolwiek) return true;
+    return db::guarded(
+        [&] {
+            db::Transaction Tr(core::DajBazeDanych());
+            ZapiszZatrudnienie(Tr, Sesja->Data);
+            Sesja->DBUpdateSesje(Tr, Zapisac);
+            if (Sesja->MoznaKas && Stanowisko) Stanowisko->KasujZmStrZatr(Tr);
+            Tr.commit();
+        },
+        this);
+}
+
+bool TfrmPomiar::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
+    const QEvent::Type t = Zdarzenie->type();
+    if (Obiekt == eData) {
+        if (t == QEvent::MouseButtonPress) db::guarded([this] { eDataClick(); }, this);
+        if (t == QEvent::FocusIn) eDataEnter();
+        if (core::OpuszczaPole(Zdarzenie)) eDataExit();
+    } else if (Obiekt == dtPomiar) {
+        if (t == QEvent::FocusIn) dtPomiarEnter();
+        if (core::OpuszczaPole(Zdarzenie)) eDataExit();
+    } else if (Obiekt == eCzasEksp) {
+        if (core::OpuszczaPole(Zdarzenie)) db::guarded([this] { eCzasEkspExit(); }, this);
+    } else if (Obiekt == eNastBad) {
+        if (core::OpuszczaPole(Zdarzenie)) db::guarded([this] { eNastBadExit(); }, this);
+    } else if (Obiekt == cbPracow) {
+        if (core::OpuszczaPole(Zdarzenie)) cbPracowExit();
+    } else if (Obiekt == gbOcena && t == QEvent::MouseButtonRelease) {
+        // A click on the box itself, not on one of its buttons.
+        db::guarded([this] { gbOcenaClick(); }, this);
+    }
+    return QDialog::eventFilter(Obiekt, Zdarzenie);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The factor list, the grid and the pages
+
+TGenPomCzynnika* TfrmPomiar::Wybrany() const {
+    const QListWidgetItem* it = lbCzynniki->currentItem();
+    return it ? reinterpret_cast<TGenPomCzynnika*>(it->data(Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+int TfrmPomiar::PrawoCzynnika(const TGenPomCzynnika& Pom) const {
+    return Pom.SpecCzynnik ? core::Prawa().DajPrawoCzynnika(Pom.SpecCzynnik->GrupaDostep) : core::pdBrak;
+}
+
+void TfrmPomiar::WypelnijWartWprowadzone() {
+    sgWartWprowadzone->setColumnCount(lbCzynniki->count() + 1);
+    for (int i = 0; i < lbCzynniki->count(); ++i)
+        WypelnijKolumne(i + 1, *reinterpret_cast<TGenPomCzynnika*>(
+                                   lbCzynniki->item(i)->data(Qt::UserRole).value<quintptr>()));
+}
+
+void TfrmPomiar::WypelnijKolumne(int Kolumna, const TGenPomCzynnika& P) {
+    db::Database& Baza = core::DajBazeDanych();
+    const bool Wyniki = PrawoCzynnika(P) != core::pdBrak;
+    const QStringList Teksty{P.DajGrupeCzynn(),
+                             P.DajNazweWyswCzynn(),
+                             P.DajNazweParamIJedn(),
+                             P.DajMiejscePom(),
+                             P.DajMetodyPom(),
+                             P.DajCzasEksp(),
+                             Wyniki ? P.DajWynikPom() : QString(),
+                             Wyniki ? P.DajWynikNDS() : QString(),
+                             Wyniki ? P.DajWynikKrotn() : QString(),
+                             P.DajZrodloZagr(),
+                             P.DajOchrZb(),
+                             P.DajOchrOsob(),
+                             P.DajKtoWykonal(),
+                             P.DajDatePom(),
+                             P.DajWypadkiChor(Baza),
+                             P.DajOceneKonc()};
+    for (int r = 0; r < kWierszy; ++r)
+        sgWartWprowadzone->setItem(r, Kolumna, new QTableWidgetItem(Teksty[r]));
+}
+
+void TfrmPomiar::OdswiezWartWprowadzone(TGenPomCzynnika* Pom) {
+    if (!Pom) return;
+    const QString Nazwa = Pom->DajNazweWyswCzynn();
+    for (int k = 1; k < sgWartWprowadzone->columnCount(); ++k) {
+        const QTableWidgetItem* it = sgWartWprowadzone->item(1, k);
+        if (it && it->text() == Nazwa) {
+            WypelnijKolumne(k, *Pom);
+            break;
+        }
+    }
+    mmGridTxt->clear();
+}
+
+void TfrmPomiar::sgWartWprowadzoneClick() {
+    const QTableWidgetItem* it = sgWartWprowadzone->currentItem();
+    mmGridTxt->setPlainText(it ? doMemo(it->text()) : QString());
+    const int Kolumna = sgWartWprowadzone->currentColumn();
+    if (Kolumna >= 1 && Kolumna != lbCzynniki->currentRow() + 1 && Kolumna <= lbCzynniki->count())
+        lbCzynniki->setCurrentRow(Kolumna - 1);
+}
+
+void TfrmPomiar::pcDanePomChange() {
+    if (!Sesja || lbCzynniki->count() == 0) return;
+    lbCzynnikiClick();
+    ui::setHelpContext(this, pcDanePom->currentIndex() == 0 ? KontekstPomocy : m_kontekstStron);
+}
+
+void TfrmPomiar::lbCzynnikiClick() {
+    DataZmieniona = false;
+    SprawdzNiepewnosc = false;
+    TGenPomCzynnika* N = Wybrany();
+    if (!N) return;
+    mmCzynnik->setPlainText(lbCzynniki->currentItem()->text());
+    const int Kolumna = lbCzynniki->currentRow() + 1;
+    if (sgWartWprowadzone->currentColumn() != Kolumna) {
+        const QSignalBlocker b(sgWartWprowadzone);
+        sgWartWprowadzone->setCurrentCell(0, Kolumna);
+    }
+    TGenCzynnik* Rodzaj = N->DajCzynnik();
+    m_klasaRodzaju = Rodzaj ? Rodzaj->ClassName() : QString();
+
+    if (BiezPomiar) {
+        ZapiszDaneOgolne(*BiezPomiar);
+        if (TGenCzynnik* K = BiezPomiar->DajCzynnik()) K->ZczytajTabyDlaCzynnika(*BiezPomiar);
+        OdswiezWartWprowadzone(BiezPomiar);
+    }
+    if (N == BiezPomiar) return;
+
+    BiezPomiar = N;
+    CzyscOceny();
+    QList<QGroupBox*> Panele;
+    if (Rodzaj)
+        Panele = Rodzaj->DajTabyDlaCzynnika(
+            *N, [this](int M, int K, int KC, int Ml, core::TDateTime T) { UstawOcenyGrup(M, K, KC, Ml, T); });
+    LiczbaPaneli = int(Panele.size());
+    PokazDaneOgolne(*N);
+    if (Rodzaj) Rodzaj->OdswiezForm(*N);
+    if (N->OcenaKonc != -1)
+        UstawOceneRyzyka(rbOcenaKoncMale, rbOcenaKoncSrednie, rbOcenaKoncDuze, gbOcena, N->OcenaKonc);
+    OdlozPanele();
+    PokazPanele(Panele, true);
+    UstawCzasEkspWidoczny(*N);
+    UkryjStronyPoPanelach();
+    m_przezOkno = true;
+    cbMierzonyClick();
+    UstawKolorTerminu(false);
+    const int R = PrawoCzynnika(*N);
+    UstawPrawaStron(R);
+    cbNastBad->setVisible(R != core::pdBrak);
+    cbNastBad->setEnabled(R == core::pdPelny);
+    if (R != core::pdPelny) eNastBad->setReadOnly(true);
+    m_kontekstStron = entryPagesHelpContext(N->DajIdCzynn(), m_klasaRodzaju);
+    cbMierzony->setEnabled(R == core::pdPelny);
+}
+
+void TfrmPomiar::OdlozPanele() {
+    for (int i = 0; i < MaksPaneli; ++i) {
+        pcDanePom->setTabText(i + 1, QString());
+        for (QGroupBox* g : ts[i]->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+            ts[i]->layout()->removeWidget(g);
+            g->setParent(smietnik);
+            g->hide();
+        }
+    }
+}
+
+void TfrmPomiar::PokazPanele(const QList<QGroupBox*>& Panele, bool Wysrodkuj) {
+    for (int i = 0; i < Panele.size() && i < MaksPaneli; ++i) {
+        QGroupBox* P = Panele[i];
+        if (!P) continue;
+        bool Znany = false;
+        for (const Pozyczony& p : m_pozyczone)
+            Znany = Znany || p.Panel == P;
+        // The panel goes back to its form when the window is done with it.
+        if (!Znany) m_pozyczone.append({P, P->parentWidget()});
+        auto* l = static_cast<QGridLayout*>(ts[i]->layout());
+        P->setParent(ts[i]);
+        if (Wysrodkuj)
+            l->addWidget(P, 0, 0, Qt::AlignCenter);
+        else
+            l->addWidget(P, 0, 0);
+        P->show();
+        pcDanePom->setTabText(i + 1, P->title());
+        pcDanePom->setTabVisible(i + 1, true);
+    }
+    pcDanePom->setCurrentIndex(0);
+}
+
+void TfrmPomiar::OddajPanele() {
+    for (const Pozyczony& p : m_pozyczone) {
+        if (!p.Panel) continue;
+        p.Panel->hide();
+        if (p.Wlasciciel)
+            p.Panel->setParent(p.Wlasciciel);
+        else
+            delete p.Panel; // its form is gone: nobody else would free it
+    }
+    m_pozyczone.clear();
+}
+
+void TfrmPomiar::UkryjStronyPoPanelach() {
+    for (int i = 1; i < pcDanePom->count(); ++i)
+        pcDanePom->setTabVisible(i, i <= LiczbaPaneli && i <= MaksPaneli);
+}
+
+void TfrmPomiar::UstawCzasEkspWidoczny(const TGenPomCzynnika& Pom) {
+    const bool Widoczny = !(factorKindFlags(m_klasaRodzaju) & kfBezCzasuEksp) || !Pom.DajCzynnik();
+    lCzasEksp->setVisible(Widoczny);
+    eCzasEksp->setVisible(Widoczny);
+}
+
+void TfrmPomiar::UstawPrawaStron(int Prawo) {
+    for (int i = 1; i < pcDanePom->count(); ++i) {
+        if (Prawo == core::pdBrak) pcDanePom->setTabVisible(i, false);
+        if (Prawo == core::pdOdczyt) UstawDostepnosc(pcDanePom->widget(i), false);
+    }
+}
+
+void TfrmPomiar::Wlacz(QWidget* Kontrolka, bool Wlaczony) {
+    if (qobject_cast<core::TBitBtnWithColor*>(Kontrolka) && Kontrolka != bOK && Kontrolka != bAnuluj &&
+        !oferowanePolecenia().contains(Kontrolka->objectName()))
+        Wlaczony = false;
+    Kontrolka->setEnabled(Wlaczony);
+}
+
+void TfrmPomiar::UstawDostepnosc(QWidget* Kontener, bool Wlaczony) {
+    if (!Kontener) return;
+    for (QWidget* w : Kontener->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QGroupBox*>(w)) {
+            UstawDostepnosc(w, Wlaczony);
+        } else if (w == sgWartWprowadzone) {
+            continue;
+        } else if (w->metaObject() == &QWidget::staticMetaObject ||
+                   w->metaObject() == &QFrame::staticMetaObject || qobject_cast<QTableWidget*>(w)) {
+            // A panel or a grid: enabled, its contents too, written grey while disabled.
+            Wlacz(w, Wlaczony);
+            ustawKolorCzcionki(w, Wlaczony ? ui::clWindowText : ui::clGray);
+            UstawDostepnosc(w, Wlaczony);
+        } else {
+            Wlacz(w, Wlaczony);
+        }
+    }
+}
+
+void TfrmPomiar::cbMierzonyClick() {
+    TGenPomCzynnika* M = BiezPomiar;
+    const bool PrzezUzytkownika = !m_przezOkno;
+    if (cbMierzony->isChecked()) {
+        if (PrzezUzytkownika && !eData->text().isEmpty() && Sesja)
+            SprawdzDateOswietl(true, Sesja->Data, core::toDateTime(core::StrToDate(eData->text())));
+        for (int i = 0; i < pcDanePom->count(); ++i) {
+            UstawDostepnosc(pcDanePom->widget(i), true);
+            if (i > 0 && M && M->DajCzynnik()) M->DajCzynnik()->UstawFormPoOdblok(*M);
+        }
+        if (PrzezUzytkownika && Sesja && Sesja->MoznaKas && M && M->DajCzynnik()) {
+            M->DajCzynnik()->UaktWartDopPom(*M);
+            M->DajCzynnik()->OdswiezForm(*M);
+        }
+        UstawPrzyciski();
+    } else {
+        for (int i = 0; i < pcDanePom->count(); ++i)
+            UstawDostepnosc(pcDanePom->widget(i), false);
+    }
+    m_przezOkno = false;
+    const bool Mierzony = cbMierzony->isChecked();
+    Wlacz(bKopiuj, Mierzony);
+    Wlacz(bWstaw, Mierzony);
+    if (!Mierzony)
+        for (QWidget* b : {static_cast<QWidget*>(bDanePom), static_cast<QWidget*>(bWydrPPom),
+                           static_cast<QWidget*>(bWydrSPom)})
+            b->setEnabled(false);
+}
+
+void TfrmPomiar::UstawPrzyciski() {
+    TGenPomCzynnika* N = Wybrany();
+    if (!N) return;
+    TGenCzynnik* Rodzaj = N->DajCzynnik();
+    const bool Szczegolowe = N->Status == 2 || N->Status == 3;
+    Wlacz(bWydrPPom, Szczegolowe);
+    Wlacz(bWydrSPom, Szczegolowe);
+    for (int i = 1; i < pcDanePom->count(); ++i)
+        UstawDostepnosc(pcDanePom->widget(i), !Szczegolowe);
+    if (Rodzaj) {
+        if (Szczegolowe)
+            Rodzaj->UstawFormPoZablok(*N);
+        else
+            Rodzaj->UstawFormPoOdblok(*N);
+    }
+    // A factor without a detail card, or without a card editor of its family.
+    const bool Karta = Rodzaj && Rodzaj->MaKarteSzczeg(*N) && FamilyRegistry::exists() &&
+                       FamilyRegistry::current().cardEditor(N->DajIdCzynn(), N->DajWersjeKarty());
+    if (!Karta) bDanePom->setEnabled(false);
+    const core::TPrawaDostepu& P = core::Prawa();
+    if (P.WKARTPOMP == core::pdBrak) bWydrPPom->setEnabled(false);
+    if (P.WKARTPOMS == core::pdBrak) bWydrSPom->setEnabled(false);
+    const int R = PrawoCzynnika(*N);
+    if (R == core::pdBrak)
+        for (QWidget* b : {static_cast<QWidget*>(bDanePom), static_cast<QWidget*>(bWydrPPom),
+                           static_cast<QWidget*>(bWydrSPom)})
+            b->setEnabled(false);
+    if (R < core::pdPelny) {
+        cbDanePom->setChecked(false);
+        cbDanePom->setEnabled(false);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{eData, eKto, eKodUp, eNazwLab, eCzasEksp, eZrodloZagr, eMiejsce,
+                                             eOpisPracy, eAparatura, cbPracow, dtPomiar, cbLab})
+            w->setEnabled(false);
+    }
+    // The final grade is changed only with the full right on the factor.
+    for (QRadioButton* r : {rbOcenaKoncDuze, rbOcenaKoncSrednie, rbOcenaKoncMale})
+        r->setEnabled(R == core::pdPelny);
+    if (P.PSRODOCHR == core::pdBrak) bOchrony->setEnabled(false);
+    if (P.PMETPOM == core::pdBrak) bMetodyPomiaru->setEnabled(false);
+    if (P.PWYPADCHOR == core::pdBrak) bWypadki->setEnabled(false);
+    if (P.PDODINFOR == core::pdBrak) bUwagi->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// General data
+
+void TfrmPomiar::UstawKolorTerminu(bool Wlasny) {
+    ustawTlo(eNastBad, Wlasny ? kKolorTerminuWlasnego : kKolorTerminuProgramu);
+}
+
+QDate TfrmPomiar::DataZEdycji() const {
+    return eData->text().isEmpty() ? QDate() : core::StrToDate(eData->text());
+}
+
+void TfrmPomiar::ZapiszDaneOgolne(TGenPomCzynnika& M) {
+    const std::optional<double> Czas = core::TryStrToFloat(eCzasEksp->text());
+    if (!Czas) throw core::Exception(u"Niepoprawny format danych: pole - czas ekspozycji."_s);
+    M.DataPom = core::toDateTime(DataZEdycji());
+    M.CzasEksp = float(*Czas);
+    M.Jednostka = M.DajJednCzasuEksp();
+    M.MiejscePom = eMiejsce->text();
+    M.ZrodloZagr = eZrodloZagr->text();
+    M.KtoWykonal = eKto->text();
+    M.KodUpraw = eKodUp->text();
+    M.NazwaLab = eNazwLab->text();
+    M.Aparatura = eAparatura->text();
+    M.OpisPracy = eOpisPracy->text();
+    const int Lab = cbLab->findText(eNazwLab->text(), Qt::MatchExactly);
+    M.IdLab = Lab >= 0 ? cbLab->itemData(Lab).toInt() : 0;
+    M.TermNastBad = eNastBad->text().isEmpty() ? 0 : core::toDateTime(core::StrToDate(eNastBad->text()));
+    M.Mierzony = cbMierzony->isChecked() ? 1 : 0;
+    M.OcenaKonc = OcenaZGrupy(rbOcenaKoncMale, rbOcenaKoncSrednie, rbOcenaKoncDuze, gbOcena);
+    M.OcenaKomp = OcenaZGrupy(rbOcenaKompMale, rbOcenaKompSrednie, rbOcenaKompDuze, gbKompLaczna);
+    M.OcenaM = OcenaZGrupy(rbOcenaMzczMale, rbOcenaMzczSrednie, rbOcenaMzczDuze, gbMezczyzni);
+    M.OcenaK = OcenaZGrupy(rbOcenaKbtMale, rbOcenaKbtSrednie, rbOcenaKbtDuze, gbKobiety);
+    M.OcenaKC = OcenaZGrupy(rbOcenaKbtWCMale, rbOcenaKbtWCSrednie, rbOcenaKbtWCDuze, gbKobCiez);
+    M.OcenaMl = OcenaZGrupy(rbOcenaMldcMale, rbOcenaMldcSrednie, rbOcenaMldcDuze, gbMlodociani);
+    const int Osoba = cbPracow->currentIndex();
+    M.IdPracow = Osoba >= 0 && Osoba < m_zatrudnieni.size() ? m_zatrudnieni[Osoba].IdPrac : -1;
+    M.ZmTerm = cbNastBad->isChecked() ? 1 : 0;
+    M.GrZatr = DajGrupyZatrudnionych();
+}
+
+int TfrmPomiar::OcenaZGrupy(QRadioButton* Male, QRadioButton* Srednie, QRadioButton* Duze,
+                            QGroupBox* Ramka) const {
+    return 10 * int(Male->isChecked()) + 20 * int(Srednie->isChecked()) + 30 * int(Duze->isChecked()) +
+           (czerwonyTytul(Ramka) ? 40 : 0);
+}
+
+void TfrmPomiar::PokazDaneOgolne(TGenPomCzynnika& M) {
+    eData->setText(M.DataPom == 0 ? QString() : core::DateToStr(core::toQDate(M.DataPom)));
+    eMiejsce->setText(M.MiejscePom);
+    eCzasEksp->setText(core::FormatujLiczbe(M.CzasEksp));
+    eZrodloZagr->setText(M.ZrodloZagr);
+    eKto->setText(M.KtoWykonal);
+    eKodUp->setText(M.KodUpraw);
+    eNazwLab->setText(M.NazwaLab);
+    if (M.IdLab != 0) {
+        const int i = cbLab->findData(M.IdLab);
+        if (i >= 0) cbLab->setCurrentIndex(i);
+    }
+    eNastBad->setText(M.TermNastBad == 0 ? QString() : core::DateToStr(core::toQDate(M.TermNastBad)));
+    core::SilentCheck(cbMierzony, M.Mierzony != 0);
+    lCzasEksp->setText(u"Czas ekspozycji "_s + M.DajJednCzasuEksp());
+    // The stored grades (none for a grade not given): a kind whose panel rates again replaces
+    // them through the callback, a kind without a panel keeps them as they are, and nothing of
+    // the factor shown before stays on the group boxes.
+    auto pokaz = [this](QRadioButton* m, QRadioButton* s, QRadioButton* d, QGroupBox* g, int Ocena) {
+        const bool Poprawna = Ocena == 10 || Ocena == 20 || Ocena == 30 || Ocena == 40;
+        UstawOceneRyzyka(m, s, d, g, Poprawna ? Ocena : 0);
+    };
+    pokaz(rbOcenaMzczMale, rbOcenaMzczSrednie, rbOcenaMzczDuze, gbMezczyzni, M.OcenaM);
+    pokaz(rbOcenaKbtMale, rbOcenaKbtSrednie, rbOcenaKbtDuze, gbKobiety, M.OcenaK);
+    pokaz(rbOcenaKbtWCMale, rbOcenaKbtWCSrednie, rbOcenaKbtWCDuze, gbKobCiez, M.OcenaKC);
+    pokaz(rbOcenaMldcMale, rbOcenaMldcSrednie, rbOcenaMldcDuze, gbMlodociani, M.OcenaMl);
+    pokaz(rbOcenaKompMale, rbOcenaKompSrednie, rbOcenaKompDuze, gbKompLaczna, M.OcenaKomp);
+    pokaz(rbOcenaKoncMale, rbOcenaKoncSrednie, rbOcenaKoncDuze, gbOcena, M.OcenaKonc);
+    PokazOpisOchron(M);
+    {
+        const QSignalBlocker b(cbPracow);
+        int Indeks = -1;
+        for (int i = 0; i < m_zatrudnieni.size(); ++i)
+            if (M.IdPracow != -1 && m_zatrudnieni[i].IdPrac == M.IdPracow) Indeks = i;
+        cbPracow->setCurrentIndex(Indeks);
+        if (Indeks < 0) cbPracow->setEditText(QString());
+    }
+    eAparatura->setText(M.Aparatura);
+    eOpisPracy->setText(M.OpisPracy);
+    core::SilentCheck(cbNastBad, M.ZmTerm == 1);
+    eNastBad->setReadOnly(!cbNastBad->isChecked());
+    UstawKolorTerminu(cbNastBad->isChecked());
+}
+
+QString TfrmPomiar::DajOpisOchron(const TGenPomCzynnika& M) {
+    QString t;
+    auto linia = [&t](const QString& s) { t += s + kCrLf; };
+    auto blok = [&](const QString& Tytul, const QStringList& Pozycje) {
+        linia(Tytul);
+        for (const QString& p : Pozycje)
+            linia(p);
+        linia(kSeparator);
+    };
+    if (core::Opcje().Operacyjni)
+        blok(u"Badanie (data, nazwa) :"_s,
+             M.OpisBadania.isEmpty() ? QStringList() : QStringList{M.OpisBadania});
+    QStringList Osobiste, Zbiorowe, Metody, Pomiary;
+    for (const TvoRodzOchrOsob& o : M.OchrOsob)
+        Osobiste << o.Nazwa;
+    for (const TvoRodzOchrZb& o : M.OchrZb)
+        Zbiorowe << o.NazwaOchrZb;
+    for (const TMetZmRyz& m : M.MetZmRyz)
+        Metody << m.Nazwa;
+    for (const TAdmMetody& m : M.Metody)
+        Pomiary << m.Symbol;
+    blok(u"Środki ochrony indywidualnej :"_s, Osobiste);
+    blok(u"Środki ochrony zbiorowej :"_s, Zbiorowe);
+    blok(u"Metody zmniejszania ryzyka :"_s, Metody);
+    blok(u"Metody pomiarów :"_s, Pomiary);
+    blok(u"Wypadki :"_s, {M.Wypadki});
+    if (M.ChorZawod == 99) {
+        blok(u"Nie stwierdzono choroby zawodowej"_s, {});
+    } else if (M.ChorZawod != 0) {
+        QString Nazwa;
+        db::Transaction Tr(core::DajBazeDanych());
+        db::Query q(Tr, u"SELECT Nazwa FROM DChorZaw WHERE ID = :Id"_s);
+        q.bind(u"Id"_s, M.ChorZawod).exec();
+        if (q.next()) Nazwa = q.value(0).toString();
+        Tr.commit();
+        blok(u"Choroba zawodowa : "_s + Nazwa, {});
+    }
+    linia(u"Inne następstwa dla zdrowia :"_s);
+    linia(M.InneNast);
+    return t;
+}
+
+void TfrmPomiar::PokazOpisOchron(const TGenPomCzynnika& M) {
+    mmOchrPom->setPlainText(doMemo(DajOpisOchron(M)));
+}
+
+void TfrmPomiar::cbPracowExit() {
+    if (cbPracow->currentText().isEmpty()) cbPracow->setCurrentIndex(-1);
+}
+
+void TfrmPomiar::cbLabClick() {
+    eNazwLab->setText(cbLab->currentText());
+}
+
+void TfrmPomiar::CzytajLaboratoria() {
+    const QSignalBlocker b(cbLab);
+    cbLab->clear();
+    db::Transaction Tr(core::DajBazeDanych());
+    db::Query q(Tr, u"SELECT SkrotNazwa, Id FROM OLab ORDER BY SkrotNazwa"_s);
+    q.exec();
+    while (q.next())
+        cbLab->addItem(q.value(0).toString(), q.value(1).toInt());
+    Tr.commit();
+    cbLab->setCurrentIndex(-1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grades
+
+void TfrmPomiar::UstawOceneRyzyka(QRadioButton* Male, QRadioButton* Srednie, QRadioButton* Duze,
+                                  QGroupBox* Ramka, int Ocena) {
+    for (QRadioButton* r : {Male, Srednie, Duze}) {
+        ustawTlo(r, kKolorFormy);
+        core::SilentCheck(r, false);
+    }
+    ustawKolorCzcionki(Ramka, ui::clWindowText);
+    switch (Ocena) {
+    case 0:
+        break;
+    case 40:
+        ustawKolorCzcionki(Ramka, ui::clRed);
+        break;
+    case 10:
+        core::SilentCheck(Male, true);
+        ustawTlo(Male, ui::clGreen);
+        break;
+    case 20:
+        core::SilentCheck(Srednie, true);
+        ustawTlo(Srednie, ui::clYellow);
+        break;
+    case 30:
+        core::SilentCheck(Duze, true);
+        ustawTlo(Duze, ui::clRed);
+        break;
+    default:
+        ui::prompter().warning(u"Ostrzeżenie"_s,
+                               u" Błąd wewnętrzny! Niewłaściwa ocena ryzyka w UstawOceneRyzyka : "_s +
+                                   QString::number(Ocena),
+                               this);
+        break;
+    }
+}
+
+void TfrmPomiar::rbOcenaKoncClick(int Ocena) {
+    UstawOceneRyzyka(rbOcenaKoncMale, rbOcenaKoncSrednie, rbOcenaKoncDuze, gbOcena, Ocena);
+}
+
+void TfrmPomiar::gbOcenaClick() {
+    if (!rbOcenaKoncDuze->isEnabled()) return;
+    if (czerwonyTytul(gbOcena)) {
+        ustawKolorCzcionki(gbOcena, ui::clBlack);
+        return;
+    }
+    for (QRadioButton* r : {rbOcenaKoncMale, rbOcenaKoncSrednie, rbOcenaKoncDuze}) {
+        ustawTlo(r, kKolorFormy);
+        core::SilentCheck(r, false);
+    }
+    ustawKolorCzcionki(gbOcena, ui::clRed);
+}
+
+void TfrmPomiar::CzyscOceny() {
+    for (QRadioButton* r : findChildren<QRadioButton*>()) {
+        if (!r->objectName().contains(u"rbOcena"_s)) continue;
+        core::SilentCheck(r, false);
+        ustawTlo(r, kKolorFormy);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Combined exposure of the kinds that share one
+
+void TfrmPomiar::OdswiezChemPyly() {
+    if (!Sesja) return;
+    for (const auto& P : Sesja->Pomiary()) {
+        TGenCzynnik* K = P->DajCzynnik();
+        if (!K || !(factorKindFlags(K->ClassName()) & kfSumaKrotnosci)) continue;
+        K->DajTabyDlaCzynnika(*P, [this](int M, int Ko, int KC, int Ml, core::TDateTime T) {
+            UstawOcenyGrup(M, Ko, KC, Ml, T);
+        });
+        K->OdswiezForm(*P);
+    }
+}
+
+void TfrmPomiar::ZapiszSumyKrotn() {
+    for (int i = 0; i < lbCzynniki->count(); ++i) {
+        auto* P =
+            reinterpret_cast<TGenPomCzynnika*>(lbCzynniki->item(i)->data(Qt::UserRole).value<quintptr>());
+        TGenCzynnik* K = P->DajCzynnik();
+        if (!K || !(factorKindFlags(K->ClassName()) & kfSumaKrotnosci)) continue;
+        {
+            const QSignalBlocker b(lbCzynniki);
+            lbCzynniki->setCurrentRow(i);
+        }
+        lbCzynnikiClick();
+        K->ZapiszSumeKrotn(*P);
+    }
+}
+
+void TfrmPomiar::CzyscSumyKrotn() {
+    if (!Sesja) return;
+    for (const auto& P : Sesja->Pomiary()) {
+        TGenCzynnik* K = P->DajCzynnik();
+        if (K && (factorKindFlags(K->ClassName()) & kfSumaKrotnosci)) K->CzyscSumeKrotn(*P);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Detail data
+
+void TfrmPomiar::bDanePomClick() {
+    SprawdzNiepewnosc = false;
+    if (eData->text().isEmpty()) {
+        ui::prompter().message(u"Nieokreślona data pomiaru !"_s, this);
+        eData->setFocus();
+        return;
+    }
+    TGenPomCzynnika* M = Wybrany();
+    if (!M || !Sesja) return;
+    TGenCzynnik* Rodzaj = M->DajCzynnik();
+    const int F = M->DajIdCzynn();
+    const int V = M->DajWersjeKarty();
+    ZapiszDaneOgolne(*M);
+    if (Rodzaj) Rodzaj->ZczytajTabyDlaCzynnika(*M);
+    // The measurement is committed before the editor works on it through its own connection; a
+    // failed store opens no editor. A user who may only read the factor writes nothing.
+    auto zapisz = [this](TGenPomCzynnika& P) {
+        if (PrawoCzynnika(P) < core::pdPelny) return true;
+        return db::guarded(
+            [&] {
+                db::Transaction Tr(core::DajBazeDanych());
+                P.DBUpdatePom(Tr);
+                Tr.commit();
+            },
+            this);
+    };
+    if (!zapisz(*M)) return;
+    if (EdytujKarte) EdytujKarte(M->Id, Sesja->ID, F, V);
+
+    db::guarded(
+        [&] {
+            db::Transaction Tr(core::DajBazeDanych());
+            if (Rodzaj) Rodzaj->DBReadDanePom(Sesja->ID, *M, Tr);
+            M->DBReadOgolne(Tr);
+            Tr.commit();
+        },
+        this);
+    PokazDaneOgolne(*M);
+    if (Rodzaj) Rodzaj->UaktWartDopPom(*M);
+    SprawdzNiepewnosc = true;
+    if (Rodzaj) Rodzaj->OdswiezForm(*M);
+    UstawPrzyciski();
+    OdswiezWartWprowadzone(M);
+    if (BiezPomiar) {
+        ZapiszDaneOgolne(*BiezPomiar);
+        zapisz(*BiezPomiar);
+    }
+}
+
+} // namespace kelm::framework

@@ -1,0 +1,667 @@
+// The measurement-session window on a database copy with the test family's noise kind (its
+// entry panel and rating) and stand-ins for the other families: opening, the grades a panel
+// reports, the employees, the dates, the rights, saving all or nothing and finding everything
+// again after reopening.
+
+#include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/modal_result.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "framework/factor_manager.h"
+#include "framework/measurement_session_window.h"
+#include "framework/session.h"
+#include "framework/session_employment.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/tcolor.h"
+#include "support/families.h"
+#include "support/scripted_prompter.h"
+#include "support/test_db.h"
+#include "support/test_env.h"
+#include "test_family.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::framework;
+using kelm::test::TCzynnikTestowy;
+using kelm::test::TPomTestowy;
+using kelm::ui::Answer;
+using kelm::ui::PromptKind;
+
+namespace {
+
+constexpr int kStan = 900030;
+const QDate kDataSesji(2024, 3, 1);
+
+class SessionWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::core::resetProgramState();
+        kelm::core::resetOpcje();
+        FamilyRegistry& r = kelm::test::freshFamilies();
+        kelm::test::registerTestFamily(r);
+        r.registerStandInKinds();
+        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
+        kelm::test::createTestFamilyTables(db());
+        kelm::core::programState().ProgramFolder = kelm::test::freshDir(u"session-window"_s);
+        kelm::core::programState().DataStanu = QDate(2024, 6, 30);
+        login(2);
+        exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
+             u"VALUES (:Id, 0, 0, 1, 'Szlifierz', 'T1', '2000-01-01')"_s,
+             {{u"Id"_s, kStan}});
+        exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
+             {{u"Id"_s, kStan}});
+        czynnik(30001);
+        kind = static_cast<TCzynnikTestowy*>(ZarzadcaCzynnikow().DajCzynnik(10));
+    }
+    void TearDown() override {
+        window.reset();
+        stanowisko.reset();
+        kelm::test::dropFamilies();
+        kelm::core::resetZalogowanegoUzytkownika();
+        kelm::core::resetOpcje();
+        kelm::core::resetProgramState();
+    }
+
+    static kelm::db::Database& db() { return kelm::core::DajBazeDanych(); }
+    static void exec(const QString& sql, const kelm::db::Params& p = {}) { db().exec(sql, p); }
+    static QVariant value(const QString& sql, const kelm::db::Params& p = {}) { return db().scalar(sql, p); }
+
+    static void login(int right, const QString& lowered = {}, int to = 0) {
+        kelm::core::TPrawaDostepu::Wartosci w;
+        w.fill(right);
+        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>(w);
+        if (lowered == u"PHALAS"_s) prawa->PHALAS = to;
+        kelm::core::ustawZalogowanegoUzytkownika({1, u"admin"_s, u"admin"_s, prawa});
+    }
+    static void czynnik(int id) {
+        exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:St, :Id, 0)"_s,
+             {{u"St"_s, kStan}, {u"Id"_s, id}});
+    }
+    static void pracownik(int id, int plec, QDate od, QDate doDnia = {},
+                          const QString& nazwisko = u"Kowalski"_s) {
+        exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (:Id, :N, 'Jan', :P)"_s,
+             {{u"Id"_s, id}, {u"N"_s, nazwisko}, {u"P"_s, plec}});
+        exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr, DataZak) VALUES (:Id, :St, :Od, :Do)"_s,
+             {{u"Id"_s, id},
+              {u"St"_s, kStan},
+              {u"Od"_s, od},
+              {u"Do"_s, doDnia.isValid() ? QVariant(doDnia) : QVariant()}});
+    }
+
+    TStanowisko& st() {
+        if (!stanowisko)
+            stanowisko =
+                std::make_unique<TStanowisko>(kStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
+        return *stanowisko;
+    }
+    TSesjaPom& nowaSesja(const QDate& data = kDataSesji, const QString& nazwa = u"Pomiary"_s) {
+        kelm::db::Transaction tr(db());
+        TSesjaPom& s = st().DodajSesje(nazwa, data, tr);
+        tr.commit();
+        return s;
+    }
+    // The session's window, open (not modal) on the session.
+    TfrmPomiar& otworz(TSesjaPom& s) {
+        window = std::make_unique<TfrmPomiar>();
+        EXPECT_TRUE(window->Otworz(&s));
+        window->show();
+        kelm::test::pumpEvents();
+        return *window;
+    }
+    // Reads the session again from the database on a fresh workstation object.
+    TSesjaPom& ponownie() {
+        window.reset();
+        stanowisko.reset();
+        return *st().DajSesje().object(0);
+    }
+    void wybierz(const QString& nazwa) {
+        const auto found = window->lbCzynniki->findItems(nazwa, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << nazwa.toStdString();
+        window->lbCzynniki->setCurrentItem(found.first());
+    }
+    static bool czerwony(const QGroupBox* g) {
+        return g->palette().color(QPalette::WindowText) == kelm::ui::toQColor(kelm::ui::clRed);
+    }
+    // The grade a group of the window shows, read as the window reads it.
+    static int ocena(QRadioButton* male, QRadioButton* srednie, QRadioButton* duze, QGroupBox* g) {
+        return 10 * male->isChecked() + 20 * srednie->isChecked() + 30 * duze->isChecked() +
+               (czerwony(g) ? 40 : 0);
+    }
+    int ocenaKoncowa() const {
+        return ocena(window->rbOcenaKoncMale, window->rbOcenaKoncSrednie, window->rbOcenaKoncDuze,
+                     window->gbOcena);
+    }
+    int ocenaLaczna() const {
+        return ocena(window->rbOcenaKompMale, window->rbOcenaKompSrednie, window->rbOcenaKompDuze,
+                     window->gbKompLaczna);
+    }
+    std::array<int, 4> ocenyGrup() const {
+        TfrmPomiar& w = *window;
+        return {ocena(w.rbOcenaMzczMale, w.rbOcenaMzczSrednie, w.rbOcenaMzczDuze, w.gbMezczyzni),
+                ocena(w.rbOcenaKbtMale, w.rbOcenaKbtSrednie, w.rbOcenaKbtDuze, w.gbKobiety),
+                ocena(w.rbOcenaKbtWCMale, w.rbOcenaKbtWCSrednie, w.rbOcenaKbtWCDuze, w.gbKobCiez),
+                ocena(w.rbOcenaMldcMale, w.rbOcenaMldcSrednie, w.rbOcenaMldcDuze, w.gbMlodociani)};
+    }
+
+    std::unique_ptr<TStanowisko> stanowisko;
+    std::unique_ptr<TfrmPomiar> window;
+    TCzynnikTestowy* kind = nullptr;
+};
+
+TEST_F(SessionWindow, ASessionWithoutMeasurementsIsNotOpened) {
+    kelm::test::PrompterGuard prompts;
+    exec(
+        u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data, moznaKas) VALUES (990001, :St, 'Pusta', '2024-01-01', 'T')"_s,
+        {{u"St"_s, kStan}});
+    prompts->expectWarning(
+        u" Pusta sesja! W chwili jej utworzenia ze stanowiskiem nie były związane żadne czynniki!"_s);
+    window = std::make_unique<TfrmPomiar>();
+    EXPECT_FALSE(window->Otworz(st().DajSesje().object(0)));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SessionWindow, GradesReportedByThePanel) {
+    kelm::test::PrompterGuard prompts;
+    pracownik(990101, 1, QDate(2010, 1, 1));
+    pracownik(990102, 1, QDate(2010, 1, 1));
+    TfrmPomiar& w = otworz(nowaSesja());
+    EXPECT_EQ(w.windowTitle(), u"Sesja pomiarowa - Pomiary / Stanowisko - Szlifierz"_s);
+    EXPECT_EQ(w.gbMezczyzni->title(), u"Mężczyźni: 2"_s);
+    w.eData->setText(u"2024-03-01"_s);
+    ASSERT_TRUE(kind->UstawOceny);
+
+    // Code 12 with two men: the juveniles' red caption, the men alone decide, 36 months.
+    kind->UstawOceny(12, 12, 12, 12, 0);
+    EXPECT_EQ(ocenyGrup(), (std::array<int, 4>{10, 10, 10, 40}));
+    EXPECT_TRUE(czerwony(w.gbMlodociani));
+    EXPECT_FALSE(w.rbOcenaMldcDuze->isChecked());
+    EXPECT_EQ(ocenaLaczna(), 10);
+    EXPECT_EQ(ocenaKoncowa(), 10);
+    EXPECT_EQ(w.OkresBadan, 36);
+    EXPECT_EQ(w.eNastBad->text(), u"2027-03-01"_s);
+
+    // Code 13 empties the next date.
+    kind->UstawOceny(13, 13, 13, 13, 0);
+    EXPECT_EQ(w.OkresBadan, -1);
+    EXPECT_EQ(w.eNastBad->text(), QString());
+
+    // A date from the panel gives the period.
+    kind->UstawOceny(20, 20, 20, 20, kelm::core::toDateTime(QDate(2025, 3, 1)));
+    EXPECT_EQ(w.eNastBad->text(), u"2025-03-01"_s);
+    EXPECT_EQ(w.OkresBadan, 12);
+
+    // An own date is not replaced; an unmeasured factor gets none.
+    w.cbNastBad->click();
+    kind->UstawOceny(30, 30, 30, 30, 0);
+    EXPECT_EQ(w.eNastBad->text(), u"2025-03-01"_s);
+    EXPECT_EQ(ocenaKoncowa(), 30);
+}
+
+TEST_F(SessionWindow, CodesWithPeriodsAndAWorkstationWithoutEmployees) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz(nowaSesja());
+    w.eData->setText(u"2024-03-01"_s);
+    kind->UstawOceny(20, 20, 20, 20, 0);
+    EXPECT_EQ(ocenyGrup(), (std::array<int, 4>{20, 20, 20, 20}));
+    EXPECT_EQ(ocenaLaczna(), 0) << "nobody employed";
+    EXPECT_EQ(ocenaKoncowa(), 0);
+    EXPECT_EQ(w.eNastBad->text(), u"2024-03-01"_s) << "period 0: the measurement date";
+
+    pracownik(990201, 1, QDate(2010, 1, 1));
+    pracownik(990202, 2, QDate(2010, 1, 1));
+    w.CzytajZatrudnionych(kStan, kelm::core::toDateTime(kDataSesji));
+    kind->UstawOceny(2012, 3006, 9900, 9900, 0);
+    EXPECT_EQ(ocenyGrup(), (std::array<int, 4>{20, 30, 0, 0}));
+    EXPECT_EQ(ocenaLaczna(), 30);
+    EXPECT_EQ(w.OkresBadan, 6);
+    EXPECT_EQ(w.eNastBad->text(), u"2024-09-01"_s);
+}
+
+TEST_F(SessionWindow, ForbiddenWorkIsTheRedCaptionOfTheFinalGrade) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz(nowaSesja());
+    w.rbOcenaKoncSrednie->click();
+    EXPECT_EQ(ocenaKoncowa(), 20);
+    w.gbOcenaClick();
+    EXPECT_TRUE(czerwony(w.gbOcena));
+    EXPECT_FALSE(w.rbOcenaKoncSrednie->isChecked());
+    TGenPomCzynnika& p = *w.BiezPomiar;
+    w.ZapiszDaneOgolne(p);
+    EXPECT_EQ(p.OcenaKonc, 40);
+    w.gbOcenaClick();
+    EXPECT_FALSE(czerwony(w.gbOcena));
+    w.ZapiszDaneOgolne(p);
+    EXPECT_EQ(p.OcenaKonc, 0);
+
+    prompts->expectWarning(u" Błąd wewnętrzny! Niewłaściwa ocena ryzyka w UstawOceneRyzyka : 25"_s);
+    w.UstawOceneRyzyka(w.rbOcenaKoncMale, w.rbOcenaKoncSrednie, w.rbOcenaKoncDuze, w.gbOcena, 25);
+    EXPECT_EQ(ocenaKoncowa(), 0);
+}
+
+TEST_F(SessionWindow, PagesFollowTheFactorAndTheRights) {
+    kelm::test::PrompterGuard prompts;
+    czynnik(40010);
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    const QString pole = w.lbCzynniki->item(1)->text();
+    ASSERT_EQ(w.lbCzynniki->item(0)->text(), u"Hałas"_s);
+    // The noise panel on the first entry page; the 0 Hz - 300 GHz field has none and no exposure time.
+    EXPECT_EQ(w.LiczbaPaneli, 1);
+    EXPECT_EQ(w.pcDanePom->tabText(1), u"Hałas - pomiar"_s);
+    EXPECT_TRUE(w.pcDanePom->isTabVisible(1));
+    EXPECT_FALSE(w.pcDanePom->isTabVisible(2));
+    EXPECT_EQ(kind->form().gbTest->parentWidget(), w.ts[0]);
+    EXPECT_FALSE(w.eCzasEksp->isHidden());
+    wybierz(pole);
+    EXPECT_TRUE(w.eCzasEksp->isHidden());
+    EXPECT_TRUE(w.lCzasEksp->isHidden());
+    EXPECT_EQ(w.LiczbaPaneli, 0);
+    EXPECT_FALSE(w.pcDanePom->isTabVisible(1));
+    EXPECT_EQ(kind->form().gbTest->parentWidget(), w.smietnik);
+    wybierz(u"Hałas"_s);
+    EXPECT_FALSE(w.eCzasEksp->isHidden());
+    EXPECT_TRUE(w.bDanePom->isEnabled()) << "the test family has a card editor";
+
+    // The panel goes back to its form when the window is done.
+    w.Zakoncz(kelm::core::mrIgnore);
+    EXPECT_EQ(kind->form().gbTest->parentWidget(), &kind->form());
+
+    // Read only: entry pages, the measured mark, the general data and the own date are locked.
+    login(1);
+    TfrmPomiar& r = otworz(s);
+    EXPECT_FALSE(kind->form().ePoziom->isEnabled());
+    EXPECT_FALSE(r.cbMierzony->isEnabled());
+    EXPECT_TRUE(r.eNastBad->isReadOnly());
+    EXPECT_FALSE(r.cbNastBad->isEnabled());
+    EXPECT_FALSE(r.eKto->isEnabled());
+    EXPECT_FALSE(r.rbOcenaKoncMale->isEnabled());
+    EXPECT_TRUE(r.sgWartWprowadzone->item(6, 1) && !r.sgWartWprowadzone->item(6, 1)->text().isEmpty());
+    r.Zakoncz(kelm::core::mrIgnore);
+
+    // No access to noise: its entry tab is hidden, its results stay out of the grid.
+    login(2, u"PHALAS"_s, 0);
+    TfrmPomiar& n = otworz(s);
+    EXPECT_FALSE(n.pcDanePom->isTabVisible(1));
+    EXPECT_TRUE(n.cbNastBad->isHidden());
+    for (int row : {6, 7, 8})
+        EXPECT_EQ(n.sgWartWprowadzone->item(row, 1)->text(), QString()) << row;
+    EXPECT_FALSE(n.sgWartWprowadzone->item(5, 1)->text().isEmpty());
+    EXPECT_FALSE(n.bDanePom->isEnabled());
+}
+
+TEST_F(SessionWindow, TheCloseBoxAsksAndAnulujDoesNot) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    w.eKto->setText(u"Nowak"_s);
+    prompts->expect(PromptKind::YesNo, Answer::No, {}, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    prompts->expect(PromptKind::YesNo, Answer::Yes, {}, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), kelm::core::mrCancel);
+    w.Zakoncz(w.result());
+    EXPECT_EQ(s.Pomiary().front()->KtoWykonal, QString()) << "read again from the database";
+
+    TfrmPomiar& a = otworz(s);
+    a.eKto->setText(u"Nowak"_s);
+    a.bAnuluj->click();
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_EQ(a.result(), kelm::core::mrIgnore);
+    EXPECT_EQ(prompts->calls.size(), 2) << "no question for Anuluj";
+}
+
+TEST_F(SessionWindow, EmployeesOfTheSessionDate) {
+    kelm::test::PrompterGuard prompts;
+    pracownik(990301, 1, QDate(2010, 1, 1), kDataSesji, u"Adamski"_s);
+    pracownik(990302, 1, QDate(2010, 1, 1), kDataSesji.addDays(-1), u"Bartnik"_s);
+    pracownik(990303, 2, kDataSesji.addDays(1), {}, u"Cebula"_s);
+    pracownik(990304, 5, QDate(2023, 9, 1), {}, u"Dąbek"_s);
+    pracownik(990305, 3, kDataSesji, {}, u"Ekiert"_s);
+    TfrmPomiar& w = otworz(nowaSesja());
+    EXPECT_EQ(w.cbPracow->count(), 3);
+    EXPECT_EQ(w.cbPracow->itemText(0), u"Adamski Jan"_s) << "employment ending on the session date counts";
+    EXPECT_EQ(w.cbPracow->itemText(1), u"Dąbek Jan"_s);
+    EXPECT_EQ(w.IleMezczyzn, 1);
+    EXPECT_EQ(w.IleKobiet, 0);
+    EXPECT_EQ(w.IleKobietWCiazy, 1);
+    EXPECT_EQ(w.IleMlodocianych, 1);
+    EXPECT_EQ(w.IleMlodocianychKobiet, 1);
+    EXPECT_EQ(w.gbMlodociani->title(), u"Młodociani: 1"_s);
+    EXPECT_EQ(w.gbKobCiez->title(), u"Kobiety w ciąży: 1"_s);
+    EXPECT_EQ(w.DajGrupyZatrudnionych(), 1 | 4 | 8);
+}
+
+TEST_F(SessionWindow, ExposureTimeAndDatesAreCheckedOnLeavingTheirFields) {
+    kelm::test::PrompterGuard prompts;
+    czynnik(10300);
+    TfrmPomiar& w = otworz(nowaSesja(QDate(2004, 11, 9)));
+    prompts->expectWarning(u"Niepoprawny format danych: pole - czas ekspozycji."_s);
+    w.eCzasEksp->setText(u"12,5"_s);
+    EXPECT_FALSE(w.eCzasEkspExit());
+    w.eCzasEksp->setText(u"12.5"_s);
+    EXPECT_TRUE(w.eCzasEkspExit());
+
+    // A changed date the kind refuses comes back.
+    w.eData->setText(u"2004-11-10"_s);
+    w.eDataEnter();
+    w.eData->setText(u"2004-11-20"_s);
+    kind->odmowDaty = true;
+    w.eDataExit();
+    EXPECT_EQ(w.eData->text(), u"2004-11-10"_s);
+    EXPECT_FALSE(w.DataZmieniona);
+    w.eData->setText(u"2004-11-20"_s);
+    w.eDataExit();
+    EXPECT_TRUE(w.DataZmieniona);
+    EXPECT_EQ(kelm::core::toQDate(w.BiezPomiar->DataPom), QDate(2004, 11, 20));
+
+    prompts->expectWarning(u"Niepoprawna data (dzisiejsza data: "_s);
+    w.eDataEnter();
+    w.eData->setText(u"2004-13-40"_s);
+    w.eDataExit();
+    EXPECT_EQ(w.eData->text(), u"2004-11-20"_s);
+
+    // Illuminance dated before 2004-11-09 in a session of that day: Yes takes the reference date.
+    wybierz(u"Oświetlenie - natężenie"_s);
+    w.eDataEnter();
+    w.eData->setText(u"2004-11-08"_s);
+    prompts->expectMessage(u" Data pomiaru niezgodna z datą sesji pomiarowej. "_s);
+    prompts->expect(PromptKind::YesNo, Answer::Yes, {}, u"Czy zmienić datę pomiaru na datę aktualną ?"_s);
+    w.eDataExit();
+    EXPECT_EQ(w.eData->text(), u"2024-06-30"_s);
+
+    // The own next date: emptied, it means no further measurement; a wrong date is refused.
+    w.cbNastBad->click();
+    EXPECT_FALSE(w.eNastBad->isReadOnly());
+    w.eNastBad->clear();
+    prompts->expectMessage(
+        u" Brak konieczności dokonywania pomiarów danego czynnika zostanie oznaczony przez datę: "
+        u"9999-01-01"_s);
+    w.eNastBadExit();
+    EXPECT_EQ(w.eNastBad->text(), u"9999-01-01"_s);
+    w.eNastBad->setText(u"jutro"_s);
+    prompts->expectWarning(u"Niepoprawna data"_s);
+    w.eNastBadExit();
+}
+
+TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
+    kelm::test::PrompterGuard prompts;
+    pracownik(990401, 1, QDate(2010, 1, 1));
+    TSesjaPom& s = nowaSesja();
+    exec(u"ALTER TABLE PTESTPOM ADD CONSTRAINT CHK_PTESTPOM CHECK (POZIOM < 200)"_s);
+    TfrmPomiar& w = otworz(s);
+    w.eKto->setText(u"Nowak"_s);
+    w.eData->setText(u"2024-03-01"_s);
+    kind->form().ePoziom->setText(u"250"_s);
+    prompts->expectWarning(u"CHK_PTESTPOM"_s);
+    w.bOK->click();
+    EXPECT_TRUE(w.isVisible()) << "the window stays open with what was typed";
+    EXPECT_EQ(w.eKto->text(), u"Nowak"_s);
+    const kelm::db::Params sesja{{u"S"_s, s.ID}};
+    EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
+
+    // A failure that is no database error is shown as well.
+    kind->form().ePoziom->setText(u"83"_s);
+    kind->failNextStore = true;
+    prompts->expectWarning(u"Błąd testowy zapisu"_s);
+    w.bOK->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
+
+    w.bOK->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), kelm::core::mrOk);
+    EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(),
+              u"Nowak"_s);
+    EXPECT_FLOAT_EQ(value(u"SELECT POZIOM FROM PTESTPOM WHERE IDSesjaPom = :S"_s, sesja).toFloat(), 83.0f);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStan}})
+                  .toInt(),
+              1);
+}
+
+TEST_F(SessionWindow, TheEditsHoldWhatTheirColumnsHold) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    const QList<QPair<QLineEdit*, QString>> pola{
+        {w.eNazwLab, u"NAZWALAB"_s},   {w.eKto, u"KTOWYKONAL"_s},        {w.eKodUp, u"KODUPRAW"_s},
+        {w.eMiejsce, u"MIEJSCEPOM"_s}, {w.eZrodloZagr, u"ZRODLOZAGR"_s}, {w.eAparatura, u"APARATURA"_s},
+        {w.eOpisPracy, u"OPISPRACY"_s}};
+    for (const auto& [edycja, kolumna] : pola) {
+        const int dlugosc =
+            value(u"SELECT f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON "
+                  u"f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE WHERE r.RDB$RELATION_NAME = 'PCZYNSES' AND "
+                  u"r.RDB$FIELD_NAME = :K"_s,
+                  {{u"K"_s, kolumna}})
+                .toInt();
+        EXPECT_EQ(edycja->maxLength(), dlugosc) << kolumna.toStdString();
+        edycja->setText(QString(edycja->maxLength(), u'ż'));
+    }
+    w.bOK->click();
+    ASSERT_EQ(w.result(), kelm::core::mrOk);
+    for (const auto& [edycja, kolumna] : pola)
+        EXPECT_EQ(value(u"SELECT "_s + kolumna + u" FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, s.ID}})
+                      .toString()
+                      .size(),
+                  edycja->maxLength())
+            << kolumna.toStdString();
+}
+
+TEST_F(SessionWindow, WhatIsSavedIsFoundAgainAfterReopening) {
+    kelm::test::PrompterGuard prompts;
+    // Two more factors whose names sort differently by the Polish alphabet than by code points.
+    exec(
+        u"INSERT INTO DCzynn VALUES (2101, 'łańcuchy i liny', '2101', 'TCzynnikMech', 120, 'PMech', 0, '')"_s);
+    exec(
+        u"INSERT INTO DCzynn VALUES (2102, 'Zawieszone ładunki', '2102', 'TCzynnikMech', 120, 'PMech', 0, '')"_s);
+    czynnik(2101);
+    czynnik(2102);
+    pracownik(990501, 1, QDate(2010, 1, 1), {}, u"Adamski"_s);
+    pracownik(990502, 2, QDate(2010, 1, 1), {}, u"Bartnik"_s);
+    nowaSesja();
+    TfrmPomiar& w = otworz(*st().DajSesje().object(0));
+    const QStringList kolejnosc{u"Hałas"_s, u"łańcuchy i liny"_s, u"Zawieszone ładunki"_s};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.lbCzynniki->item(i)->text(), kolejnosc[i]);
+
+    w.eData->setText(u"2024-03-04"_s);
+    w.eKto->setText(u"Jan Nowak"_s);
+    w.eMiejsce->setText(u"Hala 2, stanowisko szlifierskie"_s);
+    w.eCzasEksp->setText(u"240"_s);
+    w.cbPracow->setCurrentIndex(1);
+    kind->form().ePoziom->setText(u"83"_s);
+    kind->ZczytajTabyDlaCzynnika(*w.BiezPomiar);
+    kind->OdswiezForm(*w.BiezPomiar);
+    EXPECT_EQ(ocenyGrup(), (std::array<int, 4>{20, 20, 20, 20}));
+    EXPECT_EQ(w.eNastBad->text(), u"2025-03-04"_s);
+    wybierz(u"Zawieszone ładunki"_s);
+    w.eKto->setText(u"Anna Lis"_s);
+    w.bOK->click();
+    ASSERT_EQ(w.result(), kelm::core::mrOk);
+    w.Zakoncz(w.result());
+
+    TfrmPomiar& r = otworz(ponownie());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.Sesja->Pomiary()[size_t(i)]->DajNazweCzynn(), kolejnosc[i])
+            << "the session reads them in list order";
+        EXPECT_EQ(r.lbCzynniki->item(i)->text(), kolejnosc[i]);
+    }
+    EXPECT_EQ(r.eData->text(), u"2024-03-04"_s);
+    EXPECT_EQ(r.eKto->text(), u"Jan Nowak"_s);
+    EXPECT_EQ(r.eMiejsce->text(), u"Hala 2, stanowisko szlifierskie"_s);
+    EXPECT_EQ(r.eCzasEksp->text(), u"240"_s);
+    EXPECT_EQ(r.cbPracow->currentText(), u"Bartnik Jan"_s);
+    EXPECT_EQ(kind->form().ePoziom->text(), u"83"_s);
+    EXPECT_EQ(ocenyGrup(), (std::array<int, 4>{20, 20, 20, 20}));
+    EXPECT_EQ(ocenaKoncowa(), 20);
+    EXPECT_EQ(r.eNastBad->text(), u"2025-03-04"_s);
+    EXPECT_EQ(r.sgWartWprowadzone->item(12, 1)->text(), u"Jan Nowak"_s);
+    wybierz(u"Zawieszone ładunki"_s);
+    EXPECT_EQ(r.eKto->text(), u"Anna Lis"_s);
+    EXPECT_EQ(value(u"SELECT Uciazliwi + Zagrozeni FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s,
+                    {{u"St"_s, kStan}})
+                  .toInt(),
+              0)
+        << "grade 20 of a physical factor marks nobody";
+}
+
+TEST_F(SessionWindow, DetailDataAreStoredBeforeTheCardEditorOpens) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    QList<int> wywolanie;
+    QString zapisany;
+    w.EdytujKarte = [&](int IdPCzynSes, int IdSesji, int Kod, int Wersja) {
+        wywolanie = {IdPCzynSes, IdSesji, Kod, Wersja};
+        // The editor works through its own connection: the row is committed.
+        auto drugie = kelm::test::openTestDatabase(db().connectionString());
+        zapisany =
+            drugie->scalar(u"SELECT KtoWykonal FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, IdPCzynSes}})
+                .toString();
+        exec(u"UPDATE PCzynSes SET Status = 3, CzasEksp = 120 WHERE ID = :Id"_s, {{u"Id"_s, IdPCzynSes}});
+    };
+    prompts->expectMessage(u"Nieokreślona data pomiaru !"_s);
+    w.bDanePom->click();
+    EXPECT_TRUE(wywolanie.isEmpty());
+
+    w.eDataEnter();
+    w.eData->setText(u"2024-03-01"_s);
+    w.eDataExit();
+    w.eKto->setText(u"Nowak"_s);
+    w.bDanePom->click();
+    ASSERT_EQ(wywolanie.size(), 4);
+    EXPECT_EQ(wywolanie[0], s.Pomiary().front()->Id);
+    EXPECT_EQ(wywolanie[1], s.ID);
+    EXPECT_EQ(wywolanie[2], 30001);
+    EXPECT_EQ(wywolanie[3], 2);
+    EXPECT_EQ(zapisany, u"Nowak"_s);
+    // What the editor stored comes back into the window.
+    EXPECT_EQ(w.eCzasEksp->text(), u"120"_s);
+    EXPECT_TRUE(w.SprawdzNiepewnosc);
+    EXPECT_FALSE(kind->form().ePoziom->isEnabled()) << "detail data lock the entry page";
+
+    // Read only: the editor opens (and writes nothing itself), the window writes nothing.
+    login(1);
+    TfrmPomiar& r = otworz(s);
+    wywolanie.clear();
+    r.EdytujKarte = [&](int IdPCzynSes, int IdSesji, int Kod, int Wersja) {
+        wywolanie = {IdPCzynSes, IdSesji, Kod, Wersja};
+    };
+    r.eKto->setText(u"Inny"_s);
+    r.bDanePom->click();
+    EXPECT_EQ(wywolanie.size(), 4);
+    EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, s.ID}}).toString(),
+              u"Nowak"_s);
+}
+
+TEST_F(SessionWindow, ThePreviousMeasurementOfTheFactor) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& stara = nowaSesja(QDate(2012, 5, 1), u"Stara"_s);
+    stara.Pomiary().front()->DataPom = kelm::core::toDateTime(QDate(2012, 5, 1));
+    ASSERT_TRUE(stara.Zapisz(db()));
+    TfrmPomiar& w = otworz(nowaSesja(QDate(2015, 6, 1), u"Nowa"_s));
+    w.GrupaM = 1;
+    static_cast<TPomTestowy*>(w.BiezPomiar)->Krotnosc = 0.05f;
+    w.eData->setText(u"2015-06-01"_s);
+    EXPECT_TRUE(w.SprawdzPoprzPomiar(u"0.1"_s, 24));
+    w.eData->setText(u"2013-06-01"_s);
+    EXPECT_FALSE(w.SprawdzPoprzPomiar(u"0.1"_s, 24)) << "the previous one is less than 24 months older";
+    w.BiezPomiar->DataPom = kelm::core::toDateTime(QDate(2010, 6, 1));
+    w.eData->setText(u"2010-06-01"_s);
+    EXPECT_FALSE(w.SprawdzPoprzPomiar(u"0.1"_s, 0)) << "another card version";
+    w.BiezPomiar->DataPom = kelm::core::toDateTime(QDate(2015, 6, 1));
+    static_cast<TPomTestowy*>(w.BiezPomiar)->Krotnosc = 0.2f;
+    w.eData->setText(u"2015-06-01"_s);
+    EXPECT_FALSE(w.SprawdzPoprzPomiar(u"0.1"_s, 0));
+    EXPECT_TRUE(w.SprawdzPoprzPomiar(u"0.2"_s, 0));
+}
+
+// ---- exposed counts per year ------------------------------------------------------------------
+
+class ExposedCounts : public SessionWindow {
+protected:
+    // Sessions on the workstation; the first one's noise measurement rated Fizyczne 30 for men.
+    void sesje(const QList<QDate>& daty) {
+        for (const QDate& d : daty) {
+            TSesjaPom& s = nowaSesja(d, d.toString(u"yyyy"_s));
+            s.Pomiary().front()->OcenaM = 30;
+            ASSERT_TRUE(s.Zapisz(db()));
+        }
+    }
+    QList<int> lata() {
+        QList<int> l;
+        kelm::db::Transaction tr(db());
+        kelm::db::Query q(tr, u"SELECT Rok FROM OZatrudn WHERE IdStan = :St ORDER BY Rok"_s);
+        q.bind(u"St"_s, kStan).exec();
+        while (q.next())
+            l << q.value(0).toInt();
+        return l;
+    }
+    void zapisz(const QDate& dataStanu) {
+        kelm::core::programState().DataStanu = dataStanu;
+        stanowisko.reset();
+        kelm::db::Transaction tr(db());
+        ZapiszZatrudnienie(tr, st(), QDate(2015, 3, 10), dataStanu);
+        tr.commit();
+    }
+};
+
+TEST_F(ExposedCounts, YearsUpToTheNextSessionOrTheReferenceYear) {
+    pracownik(990601, 1, QDate(2010, 1, 1));
+    sesje({QDate(2015, 3, 10), QDate(2018, 5, 1)});
+    zapisz(QDate(2020, 6, 1));
+    EXPECT_EQ(lata(), (QList<int>{2015, 2016, 2017}));
+    exec(u"DELETE FROM OZatrudn"_s);
+    zapisz(QDate(2018, 6, 1));
+    EXPECT_EQ(lata(), (QList<int>{2015, 2016, 2017, 2018}));
+}
+
+TEST_F(ExposedCounts, ThroughTheReferenceYearWhenTheNextSessionIsInIt) {
+    pracownik(990601, 1, QDate(2010, 1, 1));
+    sesje({QDate(2015, 3, 10), QDate(2020, 2, 1)});
+    zapisz(QDate(2020, 6, 1));
+    EXPECT_EQ(lata(), (QList<int>{2015, 2016, 2017, 2018, 2019, 2020}));
+}
+
+TEST_F(ExposedCounts, AnExistingYearKeepsItsHeadCountsAndAMissingOneTakesTheNightWorkers) {
+    pracownik(990701, 1, QDate(2010, 1, 1));                      // exposed man
+    pracownik(990702, 2, QDate(2010, 1, 1));                      // woman, not exposed
+    pracownik(990703, 1, QDate(2010, 1, 1), QDate(2016, 12, 31)); // gone on the last day of 2016
+    sesje({QDate(2015, 3, 10), QDate(2018, 5, 1)});
+    exec(u"INSERT INTO OZatrudn VALUES (:St, 2015, 7, 7, 7, 3, 0, 0)"_s, {{u"St"_s, kStan}});
+    zapisz(QDate(2020, 6, 1));
+    auto wiersz = [&](int rok) {
+        kelm::db::Transaction tr(db());
+        kelm::db::Query q(tr,
+                          u"SELECT Mezczyzni, Kobiety, Mlodociani, Nocni, Zagrozeni, Uciazliwi FROM OZatrudn "
+                          u"WHERE IdStan = :St AND Rok = :R"_s);
+        q.bind(u"St"_s, kStan).bind(u"R"_s, rok).exec();
+        QList<int> l;
+        if (q.next())
+            for (int i = 0; i < 6; ++i)
+                l << q.value(i).toInt();
+        return l;
+    };
+    EXPECT_EQ(wiersz(2015), (QList<int>{7, 7, 7, 3, 2, 0})) << "only the exposed counts change";
+    EXPECT_EQ(wiersz(2016), (QList<int>{1, 1, 0, 3, 1, 0}))
+        << "employment ending on 31 December does not count";
+    EXPECT_EQ(wiersz(2017), (QList<int>{1, 1, 0, 3, 1, 0}));
+}
+
+} // namespace
