@@ -46,6 +46,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -425,6 +426,7 @@ int TfrmPomiar::WykonajForm(TSesjaPom* S) {
 bool TfrmPomiar::Otworz(TSesjaPom* S) {
     Sesja = S;
     Stanowisko = S ? S->Stanowisko : nullptr;
+    m_pominiete = false;
     if (!S) return false;
     QString Skrot;
     {
@@ -471,8 +473,8 @@ bool TfrmPomiar::Otworz(TSesjaPom* S) {
 }
 
 void TfrmPomiar::Zakoncz(int Wynik) {
-    if (Wynik != core::mrOk && Sesja) {
-        CzyscSumyKrotn();
+    if (Wynik != core::mrOk && Sesja) CzyscSumyKrotn();
+    if ((Wynik != core::mrOk || m_pominiete) && Sesja) {
         BiezPomiar = nullptr;
         WyczyscListy();
         // Everything not stored is dropped: the session is read again.
@@ -539,6 +541,15 @@ void TfrmPomiar::bAnulujClick() {
 void TfrmPomiar::bOKClick() {
     lbCzynnikiClick();
     ZapiszSumyKrotn();
+    // A user who may only read every factor of the session has nothing to store: told so, the
+    // window closes as without storing and the session is read again.
+    int Najwyzsze = core::pdBrak;
+    for (const auto& P : Sesja->Pomiary())
+        Najwyzsze = std::max(Najwyzsze, PrawoCzynnika(*P));
+    if (!core::SprawdzPrawoZapisu(Najwyzsze, this)) {
+        done(core::mrIgnore);
+        return;
+    }
     if (!ZapiszSesje()) {
         // The window stays open with everything typed; the combined-exposure lists are rebuilt.
         CzyscSumyKrotn();
@@ -551,11 +562,12 @@ void TfrmPomiar::bOKClick() {
 bool TfrmPomiar::ZapiszSesje() {
     // Only the measurements of factor groups the user may change are written; a user who may
     // change none of them writes nothing.
-    auto Zapisac = [this](const TGenPomCzynnika& P) { return PrawoCzynnika(P) >= core::pdPelny; };
-    bool Cokolwiek = false;
+    // Only the measurements of factor groups the user may change are written; what the others
+    // hold in memory is read again when the window closes.
+    auto Zapisac = [this](const TGenPomCzynnika& P) { return core::PelnePrawo(PrawoCzynnika(P)); };
+    m_pominiete = false;
     for (const auto& P : Sesja->Pomiary())
-        Cokolwiek = Cokolwiek || Zapisac(*P);
-    if (!Cokolwiek) return true;
+        m_pominiete = m_pominiete || !Zapisac(*P);
     return db::guarded(
         [&] {
             db::Transaction Tr(core::DajBazeDanych());
@@ -700,10 +712,10 @@ void TfrmPomiar::lbCzynnikiClick() {
     const int R = PrawoCzynnika(*N);
     UstawPrawaStron(R);
     cbNastBad->setVisible(R != core::pdBrak);
-    cbNastBad->setEnabled(R == core::pdPelny);
-    if (R != core::pdPelny) eNastBad->setReadOnly(true);
+    cbNastBad->setEnabled(core::PelnePrawo(R));
+    if (!core::PelnePrawo(R)) eNastBad->setReadOnly(true);
     m_kontekstStron = entryPagesHelpContext(N->DajIdCzynn(), m_klasaRodzaju);
-    cbMierzony->setEnabled(R == core::pdPelny);
+    cbMierzony->setEnabled(core::PelnePrawo(R));
 }
 
 void TfrmPomiar::OdlozPanele() {
@@ -851,7 +863,7 @@ void TfrmPomiar::UstawPrzyciski() {
         for (QWidget* b : {static_cast<QWidget*>(bDanePom), static_cast<QWidget*>(bWydrPPom),
                            static_cast<QWidget*>(bWydrSPom)})
             b->setEnabled(false);
-    if (R < core::pdPelny) {
+    if (!core::PelnePrawo(R)) {
         cbDanePom->setChecked(false);
         cbDanePom->setEnabled(false);
         for (QWidget* w :
@@ -861,7 +873,7 @@ void TfrmPomiar::UstawPrzyciski() {
     }
     // The final grade is changed only with the full right on the factor.
     for (QRadioButton* r : {rbOcenaKoncDuze, rbOcenaKoncSrednie, rbOcenaKoncMale})
-        r->setEnabled(R == core::pdPelny);
+        r->setEnabled(core::PelnePrawo(R));
     if (P.PSRODOCHR == core::pdBrak) bOchrony->setEnabled(false);
     if (P.PMETPOM == core::pdBrak) bMetodyPomiaru->setEnabled(false);
     if (P.PWYPADCHOR == core::pdBrak) bWypadki->setEnabled(false);
@@ -1144,7 +1156,7 @@ void TfrmPomiar::bDanePomClick() {
     // The measurement is committed before the editor works on it through its own connection; a
     // failed store opens no editor. A user who may only read the factor writes nothing.
     auto zapisz = [this](TGenPomCzynnika& P) {
-        if (PrawoCzynnika(P) < core::pdPelny) return true;
+        if (!core::PelnePrawo(PrawoCzynnika(P))) return true;
         return db::guarded(
             [&] {
                 db::Transaction Tr(core::DajBazeDanych());

@@ -221,6 +221,7 @@ private:
     int m_kontekstStron = 0;
     bool m_przezOkno = true; // cbMierzony.Tag: 1 while the window itself runs cbMierzonyClick
     bool m_pokazane = false;
+    bool m_pominiete = false; // the last save left out measurements the user may only read
 };
 
 // The window while it exists (made on first use); nullptr before.

@@ -303,6 +303,48 @@ TEST_F(SessionWindow, PagesFollowTheFactorAndTheRights) {
     EXPECT_FALSE(n.bDanePom->isEnabled());
 }
 
+TEST_F(SessionWindow, OkOfAUserWhoMayOnlyReadStoresNothing) {
+    kelm::test::PrompterGuard prompts;
+    pracownik(990301, 1, QDate(2010, 1, 1));
+    TSesjaPom& s = nowaSesja();
+    const kelm::db::Params sesja{{u"S"_s, s.ID}};
+
+    // Read-only on every factor: told so, nothing written, the session read again.
+    login(1);
+    TfrmPomiar& r = otworz(s);
+    r.eKto->setText(u"Nowak"_s);
+    prompts->expectMessage(kelm::core::komunikatTylkoOdczyt());
+    r.bOK->click();
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_NE(r.result(), kelm::core::mrOk);
+    r.Zakoncz(r.result());
+    EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
+    EXPECT_EQ(s.Pomiary().front()->KtoWykonal, QString()) << "what was not stored is not kept";
+
+    // Full right on the other factor, read-only on noise: only the other one is written, and
+    // noise holds again what the database holds.
+    window.reset();
+    stanowisko.reset();
+    czynnik(40010);
+    TSesjaPom& d = nowaSesja(kDataSesji.addDays(1), u"Druga"_s);
+    login(2, u"PHALAS"_s, 1);
+    TfrmPomiar& m = otworz(d);
+    ASSERT_EQ(m.lbCzynniki->count(), 2);
+    m.eKto->setText(u"Nowak"_s);
+    wybierz(m.lbCzynniki->item(1)->text());
+    m.eKto->setText(u"Lis"_s);
+    m.bOK->click();
+    ASSERT_EQ(m.result(), kelm::core::mrOk);
+    m.Zakoncz(m.result());
+    EXPECT_EQ(value(u"SELECT LIST(KtoWykonal) FROM PCzynSes WHERE IDSesjaPom = :S AND KtoWykonal <> ''"_s,
+                    {{u"S"_s, d.ID}})
+                  .toString(),
+              u"Lis"_s);
+    for (const auto& p : d.Pomiary())
+        EXPECT_EQ(p->KtoWykonal, p->DajIdCzynn() == 30001 ? QString() : u"Lis"_s) << p->DajIdCzynn();
+}
+
 TEST_F(SessionWindow, TheCloseBoxAsksAndAnulujDoesNot) {
     kelm::test::PrompterGuard prompts;
     TSesjaPom& s = nowaSesja();
