@@ -35,6 +35,11 @@ QString FormatujLiczbe(double Value) {
 
 QString FormatujLiczbeSingle(float Value) { return FormatujLiczbe(static_cast<double>(Value)); }
 
+double WartoscWyswietlana(double Value) {
+    if (!std::isfinite(Value)) return Value;
+    return TryStrToFloat(FormatujLiczbe(Value)).value_or(Value);
+}
+
 QString FormatujLiczbeMaxCyfr(double Value, int MaxDigits) {
     const int decimals = DajLiczbeMiejsc(MaxDigits, 2, Value);
     QString s = FloatToStrF(Value, TFloatFormat::ffFixed, MaxDigits, decimals);

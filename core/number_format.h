@@ -19,6 +19,9 @@ QString UsunZeraKoncowe(const QString& Text);
 QString FormatujLiczbe(double Value);
 // FormatujLiczbe of a single-precision value (widened to double first).
 QString FormatujLiczbeSingle(float Value);
+// The value as its FormatujLiczbe text reads back (0.796 -> "0.8" -> 0.8): entry panels rate
+// what their edits show. A value without a number text (infinite, NaN) comes back unchanged.
+double WartoscWyswietlana(double Value);
 // Fixed notation with MaxDigits significant digits and DajLiczbeMiejsc(MaxDigits, 2, Value)
 // decimals, trailing zeros dropped; never the exponent form.
 QString FormatujLiczbeMaxCyfr(double Value, int MaxDigits);

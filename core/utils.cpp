@@ -146,6 +146,10 @@ QString UlozBlokiWKolumny(const QString& Text) {
     return result;
 }
 
+QString TekstStopkiNiepewnosci(const QString& PozUfnosc) {
+    return QStringLiteral("*) - ") + PozUfnosc;
+}
+
 QString DajKatalog(const QString& Path) {
     const qsizetype p = std::max(Path.lastIndexOf(QLatin1Char('\\')), Path.lastIndexOf(QLatin1Char('/')));
     return p < 0 ? QString() : Path.left(p);

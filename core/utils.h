@@ -61,6 +61,10 @@ QString DodajMiesiace(const QDate& Date, int Months);
 // with "@" starts a new band 2 lines lower). The result lines each end with CR LF.
 QString UlozBlokiWKolumny(const QString& Text);
 
+// The note under a printout's measured values while uncertainties are shown: "*) - " and the
+// confidence-level statement.
+QString TekstStopkiNiepewnosci(const QString& PozUfnosc);
+
 // The text before the last "\" (or "/") of a path; empty when there is none.
 QString DajKatalog(const QString& Path);
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace kelm::core;
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,6 +37,17 @@ TEST(NumberFormat, FormatujLiczbeSingleWidensTheSingleValue) {
     // 0.0001 in single precision lies below 1E-4: exponent form.
     EXPECT_EQ(u"1.0E-4"_s, FormatujLiczbeSingle(0.0001f));
     EXPECT_EQ(u"2"_s, FormatujLiczbeSingle(1.9953f));
+}
+
+TEST(NumberFormat, WartoscWyswietlanaReadsTheShownTextBack) {
+    const struct {
+        double value, shown;
+    } cases[] = {{0.796, 0.8},    {0.7949, 0.79}, {1.55, 1.55}, {12.345, 12.3},
+                 {0.0123, 0.012}, {0.0, 0.0},     {-1.0, -1.0}, {1234567.0, 1200000.0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(c.shown, WartoscWyswietlana(c.value)) << c.value;
+    EXPECT_TRUE(std::isinf(WartoscWyswietlana(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(WartoscWyswietlana(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(NumberFormat, DajLiczbeMiejsc) {

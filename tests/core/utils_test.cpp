@@ -94,6 +94,11 @@ TEST(Utils, DajKatalog) {
     for (const auto& c : cases) EXPECT_EQ(c.out, DajKatalog(c.in)) << c.in.toStdString();
 }
 
+TEST(Utils, UncertaintyNote) {
+    EXPECT_EQ(u"*) - "_s, TekstStopkiNiepewnosci(QString()));
+    EXPECT_EQ(u"*) - Poziom ufności 95%"_s, TekstStopkiNiepewnosci(u"Poziom ufności 95%"_s));
+}
+
 TEST(Utils, YesNoConversions) {
     for (const char* t : {"T", "t", "Y", "y"}) EXPECT_TRUE(ZamienTNNaLogiczna(QString::fromUtf8(t))) << t;
     for (const char* f : {"N", "n", "", "X", "INI FILE ERROR"}) EXPECT_FALSE(ZamienTNNaLogiczna(QString::fromUtf8(f))) << f;

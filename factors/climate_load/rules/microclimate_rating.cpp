@@ -25,7 +25,7 @@ float KrotnoscMKlim(float WartZm, float WartDop) {
 
 double KrotnoscWyswietlana(double WartZm, double WartDop) {
     if (WartDop == 0.0) return 0.0;
-    return core::TryStrToFloat(core::FormatujLiczbe(WartZm / WartDop)).value_or(0.0);
+    return core::WartoscWyswietlana(WartZm / WartDop);
 }
 
 int OkresWgKrotnosci(double WartZm, double WartDop, const QDate& Data, const TSprawdzPoprzPomiar& Sprawdz) {

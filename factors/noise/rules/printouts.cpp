@@ -67,10 +67,6 @@ bool StopkaWidoczna(const QString& Wydruk, bool RyzykoCNP, std::optional<double>
     return !row->StopkaGdyCNP || CNP.value_or(0) != -1;
 }
 
-QString TekstStopki(const QString& PozUfnosc) {
-    return QStringLiteral("*) - ") + PozUfnosc;
-}
-
 QString NaglowekWartosciZmierzonej(const QString& Wydruk, const QString& TekstProjektu, bool RyzykoCNP) {
     const NiepewnoscWydruku* row = NiepewnoscDlaWydruku(Wydruk);
     return row && row->GwiazdkaNaglowka && RyzykoCNP ? TekstProjektu + QStringLiteral("*") : TekstProjektu;

@@ -49,10 +49,9 @@ const NiepewnoscWydruku* NiepewnoscDlaWydruku(const QString& Wydruk);
 // option "Ryzyko_CNP" off, or for an empty or 0 value; otherwise the prefix and the value in
 // single precision as FormatujLiczbeSingle writes it.
 QString TekstNiepewnosci(const QString& Wydruk, int Wersja, bool RyzykoCNP, std::optional<double> Wartosc);
-// The footnote lOpCNP (and the stars of the ultrasound rows) shows.
+// The footnote lOpCNP (and the stars of the ultrasound rows) shows; its text is
+// core::TekstStopkiNiepewnosci.
 bool StopkaWidoczna(const QString& Wydruk, bool RyzykoCNP, std::optional<double> CNP);
-// "*) - " and the confidence statement.
-QString TekstStopki(const QString& PozUfnosc);
 // The measured-value heading: its design text, followed by one "*" when the printout stars it
 // and the option is on (the same text however often the report is prepared).
 QString NaglowekWartosciZmierzonej(const QString& Wydruk, const QString& TekstProjektu, bool RyzykoCNP);

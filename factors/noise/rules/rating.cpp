@@ -28,7 +28,7 @@ int KodOcenyZOkresem(int Poziom, const QString& Okres) {
 }
 
 float KrotnoscWyswietlana(float k) {
-    return static_cast<float>(core::StrToFloat(core::FormatujLiczbeSingle(k)));
+    return static_cast<float>(core::WartoscWyswietlana(k));
 }
 
 namespace {

@@ -4,15 +4,12 @@
 #include "core/number_format.h"
 #include "core/utils.h"
 
-#include <cmath>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace kelm::vibration {
 
 double KrotnoscWyswietlana(double Krotnosc) {
-    if (!std::isfinite(Krotnosc)) return Krotnosc;
-    return core::TryStrToFloat(core::FormatujLiczbe(Krotnosc)).value_or(Krotnosc);
+    return core::WartoscWyswietlana(Krotnosc);
 }
 
 int OcenaV1(Drgania Czynnik, double Krotnosc, bool PolowaJakoMala) {

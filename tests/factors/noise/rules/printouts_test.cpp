@@ -82,8 +82,6 @@ TEST(NoisePrintouts, FootnoteStarAndRemark) {
     EXPECT_FALSE(StopkaWidoczna(u"TEdUltra4R1Form"_s, true, -1));
     EXPECT_TRUE(StopkaWidoczna(u"TEdInfraUR2Form"_s, true, -1));
     EXPECT_FALSE(StopkaWidoczna(u"TEdNoiseR1Form"_s, true, 0));
-    EXPECT_EQ(u"*) - "_s, TekstStopki(QString()));
-    EXPECT_EQ(u"*) - Poziom ufności 95%"_s, TekstStopki(u"Poziom ufności 95%"_s));
 
     // One star from the design text, however often the report is prepared; the heading of the
     // onerous R2 keeps its star with CNP -1; the ultrasound printouts star the rows instead.
