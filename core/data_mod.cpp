@@ -42,13 +42,28 @@ QString TDataMod::sqlQryLab() {
     return u"SELECT  skrotnazwa, telefon, fax,  pliklogo FROM OLab WHERE id = :pId"_s;
 }
 
-std::optional<TDataMod::Firma> TDataMod::qryFirma(int pId) const {
+QString TDataMod::sqlQryFirmaLab() {
+    return u"SELECT skrotnazwa, miejscow, adres, kodpocz,telefon, fax,  nip, nrregon, pliklogo FROM OLab "
+           u"WHERE id = :pId "_s;
+}
+
+namespace {
+std::optional<TDataMod::Firma> czytajFirme(const QString& sql, int pId) {
     db::Transaction tr(DajBazeDanych());
-    db::Query q(tr, sqlQryFirma());
+    db::Query q(tr, sql);
     q.bind(u"pId"_s, pId).exec();
     if (!q.next()) return std::nullopt;
-    return Firma{text(q, 0), text(q, 1), text(q, 2), text(q, 3), text(q, 4),
-                 text(q, 5), text(q, 6), text(q, 7), text(q, 8)};
+    return TDataMod::Firma{text(q, 0), text(q, 1), text(q, 2), text(q, 3), text(q, 4),
+                           text(q, 5), text(q, 6), text(q, 7), text(q, 8)};
+}
+} // namespace
+
+std::optional<TDataMod::Firma> TDataMod::qryFirma(int pId) const {
+    return czytajFirme(sqlQryFirma(), pId);
+}
+
+std::optional<TDataMod::Firma> TDataMod::qryFirmaLab(int pId) const {
+    return czytajFirme(sqlQryFirmaLab(), pId);
 }
 
 QString TDataMod::qryTytSpraw() const {

@@ -20,6 +20,8 @@ public:
 
     // The firm data printed in every report header; parameter pId.
     static QString sqlQryFirma();
+    // The firm data of a laboratory; parameter pId.
+    static QString sqlQryFirmaLab();
     // The report-title switch.
     static QString sqlQryTytSpraw();
     // The measuring laboratory printed on card printouts; parameter pId.
@@ -34,6 +36,8 @@ public:
 
     // qryFirma for structure element pId; nothing when there is no such row. Throws DbError.
     std::optional<Firma> qryFirma(int pId) const;
+    // The same columns of laboratory pId (printed in place of the enterprise). Throws DbError.
+    std::optional<Firma> qryFirmaLab(int pId) const;
     // qryTytSpraw: OPARAM.WydrTytSpraw of the first row, empty when none. Throws DbError.
     QString qryTytSpraw() const;
     // qryLab for laboratory pId; nothing when there is no such row. Throws DbError.

@@ -131,17 +131,19 @@ void TMainData::UsunPodrzWiersze(const QString& MainTable, const QString& Detail
 }
 
 void TMainData::UsunWszystkie(db::Dataset& Table) {
+    // A deletion inside another (the sub-rows of each row deleted) keeps the outer one busy.
     struct Restore {
         TMainData* m;
         db::Dataset& t;
+        bool zajety;
         ~Restore() {
-            m->m_zajety = false;
+            m->m_zajety = zajety;
             t.enableControls();
         }
     };
     Table.disableControls();
+    Restore restore{this, Table, m_zajety};
     m_zajety = true;
-    Restore restore{this, Table};
     Table.first();
     while (!Table.isEmpty())
         Table.deleteRecord();

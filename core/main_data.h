@@ -60,7 +60,7 @@ public:
     void UsunPodrzWiersze(const QString& MainTable, const QString& DetailTable, int IdSesjaPom, int IdCzynn);
     // Deletes every row of an open table (the rows it shows: a detail table only those of its
     // master's row), cached, with its controls disabled and the busy flag set; both restored
-    // afterwards, also on error.
+    // afterwards, also on error (a deletion run from inside another leaves the flag set).
     void UsunWszystkie(db::Dataset& Table);
     // Zapisz True and the table in edit/insert or with cached changes: posts the pending row
     // and writes the cached changes in one transaction of Karty(). Returns True. An error of

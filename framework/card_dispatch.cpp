@@ -1,15 +1,46 @@
 #include "framework/card_dispatch.h"
 
+#include "framework/card_editor.h"
 #include "framework/family_registry.h"
 #include "platform/db/query.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace kelm::framework {
 
-bool EdytujKarteCzynnika(QWidget*, int, int, int, int) {
-    // The card editors come with their base form; until then no route opens one.
-    return false;
+namespace {
+QPointer<TBaseForm>& edytor() {
+    static QPointer<TBaseForm> e;
+    return e;
+}
+} // namespace
+
+bool EdytujKarteCzynnika(QWidget* parent, int IdPCzynSes, int IdSesji, int KodCzynnika, int WersjaKarty) {
+    if (!FamilyRegistry::exists()) return false;
+    const CardEditorRoute* route = FamilyRegistry::current().cardEditor(KodCzynnika, WersjaKarty);
+    if (!route || !route->make) return false;
+    return OtworzEdytorKarty(parent, *route, IdPCzynSes, IdSesji, KodCzynnika);
+}
+
+bool OtworzEdytorKarty(QWidget* parent, const CardEditorRoute& Route, int IdPCzynSes, int IdSesji,
+                       int KodCzynnika) {
+    std::unique_ptr<TBaseForm> form = Route.make(parent);
+    if (!form) return false;
+    edytor() = form.get();
+    return form->WykonajForm(Route.usesDetail, Route.usesSubDetail, IdPCzynSes, IdSesji, KodCzynnika,
+                             Route.helpContext);
+}
+
+TBaseForm* EdytorKarty() {
+    return edytor().data();
+}
+
+int KontekstPomocyKarty(int KodCzynnika, int WersjaKarty) {
+    const CardEditorRoute* route =
+        FamilyRegistry::exists() ? FamilyRegistry::current().cardEditor(KodCzynnika, WersjaKarty) : nullptr;
+    return route ? route->helpContext : kKontekstPomocyKart;
 }
 
 void UsunDaneSzczCzynn(int IdSesji, int KodCzynnika, int IdCzynn, db::Transaction& Tr) {
@@ -31,7 +62,8 @@ void UsunDaneSzczSesji(int IdSesji, int IdCzynn, db::Transaction& Tr) {
         db::Query& q = Tr.prepared(u"SELECT IDCZYNN FROM PCZYNSES WHERE IDSESJAPOM = :IdSes ORDER BY ID"_s);
         q.bind(u"IdSes"_s, IdSesji);
         q.exec();
-        while (q.next()) Kody << q.value(0).toInt();
+        while (q.next())
+            Kody << q.value(0).toInt();
     }
     for (int Kod : Kody) {
         if (IdCzynn == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // The card dispatchers: which card tables, editors and printouts belong to a factor's
-// measurement, looked up in the rows the factor families registered (family_registry.h).
+// measurement, looked up in the rows the factor families registered (family_registry.h). Each
+// call makes its editor or printout for that call only.
 
 class QWidget;
 
@@ -10,10 +11,23 @@ class Transaction;
 
 namespace kelm::framework {
 
-// Opens the card editor of the factor and card version for the session factor IdPCzynSes
-// (PCZYNSES.ID) of session IdSesji, modally over parent. A factor or version that no route names
-// opens nothing. Returns true when the card was saved.
+class TBaseForm;
+struct CardEditorRoute;
+
+// Opens the card editor of the factor and card version (a version of 0 or less counts as 1
+// where a route reads "1 or less") for the session factor IdPCzynSes (PCZYNSES.ID) of session
+// IdSesji, modally over parent. A factor or version that no route names opens nothing. Returns
+// true when the card was saved. Errors raised while the editor opens reach the caller after the
+// editor is gone; the editor shows its own save errors.
 bool EdytujKarteCzynnika(QWidget* parent, int IdPCzynSes, int IdSesji, int KodCzynnika, int WersjaKarty);
+// Makes the route's editor, keeps it as EdytorKarty() while it is open, runs it and frees it.
+bool OtworzEdytorKarty(QWidget* parent, const CardEditorRoute& Route, int IdPCzynSes, int IdSesji,
+                       int KodCzynnika);
+// The card editor that is open now (the detail dialogs of the families read it); nullptr when
+// none is.
+TBaseForm* EdytorKarty();
+// The help topic of the factor's card editor; the general card topic when no route names it.
+int KontekstPomocyKarty(int KodCzynnika, int WersjaKarty);
 
 // Deletes the detail rows of the factor code's cards in the session: for each card table pair of
 // the code, in registration order, the detail rows whose ID is the ID of a card row of the

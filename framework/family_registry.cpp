@@ -169,6 +169,13 @@ const CardPrintoutRoute* FamilyRegistry::cardPrintout(int idCzynn, int version) 
     return findRoute(m_printouts, idCzynn, version);
 }
 
+const CardPrintoutRoute* FamilyRegistry::cardPrintout(const CardCall& call) const {
+    for (const CardPrintoutRoute& r : m_printouts)
+        if (r.ids.holds(call.KodCzynnika) && r.versions.holds(call.WersjaKarty) && (!r.when || r.when(call)))
+            return &r;
+    return nullptr;
+}
+
 QList<CardTablePair> FamilyRegistry::cardTables(int idCzynn) const {
     QList<CardTablePair> out;
     for (const CardTablePair& p : m_tables)
@@ -241,6 +248,7 @@ QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) co
     };
     for (const CardEditorRoute& e : m_editors) {
         checkRouteIds(e.ids, e.editorClass);
+        if (!e.make) problems << e.editorClass + u": brak formularza edytora"_s;
         if (e.usesDetail && cardTables(e.ids.ranges.value(0).from).isEmpty())
             problems << e.editorClass + u": brak tabel karty dla "_s + idsText(e.ids);
     }

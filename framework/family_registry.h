@@ -64,13 +64,35 @@ struct CardVersions {
     bool holds(int version) const { return version >= from && version <= to; }
 };
 
+class TBaseForm;
+class TRepForm;
+
+// One call of a card dispatcher: the session factor (PCZYNSES.ID), its factor and card version.
+struct CardCall {
+    int IdPCzynSes = 0;
+    int KodCzynnika = 0;
+    int WersjaKarty = 0;
+};
+
+// Makes a new editor of the route (parent: the window it opens over).
+using CardEditorFactory = std::function<std::unique_ptr<TBaseForm>(QWidget* parent)>;
+// Makes a new printout of the route.
+using CardPrintoutFactory = std::function<std::unique_ptr<TRepForm>()>;
+// A route that holds only for some measurements (decided from the measurement's own stored
+// data); without one the route holds for every measurement of its identifiers and versions.
+using CardRouteCondition = std::function<bool(const CardCall&)>;
+
+// The general help topic of the card editors.
+inline constexpr int kKontekstPomocyKart = 33000000;
+
 struct CardEditorRoute {
     FactorIds ids;
     CardVersions versions;
     QString editorClass;
-    int helpContext = 33000000;
+    int helpContext = kKontekstPomocyKart;
     bool usesDetail = true;
     bool usesSubDetail = false;
+    CardEditorFactory make = nullptr;
 };
 
 struct CardPrintoutRoute {
@@ -78,6 +100,8 @@ struct CardPrintoutRoute {
     CardVersions versions;
     QString printoutClass;
     bool usesDetail = true;
+    CardPrintoutFactory make = nullptr;
+    CardRouteCondition when = nullptr;
 };
 
 // A card table (one row per card, keyed by the PCzynSes id, with IDSESJAPOM and IDCZYNN) and a
@@ -133,9 +157,12 @@ public:
     void addCardEditor(CardEditorRoute route);
     void addCardPrintout(CardPrintoutRoute route);
     void addCardTables(CardTablePair pair);
-    // The route of a factor and card version; nullptr when no row names them.
+    // The route of a factor and card version; nullptr when no row names them. cardPrintout of a
+    // call asks the conditions of the routes (the printout of that measurement); cardPrintout of an
+    // identifier and version does not (the first route naming them).
     const CardEditorRoute* cardEditor(int idCzynn, int version) const;
     const CardPrintoutRoute* cardPrintout(int idCzynn, int version) const;
+    const CardPrintoutRoute* cardPrintout(const CardCall& call) const;
     // The table pairs of a factor, in registration order; every pair of every factor with
     // idCzynn 0.
     QList<CardTablePair> cardTables(int idCzynn) const;

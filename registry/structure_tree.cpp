@@ -416,29 +416,6 @@ int LiczPrzecinki(const QString& Tekst) {
     return static_cast<int>(Tekst.count(u','));
 }
 
-QString DajSciezkeStrukt(db::Transaction& Tr, int Id, int PelnaNazwa) {
-    const bool Pelna = PelnaNazwa == 1 && core::Opcje().WydrKPPelnaNazwa;
-    db::Query q(Tr, u"SELECT Id,IdRodzStrukt,SkrotNazwa,Nazwa FROM OStrukt WHERE Id = :Id"_s);
-    QStringList Linie;
-    QSet<int> Byly; // a damaged parent chain must not loop
-    for (int Biezacy = Id; !Byly.contains(Biezacy);) {
-        Byly.insert(Biezacy);
-        q.bind(u"Id"_s, Biezacy).exec();
-        if (!q.next()) {
-            Linie.prepend(QString());
-            break;
-        }
-        const QString Nazwa = q.value(3).toString();
-        Linie.prepend(Pelna && !Nazwa.trimmed().isEmpty() ? Nazwa : q.value(2).toString());
-        const int Rodzic = q.value(1).toInt();
-        if (Rodzic == 0) break;
-        Biezacy = Rodzic;
-    }
-    QString Wynik;
-    for (const QString& l : Linie) Wynik += l + u'\r';
-    return Wynik;
-}
-
 QString UtworzTabTemp(db::Transaction& Tr, const QString& Lista) {
     UsunTabTemp(Tr);
     db::Query q(Tr, u"INSERT INTO TMPIDSTAN (IdPom) VALUES (:IdPom)"_s);

@@ -8,6 +8,7 @@
 // of these trees is rebuilt, receives another copy or is destroyed.
 
 #include "core/delphi.h"
+#include "framework/structure_path.h"
 
 #include <QDate>
 #include <QHash>
@@ -135,11 +136,8 @@ int LiczPrzecinki(const QString& Tekst);
 // puts it into the temporary id table.
 inline constexpr int kMaksPrzecinkowListy = 400;
 
-// The structure path of an element: one line per level from the top element down to the
-// element, each ended by CR. The full name is used when PelnaNazwa is 1, the option
-// WydrKPPelnaNazwa is on and the name is not blank; otherwise the short name. An unknown id
-// gives CR alone.
-QString DajSciezkeStrukt(db::Transaction& Tr, int Id, int PelnaNazwa);
+// The structure path of an element (framework/structure_path.h).
+using framework::DajSciezkeStrukt;
 
 // The temporary id table of this connection: the global temporary table TMPIDSTAN with the
 // single column IdPom. UtworzTabTemp empties it, fills it with the ids of the list (an item

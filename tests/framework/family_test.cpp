@@ -93,7 +93,9 @@ TEST_F(Family, TheProgramsRegistrationsAreCompleteAndGapsAreNamed) {
     EXPECT_TRUE(braki.contains(u"TEdTestForm: brak tabel karty dla 30001"_s)) << braki.join(u'\n').toStdString();
     EXPECT_TRUE(braki.contains(u"TEdInnyForm: identyfikatory 30002 bez zarejestrowanego rodzaju"_s))
         << "a stand-in kind does not count as a family";
-    EXPECT_EQ(braki.size(), 3);
+    EXPECT_TRUE(braki.contains(u"TEdTestForm: brak formularza edytora"_s)) << braki.join(u'\n').toStdString();
+    EXPECT_TRUE(braki.contains(u"TEdInnyForm: brak formularza edytora"_s));
+    EXPECT_EQ(braki.size(), 5);
 }
 
 TEST_F(Family, CardRoutesAreFoundByFactorAndVersion) {

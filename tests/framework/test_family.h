@@ -2,10 +2,10 @@
 // A small factor family that exists only in the tests, built the way a real family is: a
 // measurement class with its own values, a kind on TRodzajZTabela with a column map, the OCzStan
 // rows written by the common protocol, an entry panel lent by a form the registry owns, a rating
-// reported through the session window's callback, card routes and card tables registered. It
-// takes the place of harmful noise (type 10, factor 30001) and keeps its values in PTESTPOM, its
-// cards in PTESTKARTA and their rows in PTESTKARTAP, which the test creates in its own database
-// copy.
+// reported through the session window's callback, card routes with their editor and printout,
+// card tables registered. It takes the place of harmful noise (type 10, factor 30001) and keeps
+// its values in PTESTPOM, its cards in PTESTKARTA, their rows in PTESTKARTAP and the rows'
+// sub-rows in PTESTKARTAPP, which the test creates in its own database copy.
 
 #include "core/delphi.h"
 #include "core/number_format.h"
@@ -14,6 +14,7 @@
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/database.h"
+#include "test_family_cards.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -128,9 +129,12 @@ inline void createTestFamilyTables(db::Database& Db) {
         "IDCZYNN INTEGER NOT NULL, POZIOM FLOAT, KLASA INTEGER, OPIS VARCHAR(40), DATAKAL DATE, "
         "CONSTRAINT UQ_PTESTPOM UNIQUE (IDSESJAPOM, IDCZYNN));\n"
         "CREATE TABLE PTESTKARTA (ID INTEGER NOT NULL PRIMARY KEY, IDSESJAPOM INTEGER NOT NULL, "
-        "IDCZYNN INTEGER NOT NULL);\n"
+        "IDCZYNN INTEGER NOT NULL, WYNIK FLOAT);\n"
         "CREATE TABLE PTESTKARTAP (ID INTEGER NOT NULL, POMIARID INTEGER NOT NULL, WARTOSC FLOAT, "
-        "CONSTRAINT PK_PTESTKARTAP PRIMARY KEY (ID, POMIARID));\n"));
+        "CONSTRAINT PK_PTESTKARTAP PRIMARY KEY (ID, POMIARID), "
+        "CONSTRAINT CK_PTESTKARTAP CHECK (WARTOSC IS NULL OR WARTOSC < 1000));\n"
+        "CREATE TABLE PTESTKARTAPP (ID INTEGER NOT NULL, POMIARID INTEGER NOT NULL, NR INTEGER NOT NULL, "
+        "WARTOSC FLOAT, CONSTRAINT PK_PTESTKARTAPP PRIMARY KEY (ID, POMIARID, NR));\n"));
 }
 
 // What the family registers, as a family's register function does.
@@ -139,9 +143,12 @@ inline void registerTestFamily(framework::FamilyRegistry& r) {
     r.registerKind(10, QStringLiteral("TCzynnikHalasFiz"),
                    [] { return std::make_unique<TCzynnikTestowy>(); });
     r.registerPanelForm(QStringLiteral("TfrmTestowy"), [] { return std::make_unique<TfrmTestowy>(); });
-    r.addCardEditor({30001, CardVersions::any(), QStringLiteral("TEdTestForm"), 33030101});
+    r.addCardEditor({30001, CardVersions::any(), QStringLiteral("TEdTestForm"), 33030101, true, true,
+                     [](QWidget* parent) { return std::make_unique<TEdTestForm>(parent); }});
     r.addCardPrintout({30001, CardVersions::upTo(1), QStringLiteral("TEdTestR1Form")});
     r.addCardPrintout({30001, CardVersions::atLeast(2), QStringLiteral("TEdTestR2Form")});
+    // The sub-rows' pair before the pair of the rows they belong to.
+    r.addCardTables({30001, QStringLiteral("PTESTKARTA"), QStringLiteral("PTESTKARTAPP")});
     r.addCardTables({30001, QStringLiteral("PTESTKARTA"), QStringLiteral("PTESTKARTAP")});
 }
 

@@ -19,6 +19,8 @@ QString binaryDir();
 void pumpEvents(int rounds = 3);
 // Runs fn on the modal window as soon as it is shown (call before the code that opens it).
 void whenModalShown(std::function<void(QWidget*)> fn);
+// The same for the modal window of that objectName (e.g. a box that a modal window opens).
+void whenModalShown(const QString& objectName, std::function<void(QWidget*)> fn);
 // Finds a child widget by objectName; nullptr when absent.
 template <typename T> T* child(QWidget* parent, const QString& name);
 

@@ -44,10 +44,15 @@ void pumpEvents(int rounds) {
 }
 
 void whenModalShown(std::function<void(QWidget*)> fn) {
+    whenModalShown(QString(), std::move(fn));
+}
+
+void whenModalShown(const QString& objectName, std::function<void(QWidget*)> fn) {
     auto* timer = new QTimer();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, fn] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, objectName, fn] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && (objectName.isEmpty() || w->objectName() == objectName)) {
             timer->stop();
             timer->deleteLater();
             fn(w);

@@ -1,0 +1,98 @@
+#include "core/report_data.h"
+
+#include "core/number_format.h"
+#include "platform/db/dataset.h"
+#include "platform/report/band.h"
+
+namespace kelm::core {
+
+namespace {
+
+bool isFloat(db::FieldType t) {
+    return t == db::FieldType::Float || t == db::FieldType::Double || t == db::FieldType::Numeric;
+}
+
+// The data fields of a band whose value is a floating-point number, with that value.
+template <typename Fn> void forFloatFields(report::Band& Band, Fn&& fn) {
+    for (const auto& c : Band.controls()) {
+        auto* df = dynamic_cast<report::DataField*>(c.get());
+        if (!df) continue;
+        report::DataSource* src = df->dataSource() ? df->dataSource() : Band.effectiveSource();
+        if (!src || src->eof()) continue;
+        const QVariant v = src->value(df->field());
+        bool floating = false;
+        if (const auto* ds = dynamic_cast<const DatasetSource*>(src))
+            floating = ds->isFloatField(df->field());
+        else
+            floating = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+        if (floating) fn(*df, v.toDouble());
+    }
+}
+
+} // namespace
+
+void DatasetSource::first() {
+    m_ds.first();
+}
+
+void DatasetSource::next() {
+    m_ds.next();
+}
+
+bool DatasetSource::eof() const {
+    return !m_ds.isOpen() || m_ds.isEmpty() || m_ds.eof();
+}
+
+QVariant DatasetSource::value(const QString& Field) const {
+    if (eof()) return {};
+    const db::Field* f = m_ds.findField(Field);
+    return f ? f->value() : QVariant();
+}
+
+QString DatasetSource::displayText(const QString& Field) const {
+    if (eof()) return {};
+    const db::Field* f = m_ds.findField(Field);
+    return f ? f->displayText() : QString();
+}
+
+bool DatasetSource::isFloatField(const QString& Field) const {
+    const db::Field* f = m_ds.findField(Field);
+    return f && isFloat(f->type());
+}
+
+void UstawFormatyPasma(report::Band& Band) {
+    forFloatFields(Band, [](report::DataField& f, double v) { f.setDisplayFormat(DajFormatLiczby(v)); });
+}
+
+void UstawFormatyPasmaDwaMiejsca(report::Band& Band) {
+    forFloatFields(Band, [](report::DataField& f, double) { f.setDisplayFormat(DajFormatDwaMiejsca()); });
+}
+
+void UstawFormatyTabeli(db::Dataset& Table) {
+    if (!Table.isOpen()) return;
+    for (int i = 0; i < Table.fieldCount(); ++i) {
+        db::Field& f = Table.field(i);
+        if (isFloat(f.type())) f.setDisplayFormat(DajFormatLiczby(Table.isEmpty() ? 0.0 : f.asFloat()));
+    }
+}
+
+void UstawFormatyTabeliMax(db::Dataset& Table) {
+    if (!Table.isOpen()) return;
+    Table.disableControls();
+    struct Enable {
+        db::Dataset& t;
+        ~Enable() { t.enableControls(); }
+    } enable{Table};
+    const int rows = Table.recordCount();
+    for (int i = 0; i < Table.fieldCount(); ++i) {
+        db::Field& f = Table.field(i);
+        if (!isFloat(f.type())) continue;
+        QList<double> values;
+        values.reserve(rows);
+        for (int r = 0; r < rows; ++r)
+            values << Table.valueAt(r, i).toDouble();
+        f.setDisplayFormat(DajFormatKolumnyMax(values));
+    }
+}
+
+} // namespace kelm::core

@@ -1,0 +1,165 @@
+#pragma once
+// TBaseForm: the base window of every measurement-card editor - the detailed entry form of one
+// factor's measurement in one session. A family's editor declares its tables (Tbl: the card row,
+// PTbl: the card's measurement rows, PPTbl: rows under one measurement row), their fields and
+// links, the controls on the page "Pomiary" and the card calculation (ObliczKarte); the base
+// carries the rest: opening the rows of the session factor (PCZYNSES) and of the card on the
+// connection "KARTY", the recalculation after every change, the status, exposure time and card
+// number of the session factor, and the OK step that writes PCZYNSES, the card, its rows and
+// their sub-rows in one transaction (all or nothing). Users with less than full right on the
+// factor's group see the data and write nothing.
+//
+// Opened by the card dispatcher (card_dispatch.h), which makes one editor per opening.
+
+#include "platform/db/dataset.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QStatusBar;
+class QTabWidget;
+class QVBoxLayout;
+class QFrame;
+
+namespace kelm::core {
+class TBitBtnWithColor;
+}
+
+namespace kelm::framework {
+
+class TBaseForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int KolorFormy = 13558734;
+
+    explicit TBaseForm(QWidget* parent = nullptr);
+    ~TBaseForm() override;
+
+    // Opens the editor modally for one session factor; returns true when the card was saved.
+    // A session factor that is no longer in the database shows a message and opens nothing.
+    // Database errors while opening reach the caller.
+    bool WykonajForm(bool UzywaPTbl, bool UzywaPPTbl, int IdPCzynSes, int IdSesji, int KodCzynnika,
+                     int KontekstPomocy);
+
+    // ---- components
+    QFrame* Panel1 = nullptr;
+    QFrame* PanelInfo = nullptr;
+    QLabel* LabelCardNum = nullptr;
+    QLineEdit* eNrKartyPom = nullptr;
+    core::TBitBtnWithColor* OKBtn = nullptr;
+    core::TBitBtnWithColor* IgnoreBtn = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QFrame* PanelDol = nullptr;
+    QPlainTextEdit* DescrData = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    // The card table, its measurement rows and their sub-rows; cached, opened on "KARTY".
+    db::Dataset Tbl;
+    db::Dataset PTbl;
+    db::Dataset PPTbl;
+
+    // ---- state of one opening
+    bool UzywaPTbl = false;
+    bool UzywaPPTbl = false;
+    int IdPCzynSes = 0;
+    int IdSesji = 0;
+    int KodCzynnika = 0;
+    double CzasEksp = 0; // written to PCZYNSES.CZASEKSP
+    int Status = 0;      // written to PCZYNSES.STATUS
+    bool BladDanych = false;
+    QString TekstStatusu; // interpretation text of the last calculation
+    bool TblUstawiona = false;
+    bool FormaPokazana = false;
+    bool PrzeliczacKarte = false;
+    bool PrzeliczacDaneSzcz = false;
+    bool ZachowajPozycje = false;
+    bool PPTblNajpierw = false;
+    bool DodanoWiersze = false;
+
+    // The user's right on the factor's group (read on opening); below full right nothing is
+    // written.
+    int PoziomDostepu() const { return m_prawo; }
+    bool TylkoDoOdczytu() const;
+
+    // ---- the editor's own operations (base bodies of the first six do nothing)
+    virtual void SprawdzPrzedZapisem();
+    virtual void ObliczDaneSzcz();
+    virtual void ObliczKarte();
+    virtual void ObliczDodatkowe1();
+    virtual void ObliczDodatkowe2();
+    virtual void PrzygotujTabele();
+    virtual void PrzeliczKarte();
+    virtual void PrzeliczDaneSzcz();
+
+    // True when every measurement row has at least one sub-row (always without sub-rows); leaves
+    // PTbl on the row where it stopped.
+    bool SprawdzKompletnosc();
+    // Status 1 for a card without measurement rows, 3 with rows (the reference date becomes the
+    // measurement date when there is none), 3 when the editor has no measurement rows at all.
+    void UstawStatus();
+    // Writes PCZYNSES, the card, its rows and sub-rows in one transaction and closes the window.
+    // A database error is shown and the window stays open with everything still cached.
+    bool ZapiszKarte();
+
+    // ---- handlers
+    void OKBtnClick();
+    void IgnoreBtnClick();
+    void CloseBtnClick();
+    void CancelBtnClick();
+    void PostBtnClick();
+    void EditBtnClick();
+    void CalcBtnClick();
+    // False (with the message) when the card number text is not a whole number.
+    bool eNrKartyPomExit();
+
+    // Table events; descendants that override one call the base first.
+    virtual void FormShow();
+    virtual void PTblAfterPost();
+    virtual void PTblBeforeDelete();
+    virtual void PTblAfterDelete();
+    virtual void PPTblAfterPost();
+    virtual void PPTblAfterDelete();
+    virtual void TblBeforeInsert();
+    virtual void TblBeforeDelete();
+    virtual void TblAfterDelete();
+    // Discards every cached change of the card's tables and of the session factor.
+    void TblAfterCancel();
+
+    // Places a widget on the page "Pomiary", above the interpretation panel.
+    void DodajNaStronie(QWidget* Widget, int Stretch = 0);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ustawTylkoDoOdczytu();
+    void zamknijTabele();
+    bool zapiszWszystko();
+    QVBoxLayout* m_strona = nullptr;
+    int m_prawo = 0;
+    bool m_pokazana = false;
+    bool m_zapisana = false;
+};
+
+// The confirmation box of the OK step for data with errors: "Akceptuj" answers 1, "Rezygnuj" (and
+// closing the box) 2.
+class TInfoForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int KontekstPomocy = 2000;
+    explicit TInfoForm(QWidget* parent = nullptr);
+
+    QPlainTextEdit* InfoMemo = nullptr;
+    core::TBitBtnWithColor* AcceptBtn = nullptr;
+    core::TBitBtnWithColor* CancelBtn = nullptr;
+    int Odpowiedz = 2;
+
+    // Shows the text as the box's only line and returns the answer.
+    static int Pytaj(const QString& Tekst, QWidget* parent = nullptr);
+};
+
+} // namespace kelm::framework

@@ -1,0 +1,84 @@
+#pragma once
+// The measurement card of the test family, built as a family builds its cards: the editor
+// declares its tables (the card PTESTKARTA, its rows PTESTKARTAP and their sub-rows
+// PTESTKARTAPP), two grids and the calculation; the base does the rest.
+//
+// The calculation: a row's value is the sum of its sub-rows; the card's result WYNIK is the
+// greatest row value; the exposure time is 10 minutes per row; a negative value is an error.
+
+#include "core/bit_btn_with_color.h"
+#include "framework/card_editor.h"
+#include "platform/db/dataset_delegate.h"
+#include "platform/db/dataset_model.h"
+
+#include <QPlainTextEdit>
+#include <QTableView>
+
+namespace kelm::test {
+
+class TEdTestForm : public framework::TBaseForm {
+public:
+    explicit TEdTestForm(QWidget* parent = nullptr) : TBaseForm(parent) {
+        using db::FieldType;
+        setObjectName(QStringLiteral("EdTestForm"));
+        setWindowTitle(QStringLiteral("Karta testowa"));
+        Tbl.setTableName(QStringLiteral("PTESTKARTA"));
+        Tbl.addField(QStringLiteral("WYNIK"), FieldType::Float);
+        PTbl.setTableName(QStringLiteral("PTESTKARTAP"));
+        PTbl.addField(QStringLiteral("POMIARID"), FieldType::Integer);
+        PTbl.addField(QStringLiteral("WARTOSC"), FieldType::Float);
+        PTbl.setKeyFields(QStringLiteral("ID;POMIARID"));
+        PTbl.setOrderBy(QStringLiteral("POMIARID"));
+        PTbl.setMaster(&Tbl, QStringLiteral("ID"), QStringLiteral("ID"));
+        PPTbl.setTableName(QStringLiteral("PTESTKARTAPP"));
+        PPTbl.addField(QStringLiteral("POMIARID"), FieldType::Integer);
+        PPTbl.addField(QStringLiteral("NR"), FieldType::Integer);
+        PPTbl.addField(QStringLiteral("WARTOSC"), FieldType::Float);
+        PPTbl.setKeyFields(QStringLiteral("ID;POMIARID;NR"));
+        PPTbl.setOrderBy(QStringLiteral("POMIARID,NR"));
+        PPTbl.setMaster(&PTbl, QStringLiteral("ID;POMIARID"), QStringLiteral("ID;POMIARID"));
+
+        dbgPomiary = grid(QStringLiteral("dbgPomiary"), PTbl, pomiary);
+        dbgSzczegoly = grid(QStringLiteral("dbgSzczegoly"), PPTbl, szczegoly);
+        DescrData->show();
+    }
+
+    int LiczbaObliczen = 0;
+    QTableView* dbgPomiary = nullptr;
+    QTableView* dbgSzczegoly = nullptr;
+    std::unique_ptr<db::DatasetModel> pomiary, szczegoly;
+
+    void ObliczDaneSzcz() override {
+        double suma = 0;
+        for (int r = 0; r < PPTbl.recordCount(); ++r)
+            suma += PPTbl.valueAt(r, PPTbl.fieldByName(QStringLiteral("WARTOSC")).index()).toDouble();
+        PTbl.fieldByName(QStringLiteral("WARTOSC")).setAsFloat(suma);
+    }
+
+    void ObliczKarte() override {
+        ++LiczbaObliczen;
+        const int w = PTbl.fieldByName(QStringLiteral("WARTOSC")).index();
+        double wynik = 0;
+        for (int r = 0; r < PTbl.recordCount(); ++r) {
+            const double v = PTbl.valueAt(r, w).toDouble();
+            if (v < 0) BladDanych = true;
+            wynik = std::max(wynik, v);
+        }
+        Tbl.fieldByName(QStringLiteral("WYNIK")).setAsFloat(wynik);
+        CzasEksp = 10.0 * PTbl.recordCount();
+        TekstStatusu = BladDanych ? QStringLiteral("Wartość ujemna")
+                                  : QStringLiteral("Wynik: ") + QString::number(wynik);
+    }
+
+private:
+    QTableView* grid(const QString& name, db::Dataset& ds, std::unique_ptr<db::DatasetModel>& model) {
+        auto* view = new QTableView;
+        view->setObjectName(name);
+        DodajNaStronie(view, 1);
+        model = std::make_unique<db::DatasetModel>(&ds);
+        db::attachDatasetView(view, model.get());
+        return view;
+    }
+};
+
+} // namespace kelm::test
