@@ -175,7 +175,7 @@ void TBaseForm::DodajNaStronie(QWidget* Widget, int Stretch) {
 }
 
 bool TBaseForm::TylkoDoOdczytu() const {
-    return m_prawo < core::pdPelny;
+    return !core::PelnePrawo(m_prawo);
 }
 
 // ---------------------------------------------------------------------------------------
