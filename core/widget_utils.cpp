@@ -8,8 +8,10 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
@@ -52,6 +54,15 @@ bool OpuszczaPole(const QEvent* Event) {
     if (Event->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason Powod = static_cast<const QFocusEvent*>(Event)->reason();
     return Powod != Qt::ActiveWindowFocusReason && Powod != Qt::PopupFocusReason;
+}
+
+bool SprawdzLiczbeCalkowita(QLineEdit* Edit, QWidget* Parent) {
+    bool ok = false;
+    Edit->text().trimmed().toInt(&ok);
+    if (ok) return true;
+    ui::prompter().message(QStringLiteral("Zły format danych!"), Parent);
+    QTimer::singleShot(0, Edit, [Edit] { Edit->setFocus(); });
+    return false;
 }
 
 } // namespace kelm::core

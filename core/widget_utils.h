@@ -10,6 +10,7 @@
 class QEvent;
 class QImage;
 class QObject;
+class QLineEdit;
 class QListWidget;
 
 namespace kelm::core {
@@ -29,6 +30,10 @@ int DajSzerokoscListyWyboru(const QListWidget* List);
 // another window or a popup (a message box, a calendar opened from the field) is not leaving it,
 // so a check that shows a message on leaving does not run again for its own message.
 bool OpuszczaPole(const QEvent* Event);
+
+// The check of a field that takes a whole number: false with "Zły format danych!" (over Parent)
+// and the focus given back to the field when its text is not one.
+bool SprawdzLiczbeCalkowita(QLineEdit* Edit, QWidget* Parent);
 
 // DopasujLogo (utils.h) for a loaded picture.
 QRect DopasujLogo(const QImage& Picture, bool Narrow);

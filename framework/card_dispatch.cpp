@@ -1,7 +1,9 @@
 #include "framework/card_dispatch.h"
 
 #include "framework/card_editor.h"
+#include "framework/card_printout.h"
 #include "framework/family_registry.h"
+#include "output/preview_window.h"
 #include "platform/db/query.h"
 
 #include <QPointer>
@@ -41,6 +43,24 @@ int KontekstPomocyKarty(int KodCzynnika, int WersjaKarty) {
     const CardEditorRoute* route =
         FamilyRegistry::exists() ? FamilyRegistry::current().cardEditor(KodCzynnika, WersjaKarty) : nullptr;
     return route ? route->helpContext : kKontekstPomocyKart;
+}
+
+bool DrukujKarteCzynnika(QWidget* parent, int IdPCzynSes, int KodCzynnika, bool Pelny, int WersjaKarty) {
+    if (!FamilyRegistry::exists()) return false;
+    const CardPrintoutRoute* route =
+        FamilyRegistry::current().cardPrintout({IdPCzynSes, KodCzynnika, WersjaKarty});
+    if (!route || !route->make) return false;
+    std::unique_ptr<TRepForm> wydruk = route->make();
+    if (!wydruk) return false;
+    return DrukujKartePom(parent, std::move(wydruk), route->usesDetail, IdPCzynSes, Pelny);
+}
+
+bool DrukujKartePom(QWidget* parent, std::unique_ptr<TRepForm> Wydruk, bool UzywaPTbl, int IdPCzynSes,
+                    bool Pelny) {
+    Wydruk->Primary->setEnabled(Pelny);
+    if (output::TfrmPodglad* podglad = Wydruk->DrukujKarte(UzywaPTbl, IdPCzynSes, parent))
+        QObject::connect(podglad, &QObject::destroyed, [w = Wydruk.release()] { delete w; });
+    return true;
 }
 
 void UsunDaneSzczCzynn(int IdSesji, int KodCzynnika, int IdCzynn, db::Transaction& Tr) {

@@ -3,6 +3,8 @@
 // measurement, looked up in the rows the factor families registered (family_registry.h). Each
 // call makes its editor or printout for that call only.
 
+#include <memory>
+
 class QWidget;
 
 namespace kelm::db {
@@ -12,6 +14,7 @@ class Transaction;
 namespace kelm::framework {
 
 class TBaseForm;
+class TRepForm;
 struct CardEditorRoute;
 
 // Opens the card editor of the factor and card version (a version of 0 or less counts as 1
@@ -28,6 +31,15 @@ bool OtworzEdytorKarty(QWidget* parent, const CardEditorRoute& Route, int IdPCzy
 TBaseForm* EdytorKarty();
 // The help topic of the factor's card editor; the general card topic when no route names it.
 int KontekstPomocyKarty(int KodCzynnika, int WersjaKarty);
+
+// Prints the card of the session factor IdPCzynSes (its factor and card version) through the
+// route's printout: the full printout (Pelny) or the short one without the general data band
+// Primary. A factor or version that no route names prints nothing (false).
+bool DrukujKarteCzynnika(QWidget* parent, int IdPCzynSes, int KodCzynnika, bool Pelny, int WersjaKarty);
+// Sets Primary of the printout for the full or short printout and runs DrukujKarte; the printout
+// is freed with its preview window (at once when there is none).
+bool DrukujKartePom(QWidget* parent, std::unique_ptr<TRepForm> Wydruk, bool UzywaPTbl, int IdPCzynSes,
+                    bool Pelny);
 
 // Deletes the detail rows of the factor code's cards in the session: for each card table pair of
 // the code, in registration order, the detail rows whose ID is the ID of a card row of the

@@ -235,12 +235,7 @@ QLineEdit* TfrmKrtZatrudn::Edycja(const QString& Przedrostek, int Kolumna) const
 }
 
 bool TfrmKrtZatrudn::edExit(QLineEdit* Edit) {
-    bool ok = false;
-    Edit->text().trimmed().toInt(&ok);
-    if (ok) return true;
-    ui::prompter().message(u"Zły format danych!"_s, this);
-    QTimer::singleShot(0, Edit, [Edit] { Edit->setFocus(); });
-    return false;
+    return core::SprawdzLiczbeCalkowita(Edit, this);
 }
 
 bool TfrmKrtZatrudn::eventFilter(QObject* o, QEvent* e) {

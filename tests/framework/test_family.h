@@ -145,7 +145,8 @@ inline void registerTestFamily(framework::FamilyRegistry& r) {
     r.registerPanelForm(QStringLiteral("TfrmTestowy"), [] { return std::make_unique<TfrmTestowy>(); });
     r.addCardEditor({30001, CardVersions::any(), QStringLiteral("TEdTestForm"), 33030101, true, true,
                      [](QWidget* parent) { return std::make_unique<TEdTestForm>(parent); }});
-    r.addCardPrintout({30001, CardVersions::upTo(1), QStringLiteral("TEdTestR1Form")});
+    r.addCardPrintout({30001, CardVersions::upTo(1), QStringLiteral("TEdTestR1Form"), true,
+                       [] { return std::make_unique<TEdTestR1Form>(); }});
     r.addCardPrintout({30001, CardVersions::atLeast(2), QStringLiteral("TEdTestR2Form")});
     // The sub-rows' pair before the pair of the rows they belong to.
     r.addCardTables({30001, QStringLiteral("PTESTKARTA"), QStringLiteral("PTESTKARTAPP")});

@@ -8,6 +8,7 @@
 
 #include "core/bit_btn_with_color.h"
 #include "framework/card_editor.h"
+#include "framework/card_printout.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
 
@@ -78,6 +79,23 @@ private:
         model = std::make_unique<db::DatasetModel>(&ds);
         db::attachDatasetView(view, model.get());
         return view;
+    }
+};
+
+// The printout of the test card: the card's result in the measurement band and its rows in the
+// detail band, both with the base's number formats.
+class TEdTestR1Form : public framework::TRepForm {
+public:
+    TEdTestR1Form() {
+        Tbl.setTableName(QStringLiteral("PTESTKARTA"));
+        PTbl.setTableName(QStringLiteral("PTESTKARTAP"));
+        PTbl.setOrderBy(QStringLiteral("POMIARID"));
+        uzyjPasma(PrimaryMeas1, Tbl);
+        PrimaryMeas1->addLabel(QStringLiteral("lWynik"), 35, 0, 250, 16, QStringLiteral("Wynik"));
+        PrimaryMeas1->addField(QStringLiteral("WYNIK"), QStringLiteral("WYNIK"), 290, 0, 100, 16);
+        uzyjPasma(Detail, PTbl);
+        Detail->addField(QStringLiteral("POMIARID"), QStringLiteral("POMIARID"), 0, 0, 30, 16);
+        Detail->addField(QStringLiteral("WARTOSC"), QStringLiteral("WARTOSC"), 35, 0, 100, 16);
     }
 };
 
