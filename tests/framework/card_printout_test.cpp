@@ -15,6 +15,8 @@
 #include "platform/report/inspect.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -283,7 +285,7 @@ TEST(NarazeniKP, OnlyWholeNumbersAreTakenBack) {
     prompts->expectMessage(u"Zły format danych!"_s);
     EXPECT_FALSE(d.SprawdzLiczbe(d.eIlKob));
     prompts->expectMessage(u"Zły format danych!"_s);
-    d.accept();
+    d.findChild<QPushButton*>(u"bbOk"_s)->click();
     EXPECT_NE(d.result(), QDialog::Accepted) << "refused while a number is wrong";
     d.eIlKob->setText(u" 4 "_s);
     EXPECT_TRUE(d.SprawdzLiczbe(d.eIlKob));
