@@ -6,6 +6,7 @@
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
+#include "core/main_data.h"
 #include "core/modal_result.h"
 #include "core/options.h"
 #include "core/program_state.h"
@@ -610,6 +611,43 @@ TEST_F(SessionWindow, DetailDataAreStoredBeforeTheCardEditorOpens) {
     EXPECT_EQ(wywolanie.size(), 4);
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, s.ID}}).toString(),
               u"Nowak"_s);
+}
+
+// "Dane Pomiarowe" opens the family's card editor through the card dispatcher; what the editor's
+// OK saves is in the database and back in the window.
+TEST_F(SessionWindow, DanePomiaroweOpensTheCardEditorWhoseOkSavesTheCard) {
+    kelm::core::setMainData(
+        std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
+    struct Koniec {
+        ~Koniec() { kelm::core::setMainData(nullptr); }
+    } koniec;
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    w.eDataEnter();
+    w.eData->setText(u"2024-03-01"_s);
+    w.eDataExit();
+    bool otwarty = false;
+    kelm::test::whenModalShown(u"EdTestForm"_s, [&otwarty](QWidget* f) {
+        auto& e = *static_cast<kelm::test::TEdTestForm*>(f);
+        otwarty = true;
+        e.PTbl.append();
+        e.PTbl.fieldByName(u"POMIARID"_s).setValue(1);
+        e.PTbl.post();
+        e.PPTbl.append();
+        e.PPTbl.fieldByName(u"NR"_s).setValue(1);
+        e.PPTbl.fieldByName(u"WARTOSC"_s).setValue(4.0);
+        e.PPTbl.post();
+        e.PTbl.checkBrowseMode();
+        e.OKBtn->click();
+    });
+    w.bDanePom->click();
+    ASSERT_TRUE(otwarty);
+    const kelm::db::Params id{{u"Id"_s, s.Pomiary().front()->Id}};
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM PTESTKARTAPP WHERE ID = :Id"_s, id).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT WYNIK FROM PTESTKARTA WHERE ID = :Id"_s, id).toDouble(), 4.0);
+    EXPECT_EQ(value(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s, id).toInt(), 3);
+    EXPECT_EQ(w.eCzasEksp->text(), u"10"_s) << "the exposure time the card computed";
 }
 
 TEST_F(SessionWindow, ThePreviousMeasurementOfTheFactor) {
