@@ -87,6 +87,21 @@ public:
                    },
                    [m](T& o, const QVariant& v) { o.*m = v.isNull() ? 0 : core::toDateTime(v.toDateTime()); });
     }
+    // A single-precision value reached through Field (a callable float&(T&)), for values that are
+    // not direct members, such as a member of an array element: Field(o).
+    template <typename F>
+    ColumnMap& realAt(const QString& name, F field, unsigned groups = 0, Null n = Null::AsZero) {
+        auto get = [field, n](const T& o) {
+            const float v = field(const_cast<T&>(o));
+            return nullable(QVariant(double(v)), double(v), n);
+        };
+        auto set = [field, n](T& o, const QVariant& v) {
+            field(o) = v.isNull() ? float(nullValue(n)) : v.toFloat();
+        };
+        auto copy = [field](const T& from, T& to) { field(to) = field(const_cast<T&>(from)); };
+        m_columns.push_back(Column{name, std::move(get), std::move(set), std::move(copy), groups});
+        return *this;
+    }
     // A column whose value is computed from the object when it is written and never read back.
     ColumnMap& computed(const QString& name, std::function<QVariant(const T&)> get) {
         m_columns.push_back(Column{name, std::move(get), {}, {}, 0});

@@ -5,6 +5,7 @@
 #include "core/main_data.h"
 #include "core/options_dialog.h"
 #include "core/small_windows.h"
+#include "factors/noise/register.h"
 #include "framework/family_registry.h"
 #include "output/preview_window.h"
 #include "registry/main_window.h"
@@ -19,6 +20,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     core::registerFrmSort();
     output::registerPodglad();
     core::registerLogin();
+    noise::registerNoise(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
 }

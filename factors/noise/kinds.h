@@ -1,0 +1,113 @@
+#pragma once
+// The harmful noise kinds: noise (type 10, factor 30001), infrasound (11, 30002) and ultrasound
+// (12, 30003). Each stands for one factor behind one check box of the physical-factor list, keeps
+// its measurements' values in its own table through the measurement class's column map, and
+// leaves the workstation's factor rows to the common OCzStan protocol. What differs between them
+// is data (rules/: versions, limits, pages) and a few overrides below.
+
+#include "factors/noise/measurements.h"
+#include "framework/measurement_table.h"
+#include "framework/workstation_rows.h"
+
+#include <QAbstractButton>
+
+namespace kelm::noise {
+
+// The steps the three kinds share, apart from their measurement class.
+namespace wspolne {
+// The confidence-level statement of the options (OPARAM), read in the transaction, for a
+// measurement without one when the uncertainty option is on.
+void UzupelnijPozUfnosc(framework::TGenPomCzynnika& P, db::Transaction& Tr);
+// The card version after the panel was read back (WersjaPoOdczycie); the question before the
+// kind's last period goes through the prompter, and "No" keeps the stored version.
+int UstalWersje(RodzajHalasu Rodzaj, int Zapisana, const QDate& DataPom, bool ZmianaDaty);
+// Whether the user has changed the measurement date of the factor shown in the session window.
+bool ZmianaDatyPomiaru();
+QDate DataPomiaru(const framework::TGenPomCzynnika& P);
+} // namespace wspolne
+
+template <class Pom> class TCzynnikHalasuSzkodliwego : public framework::TRodzajZTabela<Pom> {
+    using Baza = framework::TRodzajZTabela<Pom>;
+
+public:
+    static constexpr int IdCzynnika = int(Pom::Rodzaj);
+
+    void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override {
+        Grupa = QStringLiteral("Fizyczne");
+    }
+    bool UaktWartDopPom(framework::TGenPomCzynnika& P) override {
+        this->wlasny(P).UaktLimity();
+        return true;
+    }
+    // The entry pages; a kind whose panels are not part of the program lends none.
+    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P, framework::TUstawOcenyGrup) override {
+        this->wlasny(P);
+        return {};
+    }
+    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override {
+        Pom& p = this->wlasny(P);
+        UstalWersje(p, wspolne::ZmianaDatyPomiaru());
+        p.ObliczKrotn();
+    }
+    void OdswiezForm(framework::TGenPomCzynnika& P) override { this->wlasny(P); }
+
+    void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override {
+        framework::ZaznaczWgStanowiska(*this, St, IdCzynnika);
+    }
+    bool UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) override {
+        return this->PowiazCheckBox(Kontrolka)->isChecked();
+    }
+    void UaktListeCzynnNaStan(framework::TStanowisko* St) override {
+        framework::UaktWgCheckBoxa(*this, St, IdCzynnika);
+    }
+    void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override {
+        framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
+    }
+    // The OCzStan rows of these kinds are the whole record: the framework builds their factors.
+    void DBReadCzynnNaStan(framework::TStanowisko*, db::Transaction&) override {}
+
+    void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override {
+        Baza::DBReadDanePom(IdSesji, P, Tr);
+        this->wlasny(P).PoOdczycie();
+    }
+    void DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) override {
+        wspolne::UzupelnijPozUfnosc(this->wlasny(P), Tr);
+        Baza::DBUpdatePomDlaSesji(P, Tr);
+    }
+    // A kind has one factor: the session's rows go whatever factor the caller names.
+    void DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int, db::Transaction& Tr) override {
+        Baza::DBRemovePomDlaSesji(Sesja, 0, Tr);
+    }
+
+    // The card version after the panel was read back (see wspolne::UstalWersje).
+    void UstalWersje(Pom& p, bool ZmianaDaty) {
+        p.Wersja = wspolne::UstalWersje(Pom::Rodzaj, p.Wersja, wspolne::DataPomiaru(p), ZmianaDaty);
+    }
+
+protected:
+    explicit TCzynnikHalasuSzkodliwego(const QString& Klasa) : Baza(Klasa, Pom::Mapa()) {}
+    void PoOdczycie(Pom& p, db::Transaction& Tr) override {
+        p.PoOdczycie();
+        wspolne::UzupelnijPozUfnosc(p, Tr);
+    }
+};
+
+class TCzynnikHalasFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasFiz> {
+public:
+    TCzynnikHalasFiz();
+};
+
+class TCzynnikHalasInfraFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasInfraFiz> {
+public:
+    TCzynnikHalasInfraFiz();
+    // Infrasound is a harmful factor only up to 2009-07-16: a later measurement date is refused
+    // with the message to remove the factor from the session, and the limits stay.
+    bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
+};
+
+class TCzynnikHalasUltraFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasUltraFiz> {
+public:
+    TCzynnikHalasUltraFiz();
+};
+
+} // namespace kelm::noise

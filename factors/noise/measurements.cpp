@@ -1,0 +1,242 @@
+#include "factors/noise/measurements.h"
+
+#include "core/options.h"
+#include "factors/noise/rules/measurement_texts.h"
+#include "factors/noise/rules/multiples.h"
+#include "factors/noise/rules/rating.h"
+#include "framework/session.h"
+#include "framework/workstation_factor.h"
+
+using namespace Qt::StringLiterals;
+using kelm::framework::ColumnMap;
+
+namespace kelm::noise {
+
+namespace {
+
+// The session's date, null without a session or a date.
+QDate dataSesji(const framework::TSesjaPom* Sesja) {
+    return Sesja && Sesja->Data > 0 ? core::toQDate(Sesja->Data) : QDate();
+}
+
+QDate dataPomiaru(const framework::TGenPomCzynnika& P) {
+    return P.DataPom > 0 ? core::toQDate(P.DataPom) : QDate();
+}
+
+// The stored multiples of a measurement.
+void zapiszKrotnosci(framework::TGenPomCzynnika& P, const KrotnosciPomiaru& k) {
+    P.MAKS_M = k.Maks.M;
+    P.MAKS_K = k.Maks.K;
+    P.MAKS_KC = k.Maks.KC;
+    P.MAKS_ML = k.Maks.Ml;
+    P.WYB_M = k.Wyb.M;
+    P.WYB_K = k.Wyb.K;
+    P.WYB_KC = k.Wyb.KC;
+    P.WYB_ML = k.Wyb.Ml;
+}
+
+FlagiGrup flagi(qint16 M, qint16 K, qint16 KC, qint16 Ml) {
+    return {M, K, KC, Ml};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Harmful noise
+
+TPomCzynnikaHalasFiz::TPomCzynnikaHalasFiz(framework::TSesjaPom* S,
+                                           std::unique_ptr<framework::TGenSpecCzynnik> Spec)
+    : TGenPomCzynnika(S, std::move(Spec)), DaneHalasFiz(NowyHalasFiz(dataSesji(S))) {}
+
+const ColumnMap<TPomCzynnikaHalasFiz>& TPomCzynnikaHalasFiz::Mapa() {
+    using P = TPomCzynnikaHalasFiz;
+    static const ColumnMap<P> mapa = ColumnMap<P>(u"PHalF"_s)
+                                         .real(u"ZmPoz"_s, &P::ZmPoz)
+                                         .real(u"DopPoz"_s, &P::DopPoz)
+                                         .real(u"DopPozK"_s, &P::DopPozK)
+                                         .real(u"DopPozM"_s, &P::DopPozM)
+                                         .real(u"ZmSzcz"_s, &P::ZmSzcz)
+                                         .real(u"DopSzcz"_s, &P::DopSzcz)
+                                         .real(u"ZmMaks"_s, &P::ZmMaks)
+                                         .real(u"DopMaks"_s, &P::DopMaks)
+                                         .integer(u"OkresPom"_s, &P::OkresPom)
+                                         .integer(u"WERSJA"_s, &P::Wersja)
+                                         .real(u"DOPSZCZKM"_s, &P::DopSzczKM)
+                                         .real(u"DOPMAKSKM"_s, &P::DopMaksKM)
+                                         .real(u"CNP"_s, &P::CNP)
+                                         .real(u"ProgDzPoz"_s, &P::ProgDzPoz)
+                                         .real(u"ProgDzSzcz"_s, &P::ProgDzSzcz)
+                                         .real(u"ZmPozNP"_s, &P::ZmPozNP)
+                                         .real(u"ZmSzczNP"_s, &P::ZmSzczNP)
+                                         .real(u"ZmMaksNP"_s, &P::ZmMaksNP)
+                                         .text(u"PozUfnosc"_s, &P::PozUfnosc);
+    return mapa;
+}
+
+void TPomCzynnikaHalasFiz::PoOdczycie() {
+    PoprawProgiHalasFiz(*this);
+}
+
+void TPomCzynnikaHalasFiz::UaktLimity() {
+    UaktLimityHalasFiz(*this);
+}
+
+QString TPomCzynnikaHalasFiz::DajZnakNiepewnosci() const {
+    return ZnakNiepewnosci(Rodzaj, Wersja);
+}
+
+namespace {
+TekstyHalasFiz teksty(const TPomCzynnikaHalasFiz& P) {
+    return TekstyHalasFiz{P, dataPomiaru(P), core::Opcje().RyzykoCNP};
+}
+} // namespace
+
+QString TPomCzynnikaHalasFiz::DajNazweParamIJedn() const {
+    return TekstyHalasFiz::NazwaParamIJedn();
+}
+QString TPomCzynnikaHalasFiz::DajWynikTytul() const {
+    return TekstyHalasFiz::WynikTytul();
+}
+QString TPomCzynnikaHalasFiz::DajWynikPom() const {
+    return teksty(*this).WynikPom();
+}
+QString TPomCzynnikaHalasFiz::DajWynikNDS() const {
+    return teksty(*this).WynikNDS();
+}
+QString TPomCzynnikaHalasFiz::DajWynikKrotn() const {
+    return teksty(*this).WynikKrotn();
+}
+QString TPomCzynnikaHalasFiz::DajWynikPomRap() const {
+    return teksty(*this).WynikPomRap();
+}
+QString TPomCzynnikaHalasFiz::DajZbWynikPomRap() const {
+    return teksty(*this).ZbWynikPomRap();
+}
+
+QString TPomCzynnikaHalasFiz::DajDopiskOceny() const {
+    return DopiskOcenyHalasFiz(dataPomiaru(*this), OcenaKomp, ZmPoz, ZmSzcz, ProgDzPoz, ProgDzSzcz);
+}
+
+float TPomCzynnikaHalasFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {
+    return noise::DajMaxKrotnGrup(static_cast<const DaneHalasFiz&>(*this), flagi(M, K, KC, Ml));
+}
+
+void TPomCzynnikaHalasFiz::ObliczKrotn() {
+    zapiszKrotnosci(*this, KrotnosciHalasFiz(*this));
+    Jedn = u"dB"_s;
+    Wart = ZmPoz;
+    WartDop_M = WartDop_K = DopPoz;
+    WartDop_Kc = DopPozK;
+    WartDop_Ml = DopPozM;
+}
+
+// ---------------------------------------------------------------------------------------
+// Harmful infrasound
+
+TPomCzynnikaHalasInfraFiz::TPomCzynnikaHalasInfraFiz(framework::TSesjaPom* S,
+                                                     std::unique_ptr<framework::TGenSpecCzynnik> Spec)
+    : TGenPomCzynnika(S, std::move(Spec)), DaneHalasInfraFiz(NowyHalasInfraFiz(dataSesji(S))) {}
+
+const ColumnMap<TPomCzynnikaHalasInfraFiz>& TPomCzynnikaHalasInfraFiz::Mapa() {
+    using P = TPomCzynnikaHalasInfraFiz;
+    static const ColumnMap<P> mapa = [] {
+        ColumnMap<P> m(u"PHalInfF"_s);
+        const QStringList pasma = {u"4"_s, u"8"_s, u"16"_s, u"31"_s};
+        for (int i = 0; i < kPasmaOktawowe; ++i) {
+            m.realAt(u"ZmPoz"_s + pasma[i], [i](P& p) -> float& { return p.Pasma[i].ZmPoz; })
+                .realAt(u"DopPoz"_s + pasma[i], [i](P& p) -> float& { return p.Pasma[i].DopPoz; })
+                .realAt(u"DopPoz"_s + pasma[i] + u"KM"_s,
+                        [i](P& p) -> float& { return p.Pasma[i].DopPozKM; });
+        }
+        for (int i = 0; i < kPasmaOktawowe; ++i) {
+            m.realAt(u"ZmMaks"_s + pasma[i], [i](P& p) -> float& {
+                 return p.Pasma[i].ZmMaks;
+             }).realAt(u"DopMaks"_s + pasma[i], [i](P& p) -> float& { return p.Pasma[i].DopMaks; });
+        }
+        m.integer(u"Wersja"_s, &P::Wersja)
+            .real(u"RPozG"_s, &P::RPozG)
+            .real(u"DopRPozG"_s, &P::DopRPozG)
+            .real(u"DopRPGKM"_s, &P::DopRPGKM)
+            .real(u"SzczPoz"_s, &P::SzczPoz)
+            .real(u"DopSzcz"_s, &P::DopSzcz)
+            .integer(u"OkresPom"_s, &P::OkresPom)
+            .real(u"DopSzczKM"_s, &P::DopSzczKM)
+            .real(u"CNP"_s, &P::CNP)
+            .real(u"RPozGNP"_s, &P::RPozGNP)
+            .real(u"SzczPozNP"_s, &P::SzczPozNP)
+            .text(u"PozUfnosc"_s, &P::PozUfnosc);
+        return m;
+    }();
+    return mapa;
+}
+
+void TPomCzynnikaHalasInfraFiz::UaktLimity() {
+    UaktLimityHalasInfraFiz(*this);
+}
+
+float TPomCzynnikaHalasInfraFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {
+    return noise::DajMaxKrotnGrup(static_cast<const DaneHalasInfraFiz&>(*this), flagi(M, K, KC, Ml));
+}
+
+void TPomCzynnikaHalasInfraFiz::ObliczKrotn() {
+    zapiszKrotnosci(*this, KrotnosciHalasInfraFiz(*this));
+}
+
+// ---------------------------------------------------------------------------------------
+// Ultrasound
+
+TPomCzynnikaHalasUltraFiz::TPomCzynnikaHalasUltraFiz(framework::TSesjaPom* S,
+                                                     std::unique_ptr<framework::TGenSpecCzynnik> Spec)
+    : TGenPomCzynnika(S, std::move(Spec)), DaneHalasUltra(NowyHalasUltra(dataSesji(S))) {}
+
+const ColumnMap<TPomCzynnikaHalasUltraFiz>& TPomCzynnikaHalasUltraFiz::Mapa() {
+    using P = TPomCzynnikaHalasUltraFiz;
+    static const ColumnMap<P> mapa = [] {
+        ColumnMap<P> m(u"PHalUltF"_s);
+        for (int i = 0; i < kPasmaTercjowe; ++i) {
+            const QString b = SufiksTercji(i);
+            m.realAt(u"ZmPoz"_s + b, [i](P& p) -> float& { return p.Pasma[i].ZmPoz; })
+                .realAt(u"DopPoz"_s + b, [i](P& p) -> float& { return p.Pasma[i].DopPoz; })
+                .realAt(u"DopPoz"_s + b + u"M"_s, [i](P& p) -> float& { return p.Pasma[i].DopPozM; })
+                .realAt(u"DopPoz"_s + b + u"K"_s, [i](P& p) -> float& { return p.Pasma[i].DopPozK; })
+                .realAt(u"ZmMaks"_s + b, [i](P& p) -> float& { return p.Pasma[i].ZmMaks; })
+                .realAt(u"DopMaks"_s + b, [i](P& p) -> float& { return p.Pasma[i].DopMaks; });
+            if (i >= kPasmaTercjowe2) continue; // the bands above 40 kHz end here
+            m.realAt(u"DOPMAKS"_s + b + u"K"_s, [i](P& p) -> float& { return p.Pasma[i].DopMaksK; })
+                .realAt(u"Leq"_s + b, [i](P& p) -> float& { return p.Pasma[i].Leq; })
+                .realAt(u"LMaks"_s + b, [i](P& p) -> float& { return p.Pasma[i].LMaks; })
+                .realAt(u"Leq"_s + b + u"NP"_s, [i](P& p) -> float& { return p.Pasma[i].LeqNP; })
+                .realAt(u"LMaks"_s + b + u"NP"_s, [i](P& p) -> float& { return p.Pasma[i].LMaksNP; });
+        }
+        m.integer(u"CzasCzyn"_s, &P::CzasCzyn)
+            .integer(u"Wersja"_s, &P::Wersja)
+            .integer(u"OkresPom"_s, &P::OkresPom)
+            .real(u"CNP"_s, &P::CNP)
+            .text(u"PozUfnosc"_s, &P::PozUfnosc);
+        return m;
+    }();
+    return mapa;
+}
+
+void TPomCzynnikaHalasUltraFiz::PoOdczycie() {
+    for (int i = kPasmaTercjowe2; i < kPasmaTercjowe; ++i)
+        Pasma[i].DopMaksK = Pasma[kPasmaTercjowe2 - 1].DopMaksK;
+}
+
+void TPomCzynnikaHalasUltraFiz::UaktLimity() {
+    UaktLimityHalasUltra(*this);
+}
+
+QString TPomCzynnikaHalasUltraFiz::DajMetodyPom() const {
+    return TGenPomCzynnika::DajMetodyPom() + u" Ocena wg propozycji DORW"_s;
+}
+
+float TPomCzynnikaHalasUltraFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {
+    return noise::DajMaxKrotnGrup(static_cast<const DaneHalasUltra&>(*this), flagi(M, K, KC, Ml));
+}
+
+void TPomCzynnikaHalasUltraFiz::ObliczKrotn() {
+    zapiszKrotnosci(*this, KrotnosciHalasUltra(*this));
+}
+
+} // namespace kelm::noise

@@ -1,0 +1,37 @@
+#pragma once
+// The result texts of a harmful-noise measurement: the parameter names, the results, limits and
+// multiples of the session grid and the cards, and the report blocks of the summary protocols.
+//
+// Called by TPomCzynnikaHalasFiz. Values are formatted by FormatujLiczbe (single precision
+// widened first); uncertainties are printed only with the option "Ryzyko_CNP" on and a value
+// other than 0; the action-threshold lines only for measurements dated from 2005-08-27.
+
+#include "factors/noise/rules/limits.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kelm::noise {
+
+struct TekstyHalasFiz {
+    const DaneHalasFiz& Dane;
+    QDate DataPom;          // null without a measurement date
+    bool RyzykoCNP = false; // the uncertainty option
+
+    static QString NazwaParamIJedn();
+    static QString WynikTytul();
+    // Results column: a), b), c) with their uncertainties and (from 2005-08-27) thresholds.
+    QString WynikPom() const;
+    // Admissible values, with the separate limits of pregnant women and juveniles from period 2.
+    QString WynikNDS() const;
+    // Multiples: energy multiple for a), pressure multiples for b) and c).
+    QString WynikKrotn() const;
+    // The report block "ZM.", "DP.", "KR." of each parameter.
+    QString WynikPomRap() const;
+    // The report block with "$" between the a), b) and c) columns, laid out side by side.
+    QString ZbWynikPomRap() const;
+    // " + " from period 4 (one-sided interval), " ± " before.
+    QString ZnakNiepewnosci() const;
+};
+
+} // namespace kelm::noise
