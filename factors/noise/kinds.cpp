@@ -1,6 +1,7 @@
 #include "factors/noise/kinds.h"
 
 #include "core/options.h"
+#include "framework/measurement_session_window.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
@@ -25,7 +26,8 @@ int UstalWersje(RodzajHalasu Rodzaj, int Zapisana, const QDate& DataPom, bool Zm
 }
 
 bool ZmianaDatyPomiaru() {
-    return false;
+    const framework::TfrmPomiar* okno = framework::frmPomiar();
+    return okno && okno->DataZmieniona;
 }
 
 QDate DataPomiaru(const framework::TGenPomCzynnika& P) {
