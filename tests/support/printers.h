@@ -1,5 +1,7 @@
 #pragma once
-// GoogleTest printers so that failures show Qt values readably.
+// GoogleTest printers so that failures show Qt values and the worker-group values readably.
+
+#include "core/worker_groups.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,3 +28,12 @@ inline void PrintTo(const QVariant& v, std::ostream* os) {
     *os << "QVariant(" << v.typeName() << ", " << v.toString().toStdString() << ')';
 }
 QT_END_NAMESPACE
+
+namespace kelm::core {
+inline void PrintTo(const OcenyGrup& o, std::ostream* os) {
+    *os << '{' << o.M << ", " << o.K << ", " << o.KC << ", " << o.Ml << '}';
+}
+inline void PrintTo(const KrotnosciGrup& k, std::ostream* os) {
+    *os << '{' << k.M << ", " << k.K << ", " << k.KC << ", " << k.Ml << '}';
+}
+} // namespace kelm::core

@@ -4,6 +4,8 @@
 // with the period until the next measurement, the hazard-category rating of agents without limit
 // values, the volatility of a liquid, and the stored measurement's multiples and ratings.
 
+#include "core/worker_groups.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -13,13 +15,7 @@ namespace kelm::chemical {
 
 // Ratings of the four worker groups: men, women, pregnant women, juveniles. Each is a level
 // (10, 20, 30, 40) or, with a period, the level's digits followed by the period's.
-struct OcenyGrup {
-    int M = 0;
-    int K = 0;
-    int KC = 0;
-    int Ml = 0;
-    bool operator==(const OcenyGrup&) const = default;
-};
+using core::OcenyGrup;
 
 // The answer of the measurement window's check of the previous measurement: the threshold text
 // and the months (TfrmPomiar.SprawdzPoprzPomiar).

@@ -3,6 +3,8 @@
 // the measurement window, the combined level-and-period code, and the measurement period that
 // the hot panel and the first cold panel derive from the multiple.
 
+#include "core/worker_groups.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -11,13 +13,7 @@ namespace kelm::climate_load {
 
 // The codes the rating callback receives, in its order: men, women, pregnant women, juveniles.
 // A code is a plain risk level (0, 10 .. 40) or a level joined with a period (1012, 2024, 4012).
-struct OcenyGrup {
-    int M = 0;
-    int K = 0;
-    int KC = 0;
-    int Ml = 0;
-    bool operator==(const OcenyGrup&) const = default;
-};
+using core::OcenyGrup;
 
 // The measurement window's test whether the previous measurement of the factor allows a longer
 // period (threshold text, months). Called only where a rating needs it.

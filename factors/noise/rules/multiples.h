@@ -7,26 +7,15 @@
 // maximum and band levels the pressure multiple P (core::KrotnoscEnerg, core::KrotnoscCisn:
 // single precision, 0 for a level of exactly 0).
 
+#include "core/worker_groups.h"
 #include "factors/noise/rules/limits.h"
 
 namespace kelm::noise {
 
-// One multiple per worker group: men, women, pregnant women, juveniles.
-struct KrotnosciGrup {
-    float M = 0, K = 0, KC = 0, Ml = 0;
-};
-
-// The multiples a measurement stores: MAKS_ (the group's highest multiple) and WYB_ (the
-// multiple of the exposure level alone).
-struct KrotnosciPomiaru {
-    KrotnosciGrup Maks;
-    KrotnosciGrup Wyb;
-};
-
-// The worker groups asked for by DajMaxKrotnGrup (a flag counts when greater than 0).
-struct FlagiGrup {
-    int M = 0, K = 0, KC = 0, Ml = 0;
-};
+// The multiples per worker group, the stored pair MAKS_/WYB_ and the groups asked for.
+using core::FlagiGrup;
+using core::KrotnosciGrup;
+using core::KrotnosciPomiaru;
 
 // Harmful noise: a group's multiple is the largest of E(a), P(b), P(c); in period 1 pregnant
 // women and juveniles use the general peak and maximum limits.

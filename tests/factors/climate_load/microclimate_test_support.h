@@ -1,18 +1,13 @@
 #pragma once
-// What the microclimate rule tests share: a readable rating and a scripted previous-measurement
-// test that records how it was asked.
+// What the microclimate rule tests share: a scripted previous-measurement test that records how
+// it was asked.
 
 #include "factors/climate_load/rules/microclimate_rating.h"
 #include "support/printers.h"
 
 #include <QStringList>
-#include <ostream>
 
 namespace kelm::climate_load {
-
-inline void PrintTo(const OcenyGrup& o, std::ostream* os) {
-    *os << "{" << o.M << ", " << o.K << ", " << o.KC << ", " << o.Ml << "}";
-}
 
 // Answers every question with Odpowiedz and records it as "threshold/months".
 struct PoprzedniPomiar {
