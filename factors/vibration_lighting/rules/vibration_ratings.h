@@ -4,6 +4,7 @@
 // the rounded text decides. Codes are PoziomRyzyka levels (10, 20, 30, 40) or, from
 // 2005-05-06, four-digit codes with the period to the next measurement (KodOcenyZOkresem).
 
+#include "core/worker_groups.h"
 #include "factors/vibration_lighting/rules/vibration_limits.h"
 
 #include <QDate>
@@ -22,13 +23,7 @@ enum KodOcenyZOkresem : int {
 };
 
 // The codes of the four worker groups, in the order of the rating callback.
-struct OcenyGrup {
-    int M = 0;  // men
-    int K = 0;  // women
-    int KC = 0; // pregnant women
-    int Ml = 0; // juveniles
-    bool operator==(const OcenyGrup&) const = default;
-};
+using core::OcenyGrup;
 
 // The multiple read back from its text as FormatujLiczbe shows it (1.004 -> "1" -> 1).
 double KrotnoscWyswietlana(double Krotnosc);

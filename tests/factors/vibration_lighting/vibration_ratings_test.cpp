@@ -13,12 +13,6 @@ const Drgania O = Drgania::Ogolne;
 const Drgania M = Drgania::Miejscowe;
 } // namespace
 
-namespace kelm::vibration {
-void PrintTo(const OcenyGrup& o, std::ostream* os) {
-    *os << '(' << o.M << ", " << o.K << ", " << o.KC << ", " << o.Ml << ')';
-}
-} // namespace kelm::vibration
-
 TEST(VibrationRatings, MultipleAsShown) {
     EXPECT_EQ(1.0, KrotnoscWyswietlana(1.004)); // "1"
     EXPECT_EQ(1.01, KrotnoscWyswietlana(1.006));
