@@ -16,23 +16,24 @@ std::optional<double> iloraz(double Wart, float Limit) {
 
 } // namespace
 
-KrotnosciGrup ObliczKrotn(const DaneDrgan& D) {
+KrotnosciPomiaru ObliczKrotn(const DaneDrgan& D) {
     const bool V1 = D.Wersja <= 1;
     const double Wart = V1 ? std::fabs(double(D.Przysp)) : double(D.Przysp01);
     const auto Pierwsza = iloraz(Wart, V1 ? D.WartDopM : D.WartDopM01);
     const auto Druga = iloraz(Wart, V1 ? D.WartDopK : D.WartDopK01);
-    KrotnosciGrup R;
-    if (!Pierwsza || !Druga) return R;
+    if (!Pierwsza || !Druga) {
+        const core::KrotnosciGrup Brak{-1.0f, -1.0f, -1.0f, -1.0f};
+        return {Brak, Brak};
+    }
     const float M = float(*Pierwsza), Y = float(*Druga);
-    R.MAKS_M = R.WYB_M = M;
     // Version 1: women and both stricter groups by the women's limit; later versions: women with
     // men, the stricter groups by the stricter limit.
-    R.MAKS_K = R.WYB_K = V1 ? Y : M;
-    R.MAKS_KC = R.MAKS_ML = R.WYB_KC = R.WYB_ML = Y;
-    return R;
+    const core::KrotnosciGrup G{M, V1 ? Y : M, Y, Y};
+    return {G, G};
 }
 
-float DajMaxKrotnGrup(Drgania Czynnik, const DaneDrgan& D, int M, int K, int KC, int Ml) {
+float DajMaxKrotnGrup(Drgania Czynnik, const DaneDrgan& D, FlagiGrup Flagi) {
+    const auto [M, K, KC, Ml] = Flagi;
     const bool V1 = D.Wersja <= 1;
     bool PierwszaGrupa = false, DrugaGrupa = false;
     float PierwszyLimit = 0.0f, DrugiLimit = 0.0f;

@@ -18,33 +18,33 @@ DaneDrgan v23(int wersja, float wart, float dopK01, float dopM01) {
 } // namespace
 
 TEST(VibrationMultiples, GroupMultiplesByVersion) {
-    const KrotnosciGrup a = ObliczKrotn(v1(0.63f, 0.2f, 0.63f));
-    EXPECT_FLOAT_EQ(1.0f, a.MAKS_M);
-    EXPECT_FLOAT_EQ(1.0f, a.WYB_M);
-    for (float k : {a.MAKS_K, a.WYB_K, a.MAKS_KC, a.MAKS_ML, a.WYB_KC, a.WYB_ML})
+    const KrotnosciPomiaru a = ObliczKrotn(v1(0.63f, 0.2f, 0.63f));
+    EXPECT_FLOAT_EQ(1.0f, a.Maks.M);
+    EXPECT_FLOAT_EQ(1.0f, a.Wyb.M);
+    for (float k : {a.Maks.K, a.Wyb.K, a.Maks.KC, a.Maks.Ml, a.Wyb.KC, a.Wyb.Ml})
         EXPECT_FLOAT_EQ(3.15f, k);
 
-    const KrotnosciGrup b = ObliczKrotn(v23(3, 0.4f, 0.19f, 0.8f));
-    for (float m : {b.MAKS_M, b.MAKS_K, b.WYB_M, b.WYB_K})
+    const KrotnosciPomiaru b = ObliczKrotn(v23(3, 0.4f, 0.19f, 0.8f));
+    for (float m : {b.Maks.M, b.Maks.K, b.Wyb.M, b.Wyb.K})
         EXPECT_FLOAT_EQ(0.5f, m);
-    for (float y : {b.MAKS_KC, b.MAKS_ML, b.WYB_KC, b.WYB_ML})
+    for (float y : {b.Maks.KC, b.Maks.Ml, b.Wyb.KC, b.Wyb.Ml})
         EXPECT_FLOAT_EQ(0.4f / 0.19f, y);
 
     // A version-1 card of several crest-factor classes stores a negative value: its multiples
     // are those of the absolute value.
-    const KrotnosciGrup c = ObliczKrotn(v1(-0.63f, 0.2f, 0.63f));
-    EXPECT_FLOAT_EQ(1.0f, c.MAKS_M);
-    EXPECT_FLOAT_EQ(3.15f, c.WYB_K);
+    const KrotnosciPomiaru c = ObliczKrotn(v1(-0.63f, 0.2f, 0.63f));
+    EXPECT_FLOAT_EQ(1.0f, c.Maks.M);
+    EXPECT_FLOAT_EQ(3.15f, c.Wyb.K);
 }
 
 TEST(VibrationMultiples, ZeroLimitGivesMinusOne) {
-    const KrotnosciGrup a = ObliczKrotn(v23(2, 0.4f, 0.0f, 0.8f));
-    for (float m : {a.MAKS_M, a.MAKS_K, a.MAKS_KC, a.MAKS_ML, a.WYB_M, a.WYB_K, a.WYB_KC, a.WYB_ML})
+    const KrotnosciPomiaru a = ObliczKrotn(v23(2, 0.4f, 0.0f, 0.8f));
+    for (float m : {a.Maks.M, a.Maks.K, a.Maks.KC, a.Maks.Ml, a.Wyb.M, a.Wyb.K, a.Wyb.KC, a.Wyb.Ml})
         EXPECT_EQ(-1.0f, m);
-    EXPECT_EQ(-1.0f, ObliczKrotn(v1(0.3f, 0.1f, 0.0f)).WYB_K);
-    EXPECT_EQ(-1.0f, DajMaxKrotnGrup(Drgania::Ogolne, v23(2, 0.4f, 0.0f, 0.8f), 0, 0, 0, 1));
+    EXPECT_EQ(-1.0f, ObliczKrotn(v1(0.3f, 0.1f, 0.0f)).Wyb.K);
+    EXPECT_EQ(-1.0f, DajMaxKrotnGrup(Drgania::Ogolne, v23(2, 0.4f, 0.0f, 0.8f), {0, 0, 0, 1}));
     // A zero limit of a group not chosen does not matter.
-    EXPECT_FLOAT_EQ(0.5f, DajMaxKrotnGrup(Drgania::Ogolne, v23(2, 0.4f, 0.0f, 0.8f), 1, 0, 0, 0));
+    EXPECT_FLOAT_EQ(0.5f, DajMaxKrotnGrup(Drgania::Ogolne, v23(2, 0.4f, 0.0f, 0.8f), {1, 0, 0, 0}));
 }
 
 TEST(VibrationMultiples, HighestMultipleOfChosenGroups) {
@@ -60,8 +60,8 @@ TEST(VibrationMultiples, HighestMultipleOfChosenGroups) {
         {Drgania::Miejscowe, 0, 0, 0, 0, 0.0f},
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(c.max, DajMaxKrotnGrup(c.czynnik, D, c.m, c.k, c.kc, c.ml))
+        EXPECT_FLOAT_EQ(c.max, DajMaxKrotnGrup(c.czynnik, D, {c.m, c.k, c.kc, c.ml}))
             << int(c.czynnik) << ' ' << c.m << c.k << c.kc << c.ml;
-    EXPECT_FLOAT_EQ(1.0f, DajMaxKrotnGrup(Drgania::Ogolne, v1(-0.63f, 0.2f, 0.63f), 1, 0, 0, 0));
-    EXPECT_FLOAT_EQ(3.15f, DajMaxKrotnGrup(Drgania::Ogolne, v1(0.63f, 0.2f, 0.63f), 1, 1, 0, 0));
+    EXPECT_FLOAT_EQ(1.0f, DajMaxKrotnGrup(Drgania::Ogolne, v1(-0.63f, 0.2f, 0.63f), {1, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(3.15f, DajMaxKrotnGrup(Drgania::Ogolne, v1(0.63f, 0.2f, 0.63f), {1, 1, 0, 0}));
 }
