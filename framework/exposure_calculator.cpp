@@ -96,14 +96,14 @@ TfrmKalkulator::TfrmKalkulator(QWidget* parent) : QDialog(parent) {
         duze = przycisk(gb, l, przedrostek + u"Duze"_s, u"Duże"_s);
         grupy->addWidget(gb);
     };
-    grupa(gbMezczyzni, u"gbMezczyzni"_s, u"Mężczyźni"_s, u"rbOcenaMzcz"_s, rbOcenaMzczMale, rbOcenaMzczSrednie,
-          rbOcenaMzczDuze);
+    grupa(gbMezczyzni, u"gbMezczyzni"_s, u"Mężczyźni"_s, u"rbOcenaMzcz"_s, rbOcenaMzczMale,
+          rbOcenaMzczSrednie, rbOcenaMzczDuze);
     grupa(gbKobiety, u"gbKobiety"_s, u"Kobiety"_s, u"rbOcenaKbt"_s, rbOcenaKbtMale, rbOcenaKbtSrednie,
           rbOcenaKbtDuze);
     grupa(gbKobCiez, u"gbKobCiez"_s, u"Kobiety w ciąży"_s, u"rbOcenaKbtWC"_s, rbOcenaKbtWCMale,
           rbOcenaKbtWCSrednie, rbOcenaKbtWCDuze);
-    grupa(gbMlodociani, u"gbMlodociani"_s, u"Młodociani"_s, u"rbOcenaMldc"_s, rbOcenaMldcMale, rbOcenaMldcSrednie,
-          rbOcenaMldcDuze);
+    grupa(gbMlodociani, u"gbMlodociani"_s, u"Młodociani"_s, u"rbOcenaMldc"_s, rbOcenaMldcMale,
+          rbOcenaMldcSrednie, rbOcenaMldcDuze);
     glowny->addLayout(grupy);
 
     auto* bZamknij = new core::TBitBtnWithColor(this);
@@ -208,9 +208,9 @@ void TfrmKalkulator::UstawOceneRyzyka(QRadioButton* Male, QRadioButton* Srednie,
     }
     if (Ocena == 40) ustawKolorCzcionki(Ramka, ui::clRed);
     if (Ocena == 0 || Ocena == 40 || Ocena == 99) return;
-    ui::prompter().warning(u"Ostrzeżenie"_s,
-                           u" Błąd wewnętrzny! Niewłaściwa ocena ryzyka w UstawOceneRyzyka : "_s + QString::number(Ocena),
-                           this);
+    ui::prompter().warning(
+        u"Ostrzeżenie"_s,
+        u" Błąd wewnętrzny! Niewłaściwa ocena ryzyka w UstawOceneRyzyka : "_s + QString::number(Ocena), this);
 }
 
 TfrmKalkulator& DajFrmKalkulator() {

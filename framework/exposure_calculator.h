@@ -63,10 +63,10 @@ protected:
     void done(int r) override;
 
 private:
-    QString m_panel;                // objectName of the lent group box
-    QPointer<QLineEdit> m_edycja;   // the bound exposure-time edit
+    QString m_panel;              // objectName of the lent group box
+    QPointer<QLineEdit> m_edycja; // the bound exposure-time edit
     ObslugaWyjscia m_naWyjscie;
-    int m_pozycja = 0;              // the last track-bar position
+    int m_pozycja = 0; // the last track-bar position
 };
 
 // The calculator, made on first use and owned by the family registry.

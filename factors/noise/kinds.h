@@ -95,6 +95,13 @@ protected:
 class TCzynnikHalasFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasFiz> {
 public:
     TCzynnikHalasFiz();
+    // The entry panel TvofrmHalasFiz: its pages for the measurement's version and date, filled
+    // from the measurement and read back into it (a text that is not a number changes nothing).
+    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
+                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
+    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
+    void OdswiezForm(framework::TGenPomCzynnika& P) override;
+    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
 };
 
 class TCzynnikHalasInfraFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasInfraFiz> {

@@ -218,12 +218,13 @@ void TvofrmHalasFiz::PokazPom(const TPomCzynnikaHalasFiz& P) {
     const struct {
         QLineEdit* e;
         float v;
-    } wartosci[] = {{eZmPoz, P.ZmPoz},       {eDopPoz, P.DopPoz},       {eDopPozK, P.DopPozK},
-                    {eDopPozM, P.DopPozM},   {eZmSz, P.ZmSzcz},         {eDopSz, P.DopSzcz},
-                    {eDopSzKM, P.DopSzczKM}, {eZmMaks, P.ZmMaks},       {eDopMaks, P.DopMaks},
-                    {eDopMaksKM, P.DopMaksKM}, {eZmPozNP, P.ZmPozNP},   {eZmSzNP, P.ZmSzczNP},
-                    {eZmMaksNP, P.ZmMaksNP}, {eProgDzPoz, P.ProgDzPoz}, {eProgDzSzcz, P.ProgDzSzcz}};
-    for (const auto& w : wartosci) w.e->setText(F(w.v));
+    } wartosci[] = {{eZmPoz, P.ZmPoz},         {eDopPoz, P.DopPoz},       {eDopPozK, P.DopPozK},
+                    {eDopPozM, P.DopPozM},     {eZmSz, P.ZmSzcz},         {eDopSz, P.DopSzcz},
+                    {eDopSzKM, P.DopSzczKM},   {eZmMaks, P.ZmMaks},       {eDopMaks, P.DopMaks},
+                    {eDopMaksKM, P.DopMaksKM}, {eZmPozNP, P.ZmPozNP},     {eZmSzNP, P.ZmSzczNP},
+                    {eZmMaksNP, P.ZmMaksNP},   {eProgDzPoz, P.ProgDzPoz}, {eProgDzSzcz, P.ProgDzSzcz}};
+    for (const auto& w : wartosci)
+        w.e->setText(F(w.v));
     const struct {
         QLineEdit* e;
         float v;
@@ -234,7 +235,8 @@ void TvofrmHalasFiz::PokazPom(const TPomCzynnikaHalasFiz& P) {
                      {eKrSzKM, core::KrotnoscCisn(P.ZmSzcz, P.DopSzczKM)},
                      {eKrMaks, core::KrotnoscCisn(P.ZmMaks, P.DopMaks)},
                      {eKrMaksKM, core::KrotnoscCisn(P.ZmMaks, P.DopMaksKM)}};
-    for (const auto& k : krotnosci) k.e->setText(F(k.v));
+    for (const auto& k : krotnosci)
+        k.e->setText(F(k.v));
     if (QAbstractButton* b = rgPomiarGrupa->button(P.OkresPom)) b->setChecked(true);
     WersjaHalasFiz = P.Wersja;
     eZmPozProgDz->setText(eZmPoz->text());
@@ -272,7 +274,8 @@ void TvofrmHalasFiz::CzytajPom(TPomCzynnikaHalasFiz& P) const {
 
 void TvofrmHalasFiz::UstawWidocznosc(int Wersja) {
     const bool km = WierszeKMWidoczne(Wersja);
-    for (QWidget* w : std::initializer_list<QWidget*>{eDopSzKM, eKrSzKM, eDopMaksKM, eKrMaksKM, lSzczKM, lMaksKM})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{eDopSzKM, eKrSzKM, eDopMaksKM, eKrMaksKM, lSzczKM, lMaksKM})
         w->setVisible(km);
     pCNP->setVisible(NiepewnoscWidoczna(kRodzaj, Wersja, core::Opcje().RyzykoCNP));
 }
@@ -290,8 +293,8 @@ void TvofrmHalasFiz::ObliczKrotnosc(QLineEdit* Sender) {
         eZmPozProgDz->setText(eZmPoz->text());
         eZmSzProgDz->setText(eZmSz->text());
     }
-    if (const auto l = EtykietaProguDzialania(dataPomiaru(), liczba(eZmPoz), liczba(eZmSz), liczba(eProgDzPoz),
-                                              liczba(eProgDzSzcz)))
+    if (const auto l = EtykietaProguDzialania(dataPomiaru(), liczba(eZmPoz), liczba(eZmSz),
+                                              liczba(eProgDzPoz), liczba(eProgDzSzcz)))
         lProgDz->setText(*l);
     const bool wGore = ZaokraglajWGore(kRodzaj, MiejsceZaokraglenia::Panel, WersjaHalasFiz);
     for (QLineEdit* e : {eZmPoz, eZmSz, eZmMaks}) {
@@ -334,7 +337,8 @@ void TvofrmHalasFiz::DajOcene() {
     StanOstrzezenia stan{PominKomunikat, false};
     if (o) {
         w.Aktywne = o->isActiveWindow();
-        w.Ile = {o->IleMezczyzn, o->IleKobiet, o->IleKobietWCiazy, o->IleMlodocianych, o->IleMlodocianychKobiet};
+        w.Ile = {o->IleMezczyzn, o->IleKobiet, o->IleKobietWCiazy, o->IleMlodocianych,
+                 o->IleMlodocianychKobiet};
         w.SprawdzPoprzPomiar = [o](const SelektoryGrup& s, const QString& Prog, int Miesiace) {
             o->GrupaM = s.M;
             o->GrupaK = s.K;
@@ -368,7 +372,7 @@ void TvofrmHalasFiz::eCNPExit(QLineEdit* Sender) {
     const WpisNiepewnosci w = SprawdzWpisNiepewnosci(Sender->text());
     if (w.Blad != BladNiepewnosci::Brak) {
         ui::prompter().message(w.Blad == BladNiepewnosci::Format ? KomunikatFormatuNiepewnosci()
-                                                                  : KomunikatZakresuNiepewnosci());
+                                                                 : KomunikatZakresuNiepewnosci());
         Sender->setFocus();
         return;
     }
@@ -392,7 +396,8 @@ QString jednoMiejsce(double v) {
 void TvofrmHalasFiz::bbKalkulatorClick() {
     const QString czas = czasEkspozycji();
     const double T = core::TryStrToFloat(czas).value_or(0);
-    eRownPoz->setText(std::floor(T) == 480 ? eZmPoz->text() : jednoMiejsce(PoziomRownowazny(T, liczba(eZmPoz))));
+    eRownPoz->setText(std::floor(T) == 480 ? eZmPoz->text()
+                                           : jednoMiejsce(PoziomRownowazny(T, liczba(eZmPoz))));
     eCzas->setText(czas);
     ePoz8h->setText(eZmPoz->text());
     eDopMK->setText(eDopPoz->text());
@@ -433,8 +438,8 @@ void TvofrmHalasFiz::ObliczKalkulator() {
     eKrotnMK->setText(F(mk));
     eKrotnKc->setText(F(kc));
     eKrotnMl->setText(F(ml));
-    framework::DajFrmKalkulator().UstawOcenyGrup(OcenKalkulatora(mk), OcenKalkulatora(mk), OcenKalkulatora(kc),
-                                                 OcenKalkulatora(ml));
+    framework::DajFrmKalkulator().UstawOcenyGrup(OcenKalkulatora(mk), OcenKalkulatora(mk),
+                                                 OcenKalkulatora(kc), OcenKalkulatora(ml));
 }
 
 } // namespace kelm::noise

@@ -55,8 +55,8 @@ public:
     bool PominKomunikat = false;
 
     QGroupBox *gbHalasF = nullptr, *gbHalasFProgDz = nullptr, *gbHalasKalkulator = nullptr;
-    QLineEdit *eZmPoz = nullptr, *eDopPoz = nullptr, *eKrPoz = nullptr, *eDopPozK = nullptr, *eKrPozK = nullptr,
-              *eDopPozM = nullptr, *eKrPozM = nullptr;
+    QLineEdit *eZmPoz = nullptr, *eDopPoz = nullptr, *eKrPoz = nullptr, *eDopPozK = nullptr,
+              *eKrPozK = nullptr, *eDopPozM = nullptr, *eKrPozM = nullptr;
     QLineEdit *eZmSz = nullptr, *eDopSz = nullptr, *eKrSz = nullptr, *eDopSzKM = nullptr, *eKrSzKM = nullptr;
     QLineEdit *eZmMaks = nullptr, *eDopMaks = nullptr, *eKrMaks = nullptr, *eDopMaksKM = nullptr,
               *eKrMaksKM = nullptr;
@@ -72,8 +72,8 @@ public:
     // Calculator.
     QLineEdit *eRownPoz = nullptr, *eCzas = nullptr, *ePoz8h = nullptr;
     QWidget *udRownPoz = nullptr, *udPoz8h = nullptr;
-    QLineEdit *eDopMK = nullptr, *eKrotnMK = nullptr, *eDopKc = nullptr, *eKrotnKc = nullptr, *eDopMl = nullptr,
-              *eKrotnMl = nullptr;
+    QLineEdit *eDopMK = nullptr, *eKrotnMK = nullptr, *eDopKc = nullptr, *eKrotnKc = nullptr,
+              *eDopMl = nullptr, *eKrotnMl = nullptr;
 
 private:
     void UtworzPanelWejscia();

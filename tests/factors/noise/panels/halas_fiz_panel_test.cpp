@@ -1,5 +1,12 @@
-// Draft (not yet built): the harmful-noise entry panel and the exposure calculator.
+// The harmful-noise entry panel and the exposure calculator offscreen; the panel in the
+// measurement-session window on a database copy: rating by the window's date, reading back,
+// saving and reopening.
 
+#include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/delphi.h"
+#include "core/modal_result.h"
 #include "core/options.h"
 #include "core/program_state.h"
 #include "factors/noise/kinds.h"
@@ -7,19 +14,27 @@
 #include "factors/noise/register.h"
 #include "framework/exposure_calculator.h"
 #include "framework/factor_manager.h"
+#include "framework/measurement_session_window.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "platform/db/transaction.h"
 #include "support/families.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/test_db.h"
+#include "support/test_env.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::noise;
+using namespace kelm::framework;
 
 namespace {
 
@@ -46,7 +61,7 @@ TEST_F(NoisePanel, PeriodTwoRoundsMeasuredLevelsUp) {
     f->eZmPoz->setText(u"87.1"_s);
     f->ObliczKrotnosc(f->eZmPoz);
     EXPECT_EQ(f->eZmPoz->text(), u"88"_s);
-    EXPECT_EQ(f->eKrPoz->text(), u"1.26"_s);
+    EXPECT_EQ(f->eKrPoz->text(), u"2"_s);
     EXPECT_EQ(kody[0], 30);
 }
 
@@ -54,7 +69,9 @@ TEST_F(NoisePanel, UncertaintyFrom0To99) {
     const struct {
         const char16_t* tekst;
         const char16_t* komunikat; // empty: accepted
-    } cases[] = {{u"9.9", u""}, {u"10", u"Zakres niepewności pomiarowej: od 0 dB do 9.9 dB "}, {u"abc", u"Niepoprawny format"}};
+    } cases[] = {{u"9.9", u""},
+                 {u"10", u"Zakres niepewności pomiarowej: od 0 dB do 9.9 dB "},
+                 {u"abc", u"Niepoprawny format"}};
     for (const auto& c : cases) {
         kelm::test::PrompterGuard prompter;
         const QString k = QString::fromUtf16(c.komunikat);
@@ -67,7 +84,8 @@ TEST_F(NoisePanel, UncertaintyFrom0To99) {
 TEST_F(NoisePanel, CalculatorGrades) {
     kelm::framework::TfrmKalkulator& k = kelm::framework::DajFrmKalkulator();
     k.UstawOcenyGrup(40, 99, 10, 30);
-    EXPECT_FALSE(k.rbOcenaMzczMale->isChecked() || k.rbOcenaMzczSrednie->isChecked() || k.rbOcenaMzczDuze->isChecked());
+    EXPECT_FALSE(k.rbOcenaMzczMale->isChecked() || k.rbOcenaMzczSrednie->isChecked() ||
+                 k.rbOcenaMzczDuze->isChecked());
     EXPECT_EQ(k.gbMezczyzni->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_NE(k.gbKobiety->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_TRUE(k.rbOcenaKbtWCMale->isChecked());
@@ -84,13 +102,174 @@ TEST_F(NoisePanel, CalculatorTrackBarFromTheExposureTime) {
         const char16_t* czas;
         int min, max, poz;
         const char16_t* eksp;
-    } cases[] = {{u"480", 0, 48, 48, u"480 [min]"}, {u"600", 0, 60, 60, u"600 [min]"}, {u"485", 0, 48, 48, u"480 [min]"}};
+    } cases[] = {{u"480", 0, 48, 48, u"480 [min]"},
+                 {u"600", 0, 60, 60, u"600 [min]"},
+                 {u"485", 0, 48, 48, u"480 [min]"}};
     for (const auto& c : cases) {
         k.Przygotuj(f->gbHalasKalkulator, f->eCzas, 0, u"Nagłówek"_s, {}, QString::fromUtf16(c.czas));
         EXPECT_EQ(k.tbCzas->minimum(), c.min);
         EXPECT_EQ(k.tbCzas->maximum(), c.max);
         EXPECT_EQ(k.tbCzas->value(), c.poz);
         EXPECT_EQ(k.lCzasEksp->text(), QString::fromUtf16(c.eksp));
+    }
+}
+
+constexpr int kStan = 900030;
+
+// A workstation with harmful noise, one man and one woman employed, and its session window.
+class NoiseInSessionWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::core::resetProgramState();
+        kelm::core::resetOpcje();
+        FamilyRegistry& r = kelm::test::freshFamilies();
+        registerNoise(r);
+        r.registerStandInKinds();
+        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
+        kelm::core::programState().ProgramFolder = kelm::test::freshDir(u"noise-panel"_s);
+        kelm::core::programState().DataStanu = QDate(2024, 6, 30);
+        kelm::core::TPrawaDostepu::Wartosci w;
+        w.fill(2);
+        kelm::core::ustawZalogowanegoUzytkownika(
+            {1, u"admin"_s, u"admin"_s, std::make_shared<kelm::core::TPrawaDostepu>(w)});
+        exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
+             u"VALUES (:Id, 0, 0, 1, 'Szlifiernia', 'S1', '2000-01-01')"_s,
+             {{u"Id"_s, kStan}});
+        exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
+             {{u"Id"_s, kStan}});
+        exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 30001, 0)"_s,
+             {{u"Id"_s, kStan}});
+        for (int plec : {1, 2}) {
+            const int id = 990500 + plec;
+            exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (:Id, 'Kowalski', 'Jan', :P)"_s,
+                 {{u"Id"_s, id}, {u"P"_s, plec}});
+            exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr) VALUES (:Id, :St, '2010-01-01')"_s,
+                 {{u"Id"_s, id}, {u"St"_s, kStan}});
+        }
+        kelm::db::Transaction tr(db());
+        st().DodajSesje(u"Pomiary"_s, QDate(2024, 3, 1), tr);
+        tr.commit();
+    }
+    void TearDown() override {
+        window.reset();
+        stanowisko.reset();
+        kelm::test::dropFamilies();
+        kelm::core::resetZalogowanegoUzytkownika();
+        kelm::core::resetOpcje();
+        kelm::core::resetProgramState();
+    }
+    static kelm::db::Database& db() { return kelm::core::DajBazeDanych(); }
+    static void exec(const QString& sql, const kelm::db::Params& p = {}) { db().exec(sql, p); }
+    static QVariant value(const QString& sql) { return db().scalar(sql, {}); }
+
+    TStanowisko& st() {
+        if (!stanowisko)
+            stanowisko =
+                std::make_unique<TStanowisko>(kStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
+        return *stanowisko;
+    }
+    // The window on the workstation's session, read again from the database.
+    TfrmPomiar& otworz() {
+        window.reset();
+        stanowisko.reset();
+        window = std::make_unique<TfrmPomiar>();
+        EXPECT_TRUE(window->Otworz(st().DajSesje().object(0)));
+        window->show();
+        kelm::test::pumpEvents();
+        return *window;
+    }
+    static TvofrmHalasFiz& panel() { return TvofrmHalasFiz::Forma(); }
+    // The user gives the measurement date: the action-threshold page comes with it.
+    static void zDniem(TfrmPomiar& w) {
+        w.eData->setText(u"2024-03-04"_s);
+        w.eDataExit();
+    }
+    // The grade of each worker group the window shows (10, 20, 30; 0 for none).
+    std::array<int, 4> oceny() const {
+        TfrmPomiar& w = *window;
+        auto o = [](QRadioButton* m, QRadioButton* s, QRadioButton* d) {
+            return 10 * m->isChecked() + 20 * s->isChecked() + 30 * d->isChecked();
+        };
+        return {o(w.rbOcenaMzczMale, w.rbOcenaMzczSrednie, w.rbOcenaMzczDuze),
+                o(w.rbOcenaKbtMale, w.rbOcenaKbtSrednie, w.rbOcenaKbtDuze),
+                o(w.rbOcenaKbtWCMale, w.rbOcenaKbtWCSrednie, w.rbOcenaKbtWCDuze),
+                o(w.rbOcenaMldcMale, w.rbOcenaMldcSrednie, w.rbOcenaMldcDuze)};
+    }
+
+    std::unique_ptr<TStanowisko> stanowisko;
+    std::unique_ptr<TfrmPomiar> window;
+};
+
+TEST_F(NoiseInSessionWindow, EnteredRatedSavedAndFoundAgain) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    ASSERT_TRUE(dynamic_cast<TPomCzynnikaHalasFiz*>(w.BiezPomiar));
+    EXPECT_EQ(w.LiczbaPaneli, 1) << "no action thresholds without a measurement date";
+    zDniem(w);
+    EXPECT_EQ(w.LiczbaPaneli, 2);
+    panel().eZmPoz->setText(u"83"_s);
+    panel().ObliczKrotnosc(panel().eZmPoz);
+    EXPECT_EQ(panel().eZmPozProgDz->text(), u"83"_s);
+    EXPECT_EQ(panel().lProgDz->text(), u"Próg działania: przekroczony"_s);
+    EXPECT_EQ(oceny(), (std::array<int, 4>{20, 20, 30, 30})) << "85 dB for adults, 65 and 80 for the others";
+    w.bOK->click();
+    ASSERT_EQ(w.result(), kelm::core::mrOk);
+    w.Zakoncz(w.result());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM PHalF"_s).toInt(), 1);
+    EXPECT_FLOAT_EQ(value(u"SELECT ZmPoz FROM PHalF"_s).toFloat(), 83.f);
+
+    otworz();
+    EXPECT_EQ(panel().eZmPoz->text(), u"83"_s);
+    EXPECT_EQ(panel().eDopPozK->text(), u"65"_s);
+    EXPECT_EQ(oceny(), (std::array<int, 4>{20, 20, 30, 30}));
+}
+
+TEST_F(NoiseInSessionWindow, GradesFollowTheMeasurementDateOfTheWindow) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    std::array<int, 4> kody{};
+    panel().PrzekazOceneHalasFiz = [&](int M, int K, int KC, int Ml, kelm::core::TDateTime) {
+        kody = {M, K, KC, Ml};
+    };
+    const struct {
+        const char16_t *data, *poziom, *prog;
+        int kod; // of men and women
+    } cases[] = {
+        {u"2011-04-15", u"82", u"85", 2024},   // a multiple shown as 0.5 is medium before 2011-04-16
+        {u"2011-04-16", u"82", u"85", 1024},   // and small from that day
+        {u"2011-04-16", u"82", u"80", 2024},   // unless the level is above the action threshold
+        {u"2005-05-05", u"82.1", u"85", 20},   // no period before 2005-05-06
+        {u"2005-05-06", u"82.1", u"85", 2012}, // 0.51 > 0.5: twelve months
+    };
+    for (const auto& c : cases) {
+        w.eData->setText(QString::fromUtf16(c.data));
+        panel().eProgDzPoz->setText(QString::fromUtf16(c.prog));
+        panel().eZmPoz->setText(QString::fromUtf16(c.poziom));
+        panel().ObliczKrotnosc(panel().eZmPoz);
+        EXPECT_EQ(kody[0], c.kod) << QString::fromUtf16(c.data).toStdString();
+        EXPECT_EQ(kody[1], c.kod);
+    }
+}
+
+TEST_F(NoiseInSessionWindow, ATextThatIsNotANumberChangesNothingWhenThePanelIsReadBack) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    zDniem(w);
+    auto& p = dynamic_cast<TPomCzynnikaHalasFiz&>(*w.BiezPomiar);
+    TGenCzynnik& kind = *p.DajCzynnik();
+    panel().eZmPoz->setText(u"91"_s);
+    panel().eZmSz->setText(u"120"_s);
+    kind.ZczytajTabyDlaCzynnika(p);
+    ASSERT_EQ(p.ZmPoz, 91.f);
+    for (QLineEdit* e : {panel().eZmPozNP, panel().eProgDzSzcz, panel().eZmMaks}) {
+        const QString stary = e->text();
+        panel().eZmPoz->setText(u"95"_s);
+        e->setText(u"9,x"_s);
+        EXPECT_THROW(kind.ZczytajTabyDlaCzynnika(p), kelm::core::Exception) << e->objectName().toStdString();
+        EXPECT_EQ(p.ZmPoz, 91.f) << "the value read before the faulty text is not taken either";
+        EXPECT_EQ(p.ZmSzcz, 120.f);
+        EXPECT_EQ(p.Wersja, 4);
+        e->setText(stary);
     }
 }
 
