@@ -7,6 +7,7 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "factors/noise/kinds.h"
+#include "factors/noise/noise_workstation.h"
 #include "factors/noise/register.h"
 #include "framework/factor_manager.h"
 #include "framework/session.h"
@@ -26,48 +27,12 @@ using namespace kelm::noise;
 
 namespace {
 
-constexpr int kStan = 900030;
-
-class NoiseKinds : public ::testing::Test {
+class NoiseKinds : public kelm::test::NoiseWorkstation {
 protected:
     void SetUp() override {
-        kelm::core::resetProgramState();
-        kelm::core::resetOpcje();
-        FamilyRegistry& r = kelm::test::freshFamilies();
-        registerNoise(r);
-        r.registerStandInKinds();
-        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
-        exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
-             u"VALUES (:Id, 0, 0, 1, 'Szlifiernia', 'S1', '2000-01-01')"_s,
-             {{u"Id"_s, kStan}});
-        exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
-             {{u"Id"_s, kStan}});
+        NoiseWorkstation::SetUp();
         for (int id : {30001, 30002, 30003})
-            exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, :C, 0)"_s,
-                 {{u"Id"_s, kStan}, {u"C"_s, id}});
-        kelm::core::programState().DataStanu = QDate(2024, 6, 30);
-    }
-    void TearDown() override {
-        stanowisko.reset();
-        kelm::test::dropFamilies();
-        kelm::core::resetProgramState();
-        kelm::core::resetOpcje();
-    }
-    static kelm::db::Database& db() { return kelm::core::DajBazeDanych(); }
-    static void exec(const QString& sql, const kelm::db::Params& p = {}) { db().exec(sql, p); }
-    static QVariant scalar(const QString& sql, const kelm::db::Params& p = {}) { return db().scalar(sql, p); }
-
-    TStanowisko& st() {
-        if (!stanowisko)
-            stanowisko =
-                std::make_unique<TStanowisko>(kStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
-        return *stanowisko;
-    }
-    TSesjaPom& nowaSesja(const QDate& data) {
-        kelm::db::Transaction tr(db());
-        TSesjaPom& s = st().DodajSesje(u"Pomiary"_s, data, tr);
-        tr.commit();
-        return s;
+            czynnik(id);
     }
     // The session's measurements read again from the database.
     TSesjaPom& wczytanaSesja() {
@@ -88,8 +53,6 @@ protected:
     template <class K> static K& kind(int type) {
         return dynamic_cast<K&>(*ZarzadcaCzynnikow().DajCzynnik(type));
     }
-
-    std::unique_ptr<TStanowisko> stanowisko;
 };
 
 TEST_F(NoiseKinds, TheFamilyLacksOnlyItsCards) {

@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "factors/noise/kinds.h"
+#include "factors/noise/noise_workstation.h"
 #include "factors/noise/panels/halas_fiz_panel.h"
 #include "factors/noise/register.h"
 #include "framework/exposure_calculator.h"
@@ -114,31 +115,17 @@ TEST_F(NoisePanel, CalculatorTrackBarFromTheExposureTime) {
     }
 }
 
-constexpr int kStan = 900030;
-
 // A workstation with harmful noise, one man and one woman employed, and its session window.
-class NoiseInSessionWindow : public ::testing::Test {
+class NoiseInSessionWindow : public kelm::test::NoiseWorkstation {
 protected:
     void SetUp() override {
-        kelm::core::resetProgramState();
-        kelm::core::resetOpcje();
-        FamilyRegistry& r = kelm::test::freshFamilies();
-        registerNoise(r);
-        r.registerStandInKinds();
-        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
+        NoiseWorkstation::SetUp();
         kelm::core::programState().ProgramFolder = kelm::test::freshDir(u"noise-panel"_s);
-        kelm::core::programState().DataStanu = QDate(2024, 6, 30);
         kelm::core::TPrawaDostepu::Wartosci w;
         w.fill(2);
         kelm::core::ustawZalogowanegoUzytkownika(
             {1, u"admin"_s, u"admin"_s, std::make_shared<kelm::core::TPrawaDostepu>(w)});
-        exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
-             u"VALUES (:Id, 0, 0, 1, 'Szlifiernia', 'S1', '2000-01-01')"_s,
-             {{u"Id"_s, kStan}});
-        exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
-             {{u"Id"_s, kStan}});
-        exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 30001, 0)"_s,
-             {{u"Id"_s, kStan}});
+        czynnik(30001);
         for (int plec : {1, 2}) {
             const int id = 990500 + plec;
             exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (:Id, 'Kowalski', 'Jan', :P)"_s,
@@ -146,28 +133,15 @@ protected:
             exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr) VALUES (:Id, :St, '2010-01-01')"_s,
                  {{u"Id"_s, id}, {u"St"_s, kStan}});
         }
-        kelm::db::Transaction tr(db());
-        st().DodajSesje(u"Pomiary"_s, QDate(2024, 3, 1), tr);
-        tr.commit();
+        nowaSesja(QDate(2024, 3, 1));
     }
     void TearDown() override {
         window.reset();
-        stanowisko.reset();
-        kelm::test::dropFamilies();
         kelm::core::resetZalogowanegoUzytkownika();
-        kelm::core::resetOpcje();
-        kelm::core::resetProgramState();
+        NoiseWorkstation::TearDown();
     }
-    static kelm::db::Database& db() { return kelm::core::DajBazeDanych(); }
-    static void exec(const QString& sql, const kelm::db::Params& p = {}) { db().exec(sql, p); }
-    static QVariant value(const QString& sql) { return db().scalar(sql, {}); }
+    static QVariant value(const QString& sql) { return scalar(sql); }
 
-    TStanowisko& st() {
-        if (!stanowisko)
-            stanowisko =
-                std::make_unique<TStanowisko>(kStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
-        return *stanowisko;
-    }
     // The window on the workstation's session, read again from the database.
     TfrmPomiar& otworz() {
         window.reset();
@@ -196,7 +170,6 @@ protected:
                 o(w.rbOcenaMldcMale, w.rbOcenaMldcSrednie, w.rbOcenaMldcDuze)};
     }
 
-    std::unique_ptr<TStanowisko> stanowisko;
     std::unique_ptr<TfrmPomiar> window;
 };
 
