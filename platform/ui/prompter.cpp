@@ -122,7 +122,28 @@ Reply messageBox(const Prompt& p, QMessageBox::Icon icon, QMessageBox::StandardB
 
 } // namespace
 
-Reply QtPrompter::ask(const Prompt& p) {
+namespace {
+QString& title() {
+    static QString t;
+    return t;
+}
+} // namespace
+
+void setProgramTitle(const QString& t) {
+    title() = t;
+}
+
+QString programTitle() {
+    return title();
+}
+
+Reply QtPrompter::ask(const Prompt& prompt) {
+    // Message and input boxes without a caption of their own carry the program's title; the
+    // file and print dialogs keep Qt's own (translated) titles.
+    Prompt p = prompt;
+    const bool box = p.kind != PromptKind::OpenFile && p.kind != PromptKind::SaveFile &&
+                     p.kind != PromptKind::Folder && p.kind != PromptKind::Print;
+    if (box && p.caption.isEmpty()) p.caption = programTitle();
     switch (p.kind) {
     case PromptKind::Message:
     case PromptKind::Information: return messageBox(p, QMessageBox::Information, QMessageBox::Ok);

@@ -91,4 +91,9 @@ Prompter& prompter();
 // Installs a prompter (the previous one is destroyed); nullptr restores the Qt one.
 void setPrompter(std::unique_ptr<Prompter> p);
 
+// The program's title ("ryzyko"): the caption of the message and input boxes that have none of
+// their own. Empty until set (Qt then shows the executable's name).
+void setProgramTitle(const QString& title);
+QString programTitle();
+
 } // namespace kelm::ui

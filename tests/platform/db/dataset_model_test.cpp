@@ -5,11 +5,14 @@
 
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
+#include "platform/ui/polish_language.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
 #include <QComboBox>
+#include <QLocale>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -108,6 +111,23 @@ TEST_F(DatasetGrid, RefusalsAreShownAndTheEditRejected) {
     prompts->expectMessage(kelm::db::busyMessage());
     EXPECT_FALSE(model.submit());
     model.revert();
+}
+
+TEST_F(DatasetGrid, NumbersKeepTheDecimalPointUnderThePolishLocale) {
+    // Widgets speak Polish (decimal comma), the grid keeps the program's own formats.
+    ui::installPolishLanguage();
+    ASSERT_EQ(QLocale().decimalPoint(), u","_s);
+    DatasetModel model(&karta);
+    QTableView view;
+    db::attachDatasetView(&view, &model);
+    const QModelIndex ilosc = model.index(0, model.columnOf(u"ILOSC"_s));
+    EXPECT_EQ(
+        static_cast<QStyledItemDelegate*>(view.itemDelegate())->displayText(model.data(ilosc), QLocale()),
+        u"2.5"_s);
+    PrompterGuard prompts;
+    EXPECT_TRUE(model.setData(ilosc, u"3,75"_s)); // typed with a comma, shown with the point
+    EXPECT_EQ(model.data(ilosc).toString(), u"3.75"_s);
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(DatasetGrid, RowsAddedAndDeletedInTheDatasetReachTheGrid) {

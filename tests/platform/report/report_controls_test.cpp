@@ -3,11 +3,13 @@
 
 #include "platform/report/inspect.h"
 #include "platform/report/report.h"
+#include "platform/ui/polish_language.h"
 #include "platform/ui/tcolor.h"
 #include "support/printers.h"
 #include "support/test_env.h"
 
 #include <QFontInfo>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace kelm::report;
@@ -124,6 +126,21 @@ TEST(ReportControls, DataFieldsFormatsHooksAndOwnSources) {
     EXPECT_EQ(QStringLiteral("bez terminu*"), findText(p, QStringLiteral("eTermin"))->text);
     EXPECT_EQ(QStringLiteral("K/12"), findText(p, QStringLiteral("eIdent"))->text);
     EXPECT_EQ(QString(), findText(p, QStringLiteral("eBrak"))->text);
+}
+
+TEST(ReportControls, NumbersKeepTheDecimalPointUnderThePolishLocale) {
+    kelm::ui::installPolishLanguage(); // widgets with the decimal comma
+    ASSERT_EQ(QStringLiteral(","), QLocale().decimalPoint());
+    OneBand b;
+    TableDataSource card({QStringLiteral("ZMPOZ")}, {{85.3}});
+    b.r.setDataSource(&card);
+    b.band->addField(QStringLiteral("eZmpoz"), QStringLiteral("ZMPOZ"), 0, 0, 100, 16);
+    b.band->addField(QStringLiteral("eZmpoz2"), QStringLiteral("ZMPOZ"), 0, 16, 100, 16)
+        ->setDisplayFormat(QStringLiteral("0.00"));
+    const Page& p = b.page();
+    EXPECT_EQ(QStringLiteral("85.3"), findText(p, QStringLiteral("eZmpoz"))->text);
+    EXPECT_EQ(QStringLiteral("85.30"), findText(p, QStringLiteral("eZmpoz2"))->text);
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(ReportControls, SystemDataAndHiddenControls) {
