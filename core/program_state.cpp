@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kelm::core {
 
@@ -24,12 +25,28 @@ QString argument(int n) {
     return n >= 1 && n <= args.size() ? args.at(n - 1) : QString();
 }
 
-QString programFolder() {
-    QString folder = programState().ProgramFolder;
-    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+namespace {
+QString withoutTrailingSlash(QString folder) {
     while (folder.size() > 1 && folder.endsWith(u'/'))
         folder.chop(1);
     return folder;
+}
+} // namespace
+
+QString programFolder() {
+    QString folder = programState().ProgramFolder;
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+    return withoutTrailingSlash(folder);
+}
+
+QString configFolder() {
+    const QString& folder = programState().ConfigFolder;
+    return folder.isEmpty() ? programFolder() : withoutTrailingSlash(folder);
+}
+
+QString userConfigFolder() {
+    return withoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
+           QStringLiteral("/kelm");
 }
 
 QString programBaseName() {

@@ -39,6 +39,10 @@ struct ProgramState {
     QString ProgramFolder;
     // Base name of the window-position file (kelmryz -> kelmryz.ini). Empty: the executable's.
     QString ProgramName;
+    // Folder of the configuration file and the window-position file, chosen by the configuration
+    // step: the program folder when it is writable, else the per-user folder. Empty: the program
+    // folder.
+    QString ConfigFolder;
     // The main window's reference date and print date (set by the main window).
     QDate DataStanu;
     QDate DataWydruku;
@@ -60,6 +64,11 @@ QString argument(int n);
 QString programFolder();
 // Base name of the executable without extension (ProgramState::ProgramName when set).
 QString programBaseName();
+// Folder of the configuration file and the window-position file (ProgramState::ConfigFolder when
+// set, else the program folder), without a trailing '/'.
+QString configFolder();
+// The per-user configuration folder: $XDG_CONFIG_HOME/kelm (~/.config/kelm).
+QString userConfigFolder();
 
 // The configuration file. Throws std::logic_error when start-up has not opened one yet.
 TMyIniFile& IniFile();

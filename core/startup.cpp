@@ -15,9 +15,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +43,8 @@ QString nazwaPlikuKonfiguracji(const QString& Argument1) {
 }
 
 void UstawFormatyProgramu() {
-    QLocale::setDefault(QLocale::c());
+    // The program's own formats; the locale of widgets (Polish, platform/ui/polish_language.h)
+    // plays no part in them.
     resetFormatSettings();
     FormatSettings& f = formatSettings();
     f.DecimalSeparator = u'.';
@@ -50,11 +52,43 @@ void UstawFormatyProgramu() {
     f.ShortDateFormat = u"yyyy"_s + f.DateSeparator + u"MM"_s + f.DateSeparator + u"dd"_s;
 }
 
+namespace {
+
+// The program may keep its settings in a folder when it can create files there (new files, the
+// atomic replacement of a file) and change the file when it exists.
+bool mozeZapisywac(const QString& Folder, const QString& Plik) {
+    const QFileInfo folder(Folder);
+    if (!folder.isDir() || !folder.isWritable()) return false;
+    const QFileInfo file(Plik);
+    return !file.exists() || file.isWritable();
+}
+
+// Gives the user a copy of a file of the program folder, once: a copy the user has already is
+// kept. The copy is the user's to change.
+void skopiujDlaUzytkownika(const QString& Zrodlo, const QString& Cel) {
+    if (QFileInfo::exists(Cel) || !QFileInfo(Zrodlo).isFile()) return;
+    if (QFile::copy(Zrodlo, Cel))
+        QFile::setPermissions(Cel, QFile::permissions(Cel) | QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+QString FolderKonfiguracji(const QString& NazwaPliku) {
+    const QString program = programFolder();
+    if (mozeZapisywac(program, program + u'/' + NazwaPliku)) return program;
+    const QString user = userConfigFolder();
+    if (!QDir().mkpath(user) || !mozeZapisywac(user, user + u'/' + NazwaPliku)) return program;
+    for (const QString& plik : QStringList{NazwaPliku, programBaseName() + u".ini"_s})
+        skopiujDlaUzytkownika(program + u'/' + plik, user + u'/' + plik);
+    return user;
+}
+
 void InicjujKonfiguracje(const QStringList& Arguments) {
     ProgramState& state = programState();
     state.Arguments = Arguments;
     const QString name = nazwaPlikuKonfiguracji(argument(1));
-    const QString path = programFolder() + u'/' + name;
+    state.ConfigFolder = FolderKonfiguracji(name);
+    const QString path = state.ConfigFolder + u'/' + name;
     if (!QFileInfo(path).isFile()) ZakonczProgram(u"Brak pliku konfiguracyjnego : "_s + name);
     state.IniFile = std::make_unique<TMyIniFile>(path);
     UstawFormatyProgramu();

@@ -17,13 +17,20 @@ namespace kelm::core {
 // the argument is exactly one of "1".."9".
 QString nazwaPlikuKonfiguracji(const QString& Argument1);
 
-// Step 1: arguments, fixed number and date formats, the configuration file beside the program
-// (IniFile), this computer's name. Missing file: "Brak pliku konfiguracyjnego : <name>", end.
+// The folder of the configuration file NazwaPliku and of the window-position file: the program
+// folder when the program may write there; otherwise (an installed copy in a read-only folder)
+// the per-user folder userConfigFolder(), given a copy of both files from the program folder the
+// first time. The program folder also when the per-user folder cannot be used.
+QString FolderKonfiguracji(const QString& NazwaPliku);
+
+// Step 1: arguments, fixed number and date formats, the configuration file (IniFile) in the
+// folder FolderKonfiguracji() chooses, this computer's name. Missing file: "Brak pliku
+// konfiguracyjnego : <name>", end.
 // Arguments: the command line without the program name.
 void InicjujKonfiguracje(const QStringList& Arguments);
 
 // Fixes the number and date formats of the whole run: decimal ".", dates yyyy-MM-dd, whatever
-// the user's locale says.
+// the locale of the user or of the widgets says.
 void UstawFormatyProgramu();
 
 // Step 2: deletes the function locks of kind 1 whose program has ended, and this computer's ones

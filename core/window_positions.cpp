@@ -78,7 +78,7 @@ void writeObject(IniTextFile& file, const QString& section, const QWidget* w) {
 } // namespace
 
 QString plikRozmiarowForm() {
-    return programFolder() + u'/' + programBaseName() + u".ini"_s;
+    return configFolder() + u'/' + programBaseName() + u".ini"_s;
 }
 
 QString DajNazweObiektu(const QString& Text) {

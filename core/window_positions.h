@@ -1,7 +1,8 @@
 #pragma once
 // Remembered position and size of windows and of some of their panels, in the INI file named
-// after the executable (kelmryz.ini beside the program): one section per window, named after
+// after the executable (kelmryz.ini): one section per window, named after
 // the window's objectName, with the keys <object>.ClassName, .Top, .Left, .Width and .Height.
+// The file lies beside the configuration file (configFolder(), program_state.h).
 
 #include <QString>
 

@@ -5,13 +5,17 @@
 
 #include "core/delphi.h"
 #include "core/my_ini_file.h"
+#include "core/number_format.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "core/window_positions.h"
 #include "core/window_registry.h"
+#include "platform/ui/polish_language.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/test_env.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLocale>
 #include <QWidget>
@@ -103,18 +107,32 @@ TEST_F(Configuration, MissingNumberedFileIsNamedEvenWhenDorwIniExists) {
     EXPECT_EQ(programState().IniFile, nullptr);
 }
 
+TEST_F(Configuration, AWritableProgramFolderKeepsTheConfiguration) {
+    test::writeTextFile(folder + u"/dorw.ini"_s, u"[Database]\nAliasName=Kelm\n"_s);
+    const QString home = test::freshDir(u"home"_s);
+    qputenv("XDG_CONFIG_HOME", home.toLocal8Bit());
+    core::InicjujKonfiguracje({});
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(core::IniFile().fileName(), folder + u"/dorw.ini"_s);
+    EXPECT_EQ(core::plikRozmiarowForm(), folder + u"/kelmryz.ini"_s);
+    EXPECT_FALSE(QFileInfo::exists(home + u"/kelm"_s)) << "no per-user copy";
+}
+
 TEST_F(Configuration, FixesNumberAndDateFormatsWhateverTheLocale) {
     test::writeTextFile(folder + u"/dorw.ini"_s, u"[Database]\nAliasName=Kelm\n"_s);
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // Widgets speak Polish (decimal comma, Polish month names); the program's formats stay.
+    ui::installPolishLanguage();
     core::formatSettings().DecimalSeparator = u',';
     core::formatSettings().ShortDateFormat = u"dd.MM.yyyy"_s;
     core::InicjujKonfiguracje({});
-    EXPECT_EQ(QLocale().decimalPoint(), u"."_s);
-    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), u"1234.5"_s);
+    EXPECT_EQ(QLocale().decimalPoint(), u","_s);
+    EXPECT_EQ(QLocale().standaloneMonthName(12), u"grudzień"_s);
+    EXPECT_EQ(core::FormatujLiczbe(12.345), u"12.3"_s);
     EXPECT_EQ(core::formatSettings().DecimalSeparator, u'.');
     EXPECT_EQ(core::formatSettings().DateSeparator, u'-');
     EXPECT_EQ(core::formatSettings().ShortDateFormat, u"yyyy-MM-dd"_s);
     EXPECT_EQ(core::FloatToStr(2.5), u"2.5"_s);
+    QLocale::setDefault(QLocale::c());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -10,15 +10,19 @@
 #include "core/my_ini_file.h"
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "core/window_positions.h"
 #include "core/window_registry.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/sys/system.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/test_env.h"
 #include "support/test_db.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -280,6 +284,62 @@ TEST_F(StartupDatabase, ProgramConnectionIsOpenedOnceAndSharedByKarty) {
     EXPECT_EQ(core::programAlias().name, u"Kelm"_s);
     auto karty = core::openSecondConnection();
     EXPECT_EQ(karty->connectionString(), first.connectionString());
+}
+
+// An installed copy in a folder the user may not write to: the configuration file and the
+// window positions go to the per-user folder, copied there once from the program folder, and the
+// program starts.
+TEST_F(StartupDatabase, AReadOnlyProgramFolderUsesThePerUserConfigurationAndStarts) {
+    if (test::rerunAsNobodyWhenRoot()) return;
+    const QString home = test::freshDir(u"home"_s);
+    qputenv("XDG_CONFIG_HOME", (home + u"/.config"_s).toLocal8Bit());
+    const QString user = home + u"/.config/kelm"_s;
+    ASSERT_EQ(core::userConfigFolder(), user);
+    const QString programCopy = test::readTextFile(folder + u"/dorw.ini"_s);
+    test::writeTextFile(folder + u"/kelmryz.ini"_s, u"[frmStanowiska]\r\nfrmStanowiska.Width=640\r\n"_s);
+    const QFile::Permissions readOnly =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    struct Writable {
+        QString folder;
+        ~Writable() { QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner); }
+    } restore{folder};
+    ASSERT_FALSE(QFileInfo(folder).isWritable());
+
+    core::setLoginStep([] { return true; });
+    core::windowRegistry().add(u"TfrmStanowiska"_s, []() -> QObject* {
+        auto* w = new QWidget;
+        w->setObjectName(u"frmStanowiska"_s);
+        return w;
+    });
+    test::PrompterGuard g;
+    QWidget* main = core::PrzygotujProgram({});
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(core::WersjaBazy(), u"8.9"_s);
+    EXPECT_EQ(core::IniFile().fileName(), user + u"/dorw.ini"_s);
+    EXPECT_EQ(test::readTextFile(user + u"/dorw.ini"_s), programCopy);
+    EXPECT_EQ(core::plikRozmiarowForm(), user + u"/kelmryz.ini"_s);
+    EXPECT_TRUE(test::readTextFile(user + u"/kelmryz.ini"_s).contains(u"frmStanowiska.Width=640"_s));
+
+    // The user's settings and window positions are written to the user's copies.
+    EXPECT_TRUE(core::IniFile().ZapiszUstawienie(u"GLOBAL"_s, u"NumStr"_s, u"T"_s));
+    main->resize(700, 500);
+    EXPECT_TRUE(core::ZapiszRozmiarFormy(main));
+    EXPECT_TRUE(test::readTextFile(user + u"/kelmryz.ini"_s).contains(u"frmStanowiska.Width=700"_s));
+    EXPECT_EQ(test::readTextFile(folder + u"/dorw.ini"_s), programCopy)
+        << "the installed copy stays as it is";
+    core::windowRegistry().destroyAll();
+
+    // Copied once: the next start keeps the user's copy.
+    core::InicjujKonfiguracje({});
+    EXPECT_EQ(core::IniFile().CzytajUstawienie(u"GLOBAL"_s, u"NumStr"_s), u"T"_s);
+
+    // A configuration file found in neither folder ends the program naming it.
+    g->expectMessage();
+    EXPECT_THROW(core::InicjujKonfiguracje({u"4"_s}), core::FatalStartupError);
+    ASSERT_EQ(g->calls.size(), 1);
+    EXPECT_EQ(g->calls.last().text, u"Brak pliku konfiguracyjnego : dorw_4.ini"_s);
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(StartupDatabase, LoginRefusedEndsWithoutWindows) {

@@ -22,4 +22,10 @@ protected:
     QString folder;
 };
 
+// Root may write into any folder. A test about a folder the user may not write to calls this
+// first: as root it runs the same test again in a process of its own as the user "nobody" (with
+// a copy of the template database that user can read), checks that it passed, and returns true;
+// otherwise it returns false and the test goes on.
+bool rerunAsNobodyWhenRoot();
+
 } // namespace kelm::test

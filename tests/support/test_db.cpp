@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 namespace kelm::test {
 
 QString templateDatabasePath() {
-    return QDir(binaryDir()).filePath(u"template/template.fdb"_s);
+    const QString other = qEnvironmentVariable("KELM_TEMPLATE_DB");
+    return other.isEmpty() ? QDir(binaryDir()).filePath(u"template/template.fdb"_s) : other;
 }
 
 QString templateDatabaseCopy(const QString& name) {

@@ -16,7 +16,8 @@
 
 namespace kelm::test {
 
-// The template database file of the build (<build>/template/template.fdb).
+// The template database file of the build (<build>/template/template.fdb), or the copy named by
+// the environment variable KELM_TEMPLATE_DB.
 QString templateDatabasePath();
 
 // Copies the template into a fresh folder under tempDir() (named `name`, or a new unique name
