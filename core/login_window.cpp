@@ -160,6 +160,9 @@ bool TfrmLogowanie::Zaloguj() {
     if (!SprawdzHasloUzytkownika(dane ? &dane->SkrotHasla : nullptr, haslo)) {
         odnotujNieudanaProbe();
         ui::prompter().warning(u"UWAGA"_s, u"Niepoprawne HASŁO lub NAZWA"_s, this);
+        // The password is typed again: the field is emptied and has the focus.
+        eHaslo->clear();
+        eHaslo->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return przyjmijUzytkownika(*dane, polityka, &haslo);

@@ -171,14 +171,45 @@ bool ZapiszOpcje(TMyIniFile& Ini, const ProgramOptions& o) {
     return ok;
 }
 
+const ZakresPola& zakresPola(PoleLiczbowe Pole) {
+    // Margins beyond 50 mm leave no room for a card's bands; a structure is never 20 levels deep;
+    // the logo area is at most 100 mm high.
+    static const ZakresPola zakresy[] = {
+        {u"Margines górny"_s, 0, 50, u" [mm]"_s},
+        {u"Margines dolny"_s, 0, 50, u" [mm]"_s},
+        {u"Ilość niedrukowanych poziomów struktury organizacyjnej"_s, 0, 20, {}},
+        {u"Wysokość obszaru na logo"_s, 0, 100, u" [mm]"_s},
+    };
+    return zakresy[static_cast<int>(Pole)];
+}
+
+StanPola SprawdzPole(PoleLiczbowe Pole, const QString& Tekst) {
+    std::optional<double> v;
+    if (Pole == PoleLiczbowe::PoziomyStruktury) {
+        if (const std::optional<int> i = TryStrToInt(Tekst)) v = *i;
+    } else {
+        v = TryStrToFloat(Tekst);
+    }
+    if (!v) return StanPola::NieLiczba;
+    const ZakresPola& z = zakresPola(Pole);
+    return *v < z.Od || *v > z.Do ? StanPola::PozaZakresem : StanPola::Dobry;
+}
+
+QString KomunikatPola(PoleLiczbowe Pole, StanPola Stan) {
+    const QString zly = u"Zły format danych!"_s;
+    if (Stan != StanPola::PozaZakresem) return zly;
+    const ZakresPola& z = zakresPola(Pole);
+    return zly + u"\r\n"_s + z.Nazwa + u": dozwolone wartości od "_s + FloatToStr(z.Od) + u" do "_s +
+           FloatToStr(z.Do) + z.Jednostka;
+}
+
 int UstawMarginesyIPoziomy(ProgramOptions& o, const QString& Top, const QString& Bottom, const QString& Levels) {
-    if (!TryStrToFloat(Top)) return 0;
-    if (!TryStrToFloat(Bottom)) return 1;
-    const std::optional<int> levels = TryStrToInt(Levels);
-    if (!levels) return 2;
+    if (SprawdzPole(PoleLiczbowe::MarginesGorny, Top) != StanPola::Dobry) return 0;
+    if (SprawdzPole(PoleLiczbowe::MarginesDolny, Bottom) != StanPola::Dobry) return 1;
+    if (SprawdzPole(PoleLiczbowe::PoziomyStruktury, Levels) != StanPola::Dobry) return 2;
     o.TopMargin = Top;
     o.BottomMargin = Bottom;
-    o.KPOpuszczonaStrukt = *levels;
+    o.KPOpuszczonaStrukt = StrToInt(Levels);
     return -1;
 }
 

@@ -107,9 +107,27 @@ QString storedValue(const OptionSetting& Setting, const ProgramOptions& Options)
 // (every write is still tried).
 bool ZapiszOpcje(TMyIniFile& Ini, const ProgramOptions& Options);
 
+// The number fields of the options dialog.
+enum class PoleLiczbowe { MarginesGorny, MarginesDolny, PoziomyStruktury, WysokoscLogo };
+// How a field's text fares: a number in the field's range, not a number (real numbers with the
+// decimal point ".", the levels a whole number), or a number outside the range.
+enum class StanPola { Dobry, NieLiczba, PozaZakresem };
+
+struct ZakresPola {
+    QString Nazwa;     // the field's name in the refusal
+    double Od;         // smallest value allowed
+    double Do;         // greatest value allowed
+    QString Jednostka; // " [mm]" or empty
+};
+const ZakresPola& zakresPola(PoleLiczbowe Pole);
+StanPola SprawdzPole(PoleLiczbowe Pole, const QString& Tekst);
+// The refusal of a text that is not Dobry: "Zły format danych!", for a number outside the range
+// followed by the field's name and the range allowed.
+QString KomunikatPola(PoleLiczbowe Pole, StanPola Stan);
+
 // The dialog's margin texts and the omitted-levels number: taken over into Options only when
-// all three convert (margins real numbers with the decimal point ".", levels a whole number).
-// Returns -1 when taken over, else the first that does not convert: 0 top, 1 bottom, 2 levels.
+// all three are numbers in their ranges (SprawdzPole). Returns -1 when taken over, else the
+// first that is not: 0 top, 1 bottom, 2 levels.
 int UstawMarginesyIPoziomy(ProgramOptions& Options, const QString& Top, const QString& Bottom,
                            const QString& Levels);
 

@@ -38,8 +38,6 @@ namespace kelm::core {
 
 namespace {
 
-const QString kZlyFormat = u"Zły format danych!"_s;
-
 QLabel* label(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
@@ -437,9 +435,20 @@ void TfrmSort::rgWzorDozymClick() {
     }
 }
 
+PoleLiczbowe TfrmSort::poleLiczbowe(const QLineEdit* Field) const {
+    if (Field == eTopMargin) return PoleLiczbowe::MarginesGorny;
+    if (Field == eBottomMargin) return PoleLiczbowe::MarginesDolny;
+    if (Field == lOpuszczonaStrukt) return PoleLiczbowe::PoziomyStruktury;
+    return PoleLiczbowe::WysokoscLogo;
+}
+
+StanPola TfrmSort::stanPola(const QLineEdit* Field) const {
+    return SprawdzPole(poleLiczbowe(Field), Field->text());
+}
+
 void TfrmSort::refuse(QLineEdit* Field) {
     m_checking = true;
-    ui::prompter().message(kZlyFormat, this);
+    ui::prompter().message(KomunikatPola(poleLiczbowe(Field), stanPola(Field)), this);
     m_checking = false;
     m_refused = Field;
     for (int i = 0; i < pcDanePom->count(); ++i)
@@ -456,18 +465,16 @@ bool TfrmSort::eTopMarginExit(QLineEdit* Sender) {
     }
     // The field left is checked first; a wrong text elsewhere is named when that one is left.
     QLineEdit* fields[] = {eTopMargin, eBottomMargin, lOpuszczonaStrukt};
-    const bool senderBad = Sender == lOpuszczonaStrukt ? !TryStrToInt(Sender->text()) : !TryStrToFloat(Sender->text());
-    refuse(senderBad ? Sender : fields[bad]);
+    refuse(stanPola(Sender) != StanPola::Dobry ? Sender : fields[bad]);
     return false;
 }
 
 bool TfrmSort::eLogoWysExit() {
-    const std::optional<double> v = TryStrToFloat(eLogoWys->text());
-    if (!v) {
+    if (stanPola(eLogoWys) != StanPola::Dobry) {
         refuse(eLogoWys);
         return false;
     }
-    Opcje().LogoWys = *v;
+    Opcje().LogoWys = StrToFloat(eLogoWys->text());
     if (m_refused == eLogoWys) m_refused = nullptr;
     return true;
 }
@@ -483,10 +490,9 @@ bool TfrmSort::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QLineEdit* TfrmSort::invalidNumberField() const {
-    if (!TryStrToFloat(eTopMargin->text())) return eTopMargin;
-    if (!TryStrToFloat(eBottomMargin->text())) return eBottomMargin;
-    if (!TryStrToInt(lOpuszczonaStrukt->text())) return lOpuszczonaStrukt;
-    if (cbLogoWys->isChecked() && !TryStrToFloat(eLogoWys->text())) return eLogoWys;
+    for (QLineEdit* e : {eTopMargin, eBottomMargin, lOpuszczonaStrukt})
+        if (stanPola(e) != StanPola::Dobry) return e;
+    if (cbLogoWys->isChecked() && stanPola(eLogoWys) != StanPola::Dobry) return eLogoWys;
     return nullptr;
 }
 

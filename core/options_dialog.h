@@ -20,6 +20,8 @@ class QTabWidget;
 namespace kelm::core {
 
 class TBitBtnWithColor;
+enum class PoleLiczbowe;
+enum class StanPola;
 
 // A group box of radio buttons with one item chosen (ItemIndex, -1 for none).
 class RadioGroup : public QGroupBox {
@@ -55,10 +57,11 @@ public:
     // stores nothing while a number field holds a text that is not a number.
     void bOkClick();
 
-    // Leaving eTopMargin, eBottomMargin or lOpuszczonaStrukt: takes over all three when they
-    // convert, else "Zły format danych!" and the focus goes back. True when taken over.
+    // Leaving eTopMargin, eBottomMargin or lOpuszczonaStrukt: takes over all three when they are
+    // numbers in their ranges, else "Zły format danych!" (with the field's name and range for a
+    // number outside it) and the focus goes back. True when taken over.
     bool eTopMarginExit(QLineEdit* Sender);
-    // Leaving eLogoWys: LogoWys from its text, or "Zły format danych!" and the focus back.
+    // Leaving eLogoWys: LogoWys from its text, or the refusal and the focus back.
     bool eLogoWysExit();
     void cbLogoWysClick();
     void rgWzorDozymClick();
@@ -120,8 +123,12 @@ private:
     RadioGroup* yesNoGroup(const QString& Setting, const QString& Caption, QWidget* parent);
     void bindYesNo(RadioGroup* Group, const QString& Setting, int TrueIndex);
     void setLogoWysEnabled(bool On);
-    // The number field whose text does not convert, or nullptr.
+    // The number field whose text is not a number in its range, or nullptr.
     QLineEdit* invalidNumberField() const;
+    PoleLiczbowe poleLiczbowe(const QLineEdit* Field) const;
+    StanPola stanPola(const QLineEdit* Field) const;
+    // "Zły format danych!" (with the field's name and range for a number outside it), the
+    // field's tab shown and the focus on the field.
     void refuse(QLineEdit* Field);
 
     struct YesNoBinding {

@@ -69,6 +69,10 @@ void powiazWartosci(db::Query& q, const TLab& Lab) {
 }
 
 // The logo folder of the configuration ("pathLogo" of "GLOBAL"); empty when it is not set.
+// The logo folder (setting pathLogo) is not set.
+const QString kBrakFolderuLogo =
+    u"Skontaktuj się z administratorem, \n\rw celu ustalenia ścieżki dostępu do znaku firmowego!"_s;
+
 QString folderLogo() {
     if (!core::programState().IniFile) return {};
     const QString f = core::IniFile().CzytajUstawienie(u"GLOBAL"_s, u"pathLogo"_s);
@@ -280,12 +284,18 @@ void TfrmLab::WykonajForm() {
 
 void TfrmLab::PokazLogo() {
     imLogo->clear();
+    // A laboratory without a logo shows none, and says nothing.
+    if (PlikLogoLab.trimmed().isEmpty()) return;
     const QString Folder = folderLogo();
-    const QString Sciezka = core::DajSciezkeLogo(PlikLogoLab);
+    if (Folder.isEmpty()) {
+        ui::prompter().message(kBrakFolderuLogo, this);
+        return;
+    }
+    QString Sciezka = core::DajSciezkeLogo(PlikLogoLab);
     QPixmap p;
     if (Sciezka.isEmpty() || !p.load(Sciezka)) {
-        ui::prompter().message(u"Brak pliku ze znakiem firmowym w następującej lokalizacji :\r\n"_s + Folder + u'/' +
-                                   PlikLogoLab,
+        if (Sciezka.isEmpty()) Sciezka = Folder + u'/' + PlikLogoLab;
+        ui::prompter().message(u"Brak pliku ze znakiem firmowym w następującej lokalizacji :\r\n"_s + Sciezka,
                                this);
         return;
     }
@@ -462,8 +472,7 @@ void TfrmLab::bUsunClick() {
 void TfrmLab::bZnakFirmClick() {
     const QString Folder = folderLogo();
     if (Folder.isEmpty()) {
-        ui::prompter().message(u"Skontaktuj się z administratorem, \n\rw celu ustalenia ścieżki dostępu do znaku firmowego!"_s,
-                               this);
+        ui::prompter().message(kBrakFolderuLogo, this);
         return;
     }
     const QString Plik = ui::prompter().openFile(u"Wybierz plik ze znakiem firmowym"_s, Folder,

@@ -145,6 +145,11 @@ bool TfrmNowaSesjaPom::WykonajNowa(framework::TStanowisko* Stanowisko) {
 }
 
 bool TfrmNowaSesjaPom::bUtworzClick() {
+    if (eNazwa->text().trimmed().isEmpty()) {
+        ui::prompter().message(u" Proszę wpisać nazwę sesji ! "_s, this);
+        eNazwa->setFocus();
+        return false;
+    }
     const QString Klucz = KluczNowejSesji(eNazwa->text(), eDataP->date());
     TfrmStanowiska* g = frmStanowiska();
     const bool Jest = g && !g->lbSesjePom->findItems(Klucz, Qt::MatchExactly).isEmpty();

@@ -43,9 +43,9 @@ public:
     // PSESJA. True when renamed.
     bool WykonajZmiane(framework::TSesjaPom* Sesja);
 
-    // The checks of "Ok": the name and date must not be a listed session's, and (when a session
-    // is created) no session of the workstation may be dated after the date. False keeps the
-    // dialog open after the message.
+    // The checks of "Ok": the name must not be empty, the name and date must not be a listed
+    // session's, and (when a session is created) no session of the workstation may be dated
+    // after the date. False keeps the dialog open after the message.
     bool bUtworzClick();
     bool SprawdzDate();
 

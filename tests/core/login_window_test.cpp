@@ -144,9 +144,14 @@ TEST_F(LoginTest, WrongPasswordOrNameIsRefused) {
           std::pair{u"admin"_s, QString()}}) {
         g->expectWarning(kWrongLogin);
         type(w, name, password);
+        w.eNazwa->setFocus();
         w.bOkClick();
         now = now.addSecs(60);
         EXPECT_FALSE(w.zalogowano());
+        // The password is typed again: emptied and focused; the name stays.
+        EXPECT_EQ(w.eHaslo->text(), QString());
+        EXPECT_EQ(w.focusWidget(), w.eHaslo);
+        EXPECT_EQ(w.eNazwa->text(), name);
     }
     EXPECT_EQ(g->calls.at(0).caption, u"UWAGA"_s);
     EXPECT_FALSE(core::czyZalogowany());

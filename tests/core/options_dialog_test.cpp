@@ -187,6 +187,61 @@ TEST_F(OptionsDialog, WrongNumbersAreRefusedAndNothingIsStored) {
     EXPECT_EQ(dlg->eLogoWys->text(), u"0"_s);
 }
 
+TEST_F(OptionsDialog, NumbersOutsideTheirRangesAreRefusedWithTheFieldAndTheRange) {
+    kelm::test::PrompterGuard g;
+    auto dlg = open();
+    const QString before = readFile(iniPath);
+    const QString kZly = u"Zły format danych!\r\n"_s;
+    struct Case {
+        QLineEdit* field;
+        QString text;
+        QString message; // empty: taken over
+    };
+    const Case cases[] = {
+        {dlg->eTopMargin, u"-5"_s, kZly + u"Margines górny: dozwolone wartości od 0 do 50 [mm]"_s},
+        {dlg->eTopMargin, u"50.5"_s, kZly + u"Margines górny: dozwolone wartości od 0 do 50 [mm]"_s},
+        {dlg->eTopMargin, u"0"_s, {}},
+        {dlg->eBottomMargin, u"1000"_s, kZly + u"Margines dolny: dozwolone wartości od 0 do 50 [mm]"_s},
+        {dlg->eBottomMargin, u"50"_s, {}},
+        {dlg->lOpuszczonaStrukt, u"-1"_s,
+         kZly + u"Ilość niedrukowanych poziomów struktury organizacyjnej: dozwolone wartości od 0 do 20"_s},
+        {dlg->lOpuszczonaStrukt, u"21"_s,
+         kZly + u"Ilość niedrukowanych poziomów struktury organizacyjnej: dozwolone wartości od 0 do 20"_s},
+        {dlg->lOpuszczonaStrukt, u"20"_s, {}},
+    };
+    for (const Case& c : cases) {
+        const QString old = c.field->text();
+        c.field->setText(c.text);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dlg->eTopMarginExit(c.field)) << c.text.toStdString();
+            continue;
+        }
+        g->expectMessage();
+        EXPECT_FALSE(dlg->eTopMarginExit(c.field)) << c.text.toStdString();
+        EXPECT_EQ(g->calls.last().text, c.message);
+        c.field->setText(old);
+    }
+    EXPECT_EQ(Opcje().TopMargin, u"0"_s);
+    EXPECT_EQ(Opcje().BottomMargin, u"50"_s);
+    EXPECT_EQ(Opcje().KPOpuszczonaStrukt, 20);
+
+    // The logo height, and OK with a number outside its range: refused, nothing stored.
+    dlg->cbLogoWys->click();
+    dlg->eLogoWys->setText(u"150"_s);
+    g->expectMessage();
+    EXPECT_FALSE(dlg->eLogoWysExit());
+    EXPECT_EQ(g->calls.last().text,
+              kZly + u"Wysokość obszaru na logo: dozwolone wartości od 0 do 100 [mm]"_s);
+    dlg->eLogoWys->setText(u"100"_s);
+    EXPECT_TRUE(dlg->eLogoWysExit());
+    EXPECT_EQ(Opcje().LogoWys, 100.0);
+    dlg->eBottomMargin->setText(u"-0.5"_s);
+    g->expectMessage(u"Margines dolny"_s);
+    dlg->bOkClick();
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(readFile(iniPath), before);
+}
+
 TEST_F(OptionsDialog, OkStoresSettingsAndDatabaseValues) {
     kelm::test::PrompterGuard g;
     auto dlg = open(u"GLOBAL.LogoWys.Str=30\r\n"_s);

@@ -210,6 +210,9 @@ TEST_F(Options, MarginsAndLevelsAreTakenOverOnlyWhenAllConvert) {
     EXPECT_EQ(UstawMarginesyIPoziomy(o, u"1,5"_s, u"20"_s, u"4"_s), 0); // decimal comma
     EXPECT_EQ(UstawMarginesyIPoziomy(o, u"5"_s, u"abc"_s, u"4"_s), 1);
     EXPECT_EQ(UstawMarginesyIPoziomy(o, u"5"_s, u"20"_s, u"1.5"_s), 2);
+    EXPECT_EQ(UstawMarginesyIPoziomy(o, u"-1"_s, u"20"_s, u"4"_s), 0); // outside the ranges
+    EXPECT_EQ(UstawMarginesyIPoziomy(o, u"5"_s, u"51"_s, u"4"_s), 1);
+    EXPECT_EQ(UstawMarginesyIPoziomy(o, u"5"_s, u"20"_s, u"-3"_s), 2);
     EXPECT_EQ(o.TopMargin, u"10.0"_s);
     EXPECT_EQ(o.BottomMargin, u"15"_s);
     EXPECT_EQ(o.KPOpuszczonaStrukt, 2);

@@ -140,4 +140,46 @@ TEST_F(Laboratories, TheLogoComesFromTheLogoFolderOnly) {
     EXPECT_TRUE(form->imLogo->pixmap().isNull());
 }
 
+// What choosing a laboratory says about its logo: nothing without a logo or with its file in the
+// logo folder; the missing file with the configured folder; the missing folder setting.
+TEST_F(Laboratories, LogoMessagesWhenALaboratoryIsChosen) {
+    for (const auto& [skrot, plik] :
+         {std::pair{u"A BEZ LOGO"_s, QString()}, std::pair{u"B BRAK PLIKU"_s, u"nie-ma.png"_s},
+          std::pair{u"C Z LOGO"_s, u"lab.png"_s}})
+        db().exec(u"INSERT INTO OLab (ID, SkrotNazwa, PlikLogo) VALUES (Gen_Id(GenOLab, 1), :S, :P)"_s,
+                  {{u"S"_s, skrot}, {u"P"_s, plik}});
+    const QString kBrakPliku = u"Brak pliku ze znakiem firmowym w następującej lokalizacji :\r\n"_s;
+    const QString kBrakFolderu =
+        u"Skontaktuj się z administratorem, \n\rw celu ustalenia ścieżki dostępu do znaku firmowego!"_s;
+    struct Case {
+        QString folder; // the setting pathLogo
+        int row;
+        QString message; // empty: none
+        bool logo;
+    };
+    const Case cases[] = {
+        {logos, 0, {}, false},
+        {logos, 1, kBrakPliku + logos + u"/nie-ma.png"_s, false},
+        {logos, 2, {}, true},
+        {QString(), 0, {}, false},
+        {QString(), 1, kBrakFolderu, false},
+        {QString(), 2, kBrakFolderu, false},
+    };
+    for (const Case& c : cases) {
+        kelm::core::IniFile().ZapiszUstawienie(u"GLOBAL"_s, u"pathLogo"_s, c.folder);
+        kelm::test::PrompterGuard g;
+        g->allowAnyMessage = true;
+        if (c.row == 0) {
+            form->Wczytaj(); // shows the first laboratory
+        } else {
+            form->lbLab->setCurrentRow(c.row);
+            form->lbLabClick();
+        }
+        QStringList expected;
+        if (!c.message.isEmpty()) expected << c.message;
+        EXPECT_EQ(g->texts(), expected) << "row " << c.row << " folder '" << c.folder.toStdString() << "'";
+        EXPECT_EQ(!form->imLogo->pixmap().isNull(), c.logo) << "row " << c.row;
+    }
+}
+
 } // namespace

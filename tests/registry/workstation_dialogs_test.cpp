@@ -8,9 +8,10 @@
 #include "core/program_state.h"
 #include "core/window_registry.h"
 #include "framework/factor_manager.h"
-#include "framework/workstation.h"
-#include "registry/main_window.h"
 #include "framework/session.h"
+#include "framework/workstation.h"
+#include "platform/ui/context_menu_key.h"
+#include "registry/main_window.h"
 #include "registry/structure_tree.h"
 #include "registry/workstation_dialogs.h"
 #include "registry_test_support.h"
@@ -18,9 +19,12 @@
 #include "support/test_db.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -159,6 +163,48 @@ TEST_F(WorkstationDialogs, RenamingASessionKeepsItsDate) {
     EXPECT_TRUE(main->lbSesjePom->item(1)->text().startsWith(u"Pomiary uzupełniające ("_s));
     EXPECT_EQ(main->BiezStanowisko()->DajSesje().object(0)->Nazwa, newest);
     EXPECT_FALSE(scalar(u"SELECT CzasZak FROM OStanow WHERE ID = :Id"_s).isNull()) << "lock released";
+}
+
+TEST_F(WorkstationDialogs, AnEmptySessionNameIsRefused) {
+    ASSERT_GE(main->lbSesjePom->count(), 1);
+    main->lbSesjePom->setCurrentRow(0);
+    kelm::framework::TSesjaPom* sesja = main->BiezStanowisko->DajSesje().object(0);
+    const QString nazwa = sesja->Nazwa;
+    {
+        kelm::test::PrompterGuard g;
+        g->expectMessage(u" Proszę wpisać nazwę sesji ! "_s);
+        bool stillOpen = false, focused = false;
+        whenModalShown([&](QWidget* w) {
+            auto* e = child<QLineEdit>(w, u"eNazwa"_s);
+            e->setText(u"   "_s);
+            child<QPushButton>(w, u"bUtworz"_s)->click();
+            stillOpen = w->isVisible();
+            focused = w->focusWidget() == e;
+            child<QPushButton>(w, u"bAnuluj"_s)->click();
+        });
+        main->miZmienSes->trigger();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(focused) << "the name field gets the focus";
+    }
+    EXPECT_EQ(sesja->Nazwa, nazwa);
+    EXPECT_EQ(kelm::core::DajBazeDanych()
+                  .scalar(u"SELECT Nazwa FROM OSesPom WHERE ID = :Id"_s, {{u"Id"_s, sesja->ID}})
+                  .toString(),
+              nazwa);
+}
+
+TEST_F(WorkstationDialogs, ShiftF10OpensThePopupMenusOfTheTreeAndTheSessions) {
+    kelm::ui::installContextMenuKey();
+    main->show();
+    for (auto [view, menu] : {std::pair<QWidget*, QMenu*>{main->tvStruktPrzeds, main->StruktPopupMenu},
+                              std::pair<QWidget*, QMenu*>{main->lbSesjePom, main->pmSesje}}) {
+        view->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+        QApplication::sendEvent(view, &key);
+        EXPECT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
+        menu->hide();
+    }
+    EXPECT_EQ(main->tvStruktPrzeds->currentItem(), tokarz) << "the menu is for the selected element";
 }
 
 TEST_F(WorkstationDialogs, AWorkstationEditedElsewhereIsNotOpened) {
