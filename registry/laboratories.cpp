@@ -68,11 +68,11 @@ void powiazWartosci(db::Query& q, const TLab& Lab) {
     for (const Kolumna& k : kolumny()) q.bind(QString::fromUtf16(k.Nazwa), Lab.*(k.Pole));
 }
 
-// The logo folder of the configuration ("pathLogo" of "GLOBAL"); empty when it is not set.
-// The logo folder (setting pathLogo) is not set.
+// The message when the logo folder (setting pathLogo) is not set.
 const QString kBrakFolderuLogo =
     u"Skontaktuj się z administratorem, \n\rw celu ustalenia ścieżki dostępu do znaku firmowego!"_s;
 
+// The logo folder of the configuration ("pathLogo" of "GLOBAL"); empty when it is not set.
 QString folderLogo() {
     if (!core::programState().IniFile) return {};
     const QString f = core::IniFile().CzytajUstawienie(u"GLOBAL"_s, u"pathLogo"_s);
