@@ -17,8 +17,8 @@
 #include "platform/sys/system.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
-#include "support/test_env.h"
 #include "support/test_db.h"
+#include "support/test_env.h"
 
 #include <QDateTime>
 #include <QFile>
