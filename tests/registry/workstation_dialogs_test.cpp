@@ -168,7 +168,7 @@ TEST_F(WorkstationDialogs, RenamingASessionKeepsItsDate) {
 TEST_F(WorkstationDialogs, AnEmptySessionNameIsRefused) {
     ASSERT_GE(main->lbSesjePom->count(), 1);
     main->lbSesjePom->setCurrentRow(0);
-    kelm::framework::TSesjaPom* sesja = main->BiezStanowisko->DajSesje().object(0);
+    kelm::framework::TSesjaPom* sesja = main->BiezStanowisko()->DajSesje().object(0);
     const QString nazwa = sesja->Nazwa;
     {
         kelm::test::PrompterGuard g;
