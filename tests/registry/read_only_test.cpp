@@ -125,8 +125,7 @@ protected:
 
 TEST_F(ReadOnlyUser, Laboratories) {
     TfrmLab& form = *frmLab();
-    (*prompts)->expectMessage(u"Brak pliku ze znakiem firmowym"_s); // the laboratory has no logo
-    form.Wczytaj();
+    form.Wczytaj(); // the laboratory has no logo: nothing is said about it
     const int laboratories = form.Laboratoria().count();
     ASSERT_GE(laboratories, 1);
     for (auto* b : {form.bDodaj, form.bModyf, form.bUsun, form.bZapisz})
