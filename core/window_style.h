@@ -2,7 +2,10 @@
 // The look the program's windows share: panel and button colours, coloured buttons.
 
 #include "core/bit_btn_with_color.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/tcolor.h"
+
+#include <QLineEdit>
 
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -29,6 +32,28 @@ inline TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const Q
     b->setObjectName(nazwa);
     b->SetColor(kKolorPrzyciskow);
     return b;
+}
+
+// A button as above, wired to its window's command: whatever the command throws is shown and the
+// window stays usable.
+template <typename Fn>
+TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QWidget* okno,
+                           Fn polecenie) {
+    TBitBtnWithColor* b = przycisk(rodzic, nazwa, tekst);
+    QObject::connect(b, &QPushButton::clicked, okno, db::guard(std::move(polecenie), okno));
+    return b;
+}
+
+// A dictionary window's storing controls by the user's right: the buttons are enabled and the
+// text fields writable only with the full right; anything less only shows the data.
+inline void ustawPrawoEdycji(bool Pelne, std::initializer_list<QWidget*> Przyciski,
+                             std::initializer_list<QWidget*> Pola) {
+    for (QWidget* b : Przyciski)
+        b->setEnabled(Pelne);
+    for (QWidget* p : Pola) {
+        if (auto* e = qobject_cast<QLineEdit*>(p)) e->setReadOnly(!Pelne);
+        if (auto* m = qobject_cast<QPlainTextEdit*>(p)) m->setReadOnly(!Pelne);
+    }
 }
 
 // A memo that takes at most Dlugosc characters: what is typed or pasted beyond it is cut off.

@@ -9,11 +9,11 @@
 #include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
-#include "platform/db/error_display.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/db_error.h"
+#include "platform/db/error_display.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
@@ -218,36 +218,54 @@ void TfrmDataWydr::WykonajForm() {
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmTytSpraw::TfrmTytSpraw(QWidget* parent) : QDialog(parent) {
-    setObjectName(u"frmTytSpraw"_s);
-    setWindowTitle(u"Tytuł sprawozdania (raportu)"_s);
-    ui::setHelpContext(this, KontekstPomocy);
+TfrmTekstOParam::TfrmTekstOParam(const Opis& O, QWidget* parent) : QDialog(parent), m_opis(O) {
+    setObjectName(O.NazwaOkna);
+    setWindowTitle(O.Tytul);
+    ui::setHelpContext(this, O.KontekstPomocy);
     ustawKolor(this, kKolorPaneli);
     auto* l = new QVBoxLayout(this);
-    auto* opis = new QLabel(u"Tytuł sprawozdania (raportu) zamieszczony jest na wydrukach zbiorczych aktywowanych z "
-                            u"poziomu formularza wyświetlonego po wybraniu opcji Wydruki w głównym oknie programu."_s,
-                            this);
-    opis->setWordWrap(true);
-    eTytSpraw = new QLineEdit(this);
-    eTytSpraw->setObjectName(u"eTytSpraw"_s);
-    eTytSpraw->setMaxLength(64);
-    l->addWidget(opis);
-    l->addWidget(eTytSpraw);
-    core::TBitBtnWithColor* ok = nullptr;
-    l->addLayout(przyciskiOkAnuluj(this, &ok));
-    m_ok = ok;
-    connect(ok, &QPushButton::clicked, this, db::guard([this] {
-        if (zapisz()) done(core::mrOk);
-    }, this));
-    resize(460, 160);
+    if (!O.Objasnienie.isEmpty()) {
+        auto* opis = new QLabel(O.Objasnienie, this);
+        opis->setWordWrap(true);
+        l->addWidget(opis);
+    }
+    if (O.WieleWierszy) {
+        m_tekst = new QPlainTextEdit(this);
+        m_tekst->setObjectName(O.NazwaPola);
+        m_tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ograniczDlugosc(m_tekst, O.MaksDlugosc);
+        l->addWidget(m_tekst, 1);
+    } else {
+        m_linia = new QLineEdit(this);
+        m_linia->setObjectName(O.NazwaPola);
+        m_linia->setMaxLength(O.MaksDlugosc);
+        l->addWidget(m_linia);
+    }
+    l->addLayout(przyciskiOkAnuluj(this, &m_ok));
+    connect(m_ok, &QPushButton::clicked, this,
+            db::guard(
+                [this] {
+                    if (zapiszOParam(m_opis.Kolumna, tekst(), this)) done(core::mrOk);
+                },
+                this));
+    resize(O.Rozmiar);
 }
 
-void TfrmTytSpraw::WykonajForm() {
+QString TfrmTekstOParam::tekst() const {
+    return m_tekst ? m_tekst->toPlainText() : m_linia->text();
+}
+
+void TfrmTekstOParam::WykonajForm() {
     const bool Pelne = core::PelnePrawo(prawoOkna());
-    eTytSpraw->setReadOnly(!Pelne);
+    if (m_tekst) m_tekst->setReadOnly(!Pelne);
+    if (m_linia) m_linia->setReadOnly(!Pelne);
     m_ok->setEnabled(Pelne);
     try {
-        eTytSpraw->setText(core::CzytajTekstOParam(core::DajBazeDanych(), u"WydrTytSpraw"_s));
+        const QString Tekst = core::CzytajTekstOParam(core::DajBazeDanych(), m_opis.Kolumna);
+        if (m_tekst)
+            m_tekst->setPlainText(Tekst);
+        else
+            m_linia->setText(Tekst);
     } catch (const db::DbError& E) {
         db::showError(E);
         return;
@@ -255,48 +273,35 @@ void TfrmTytSpraw::WykonajForm() {
     exec();
 }
 
-bool TfrmTytSpraw::zapisz() {
-    return zapiszOParam(u"WydrTytSpraw"_s, eTytSpraw->text(), this);
-}
+TfrmTytSpraw::TfrmTytSpraw(QWidget* parent)
+    : TfrmTekstOParam({.NazwaOkna = u"frmTytSpraw"_s,
+                       .Tytul = u"Tytuł sprawozdania (raportu)"_s,
+                       .KontekstPomocy = KontekstPomocy,
+                       .Kolumna = u"WydrTytSpraw"_s,
+                       .NazwaPola = u"eTytSpraw"_s,
+                       .MaksDlugosc = 64,
+                       .WieleWierszy = false,
+                       .Objasnienie =
+                           u"Tytuł sprawozdania (raportu) zamieszczony jest na wydrukach zbiorczych "
+                           u"aktywowanych z poziomu formularza wyświetlonego po wybraniu opcji Wydruki w "
+                           u"głównym oknie programu."_s,
+                       .Rozmiar = QSize(460, 160)},
+                      parent),
+      eTytSpraw(m_linia) {}
 
-// ---------------------------------------------------------------------------------------------
-
-TfrmFormula::TfrmFormula(QWidget* parent) : QDialog(parent) {
-    setObjectName(u"frmFormula"_s);
-    setWindowTitle(u"Formuła w IV części karty bezpieczeństwa i ochrony zdrowia na stanowisku pracy"_s);
-    ui::setHelpContext(this, KontekstPomocy);
-    ustawKolor(this, kKolorPaneli);
-    auto* l = new QVBoxLayout(this);
-    mFormula = new QPlainTextEdit(this);
-    mFormula->setObjectName(u"mFormula"_s);
-    mFormula->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ograniczDlugosc(mFormula, MaksDlugosc);
-    l->addWidget(mFormula, 1);
-    core::TBitBtnWithColor* ok = nullptr;
-    l->addLayout(przyciskiOkAnuluj(this, &ok));
-    m_ok = ok;
-    connect(ok, &QPushButton::clicked, this, db::guard([this] {
-        if (zapisz()) done(core::mrOk);
-    }, this));
-    resize(520, 260);
-}
-
-void TfrmFormula::WykonajForm() {
-    const bool Pelne = core::PelnePrawo(prawoOkna());
-    mFormula->setReadOnly(!Pelne);
-    m_ok->setEnabled(Pelne);
-    try {
-        mFormula->setPlainText(core::CzytajTekstOParam(core::DajBazeDanych(), u"KBPODPFRM"_s));
-    } catch (const db::DbError& E) {
-        db::showError(E);
-        return;
-    }
-    exec();
-}
-
-bool TfrmFormula::zapisz() {
-    return zapiszOParam(u"KBPODPFRM"_s, mFormula->toPlainText(), this);
-}
+TfrmFormula::TfrmFormula(QWidget* parent)
+    : TfrmTekstOParam(
+          {.NazwaOkna = u"frmFormula"_s,
+           .Tytul = u"Formuła w IV części karty bezpieczeństwa i ochrony zdrowia na stanowisku pracy"_s,
+           .KontekstPomocy = KontekstPomocy,
+           .Kolumna = u"KBPODPFRM"_s,
+           .NazwaPola = u"mFormula"_s,
+           .MaksDlugosc = MaksDlugosc,
+           .WieleWierszy = true,
+           .Objasnienie = {},
+           .Rozmiar = QSize(520, 260)},
+          parent),
+      mFormula(m_tekst) {}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -314,9 +319,12 @@ TfrmStanBazy::TfrmStanBazy(QWidget* parent) : QDialog(parent) {
     l->addLayout(wiersz);
     core::TBitBtnWithColor* ok = nullptr;
     l->addLayout(przyciskiOkAnuluj(this, &ok));
-    connect(ok, &QPushButton::clicked, this, db::guard([this] {
-        if (eDataPExit()) done(core::mrOk);
-    }, this));
+    connect(ok, &QPushButton::clicked, this,
+            db::guard(
+                [this] {
+                    if (eDataPExit()) done(core::mrOk);
+                },
+                this));
 }
 
 bool TfrmStanBazy::eDataPExit() {

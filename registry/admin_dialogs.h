@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <QSize>
 #include <memory>
 
 class QDateEdit;
@@ -67,33 +68,53 @@ public:
     QDateEdit* eData = nullptr;
 };
 
+// A dialog editing one text column of OPARAM, on one line or as a multi-line text with a length
+// limit: read-only (OK disabled) without the full right; OK stores the text and closes, an
+// error is shown and the dialog stays open.
+class TfrmTekstOParam : public QDialog {
+    Q_OBJECT
+public:
+    void WykonajForm();
+
+protected:
+    struct Opis {
+        QString NazwaOkna;
+        QString Tytul;
+        int KontekstPomocy = 0;
+        QString Kolumna;   // OPARAM column
+        QString NazwaPola; // objectName of the text field
+        int MaksDlugosc = 0;
+        bool WieleWierszy = false;
+        QString Objasnienie; // shown above the field when not empty
+        QSize Rozmiar;
+    };
+    TfrmTekstOParam(const Opis& O, QWidget* parent);
+    QLineEdit* m_linia = nullptr;
+    QPlainTextEdit* m_tekst = nullptr;
+
+private:
+    QString tekst() const;
+    Opis m_opis;
+    core::TBitBtnWithColor* m_ok = nullptr;
+};
+
 // "Tytuł sprawozdania (raportu)": OPARAM.WydrTytSpraw, printed by the summary reports.
-class TfrmTytSpraw : public QDialog {
+class TfrmTytSpraw : public TfrmTekstOParam {
     Q_OBJECT
 public:
     static constexpr int KontekstPomocy = 62030000;
     explicit TfrmTytSpraw(QWidget* parent = nullptr);
-    void WykonajForm();
     QLineEdit* eTytSpraw = nullptr;
-
-private:
-    bool zapisz();
-    core::TBitBtnWithColor* m_ok = nullptr;
 };
 
 // The clause of part IV of the safety and health card: OPARAM.KBPODPFRM.
-class TfrmFormula : public QDialog {
+class TfrmFormula : public TfrmTekstOParam {
     Q_OBJECT
 public:
     static constexpr int KontekstPomocy = 62020000;
     static constexpr int MaksDlugosc = 512;
     explicit TfrmFormula(QWidget* parent = nullptr);
-    void WykonajForm();
     QPlainTextEdit* mFormula = nullptr;
-
-private:
-    bool zapisz();
-    core::TBitBtnWithColor* m_ok = nullptr;
 };
 
 // "Dane archiwalne:": the as-at date of the database view (the main window's reference date).

@@ -8,8 +8,8 @@
 #include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
-#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
+#include "platform/db/error_display.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
@@ -67,7 +67,8 @@ QList<TAdmMetody> CzytajMetodyCzynnika(db::Transaction& Tr, int IdCzynn) {
     db::Query q(Tr, u"SELECT DMetPom.ID, DMetPom.Symbol, DMetPom.Nazwa FROM DMetPom, DMetCzyn "
                     u"WHERE DMetPom.ID = DMetCzyn.IdMet AND DMetCzyn.IdCzyn = :Id ORDER BY DMetPom.Symbol"_s);
     q.bind(u"Id"_s, IdCzynn).exec();
-    while (q.next()) l.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    while (q.next())
+        l.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
     return l;
 }
 
@@ -79,14 +80,16 @@ QString NazwaMetodySymbolu(db::Transaction& Tr, const QString& Symbol) {
     return n.isNull() ? u""_s : n;
 }
 
-TAdmMetody DodajMetodeCzynnika(db::Transaction& Tr, int IdCzynn, const QString& Symbol, const QString& Nazwa) {
+TAdmMetody DodajMetodeCzynnika(db::Transaction& Tr, int IdCzynn, const QString& Symbol,
+                               const QString& Nazwa) {
     TAdmMetody M{0, Symbol, Nazwa};
     {
         db::Query u(Tr, u"UPDATE DMetPom SET Symbol = :Symbol, Nazwa = :Nazwa WHERE Symbol = :Symbol"_s);
         u.bind(u"Symbol"_s, Symbol).bind(u"Nazwa"_s, Nazwa).exec();
         if (u.rowsAffected() == 0) {
-            db::Query i(Tr, u"INSERT INTO DMetPom (ID, Symbol, Nazwa) VALUES (NEXT VALUE FOR GenDMetPom, :Symbol, "
-                            u":Nazwa) RETURNING ID"_s);
+            db::Query i(
+                Tr, u"INSERT INTO DMetPom (ID, Symbol, Nazwa) VALUES (NEXT VALUE FOR GenDMetPom, :Symbol, "
+                    u":Nazwa) RETURNING ID"_s);
             i.bind(u"Symbol"_s, Symbol).bind(u"Nazwa"_s, Nazwa).exec();
             M.ID = i.value(0).toInt();
         } else {
@@ -122,7 +125,8 @@ TfrmAdmCzynnikow::TfrmAdmCzynnikow(QWidget* parent) : QDialog(parent) {
     g->addWidget(etykieta(pCzynn, u"Nazwa grupy :"_s));
     cbGrupy = new QComboBox(pCzynn);
     cbGrupy->setObjectName(u"cbGrupy"_s);
-    for (const GrupaCzynnikow& gr : grupyCzynnikow()) cbGrupy->addItem(gr.Nazwa);
+    for (const GrupaCzynnikow& gr : grupyCzynnikow())
+        cbGrupy->addItem(gr.Nazwa);
     g->addWidget(cbGrupy, 1);
     pl->addLayout(g);
     pl->addWidget(etykieta(pCzynn, u"Czynniki :"_s));
@@ -147,7 +151,7 @@ TfrmAdmCzynnikow::TfrmAdmCzynnikow(QWidget* parent) : QDialog(parent) {
     eKod = new QLineEdit(tsKody);
     eKod->setObjectName(u"eKod"_s);
     kodRow->addWidget(eKod, 1);
-    bUstawKod = przycisk(tsKody, u"bUstawKod"_s, u"&Ustaw"_s);
+    bUstawKod = przycisk(tsKody, u"bUstawKod"_s, u"&Ustaw"_s, this, [this] { bUstawKodClick(); });
     kodRow->addWidget(bUstawKod);
     kl->addLayout(kodRow);
     auto* zasRow = new QHBoxLayout;
@@ -159,8 +163,9 @@ TfrmAdmCzynnikow::TfrmAdmCzynnikow(QWidget* parent) : QDialog(parent) {
     eDravZasCzyn = new QLineEdit(u"Badania"_s, tsKody);
     eDravZasCzyn->setObjectName(u"eDravZasCzyn"_s);
     eDravZasCzyn->setReadOnly(true);
-    bbDravZasCzyn = przycisk(tsKody, u"bbDravZasCzyn"_s, u"Zmień"_s);
-    for (QWidget* w : std::initializer_list<QWidget*>{lDravZasCzyn, cbDravZasCzyn, eDravZasCzyn, bbDravZasCzyn})
+    bbDravZasCzyn = przycisk(tsKody, u"bbDravZasCzyn"_s, u"Zmień"_s, this, [this] { bbDravZasCzynClick(); });
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lDravZasCzyn, cbDravZasCzyn, eDravZasCzyn, bbDravZasCzyn})
         zasRow->addWidget(w);
     kl->addLayout(zasRow);
     kl->addStretch(1);
@@ -192,28 +197,25 @@ TfrmAdmCzynnikow::TfrmAdmCzynnikow(QWidget* parent) : QDialog(parent) {
     mmSymbolMet->setMaximumHeight(48);
     ml->addWidget(mmSymbolMet);
     auto* mp = new QHBoxLayout;
-    bDodajMet = przycisk(tsMetodyPomiaru, u"bDodajMet"_s, u"&Dodaj"_s);
-    bZmienMet = przycisk(tsMetodyPomiaru, u"bZmienMet"_s, u"&Zmień"_s);
-    bUsunMet = przycisk(tsMetodyPomiaru, u"bUsunMet"_s, u"&Usuń"_s);
-    for (auto* b : {bDodajMet, bZmienMet, bUsunMet}) mp->addWidget(b);
+    bDodajMet = przycisk(tsMetodyPomiaru, u"bDodajMet"_s, u"&Dodaj"_s, this, [this] { bDodajMetClick(); });
+    bZmienMet = przycisk(tsMetodyPomiaru, u"bZmienMet"_s, u"&Zmień"_s, this, [this] { bZmienMetClick(); });
+    bUsunMet = przycisk(tsMetodyPomiaru, u"bUsunMet"_s, u"&Usuń"_s, this, [this] { bUsunMetClick(); });
+    for (auto* b : {bDodajMet, bZmienMet, bUsunMet})
+        mp->addWidget(b);
     ml->addLayout(mp);
     pcDaneAdministr->addTab(tsMetodyPomiaru, u"Metody pomiaru"_s);
     l->addWidget(pcDaneAdministr, 1);
 
-    bZamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s);
+    bZamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s, this, [this] { done(core::mrOk); });
     bZamknij->setDefault(true);
     l->addWidget(bZamknij, 0, Qt::AlignRight);
 
     connect(cbGrupy, &QComboBox::currentIndexChanged, this, db::guard([this] { cbGrupyChange(); }, this));
-    connect(lbNazwCzyn, &QListWidget::currentRowChanged, this, db::guard([this] { lbNazwCzynClick(); }, this));
-    connect(pcDaneAdministr, &QTabWidget::currentChanged, this, db::guard([this] { lbNazwCzynClick(); }, this));
+    connect(lbNazwCzyn, &QListWidget::currentRowChanged, this,
+            db::guard([this] { lbNazwCzynClick(); }, this));
+    connect(pcDaneAdministr, &QTabWidget::currentChanged, this,
+            db::guard([this] { lbNazwCzynClick(); }, this));
     connect(lbMetPom, &QListWidget::currentRowChanged, this, db::guard([this] { lbMetPomClick(); }, this));
-    connect(bUstawKod, &QPushButton::clicked, this, db::guard([this] { bUstawKodClick(); }, this));
-    connect(bbDravZasCzyn, &QPushButton::clicked, this, db::guard([this] { bbDravZasCzynClick(); }, this));
-    connect(bDodajMet, &QPushButton::clicked, this, db::guard([this] { bDodajMetClick(); }, this));
-    connect(bUsunMet, &QPushButton::clicked, this, db::guard([this] { bUsunMetClick(); }, this));
-    connect(bZmienMet, &QPushButton::clicked, this, db::guard([this] { bZmienMetClick(); }, this));
-    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
     resize(600, 640);
     core::CzytajRozmiarFormy(this);
 }
@@ -242,13 +244,11 @@ void TfrmAdmCzynnikow::Przygotuj() {
         db::showError(E);
         return;
     }
-    const bool Pelne = core::Prawa().ACZYN >= core::pdPelny;
-    for (auto* b : {bUstawKod, bDodajMet, bUsunMet, bZmienMet}) b->setEnabled(Pelne);
-    eKod->setReadOnly(!Pelne);
-    eMetPom->setReadOnly(!Pelne);
-    mmNazwaMetody->setReadOnly(!Pelne);
+    const bool Pelne = core::PelnePrawo(core::Prawa().ACZYN);
+    ustawPrawoEdycji(Pelne, {bUstawKod, bDodajMet, bUsunMet, bZmienMet}, {eKod, eMetPom, mmNazwaMetody});
     const bool Klient = core::Opcje().MetodyKlienta;
-    for (QWidget* w : std::initializer_list<QWidget*>{lDravZasCzyn, cbDravZasCzyn, eDravZasCzyn, bbDravZasCzyn})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lDravZasCzyn, cbDravZasCzyn, eDravZasCzyn, bbDravZasCzyn})
         w->setVisible(Klient);
     bbDravZasCzyn->setEnabled(Pelne);
     const QSignalBlocker b(cbGrupy);
@@ -332,7 +332,8 @@ void TfrmAdmCzynnikow::lbNazwCzynClick() {
 void TfrmAdmCzynnikow::pokazMetody() {
     const QSignalBlocker b(lbMetPom);
     lbMetPom->clear();
-    for (const TAdmMetody& m : m_metody) lbMetPom->addItem(m.Symbol);
+    for (const TAdmMetody& m : m_metody)
+        lbMetPom->addItem(m.Symbol);
 }
 
 void TfrmAdmCzynnikow::lbMetPomClick() {
@@ -391,7 +392,8 @@ void TfrmAdmCzynnikow::bDodajMetClick() {
         }))
         return;
     // A method linked already keeps its one entry (its name may have changed).
-    const auto it = std::find_if(m_metody.begin(), m_metody.end(), [&](const TAdmMetody& x) { return x.ID == M.ID; });
+    const auto it =
+        std::find_if(m_metody.begin(), m_metody.end(), [&](const TAdmMetody& x) { return x.ID == M.ID; });
     if (it != m_metody.end())
         *it = M;
     else

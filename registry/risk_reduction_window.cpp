@@ -7,9 +7,9 @@
 #include "core/options_dialog.h"
 #include "core/window_positions.h"
 #include "framework/session.h"
-#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
-#include "platform/db/transaction.h"
+#include "platform/db/error_display.h"
+#include "platform/db/guarded_transaction.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "registry/list_order.h"
@@ -35,18 +35,10 @@ namespace {
 const QString kBrakNazwy = u" Proszę wpisać nazwę metody ! "_s;
 const QString kNazwaZajeta = u" Metoda o podanej nazwie znajduje się już w bazie danych ! "_s;
 
-// Runs one change in a transaction of its own; a database error rolls it back, is shown, and
-// false is returned.
+// Runs one change in a transaction of its own; a failure rolls it back, is shown, and false is
+// returned.
 template <typename Fn> bool wTransakcji(Fn fn) {
-    try {
-        db::Transaction Tr(core::DajBazeDanych());
-        fn(Tr);
-        Tr.commit();
-        return true;
-    } catch (const db::DbError& E) {
-        db::showError(E);
-        return false;
-    }
+    return db::guardedTransaction(core::DajBazeDanych(), fn);
 }
 
 } // namespace
@@ -69,7 +61,7 @@ TfrmMetZmRyz::TfrmMetZmRyz(QWidget* parent) : QDialog(parent) {
     cbZb = new QCheckBox(u"zbiorowe"_s, this);
     cbZb->setObjectName(u"cbZb"_s);
     cbZb->setChecked(true);
-    bUstawRodzaj = przycisk(this, u"bUstawRodzaj"_s, u"Ustaw"_s);
+    bUstawRodzaj = przycisk(this, u"bUstawRodzaj"_s, u"Ustaw"_s, this, [this] { bUstawRodzajClick(); });
     filtr->addWidget(cbInd);
     filtr->addWidget(cbZb);
     filtr->addWidget(bUstawRodzaj);
@@ -87,21 +79,17 @@ TfrmMetZmRyz::TfrmMetZmRyz(QWidget* parent) : QDialog(parent) {
     rgRodzaj->SetItemIndex(1);
     prawa->addWidget(rgRodzaj);
     auto* przyciski = new QHBoxLayout;
-    bDodaj = przycisk(this, u"bDodaj"_s, u"&Dodaj"_s);
-    bZmien = przycisk(this, u"bZmien"_s, u"&Modyfikuj"_s);
-    bUsun = przycisk(this, u"bUsun"_s, u"&Usuń"_s);
-    bZamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s);
+    bDodaj = przycisk(this, u"bDodaj"_s, u"&Dodaj"_s, this, [this] { bDodajClick(); });
+    bZmien = przycisk(this, u"bZmien"_s, u"&Modyfikuj"_s, this, [this] { bZmienClick(); });
+    bUsun = przycisk(this, u"bUsun"_s, u"&Usuń"_s, this, [this] { bUsunClick(); });
+    bZamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s, this, [this] { done(core::mrCancel); });
     bZamknij->setDefault(true);
-    for (auto* b : {bDodaj, bZmien, bUsun, bZamknij}) przyciski->addWidget(b);
+    for (auto* b : {bDodaj, bZmien, bUsun, bZamknij})
+        przyciski->addWidget(b);
     prawa->addLayout(przyciski);
     l->addLayout(prawa, 2);
 
     connect(lbDost, &QListWidget::currentRowChanged, this, db::guard([this] { lbDostClick(); }, this));
-    connect(bUstawRodzaj, &QPushButton::clicked, this, db::guard([this] { bUstawRodzajClick(); }, this));
-    connect(bDodaj, &QPushButton::clicked, this, db::guard([this] { bDodajClick(); }, this));
-    connect(bZmien, &QPushButton::clicked, this, db::guard([this] { bZmienClick(); }, this));
-    connect(bUsun, &QPushButton::clicked, this, db::guard([this] { bUsunClick(); }, this));
-    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
     resize(640, 400);
     core::CzytajRozmiarFormy(this);
 }
@@ -112,9 +100,7 @@ TfrmMetZmRyz::~TfrmMetZmRyz() {
 
 void TfrmMetZmRyz::UstawPrawa() {
     // Changing the dictionary needs the full right; anything less only shows it.
-    const bool Pelne = core::Prawa().AOCHRONY >= core::pdPelny;
-    for (auto* b : {bDodaj, bUsun, bZmien}) b->setEnabled(Pelne);
-    mmNazwa->setReadOnly(!Pelne);
+    ustawPrawoEdycji(core::PelnePrawo(core::Prawa().AOCHRONY), {bDodaj, bUsun, bZmien}, {mmNazwa});
 }
 
 void TfrmMetZmRyz::Wczytaj() {
@@ -235,14 +221,16 @@ void TfrmMetZmRyz::bUsunClick() {
         }))
         return;
     if (Uzyta) {
-        ui::prompter().message(u"Uwaga: Brak możliwości usunięcia wskazanej metody.\r\n\r\nDana metoda została "
-                               u"umieszczona na liście metod zmniejszania ryzyka zawodowego\r\nocenianego czynnika "
-                               u"występującego na stanowisku pracy."_s,
-                               this);
+        ui::prompter().message(
+            u"Uwaga: Brak możliwości usunięcia wskazanej metody.\r\n\r\nDana metoda została "
+            u"umieszczona na liście metod zmniejszania ryzyka zawodowego\r\nocenianego czynnika "
+            u"występującego na stanowisku pracy."_s,
+            this);
         return;
     }
-    m_metody.erase(std::remove_if(m_metody.begin(), m_metody.end(), [Id](const TMetZmRyz& x) { return x.Id == Id; }),
-                   m_metody.end());
+    m_metody.erase(
+        std::remove_if(m_metody.begin(), m_metody.end(), [Id](const TMetZmRyz& x) { return x.Id == Id; }),
+        m_metody.end());
     mmNazwa->clear();
     delete lbDost->takeItem(lbDost->currentRow());
 }
@@ -268,12 +256,12 @@ void TfrmMetZmRyz::bZmienClick() {
         ui::prompter().error(u"Uwaga!"_s, kNazwaZajeta, this);
         return;
     }
-    if (Uzyta &&
-        ui::prompter().yesNo(u"Zmodyfikować nazwę metody ?"_s,
-                             u"Czy na pewno zmodyfikować dane wskazanej metody ?\r\nUwaga: \r\nModyfikacja spowoduje "
-                             u"zmianę nazwy lub rodzaju metody umieszczonej na liście metod zmniejszania ryzyka "
-                             u"zawodowego\r\nocenianego czynnika występującego na stanowisku pracy."_s,
-                             ui::Answer::Yes, this) != ui::Answer::Yes) {
+    if (Uzyta && ui::prompter().yesNo(
+                     u"Zmodyfikować nazwę metody ?"_s,
+                     u"Czy na pewno zmodyfikować dane wskazanej metody ?\r\nUwaga: \r\nModyfikacja spowoduje "
+                     u"zmianę nazwy lub rodzaju metody umieszczonej na liście metod zmniejszania ryzyka "
+                     u"zawodowego\r\nocenianego czynnika występującego na stanowisku pracy."_s,
+                     ui::Answer::Yes, this) != ui::Answer::Yes) {
         lbDostClick();
         return;
     }

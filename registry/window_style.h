@@ -18,6 +18,7 @@ using core::kKolorPaneli;
 using core::kKolorPrzyciskow;
 using core::ograniczDlugosc;
 using core::przycisk;
+using core::ustawPrawoEdycji;
 using core::ustawKolor;
 
 // A window made on first use and then reused: a child of the main window (so it goes with it),
