@@ -10,6 +10,7 @@
 #include "framework/workstation_factor.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/error_display.h"
+#include "platform/db/guarded_transaction.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompter.h"
 
@@ -276,25 +277,13 @@ void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
     m_pomiary = std::move(Posortowane);
 }
 
-namespace {
-
-template <typename Fn> bool wJednejTransakcji(db::Database& Baza, Fn fn) {
-    return db::guarded([&] {
-        db::Transaction Tr(Baza);
-        fn(Tr);
-        Tr.commit();
-    });
-}
-
-} // namespace
-
 bool TSesjaPom::Zapisz(db::Database& Baza) {
     // Identifiers handed out inside a transaction that fails are taken back with it.
-    return wJednejTransakcji(Baza, [&](db::Transaction& Tr) { DBUpdateSesje(Tr); });
+    return db::guardedTransaction(Baza, [&](db::Transaction& Tr) { DBUpdateSesje(Tr); });
 }
 
 bool TSesjaPom::Usun(db::Database& Baza) {
-    return wJednejTransakcji(Baza, [&](db::Transaction& Tr) { DBRemoveDaneSesji(0, Tr); });
+    return db::guardedTransaction(Baza, [&](db::Transaction& Tr) { DBRemoveDaneSesji(0, Tr); });
 }
 
 } // namespace kelm::framework
