@@ -162,9 +162,9 @@ TfrmLab::TfrmLab(QWidget* parent) : QDialog(parent) {
     lbLab->setObjectName(u"lbLab"_s);
     lewa->addWidget(lbLab, 1);
     auto* lp = new QHBoxLayout;
-    bDodaj = przycisk(this, u"bDodaj"_s, u"Dodaj"_s);
-    bModyf = przycisk(this, u"bModyf"_s, u"Modyfikuj"_s);
-    bUsun = przycisk(this, u"bUsun"_s, u"Usuń"_s);
+    bDodaj = przycisk(this, u"bDodaj"_s, u"Dodaj"_s, this, [this] { bDodajClick(); });
+    bModyf = przycisk(this, u"bModyf"_s, u"Modyfikuj"_s, this, [this] { bModyfClick(); });
+    bUsun = przycisk(this, u"bUsun"_s, u"Usuń"_s, this, [this] { bUsunClick(); });
     for (auto* b : {bDodaj, bModyf, bUsun}) lp->addWidget(b);
     lewa->addLayout(lp);
     srodek->addLayout(lewa, 1);
@@ -206,36 +206,28 @@ TfrmLab::TfrmLab(QWidget* parent) : QDialog(parent) {
     imLogo->setAlignment(Qt::AlignCenter);
     f->addRow(imLogo);
     auto* dp = new QHBoxLayout;
-    bZapisz = przycisk(dane, u"bZapisz"_s, u"Zapisz"_s);
-    bZnakFirm = przycisk(dane, u"bZnakFirm"_s, u"Znak firmowy"_s);
+    bZapisz = przycisk(dane, u"bZapisz"_s, u"Zapisz"_s, this, [this] { bZapiszClick(); });
+    bZnakFirm = przycisk(dane, u"bZnakFirm"_s, u"Znak firmowy"_s, this, [this] { bZnakFirmClick(); });
     dp->addWidget(bZnakFirm);
     dp->addWidget(bZapisz);
     f->addRow(dp);
     srodek->addWidget(dane, 2);
     l->addLayout(srodek, 1);
 
-    bZamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s);
+    bZamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s, this, [this] { done(core::mrCancel); });
     bZamknij->setDefault(true);
     l->addWidget(bZamknij, 0, Qt::AlignRight);
 
     connect(lbLab, &QListWidget::itemClicked, this, db::guard([this] { lbLabClick(); }, this));
-    connect(bDodaj, &QPushButton::clicked, this, db::guard([this] { bDodajClick(); }, this));
-    connect(bModyf, &QPushButton::clicked, this, db::guard([this] { bModyfClick(); }, this));
-    connect(bUsun, &QPushButton::clicked, this, db::guard([this] { bUsunClick(); }, this));
-    connect(bZapisz, &QPushButton::clicked, this, db::guard([this] { bZapiszClick(); }, this));
-    connect(bZnakFirm, &QPushButton::clicked, this, db::guard([this] { bZnakFirmClick(); }, this));
-    connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
     UstawEdycje(false);
 }
 
 TfrmLab::~TfrmLab() = default;
 
 void TfrmLab::UstawEdycje(bool Wlacz) {
-    for (auto* m : {mNazwa, mNazSkr, mGmina, mAdres, mMiejscowosc}) m->setReadOnly(!Wlacz);
-    for (auto* e : {eKodPocz, eTelefon, eFax, eEmail, eNIP, eNrRegon, eKodEKD, eNrPIS, eBranzaKGN})
-        e->setReadOnly(!Wlacz);
-    bZnakFirm->setEnabled(Wlacz);
-    bZapisz->setEnabled(Wlacz);
+    ustawPrawoEdycji(Wlacz, {bZnakFirm, bZapisz},
+                     {mNazwa, mNazSkr, mGmina, mAdres, mMiejscowosc, eKodPocz, eTelefon, eFax, eEmail, eNIP,
+                      eNrRegon, eKodEKD, eNrPIS, eBranzaKGN});
 }
 
 int TfrmLab::wybrany() const {
@@ -258,8 +250,7 @@ void TfrmLab::Wczytaj() {
     TrybEdycjiLab = Przegladanie;
     bZapisz->setEnabled(false);
     // Below the full right the laboratories are only shown.
-    for (auto* b : {bDodaj, bModyf, bUsun})
-        b->setEnabled(pelnePrawo());
+    ustawPrawoEdycji(pelnePrawo(), {bDodaj, bModyf, bUsun}, {});
     try {
         db::Transaction Tr(core::DajBazeDanych());
         m_lab = CzytajLaboratoria(Tr);
