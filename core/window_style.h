@@ -26,6 +26,13 @@ inline void ustawKolor(QWidget* w, ui::TColor kolor, QPalette::ColorRole rola = 
     w->setAutoFillBackground(true);
 }
 
+// Sets the colour of a widget's text (a group box's caption, a label) and leaves its background.
+inline void ustawKolorTekstu(QWidget* w, ui::TColor kolor) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, ui::toQColor(kolor));
+    w->setPalette(pal);
+}
+
 // A push button of the program's colour with its component name.
 inline TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
     auto* b = new TBitBtnWithColor(tekst, rodzic);

@@ -2,6 +2,7 @@
 
 #include "core/bit_btn_with_color.h"
 #include "core/widget_utils.h"
+#include "core/window_style.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
 #include "platform/ui/prompter.h"
@@ -22,7 +23,8 @@ namespace kelm::framework {
 
 namespace {
 
-constexpr ui::TColor kKolorFormy = 13558734;
+using core::kKolorPaneli;
+using core::ustawKolorTekstu;
 
 void ustawTlo(QWidget* w, ui::TColor kolor) {
     QPalette p = w->palette();
@@ -30,12 +32,6 @@ void ustawTlo(QWidget* w, ui::TColor kolor) {
     p.setColor(QPalette::Button, ui::toQColor(kolor));
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-void ustawKolorCzcionki(QWidget* w, ui::TColor kolor) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ui::toQColor(kolor));
-    w->setPalette(p);
 }
 
 QRadioButton* przycisk(QWidget* rodzic, QLayout* uklad, const QString& nazwa, const QString& tekst) {
@@ -54,7 +50,7 @@ QRadioButton* przycisk(QWidget* rodzic, QLayout* uklad, const QString& nazwa, co
 TfrmKalkulator::TfrmKalkulator(QWidget* parent) : QDialog(parent) {
     setObjectName(u"frmKalkulator"_s);
     setWindowTitle(u"Kalkulator"_s);
-    ustawTlo(this, kKolorFormy);
+    ustawTlo(this, kKolorPaneli);
     setProperty("helpContext", KontekstPomocy);
     auto* glowny = new QVBoxLayout(this);
 
@@ -191,10 +187,10 @@ void TfrmKalkulator::UstawOcenyGrup(int M, int K, int KC, int Ml) {
 void TfrmKalkulator::UstawOceneRyzyka(QRadioButton* Male, QRadioButton* Srednie, QRadioButton* Duze,
                                       QGroupBox* Ramka, int Ocena) {
     for (QRadioButton* r : {Male, Srednie, Duze}) {
-        ustawTlo(r, kKolorFormy);
+        ustawTlo(r, kKolorPaneli);
         core::SilentCheck(r, false);
     }
-    ustawKolorCzcionki(Ramka, ui::clBlack);
+    ustawKolorTekstu(Ramka, ui::clBlack);
     const struct {
         int ocena;
         QRadioButton* przycisk;
@@ -206,7 +202,7 @@ void TfrmKalkulator::UstawOceneRyzyka(QRadioButton* Male, QRadioButton* Srednie,
         ustawTlo(p.przycisk, p.kolor);
         return;
     }
-    if (Ocena == 40) ustawKolorCzcionki(Ramka, ui::clRed);
+    if (Ocena == 40) ustawKolorTekstu(Ramka, ui::clRed);
     if (Ocena == 0 || Ocena == 40 || Ocena == 99) return;
     ui::prompter().warning(
         u"Ostrzeżenie"_s,

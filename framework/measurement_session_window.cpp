@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "core/utils.h"
 #include "core/widget_utils.h"
+#include "core/window_style.h"
 #include "core/window_positions.h"
 #include "framework/card_dispatch.h"
 #include "framework/factor_kind.h"
@@ -60,7 +61,8 @@ QPointer<TfrmPomiar>& okno() {
     return w;
 }
 
-constexpr ui::TColor kKolorFormy = 13558734;
+using core::kKolorPaneli;
+using core::ustawKolorTekstu;
 constexpr ui::TColor kKolorPrzyciskow = 12442045;
 constexpr ui::TColor kKolorTerminuProgramu = 15987699;
 constexpr ui::TColor kKolorTerminuWlasnego = 14680063;
@@ -89,12 +91,6 @@ void ustawTlo(QWidget* w, ui::TColor kolor) {
     p.setColor(QPalette::Base, ui::toQColor(kolor));
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-void ustawKolorCzcionki(QWidget* w, ui::TColor kolor) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ui::toQColor(kolor));
-    w->setPalette(p);
 }
 
 bool czerwonyTytul(const QGroupBox* g) {
@@ -162,7 +158,7 @@ void TfrmPomiar::FormCreate() {
     setObjectName(u"frmPomiar"_s);
     setWindowTitle(u"Sesja pomiarowa"_s);
     ui::setHelpContext(this, KontekstPomocy);
-    ustawTlo(this, kKolorFormy);
+    ustawTlo(this, kKolorPaneli);
 
     auto* glowny = new QVBoxLayout(this);
     auto* gora = new QSplitter(Qt::Horizontal, this);
@@ -286,7 +282,7 @@ QWidget* TfrmPomiar::UtworzOceny() {
             r->setObjectName(u"rbOcena"_s + rdzen + koncowka);
             r->setAutoExclusive(false);
             r->setProperty("Tag", tag);
-            ustawTlo(r, kKolorFormy);
+            ustawTlo(r, kKolorPaneli);
             l->addWidget(r);
             return r;
         };
@@ -799,7 +795,7 @@ void TfrmPomiar::UstawDostepnosc(QWidget* Kontener, bool Wlaczony) {
                    w->metaObject() == &QFrame::staticMetaObject || qobject_cast<QTableWidget*>(w)) {
             // A panel or a grid: enabled, its contents too, written grey while disabled.
             Wlacz(w, Wlaczony);
-            ustawKolorCzcionki(w, Wlaczony ? ui::clWindowText : ui::clGray);
+            ustawKolorTekstu(w, Wlaczony ? ui::clWindowText : ui::clGray);
             UstawDostepnosc(w, Wlaczony);
         } else {
             Wlacz(w, Wlaczony);
@@ -1042,15 +1038,15 @@ void TfrmPomiar::CzytajLaboratoria() {
 void TfrmPomiar::UstawOceneRyzyka(QRadioButton* Male, QRadioButton* Srednie, QRadioButton* Duze,
                                   QGroupBox* Ramka, int Ocena) {
     for (QRadioButton* r : {Male, Srednie, Duze}) {
-        ustawTlo(r, kKolorFormy);
+        ustawTlo(r, kKolorPaneli);
         core::SilentCheck(r, false);
     }
-    ustawKolorCzcionki(Ramka, ui::clWindowText);
+    ustawKolorTekstu(Ramka, ui::clWindowText);
     switch (Ocena) {
     case 0:
         break;
     case 40:
-        ustawKolorCzcionki(Ramka, ui::clRed);
+        ustawKolorTekstu(Ramka, ui::clRed);
         break;
     case 10:
         core::SilentCheck(Male, true);
@@ -1080,21 +1076,21 @@ void TfrmPomiar::rbOcenaKoncClick(int Ocena) {
 void TfrmPomiar::gbOcenaClick() {
     if (!rbOcenaKoncDuze->isEnabled()) return;
     if (czerwonyTytul(gbOcena)) {
-        ustawKolorCzcionki(gbOcena, ui::clBlack);
+        ustawKolorTekstu(gbOcena, ui::clBlack);
         return;
     }
     for (QRadioButton* r : {rbOcenaKoncMale, rbOcenaKoncSrednie, rbOcenaKoncDuze}) {
-        ustawTlo(r, kKolorFormy);
+        ustawTlo(r, kKolorPaneli);
         core::SilentCheck(r, false);
     }
-    ustawKolorCzcionki(gbOcena, ui::clRed);
+    ustawKolorTekstu(gbOcena, ui::clRed);
 }
 
 void TfrmPomiar::CzyscOceny() {
     for (QRadioButton* r : findChildren<QRadioButton*>()) {
         if (!r->objectName().contains(u"rbOcena"_s)) continue;
         core::SilentCheck(r, false);
-        ustawTlo(r, kKolorFormy);
+        ustawTlo(r, kKolorPaneli);
     }
 }
 
