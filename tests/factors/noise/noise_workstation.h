@@ -2,69 +2,14 @@
 // A database copy with the noise family registered and one workstation "Hala" (no factors yet),
 // the base of the family's database and window tests.
 
-#include "core/database_connection.h"
-#include "core/options.h"
-#include "core/program_state.h"
 #include "factors/noise/register.h"
-#include "framework/family_registry.h"
-#include "framework/session.h"
-#include "framework/workstation.h"
-#include "platform/db/transaction.h"
-#include "support/families.h"
-#include "support/test_db.h"
-
-#include <gtest/gtest.h>
+#include "support/family_workstation.h"
 
 namespace kelm::test {
 
-class NoiseWorkstation : public ::testing::Test {
+class NoiseWorkstation : public FamilyWorkstation {
 protected:
-    static constexpr int kStan = 900030;
-
-    void SetUp() override {
-        core::resetProgramState();
-        core::resetOpcje();
-        framework::FamilyRegistry& r = freshFamilies();
-        noise::registerNoise(r);
-        r.registerStandInKinds();
-        core::setDatabaseForTests(openTestDatabase(templateDatabaseCopy()));
-        exec(QStringLiteral(
-                 "INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
-                 "VALUES (:Id, 0, 0, 1, 'Szlifiernia', 'S1', '2000-01-01')"),
-             {{QStringLiteral("Id"), kStan}});
-        exec(QStringLiteral(
-                 "INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"),
-             {{QStringLiteral("Id"), kStan}});
-        core::programState().DataStanu = QDate(2024, 6, 30);
-    }
-    void TearDown() override {
-        stanowisko.reset();
-        dropFamilies();
-        core::resetProgramState();
-        core::resetOpcje();
-    }
-    static db::Database& db() { return core::DajBazeDanych(); }
-    static void exec(const QString& sql, const db::Params& p = {}) { db().exec(sql, p); }
-    static QVariant scalar(const QString& sql, const db::Params& p = {}) { return db().scalar(sql, p); }
-    static void czynnik(int id) {
-        exec(QStringLiteral("INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, :C, 0)"),
-             {{QStringLiteral("Id"), kStan}, {QStringLiteral("C"), id}});
-    }
-
-    framework::TStanowisko& st() {
-        if (!stanowisko)
-            stanowisko = std::make_unique<framework::TStanowisko>(kStan, QStringLiteral("Hala"), QString(),
-                                                                  QStringLiteral("N"), 0, QString(), -1, 0);
-        return *stanowisko;
-    }
-    framework::TSesjaPom& nowaSesja(const QDate& data) {
-        db::Transaction tr(db());
-        framework::TSesjaPom& s = st().DodajSesje(QStringLiteral("Pomiary"), data, tr);
-        tr.commit();
-        return s;
-    }
-
-    std::unique_ptr<framework::TStanowisko> stanowisko;
+    void registerFamily(framework::FamilyRegistry& Registry) override { noise::registerNoise(Registry); }
 };
 
 } // namespace kelm::test

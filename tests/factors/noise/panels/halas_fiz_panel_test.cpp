@@ -22,6 +22,7 @@
 #include "support/families.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/session_window_fixture.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
@@ -116,15 +117,10 @@ TEST_F(NoisePanel, CalculatorTrackBarFromTheExposureTime) {
 }
 
 // A workstation with harmful noise, one man and one woman employed, and its session window.
-class NoiseInSessionWindow : public kelm::test::NoiseWorkstation {
+class NoiseInSessionWindow : public kelm::test::SessionWindowOn<kelm::test::NoiseWorkstation> {
 protected:
     void SetUp() override {
-        NoiseWorkstation::SetUp();
-        kelm::core::programState().ProgramFolder = kelm::test::freshDir(u"noise-panel"_s);
-        kelm::core::TPrawaDostepu::Wartosci w;
-        w.fill(2);
-        kelm::core::ustawZalogowanegoUzytkownika(
-            {1, u"admin"_s, u"admin"_s, std::make_shared<kelm::core::TPrawaDostepu>(w)});
+        SessionWindowOn::SetUp();
         czynnik(30001);
         for (int plec : {1, 2}) {
             const int id = 990500 + plec;
@@ -135,23 +131,8 @@ protected:
         }
         nowaSesja(QDate(2024, 3, 1));
     }
-    void TearDown() override {
-        window.reset();
-        kelm::core::resetZalogowanegoUzytkownika();
-        NoiseWorkstation::TearDown();
-    }
     static QVariant value(const QString& sql) { return scalar(sql); }
 
-    // The window on the workstation's session, read again from the database.
-    TfrmPomiar& otworz() {
-        window.reset();
-        stanowisko.reset();
-        window = std::make_unique<TfrmPomiar>();
-        EXPECT_TRUE(window->Otworz(st().DajSesje().object(0)));
-        window->show();
-        kelm::test::pumpEvents();
-        return *window;
-    }
     static TvofrmHalasFiz& panel() { return TvofrmHalasFiz::Forma(); }
     // The user gives the measurement date: the action-threshold page comes with it.
     static void zDniem(TfrmPomiar& w) {
@@ -169,8 +150,6 @@ protected:
                 o(w.rbOcenaKbtWCMale, w.rbOcenaKbtWCSrednie, w.rbOcenaKbtWCDuze),
                 o(w.rbOcenaMldcMale, w.rbOcenaMldcSrednie, w.rbOcenaMldcDuze)};
     }
-
-    std::unique_ptr<TfrmPomiar> window;
 };
 
 TEST_F(NoiseInSessionWindow, EnteredRatedSavedAndFoundAgain) {

@@ -1,0 +1,43 @@
+#pragma once
+// A family's workstation fixture (Base, e.g. derived from FamilyWorkstation) with a user logged
+// in with every right and the measurement-session window on the workstation's first session.
+
+#include "core/access_rights.h"
+#include "core/program_state.h"
+#include "framework/measurement_session_window.h"
+#include "support/test_env.h"
+
+#include <memory>
+
+namespace kelm::test {
+
+template <class Base> class SessionWindowOn : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        core::programState().ProgramFolder = freshDir(QStringLiteral("session-window"));
+        core::TPrawaDostepu::Wartosci w;
+        w.fill(2);
+        core::ustawZalogowanegoUzytkownika(
+            {1, QStringLiteral("admin"), QStringLiteral("admin"), std::make_shared<core::TPrawaDostepu>(w)});
+    }
+    void TearDown() override {
+        window.reset();
+        core::resetZalogowanegoUzytkownika();
+        Base::TearDown();
+    }
+    // The window on the workstation's first session, read again from the database.
+    framework::TfrmPomiar& otworz() {
+        window.reset();
+        this->stanowisko.reset();
+        window = std::make_unique<framework::TfrmPomiar>();
+        EXPECT_TRUE(window->Otworz(this->st().DajSesje().object(0)));
+        window->show();
+        pumpEvents();
+        return *window;
+    }
+
+    std::unique_ptr<framework::TfrmPomiar> window;
+};
+
+} // namespace kelm::test
