@@ -12,6 +12,7 @@
 // Values are always bound; a column name comes only from the map, never from outside input.
 
 #include "core/delphi.h"
+#include "core/utils.h"
 #include "platform/db/query.h"
 
 #include <QDate>
@@ -59,6 +60,11 @@ public:
         return add(name, m, groups,
                    [m, n](const T& o) { return nullable(QVariant(int(o.*m)), double(o.*m), n); },
                    [m, n](T& o, const QVariant& v) { o.*m = qint16(v.isNull() ? nullValue(n) : v.toInt()); });
+    }
+    // A flag stored as "T" or "N" (read back by ZamienTNNaLogiczna).
+    ColumnMap& flagTN(const QString& name, bool T::*m, unsigned groups = 0) {
+        return add(name, m, groups, [m](const T& o) { return QVariant(core::ZamienLogicznaNaTN(o.*m)); },
+                   [m](T& o, const QVariant& v) { o.*m = core::ZamienTNNaLogiczna(v.toString()); });
     }
     // A single-precision value (written as a double, read back into a float).
     ColumnMap& real(const QString& name, float T::*m, unsigned groups = 0, Null n = Null::AsZero) {

@@ -5,6 +5,7 @@
 #include "core/main_data.h"
 #include "core/options_dialog.h"
 #include "core/small_windows.h"
+#include "factors/climate_load/microclimate_register.h"
 #include "factors/noise/register.h"
 #include "framework/family_registry.h"
 #include "output/preview_window.h"
@@ -21,6 +22,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     output::registerPodglad();
     core::registerLogin();
     noise::registerNoise(families);
+    climate_load::registerMicroclimate(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
 }
