@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace kelm::core {
 
 namespace {
-TDataMod*& instance() {
+TDataMod*& modulDanych() {
     static TDataMod* dm = nullptr;
     return dm;
 }
@@ -21,11 +21,11 @@ QString text(const db::Query& q, int column) {
 
 TDataMod::TDataMod(QObject* parent) : QObject(parent) {
     setObjectName(u"DataMod"_s);
-    instance() = this;
+    modulDanych() = this;
 }
 
 TDataMod::~TDataMod() {
-    if (instance() == this) instance() = nullptr;
+    if (modulDanych() == this) modulDanych() = nullptr;
 }
 
 QString TDataMod::sqlQryFirma() {
@@ -100,7 +100,7 @@ QString TDataMod::DajStopkeOg() const {
 }
 
 TDataMod* DataMod() {
-    return instance();
+    return modulDanych();
 }
 
 void registerDataMod() {

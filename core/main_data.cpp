@@ -12,7 +12,7 @@ namespace kelm::core {
 
 namespace {
 
-std::unique_ptr<TMainData>& instance() {
+std::unique_ptr<TMainData>& glownyModul() {
     static std::unique_ptr<TMainData> m;
     return m;
 }
@@ -159,16 +159,16 @@ bool TMainData::ZatwierdzZmiany(db::Dataset& Table, bool Zapisz) {
 }
 
 TMainData& MainData() {
-    if (!instance()) throw std::logic_error("TMainData has not been created");
-    return *instance();
+    if (!glownyModul()) throw std::logic_error("TMainData has not been created");
+    return *glownyModul();
 }
 
 bool hasMainData() {
-    return instance() != nullptr;
+    return glownyModul() != nullptr;
 }
 
 void setMainData(std::unique_ptr<TMainData> module) {
-    instance() = std::move(module);
+    glownyModul() = std::move(module);
 }
 
 namespace {

@@ -19,7 +19,7 @@ namespace {
 
 const QString kGlobal = u"GLOBAL"_s;
 
-ProgramOptions& instance() {
+ProgramOptions& opcjeProgramu() {
     static ProgramOptions options;
     return options;
 }
@@ -33,9 +33,13 @@ OptionSetting yesNo(const QString& setting, bool P::*field, const QString& contr
 
 } // namespace
 
-ProgramOptions& Opcje() { return instance(); }
+ProgramOptions& Opcje() {
+    return opcjeProgramu();
+}
 
-void resetOpcje() { instance() = ProgramOptions(); }
+void resetOpcje() {
+    opcjeProgramu() = ProgramOptions();
+}
 
 const QList<OptionSetting>& optionSettings() {
     static const QList<OptionSetting> settings = {

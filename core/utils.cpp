@@ -20,6 +20,10 @@ QString DajNazweRyzyka(int Code) {
 
 int DajWieksza(int A, int B) { return A > B ? A : B; }
 double MaxReal(double A, double B) { return A > B ? A : B; }
+
+float najwieksza(std::initializer_list<float> values) {
+    return std::max(values);
+}
 double MinReal(double A, double B) { return A < B ? A : B; }
 
 int MaxTabInt(const QList<int>& Values) {

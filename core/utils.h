@@ -10,6 +10,8 @@
 #include <QString>
 #include <Qt>
 
+#include <initializer_list>
+
 namespace kelm::core {
 
 // ---------------------------------------------------------------------------------------
@@ -24,6 +26,8 @@ QString DajNazweRyzyka(int Code);
 
 int DajWieksza(int A, int B);
 double MaxReal(double A, double B);
+// The largest of the values given.
+float najwieksza(std::initializer_list<float> values);
 double MinReal(double A, double B);
 // The greatest element; 0 for an empty list.
 int MaxTabInt(const QList<int>& Values);

@@ -14,7 +14,6 @@ constexpr uint32_t kEmfSignature = 0x464D4520; // " EMF"
 constexpr uint32_t kHeaderSize = 108;          // with both header extensions
 constexpr uint32_t kStretchFixed = 80;
 constexpr uint32_t kEofSize = 20;
-constexpr uint32_t SRCCOPY = 0x00CC0020;
 
 } // namespace
 

@@ -6,7 +6,12 @@
 #include <QImage>
 #include <QSizeF>
 
+#include <cstdint>
+
 namespace kelm::output {
+
+// The raster operation of both metafile kinds: copy the bitmap onto the page.
+inline constexpr uint32_t SRCCOPY = 0x00CC0020;
 
 // An enhanced metafile (.EMF): EMR_HEADER, one EMR_STRETCHDIBITS covering the page, EMR_EOF.
 // pageMm is the paper size of the page (the frame); empty means 96 dpi.

@@ -14,7 +14,6 @@ constexpr uint16_t META_SETWINDOWORG = 0x020B;
 constexpr uint16_t META_SETWINDOWEXT = 0x020C;
 constexpr uint16_t META_STRETCHDIB = 0x0F43;
 constexpr uint16_t META_EOF = 0x0000;
-constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t kPlaceableBytes = 22;
 constexpr uint32_t kHeaderWords = 9;
 constexpr uint32_t kWindowRecordWords = 5;

@@ -40,7 +40,6 @@ namespace kelm::registry {
 namespace {
 
 constexpr ui::TColor kKolorKluczy = 15987699;
-constexpr ui::TColor kKolorEdycji = 14680063;
 
 // "Ok" (modal result OK, default) and "Anuluj" (Cancel) at the bottom right of a dialog.
 QHBoxLayout* przyciskiOkAnuluj(QDialog* d, core::TBitBtnWithColor** ok) {

@@ -18,6 +18,9 @@ using core::kKolorPaneli;
 using core::kKolorPrzyciskow;
 using core::ograniczDlugosc;
 using core::przycisk;
+
+// The background of an editable field in the registry's dialogs.
+inline constexpr ui::TColor kKolorEdycji = 14680063;
 using core::ustawPrawoEdycji;
 using core::ustawKolor;
 

@@ -42,7 +42,6 @@ namespace kelm::registry {
 
 namespace {
 
-constexpr ui::TColor kKolorEdycji = 14680063;
 constexpr ui::TColor kKolorPodgladu = 15987699;
 
 } // namespace

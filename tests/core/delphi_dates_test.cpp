@@ -1,19 +1,12 @@
 #include "core/delphi.h"
 
+#include "support/format_settings_guard.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelm::core;
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-class SettingsGuard {
-public:
-    SettingsGuard() { resetFormatSettings(); }
-    ~SettingsGuard() { resetFormatSettings(); }
-};
-} // namespace
 
 TEST(DelphiDates, DayNumbersCountFrom30December1899) {
     EXPECT_EQ(QDate(1899, 12, 30), dateBase());

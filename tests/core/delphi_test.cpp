@@ -1,5 +1,6 @@
 #include "core/delphi.h"
 
+#include "support/format_settings_guard.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,6 @@ using namespace kelm::core;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-class SettingsGuard {
-public:
-    SettingsGuard() { resetFormatSettings(); }
-    ~SettingsGuard() { resetFormatSettings(); }
-};
 const QString nbsp = QString(QChar(0x00A0));
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
+#include "support/test_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,14 +26,10 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using kelm::test::readFile;
 using namespace kelm::core;
 
 namespace {
-
-QString readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 class OptionsDialog : public ::testing::Test {
 protected:

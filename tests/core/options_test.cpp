@@ -9,19 +9,16 @@
 #include "support/printers.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
+#include "support/test_values.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using kelm::test::readFile;
 using namespace kelm::core;
 
 namespace {
-
-QString readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 class Options : public ::testing::Test {
 protected:

@@ -35,7 +35,7 @@ using kelm::test::whenModalShown;
 
 namespace {
 
-constexpr int kStan = 900030;
+constexpr int kStanWyboru = 900030;
 
 // A kind of one factor behind one box, as most kinds of the physical list are.
 class BoxKind : public TGenCzynnik {
@@ -84,7 +84,8 @@ protected:
         exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (900030, 10100, 0)"_s);
         kelm::core::programState().DataStanu = QDate(2024, 6, 30);
         login(kelm::core::pdPelny);
-        station = std::make_unique<TStanowisko>(kStan, QString(), QString(), u"N"_s, 0, QString(), 0, 0);
+        station =
+            std::make_unique<TStanowisko>(kStanWyboru, QString(), QString(), u"N"_s, 0, QString(), 0, 0);
     }
     void TearDown() override {
         station.reset();
@@ -99,7 +100,7 @@ protected:
         kelm::core::ustawZalogowanegoUzytkownika({7, u"jan"_s, u"jan (Jan Nowak)"_s, prawa});
     }
     void exec(const QString& sql, const kelm::db::Params& p = {}) { kelm::core::DajBazeDanych().exec(sql, p); }
-    QList<int> stored() { return kelm::test::storedFactors(kStan); }
+    QList<int> stored() { return kelm::test::storedFactors(kStanWyboru); }
     QList<int> inMemory() {
         QList<int> l;
         for (const auto& e : station->DajCzynniki()) l << e.Object->ID;
@@ -194,7 +195,7 @@ TEST_F(FactorSelection, FieldBandsOrTheCombinedFieldByTheReferenceDate) {
 TEST_F(FactorSelection, ReadOnlyRightOpensTheListsWithoutTicking) {
     login(kelm::core::pdOdczyt);
     exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (900030, 30001, 0)"_s);
-    station = std::make_unique<TStanowisko>(kStan, QString(), QString(), u"N"_s, 0, QString(), 0, 0);
+    station = std::make_unique<TStanowisko>(kStanWyboru, QString(), QString(), u"N"_s, 0, QString(), 0, 0);
     bool enabled = true, checked = false;
     const bool saved = throughHub(
         [&](QWidget* list) {

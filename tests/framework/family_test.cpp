@@ -26,7 +26,7 @@ using kelm::test::TPomTestowy;
 
 namespace {
 
-constexpr int kStan = 900020;
+constexpr int kStanRodziny = 900020;
 
 class Family : public ::testing::Test {
 protected:
@@ -39,10 +39,11 @@ protected:
         kelm::test::createTestFamilyTables(db());
         exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
              u"VALUES (:Id, 0, 0, 1, 'Stanowisko testowe', 'T1', '2020-01-01')"_s,
-             {{u"Id"_s, kStan}});
+             {{u"Id"_s, kStanRodziny}});
         exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
-             {{u"Id"_s, kStan}});
-        exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 30001, 0)"_s, {{u"Id"_s, kStan}});
+             {{u"Id"_s, kStanRodziny}});
+        exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 30001, 0)"_s,
+             {{u"Id"_s, kStanRodziny}});
         kelm::core::programState().DataStanu = QDate(2024, 6, 30);
         kind = static_cast<TCzynnikTestowy*>(ZarzadcaCzynnikow().DajCzynnik(10));
     }
@@ -57,7 +58,8 @@ protected:
 
     TStanowisko& st() {
         if (!stanowisko) {
-            stanowisko = std::make_unique<TStanowisko>(kStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
+            stanowisko = std::make_unique<TStanowisko>(kStanRodziny, u"Hala"_s, QString(), u"N"_s, 0,
+                                                       QString(), -1, 0);
         }
         return *stanowisko;
     }
@@ -141,7 +143,7 @@ TEST_F(Family, ASessionCopyTakesOverTheKindsValues) {
     TSesjaPom& s = nowaSesja(u"Źródło"_s, 91.0f);
     ASSERT_TRUE(s.Zapisz(db()));
     kelm::db::Transaction tr(db());
-    auto kopia = TSesjaPom::CreateZKopii(s, nullptr, kStan, {}, {}, tr);
+    auto kopia = TSesjaPom::CreateZKopii(s, nullptr, kStanRodziny, {}, {}, tr);
     ASSERT_EQ(kopia->Pomiary().size(), 1u);
     auto* p = dynamic_cast<TPomTestowy*>(kopia->Pomiary().front().get());
     ASSERT_NE(p, nullptr);
@@ -195,12 +197,16 @@ TEST_F(Family, ASaveThatFailsWithAnyErrorLeavesNothingAndTheNextSaveIsRight) {
     EXPECT_FALSE(s.Zapisz(db()));
     EXPECT_EQ(s.ID, -1) << "the generator value of the rolled-back insert is not kept";
     EXPECT_EQ(s.Pomiary().front()->Id, 0);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St AND Nazwa = 'Nowa'"_s, {{u"St"_s, kStan}}), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St AND Nazwa = 'Nowa'"_s,
+                    {{u"St"_s, kStanRodziny}}),
+              0);
 
     ASSERT_TRUE(s.Zapisz(db()));
     EXPECT_NE(s.ID, idPrzed);
     EXPECT_NE(s.Pomiary().front()->Id, idPomPrzed);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St AND Nazwa = 'Nowa'"_s, {{u"St"_s, kStan}}), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St AND Nazwa = 'Nowa'"_s,
+                    {{u"St"_s, kStanRodziny}}),
+              1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, s.ID}}), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PTESTPOM WHERE IDSESJAPOM = :S"_s, {{u"S"_s, s.ID}}), 1);
 }
@@ -246,8 +252,10 @@ TEST_F(Family, ANewSessionRolledBackLeavesTheListAndTheDeletableMarkAsTheyWere) 
     }
     EXPECT_EQ(st().DajSesje().count(), 1);
     EXPECT_TRUE(pierwsza.MoznaKas);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St"_s, {{u"St"_s, kStan}}), 1);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St AND moznaKas = 'T'"_s, {{u"St"_s, kStan}}), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St"_s, {{u"St"_s, kStanRodziny}}), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :St AND moznaKas = 'T'"_s,
+                    {{u"St"_s, kStanRodziny}}),
+              1);
 }
 
 TEST_F(Family, AFamilyThatIsNotThereListsItsFactorsWithoutAWord) {

@@ -44,7 +44,7 @@ using kelm::ui::PromptKind;
 
 namespace {
 
-constexpr int kStan = 900030;
+constexpr int kStanSesji = 900030;
 const QDate kDataSesji(2024, 3, 1);
 
 class SessionWindow : public ::testing::Test {
@@ -62,9 +62,9 @@ protected:
         login(2);
         exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
              u"VALUES (:Id, 0, 0, 1, 'Szlifierz', 'T1', '2000-01-01')"_s,
-             {{u"Id"_s, kStan}});
+             {{u"Id"_s, kStanSesji}});
         exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
-             {{u"Id"_s, kStan}});
+             {{u"Id"_s, kStanSesji}});
         czynnik(30001);
         kind = static_cast<TCzynnikTestowy*>(ZarzadcaCzynnikow().DajCzynnik(10));
     }
@@ -90,7 +90,7 @@ protected:
     }
     static void czynnik(int id) {
         exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:St, :Id, 0)"_s,
-             {{u"St"_s, kStan}, {u"Id"_s, id}});
+             {{u"St"_s, kStanSesji}, {u"Id"_s, id}});
     }
     static void pracownik(int id, int plec, QDate od, QDate doDnia = {},
                           const QString& nazwisko = u"Kowalski"_s) {
@@ -98,7 +98,7 @@ protected:
              {{u"Id"_s, id}, {u"N"_s, nazwisko}, {u"P"_s, plec}});
         exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr, DataZak) VALUES (:Id, :St, :Od, :Do)"_s,
              {{u"Id"_s, id},
-              {u"St"_s, kStan},
+              {u"St"_s, kStanSesji},
               {u"Od"_s, od},
               {u"Do"_s, doDnia.isValid() ? QVariant(doDnia) : QVariant()}});
     }
@@ -106,7 +106,7 @@ protected:
     TStanowisko& st() {
         if (!stanowisko)
             stanowisko =
-                std::make_unique<TStanowisko>(kStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
+                std::make_unique<TStanowisko>(kStanSesji, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
         return *stanowisko;
     }
     TSesjaPom& nowaSesja(const QDate& data = kDataSesji, const QString& nazwa = u"Pomiary"_s) {
@@ -167,7 +167,7 @@ TEST_F(SessionWindow, ASessionWithoutMeasurementsIsNotOpened) {
     kelm::test::PrompterGuard prompts;
     exec(
         u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data, moznaKas) VALUES (990001, :St, 'Pusta', '2024-01-01', 'T')"_s,
-        {{u"St"_s, kStan}});
+        {{u"St"_s, kStanSesji}});
     prompts->expectWarning(
         u" Pusta sesja! W chwili jej utworzenia ze stanowiskiem nie były związane żadne czynniki!"_s);
     window = std::make_unique<TfrmPomiar>();
@@ -224,7 +224,7 @@ TEST_F(SessionWindow, CodesWithPeriodsAndAWorkstationWithoutEmployees) {
 
     pracownik(990201, 1, QDate(2010, 1, 1));
     pracownik(990202, 2, QDate(2010, 1, 1));
-    w.CzytajZatrudnionych(kStan, kelm::core::toDateTime(kDataSesji));
+    w.CzytajZatrudnionych(kStanSesji, kelm::core::toDateTime(kDataSesji));
     kind->UstawOceny(2012, 3006, 9900, 9900, 0);
     EXPECT_EQ(ocenyGrup(), (std::array<int, 4>{20, 30, 0, 0}));
     EXPECT_EQ(ocenaLaczna(), 30);
@@ -320,7 +320,8 @@ TEST_F(SessionWindow, OkOfAUserWhoMayOnlyReadStoresNothing) {
     EXPECT_NE(r.result(), kelm::core::mrOk);
     r.Zakoncz(r.result());
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStanSesji}}).toInt(),
+              0);
     EXPECT_EQ(s.Pomiary().front()->KtoWykonal, QString()) << "what was not stored is not kept";
 
     // Full right on the other factor, read-only on noise: only the other one is written, and
@@ -457,7 +458,8 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     EXPECT_EQ(w.eKto->text(), u"Nowak"_s);
     const kelm::db::Params sesja{{u"S"_s, s.ID}};
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStanSesji}}).toInt(),
+              0);
 
     // A failure that is no database error is shown as well.
     kind->form().ePoziom->setText(u"83"_s);
@@ -465,7 +467,8 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     prompts->expectWarning(u"Błąd testowy zapisu"_s);
     w.bOK->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStanSesji}}).toInt(),
+              0);
 
     w.bOK->click();
     EXPECT_FALSE(w.isVisible());
@@ -473,9 +476,10 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(),
               u"Nowak"_s);
     EXPECT_FLOAT_EQ(value(u"SELECT POZIOM FROM PTESTPOM WHERE IDSesjaPom = :S"_s, sesja).toFloat(), 83.0f);
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStan}})
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStanSesji}})
+            .toInt(),
+        1);
 }
 
 TEST_F(SessionWindow, TheEditsHoldWhatTheirColumnsHold) {
@@ -558,7 +562,7 @@ TEST_F(SessionWindow, WhatIsSavedIsFoundAgainAfterReopening) {
     wybierz(u"Zawieszone ładunki"_s);
     EXPECT_EQ(r.eKto->text(), u"Anna Lis"_s);
     EXPECT_EQ(value(u"SELECT Uciazliwi + Zagrozeni FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s,
-                    {{u"St"_s, kStan}})
+                    {{u"St"_s, kStanSesji}})
                   .toInt(),
               0)
         << "grade 20 of a physical factor marks nobody";
@@ -688,7 +692,7 @@ protected:
         QList<int> l;
         kelm::db::Transaction tr(db());
         kelm::db::Query q(tr, u"SELECT Rok FROM OZatrudn WHERE IdStan = :St ORDER BY Rok"_s);
-        q.bind(u"St"_s, kStan).exec();
+        q.bind(u"St"_s, kStanSesji).exec();
         while (q.next())
             l << q.value(0).toInt();
         return l;
@@ -724,14 +728,14 @@ TEST_F(ExposedCounts, AnExistingYearKeepsItsHeadCountsAndAMissingOneTakesTheNigh
     pracownik(990702, 2, QDate(2010, 1, 1));                      // woman, not exposed
     pracownik(990703, 1, QDate(2010, 1, 1), QDate(2016, 12, 31)); // gone on the last day of 2016
     sesje({QDate(2015, 3, 10), QDate(2018, 5, 1)});
-    exec(u"INSERT INTO OZatrudn VALUES (:St, 2015, 7, 7, 7, 3, 0, 0)"_s, {{u"St"_s, kStan}});
+    exec(u"INSERT INTO OZatrudn VALUES (:St, 2015, 7, 7, 7, 3, 0, 0)"_s, {{u"St"_s, kStanSesji}});
     zapisz(QDate(2020, 6, 1));
     auto wiersz = [&](int rok) {
         kelm::db::Transaction tr(db());
         kelm::db::Query q(tr,
                           u"SELECT Mezczyzni, Kobiety, Mlodociani, Nocni, Zagrozeni, Uciazliwi FROM OZatrudn "
                           u"WHERE IdStan = :St AND Rok = :R"_s);
-        q.bind(u"St"_s, kStan).bind(u"R"_s, rok).exec();
+        q.bind(u"St"_s, kStanSesji).bind(u"R"_s, rok).exec();
         QList<int> l;
         if (q.next())
             for (int i = 0; i < 6; ++i)

@@ -25,7 +25,7 @@ using kelm::ui::PromptKind;
 
 namespace {
 
-constexpr int kStan = 900020;
+constexpr int kStanMetod = 900020;
 
 struct Przypadek {
     const char* opis;
@@ -56,7 +56,7 @@ protected:
         kelm::core::resetProgramState();
     }
     void exec(const QString& sql, const kelm::db::Params& p = {}) { kelm::core::DajBazeDanych().exec(sql, p); }
-    QList<int> stored() { return kelm::test::storedFactors(kStan); }
+    QList<int> stored() { return kelm::test::storedFactors(kStanMetod); }
 };
 
 TEST_P(MethodChanges, FactorListFollowsTheMethodsOfTheDate) {
@@ -66,7 +66,7 @@ TEST_P(MethodChanges, FactorListFollowsTheMethodsOfTheDate) {
     for (Answer a : p.odpowiedzi) prompter->expect(PromptKind::YesNo, a);
     if (!p.komunikat.isEmpty()) prompter->expectMessage(p.komunikat);
 
-    TStanowisko St(kStan, {}, {}, u"N"_s, 0, {}, 0, 0);
+    TStanowisko St(kStanMetod, {}, {}, u"N"_s, 0, {}, 0, 0);
     kelm::db::Transaction Tr(kelm::core::DajBazeDanych());
     const WynikZmianMetod w = AktualizujCzynnikiDoDaty(St, p.data, p.wariant, Tr);
     Tr.commit();
@@ -126,7 +126,7 @@ TEST_F(MethodChanges, IlluminanceWithItsOldFormDefinitionPasses) {
     exec(u"INSERT INTO OCzStan (IDStan, IDCzynn) VALUES (900020, 10400)"_s);
     kelm::test::PrompterGuard prompter;
     prompter->expectMessage(u"olśnienie oświetlenia nie są zgodne"_s);
-    TStanowisko St(kStan, {}, {}, u"N"_s, 0, {}, 0, 0);
+    TStanowisko St(kStanMetod, {}, {}, u"N"_s, 0, {}, 0, 0);
     {
         kelm::db::Transaction Tr(kelm::core::DajBazeDanych());
         EXPECT_FALSE(AktualizujCzynnikiDoDaty(St, {2004, 11, 8}, N, Tr).Zgoda) << "glare has no definition";

@@ -13,9 +13,9 @@ using namespace kelm::framework;
 
 namespace {
 
-class StubKind : public TGenCzynnik {
+class StubKindCzynnika : public TGenCzynnik {
 public:
-    StubKind() : TGenCzynnik(u"TCzynnikHalasFiz"_s) {}
+    StubKindCzynnika() : TGenCzynnik(u"TCzynnikHalasFiz"_s) {}
 };
 
 class WorkstationFactor : public ::testing::Test {
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override { kelm::core::resetDatabase(); }
     std::unique_ptr<kelm::db::Database> db;
-    StubKind kind;
+    StubKindCzynnika kind;
 };
 
 TEST_F(WorkstationFactor, CreateReadsTheDictionaryRowAndKeepsKindAndWorkstation) {

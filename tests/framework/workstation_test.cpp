@@ -29,7 +29,7 @@ public:
     QList<int> rewrites;
 };
 
-constexpr int kStan = 900010;
+constexpr int kStanStanowiska = 900010;
 
 class Workstation : public ::testing::Test {
 protected:
@@ -78,9 +78,9 @@ protected:
 };
 
 TEST_F(Workstation, ElementReadsItsWorkstationOrAnEmptyOne) {
-    auto withRow = element(kStan);
+    auto withRow = element(kStanStanowiska);
     TStanowisko* s = withRow->DajStanowisko();
-    EXPECT_EQ(s->Id, kStan);
+    EXPECT_EQ(s->Id, kStanStanowiska);
     EXPECT_EQ(s->Lokalizacja, u"Hala A"_s);
     EXPECT_EQ(s->MaKontyn, u"T"_s);
     EXPECT_EQ(s->Opis, u"Opis stanowiska"_s);
@@ -96,7 +96,7 @@ TEST_F(Workstation, ElementReadsItsWorkstationOrAnEmptyOne) {
 }
 
 TEST_F(Workstation, FactorsOfUnknownKindsAreLeftOutAndTheRestSortedByName) {
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     TStanowisko* s = el->DajStanowisko();
     auto& c = s->DajCzynniki();
     ASSERT_EQ(c.count(), 2);
@@ -108,7 +108,7 @@ TEST_F(Workstation, FactorsOfUnknownKindsAreLeftOutAndTheRestSortedByName) {
 }
 
 TEST_F(Workstation, RemovingTheLastFactorOfAKindStillRewritesThatKind) {
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     TStanowisko* s = el->DajStanowisko();
     auto& c = s->DajCzynniki();
     auto* halas = static_cast<StationKind*>(c.object(0)->Czynnik);
@@ -118,8 +118,8 @@ TEST_F(Workstation, RemovingTheLastFactorOfAKindStillRewritesThatKind) {
     EXPECT_EQ(s->UsunieteCzynniki().key(0), u"Hałas"_s);
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
     s->ZapiszCzynniki(tr);
-    EXPECT_EQ(halas->rewrites, QList<int>{kStan});
-    EXPECT_EQ(oswietlenie->rewrites, QList<int>{kStan});
+    EXPECT_EQ(halas->rewrites, QList<int>{kStanStanowiska});
+    EXPECT_EQ(oswietlenie->rewrites, QList<int>{kStanStanowiska});
     auto* drgania = static_cast<StationKind*>(ZarzadcaCzynnikow().DajCzynnikKlasy(u"TCzynnikDrganiaK"_s));
     EXPECT_TRUE(drgania->rewrites.isEmpty()) << "a kind without factors here is not called";
 }
@@ -129,7 +129,7 @@ TEST_F(Workstation, SessionsAfterTheReferenceDateAreNotListedAndTheNewestComesFi
     session(900102, u"Druga"_s, QDate(2024, 2, 1), "N");
     session(900103, u"Ta sama data"_s, QDate(2024, 2, 1), "T");
     session(900104, u"Przyszła"_s, QDate(2024, 7, 1), "N");
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     auto& ses = el->DajStanowisko()->DajSesje();
     ASSERT_EQ(ses.count(), 3);
     EXPECT_EQ(ses.key(0), u"Ta sama data (2024-02-01)"_s);
@@ -143,7 +143,7 @@ TEST_F(Workstation, DeletingTheMarkedSessionMovesTheMarkToTheHighestRemainingId)
     session(900101, u"A"_s, QDate(2023, 1, 10), "N");
     session(900105, u"B"_s, QDate(2022, 1, 10), "N"); // older date, higher id
     session(900103, u"C"_s, QDate(2024, 1, 10), "T");
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     TStanowisko* s = el->DajStanowisko();
     ASSERT_EQ(s->DajSesje().key(0), u"C (2024-01-10)"_s);
     {
@@ -178,7 +178,7 @@ TEST_F(Workstation, DeletingTheMarkedSessionMovesTheMarkToTheHighestRemainingId)
 TEST_F(Workstation, AnUnmarkedSessionNeedsTheRightAndAConfirmation) {
     session(900101, u"Stara"_s, QDate(2023, 1, 10), "N");
     session(900102, u"Nowa"_s, QDate(2024, 1, 10), "T");
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     TStanowisko* s = el->DajStanowisko();
     s->DajSesje();
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
@@ -201,7 +201,7 @@ TEST_F(Workstation, AnUnmarkedSessionNeedsTheRightAndAConfirmation) {
 
 TEST_F(Workstation, ANewSessionTakesTheMarkAndIsStoredWithAGeneratorId) {
     session(900101, u"Stara"_s, QDate(2023, 1, 10), "T");
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     TStanowisko* s = el->DajStanowisko();
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
     TSesjaPom& nowa = s->DodajSesje(u"Nowa"_s, QDate(2024, 3, 1), tr);
@@ -219,7 +219,7 @@ TEST_F(Workstation, ANewSessionTakesTheMarkAndIsStoredWithAGeneratorId) {
 
 TEST_F(Workstation, RenamingASessionChangesItsKeyAndRow) {
     session(900101, u"Stara"_s, QDate(2023, 1, 10), "T");
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     TStanowisko* s = el->DajStanowisko();
     s->DajSesje();
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
@@ -247,7 +247,7 @@ TEST_F(Workstation, EmployeesAreThoseEmployedOnTheReferenceDate) {
         exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr, DataZak) VALUES (:Id, 900010, :Od, :Do)"_s,
              {{u"Id"_s, p.id}, {u"Od"_s, p.from}, {u"Do"_s, p.to.isValid() ? QVariant(p.to) : QVariant()}});
     }
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     const auto& prac = el->DajStanowisko()->DajPracownikow();
     ASSERT_EQ(prac.size(), 2);
     EXPECT_EQ(prac[0], qMakePair(u"Adamski Jan"_s, 990502));
@@ -257,7 +257,7 @@ TEST_F(Workstation, EmployeesAreThoseEmployedOnTheReferenceDate) {
 TEST_F(Workstation, ClearingTheEmploymentChangeMark) {
     exec(u"UPDATE OStanow SET ZmStrZatr = 1 WHERE ID = 900010"_s);
     kelm::core::programState().WylaczWyzwalaczOStanow = true;
-    auto el = element(kStan);
+    auto el = element(kStanStanowiska);
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
     el->DajStanowisko()->KasujZmStrZatr(tr);
     tr.commit();

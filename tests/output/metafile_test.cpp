@@ -33,13 +33,13 @@ QImage decodeDib(const QByteArray& info, const QByteArray& bits) {
     return QImage::fromData(file, "BMP");
 }
 
-const QSizeF kA4(210.0, 297.0);
+const QSizeF kArkuszA4(210.0, 297.0);
 
 } // namespace
 
 TEST(Metafiles, EmfRecordsAddUpAndCarryThePage) {
     const QImage page = test::reportPage(QSize(124, 175), 1); // A4 at 15 dpi
-    const QByteArray emf = output::emfFromPage(page, kA4);
+    const QByteArray emf = output::emfFromPage(page, kArkuszA4);
 
     ASSERT_GE(emf.size(), 108);
     EXPECT_EQ(1u, u32(emf, 0));                    // EMR_HEADER

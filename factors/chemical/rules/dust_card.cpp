@@ -118,7 +118,7 @@ UkladTabeli StacjZCzasem() {
                   u"|---|------|--------|------|-------------|-------------|"_s, true);
 }
 
-RegulyWskaznika Wersja2() {
+RegulyWskaznika PylWersja2() {
     RegulyWskaznika r;
     r.Schemat = {4, 0};
     r.WynikBezWag = 0;
@@ -136,8 +136,8 @@ RegulyWskaznika Wersja2() {
     return r;
 }
 
-RegulyWskaznika Wersja1() {
-    RegulyWskaznika r = Wersja2();
+RegulyWskaznika PylWersja1() {
+    RegulyWskaznika r = PylWersja2();
     r.StudentMax = 30;
     r.GornaGranica = true;
     r.Regula480 = false;
@@ -154,8 +154,8 @@ QDate DataFrakcjiWdychalnej() {
 }
 
 const RegulyWskaznika& RegulyPylu(int WersjaKarty) {
-    static const RegulyWskaznika wersja2 = Wersja2();
-    static const RegulyWskaznika wersja1 = Wersja1();
+    static const RegulyWskaznika wersja2 = PylWersja2();
+    static const RegulyWskaznika wersja1 = PylWersja1();
     return WersjaKarty > 1 ? wersja2 : wersja1;
 }
 

@@ -19,6 +19,7 @@ inline const QString kStwierdzonoBlad = QStringLiteral("Stwierdzono błąd w dan
 inline const QString kNumeryBledow = QStringLiteral("Numery błędów");
 inline const QString kBladCzasu = QStringLiteral("1 - zerowa wartość czasu ekspozycji");
 inline const QString kDaneDzienne = QStringLiteral("Dane odnoszą się do ekspozycji dziennej");
+inline const QString kTabelaTygodnia = QStringLiteral("|==========|============|===========|");
 inline const QString kDaneTygodniowe = QStringLiteral("Dane odnoszą się do ekspozycji tygodniowej");
 
 // The legend of the level editors (noise, G-weighted infrasound) and its closing empty line.

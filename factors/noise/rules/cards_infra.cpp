@@ -131,7 +131,6 @@ KartaInfraOktaw ObliczKarteInfraOktaw(const QList<WierszInfraOktaw>& wiersze, bo
 namespace {
 
 const QString kRownowaznyG = QStringLiteral("Równoważny poziom ciśnienia akustycznego ");
-const QString kTabelaTygodnia = QStringLiteral("|==========|============|===========|");
 const QString kCzasDniaG = QStringLiteral("Czas ekspozycji w ciągu dnia roboczego         %3d   [min]");
 
 const QStringList kNaglowekFiz = {

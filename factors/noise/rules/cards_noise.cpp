@@ -15,7 +15,6 @@ namespace {
 
 const QString kLiniaF = QStringLiteral("===|======|==========|===========|=========|=====|=====");
 const QString kLiniaU = QStringLiteral("|---|------|----------|-----------|---------|-----|");
-const QString kTabelaTygodnia = QStringLiteral("|==========|============|===========|");
 const QString kPoziomEkspozycji = QStringLiteral("Poziom ekspozycji na hałas               %5.1f [dB]");
 const QString kRownowazny = QStringLiteral("Równoważny poziom dźwięku A              %5.1f [dB]");
 const QString kCzasDnia = QStringLiteral("Czas ekspozycji w ciągu dnia roboczego   %3d   [min]");

@@ -11,10 +11,7 @@ namespace {
 
 using core::KrotnoscCisn;
 using core::KrotnoscEnerg;
-
-float najwieksza(std::initializer_list<float> values) {
-    return std::max(values);
-}
+using core::najwieksza;
 
 // The highest group multiple over the groups flagged; men and women share one value.
 float najwiekszaWGrupach(const KrotnosciGrup& g, FlagiGrup f) {

@@ -35,6 +35,7 @@ namespace {
 
 using core::KrotnoscCisn;
 using core::KrotnoscEnerg;
+using core::najwieksza;
 
 // The worker groups whose presence makes a doubtful grade count.
 enum class Grupa { MK, KC, Ml, KCMl, Wszyscy };
@@ -165,10 +166,6 @@ private:
     QString m_okres;
     WynikOceny m_wynik;
 };
-
-float najwieksza(std::initializer_list<float> values) {
-    return std::max(values);
-}
 
 // Not smaller than any of the others.
 bool nieMniejsza(float k, std::initializer_list<float> inne) {

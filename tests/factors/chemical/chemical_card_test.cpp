@@ -2,10 +2,12 @@
 
 #include "sample_rows.h"
 #include "support/printers.h"
+#include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelm::chemical;
+using kelm::test::Linia;
 using namespace kelm::chemical::test;
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,13 +20,6 @@ DaneKartyChem Karta(const QList<Probka>& probki, double nds = 4, double ndsch = 
     d.NDSCh = ndsch;
     d.NDSP = ndsp;
     return d;
-}
-
-// The report line that starts with Head, or an empty text.
-QString Linia(const QStringList& raport, const QString& head) {
-    for (const QString& l : raport)
-        if (l.startsWith(head)) return l;
-    return QString();
 }
 
 const QString kBrakNDS = u"(NDS) - Brak próbek do oceny zgodności.  "_s;

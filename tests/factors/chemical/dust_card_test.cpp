@@ -2,27 +2,23 @@
 
 #include "sample_rows.h"
 #include "support/printers.h"
+#include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelm::chemical;
+using kelm::test::Linia;
 using namespace kelm::chemical::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-DaneKartyPylu Karta(const QList<Probka>& probki, const QString& f1 = kFrakWdych,
-                    const QString& f2 = kFrakResp) {
+DaneKartyPylu KartaPylu(const QList<Probka>& probki, const QString& f1 = kFrakWdych,
+                        const QString& f2 = kFrakResp) {
     DaneKartyPylu d;
     d.Probki = probki;
     d.Frakcje = {f1, f2};
     return d;
-}
-
-QString Linia(const QStringList& raport, const QString& head) {
-    for (const QString& l : raport)
-        if (l.startsWith(head)) return l;
-    return QString();
 }
 
 } // namespace
@@ -84,19 +80,19 @@ TEST(DustCard, ResultLabelsAndUnitTexts) {
 }
 
 TEST(DustCard, NoSamples) {
-    WynikKartyPylu w = ObliczKartePylu(Karta({}, kFrakWdych, QString()), 2);
+    WynikKartyPylu w = ObliczKartePylu(KartaPylu({}, kFrakWdych, QString()), 2);
     EXPECT_EQ(u"(NDS) - Brak próbek do oceny zgodności.  "_s, w.Opis);
     EXPECT_EQ(-1, w.Frakcja1.Wynik);
     EXPECT_EQ(u" - "_s, w.Frakcja1.Etykieta);
     EXPECT_TRUE(w.Raport.isEmpty());
-    w = ObliczKartePylu(Karta({}, kFrakWdych, kWlokResp), 2);
+    w = ObliczKartePylu(KartaPylu({}, kFrakWdych, kWlokResp), 2);
     EXPECT_EQ(
         u"(NDS) - Brak próbek do oceny zgodności.  (NDSRespir/Włókna) - Brak próbek do oceny zgodności.  "_s,
         w.Opis);
     // the first version always writes the first fraction's text
-    w = ObliczKartePylu(Karta({}, QString(), QString()), 1);
+    w = ObliczKartePylu(KartaPylu({}, QString(), QString()), 1);
     EXPECT_EQ(u"(NDS) - Brak próbek do oceny zgodności.  "_s, w.Opis);
-    EXPECT_TRUE(ObliczKartePylu(Karta({}, QString(), QString()), 2).Opis.isEmpty());
+    EXPECT_TRUE(ObliczKartePylu(KartaPylu({}, QString(), QString()), 2).Opis.isEmpty());
 }
 
 TEST(DustCard, IndexBySchemeAndVersion) {
@@ -133,7 +129,7 @@ TEST(DustCard, IndexBySchemeAndVersion) {
         {zOkresemZero, 2, false, 4, 2.0, 1e-12},
     };
     for (const auto& c : cases) {
-        DaneKartyPylu d = Karta(c.probki);
+        DaneKartyPylu d = KartaPylu(c.probki);
         d.WzorDozym = c.wzorDozym;
         const WynikKartyPylu w = ObliczKartePylu(d, c.wersja);
         EXPECT_EQ(c.schemat, w.Frakcja1.Schemat) << c.probki.size() << " v" << c.wersja;
@@ -144,7 +140,8 @@ TEST(DustCard, IndexBySchemeAndVersion) {
 }
 
 TEST(DustCard, StationaryReportLineForLine) {
-    const WynikKartyPylu w = ObliczKartePylu(Karta(Seria(kFrakWdych, kStacj, 1, 60, {1, 10, 100, 1000})), 2);
+    const WynikKartyPylu w =
+        ObliczKartePylu(KartaPylu(Seria(kFrakWdych, kStacj, 1, 60, {1, 10, 100, 1000})), 2);
     const QStringList expected = {
         u"Wyniki pomiarów ze względu na : FrakWdych"_s,
         u"========================================="_s,
@@ -185,7 +182,7 @@ TEST(DustCard, StationaryReportLineForLine) {
 
 TEST(DustCard, SecondFractionSectionAndFibreUnits) {
     QList<Probka> rows = {P(1, kPylCalk, kDozym, 1, 480, 0.5), P(2, kWlokna, kDozym, 1, 480, 0.25)};
-    WynikKartyPylu w = ObliczKartePylu(Karta(rows, kPylCalk, kWlokna), 1);
+    WynikKartyPylu w = ObliczKartePylu(KartaPylu(rows, kPylCalk, kWlokna), 1);
     EXPECT_DOUBLE_EQ(0.5, w.Frakcja1.Wynik);
     EXPECT_DOUBLE_EQ(0.25, w.Frakcja2.Wynik);
     const int druga = w.Raport.indexOf(u"Wyniki pomiarów ze względu na frakcję respirabilną"_s);
@@ -201,7 +198,7 @@ TEST(DustCard, SecondFractionSectionAndFibreUnits) {
     EXPECT_EQ(u"Końcowa wartość wskaźnika ekspozycji          0.2500"_s, w.Raport.last());
 
     rows[1].Cel = kWlokResp;
-    w = ObliczKartePylu(Karta(rows, kFrakWdych, kWlokResp), 2);
+    w = ObliczKartePylu(KartaPylu(rows, kFrakWdych, kWlokResp), 2);
     EXPECT_EQ(0, w.Frakcja1.Schemat); // the row of an old fraction name belongs to no fraction
     EXPECT_TRUE(w.Raport[0] == u"-----------------------------------------------------"_s);
     EXPECT_EQ(u"Wyniki pomiarów ze względu na :  WłókResp"_s, w.Raport[2]);
@@ -209,7 +206,7 @@ TEST(DustCard, SecondFractionSectionAndFibreUnits) {
 
 TEST(DustCard, ZeroTimeAndLimitOfQuantification) {
     // one dosimeter sample without time: "Błąd 1", no weight, result 0 and the edit offered
-    WynikKartyPylu w = ObliczKartePylu(Karta({P(1, kFrakWdych, kDozym, 1, 0, 2.0)}), 2);
+    WynikKartyPylu w = ObliczKartePylu(KartaPylu({P(1, kFrakWdych, kDozym, 1, 0, 2.0)}), 2);
     EXPECT_TRUE(w.Blad);
     EXPECT_EQ(u"|  1|Błąd 1|       1|     0|       2.0000|       2.0000|"_s, Linia(w.Raport, u"|  1|"_s));
     EXPECT_TRUE(w.Raport.contains(u"1 - zerowy czas poboru próbki"_s));
@@ -219,7 +216,7 @@ TEST(DustCard, ZeroTimeAndLimitOfQuantification) {
     EXPECT_EQ(1, w.Frakcja1.Pom);
     EXPECT_EQ(u"0.0"_s, w.Frakcja1.TekstEdycji);
     // the first version has no limit of quantification
-    w = ObliczKartePylu(Karta({P(1, kPylCalk, kDozym, 1, 0, 2.0)}, kPylCalk, QString()), 1);
+    w = ObliczKartePylu(KartaPylu({P(1, kPylCalk, kDozym, 1, 0, 2.0)}, kPylCalk, QString()), 1);
     EXPECT_EQ(0, w.Frakcja1.Wynik);
     EXPECT_FALSE(w.Frakcja1.EdycjaWidoczna);
 
@@ -231,7 +228,7 @@ TEST(DustCard, ZeroTimeAndLimitOfQuantification) {
         QString edycja;
     } cases[] = {{{-1, 0}, 0, u"0.0"_s}, {{0.25, 1}, 0.25, u"0.25"_s}, {{1.5, 0}, 0, u"0.0"_s}};
     for (const auto& c : cases) {
-        DaneKartyPylu d = Karta(zera);
+        DaneKartyPylu d = KartaPylu(zera);
         d.Zapis2 = c.zapis;
         w = ObliczKartePylu(d, 2);
         EXPECT_DOUBLE_EQ(c.wynik, w.Frakcja2.Wynik);
@@ -239,7 +236,7 @@ TEST(DustCard, ZeroTimeAndLimitOfQuantification) {
         EXPECT_EQ(c.edycja, w.Frakcja2.TekstEdycji);
     }
     // a scheme error hides the edit
-    w = ObliczKartePylu(Karta(zera.mid(1)), 2);
+    w = ObliczKartePylu(KartaPylu(zera.mid(1)), 2);
     EXPECT_EQ(-1, w.Frakcja2.Wynik);
     EXPECT_FALSE(w.Frakcja2.EdycjaWidoczna);
     EXPECT_EQ(0, w.Frakcja2.Pom);

@@ -1,5 +1,6 @@
 #include "factors/vibration_lighting/rules/vibration_card_v1.h"
 
+#include "factors/vibration_lighting/vibration_cases.h"
 #include "platform/report/inspect.h"
 #include "support/printers.h"
 #include "support/test_env.h"
@@ -9,12 +10,10 @@
 #include <cmath>
 
 using namespace kelm::vibration;
+using namespace vibration_test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const Drgania O = Drgania::Ogolne;
-const Drgania M = Drgania::Miejscowe;
 
 // A row with the given effective values and crest factors (peak = K * rms).
 WierszDrganV1 wiersz(int id, std::array<double, 3> rms, std::array<double, 3> k, int t) {
@@ -23,13 +22,6 @@ WierszDrganV1 wiersz(int id, std::array<double, 3> rms, std::array<double, 3> k,
     for (int a = 0; a < 3; ++a)
         W.AwPeak[a] = rms[a] * k[a];
     return W;
-}
-
-void porownajZWzorcem(const QStringList& MeasInfo, const QString& plik) {
-    const auto g = kelm::report::compareWithGolden(MeasInfo.join(u'\n') + u'\n',
-                                                   kelm::test::sourceDir() +
-                                                       u"/tests/factors/vibration_lighting/golden/"_s + plik);
-    EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "factors/vibration_lighting/rules/vibration_card_v23.h"
 
+#include "factors/vibration_lighting/vibration_cases.h"
 #include "platform/report/inspect.h"
 #include "support/printers.h"
 #include "support/test_env.h"
@@ -9,19 +10,13 @@
 #include <cmath>
 
 using namespace kelm::vibration;
+using namespace vibration_test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 WierszDrganV23 wiersz(int id, std::array<double, 3> rms, int t) {
     return {id, rms, t};
-}
-
-void porownajZWzorcem(const QStringList& MeasInfo, const QString& plik) {
-    const auto g = kelm::report::compareWithGolden(MeasInfo.join(u'\n') + u'\n',
-                                                   kelm::test::sourceDir() +
-                                                       u"/tests/factors/vibration_lighting/golden/"_s + plik);
-    EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
 const QDate d2005(2005, 1, 1), d2010(2010, 1, 1);

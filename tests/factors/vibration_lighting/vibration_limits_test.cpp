@@ -1,15 +1,12 @@
 #include "factors/vibration_lighting/rules/vibration_limits.h"
 
+#include "factors/vibration_lighting/vibration_cases.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelm::vibration;
-
-namespace {
-const Drgania O = Drgania::Ogolne;
-const Drgania M = Drgania::Miejscowe;
-} // namespace
+using namespace vibration_test;
 
 TEST(VibrationLimits, VersionOneByPlaneAndCrestFactor) {
     // Intervals closed on the right: 2 is the first class, 3 the second, 3.01 the third.

@@ -1,17 +1,14 @@
 #include "factors/vibration_lighting/rules/vibration_ratings.h"
 
+#include "factors/vibration_lighting/vibration_cases.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace kelm::vibration;
+using namespace vibration_test;
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-const Drgania O = Drgania::Ogolne;
-const Drgania M = Drgania::Miejscowe;
-} // namespace
 
 TEST(VibrationRatings, MultipleAsShown) {
     EXPECT_EQ(1.0, KrotnoscWyswietlana(1.004)); // "1"

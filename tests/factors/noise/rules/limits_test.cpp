@@ -2,17 +2,13 @@
 
 #include "core/delphi.h"
 #include "support/printers.h"
+#include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelm::noise;
+using kelm::test::d;
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-QDate d(int y, int m, int day) {
-    return QDate(y, m, day);
-}
-} // namespace
 
 TEST(NoiseLimits, HarmfulNoiseNewMeasurement) {
     const DaneHalasFiz h = NowyHalasFiz(d(2010, 1, 1));

@@ -1,16 +1,15 @@
 #include "factors/noise/rules/multiples.h"
 
 #include "support/printers.h"
+#include "support/test_values.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace kelm::noise;
+using kelm::test::d;
 
 namespace {
-QDate d(int y, int m, int day) {
-    return QDate(y, m, day);
-}
 const FlagiGrup kWszyscy{1, 1, 1, 1};
 } // namespace
 

@@ -1,16 +1,15 @@
 #include "factors/noise/rules/printouts.h"
 
 #include "support/printers.h"
+#include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelm::noise;
+using kelm::test::d;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-QDate d(int y, int m, int day) {
-    return QDate(y, m, day);
-}
 using Reg = RegulaKrotnosci;
 } // namespace
 

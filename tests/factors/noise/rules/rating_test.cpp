@@ -2,19 +2,17 @@
 
 #include "core/utils.h"
 #include "support/printers.h"
+#include "support/test_values.h"
 
 #include <QList>
 #include <gtest/gtest.h>
 
 using namespace kelm::noise;
+using kelm::test::d;
 using namespace Qt::Literals::StringLiterals;
 using kelm::core::KrotnoscEnerg;
 
 namespace {
-
-QDate d(int y, int m, int day) {
-    return QDate(y, m, day);
-}
 
 // One call of TfrmPomiar.SprawdzPoprzPomiar.
 struct Wywolanie {

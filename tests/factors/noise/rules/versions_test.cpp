@@ -1,18 +1,17 @@
 #include "factors/noise/rules/versions.h"
 
 #include "support/printers.h"
+#include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelm::noise;
+using kelm::test::d;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 using R = RodzajHalasu;
-QDate d(int y, int m, int day) {
-    return QDate(y, m, day);
-}
 
 const QString kPytanieMetoda = u"Uwaga: zmieniła się metoda badawcza.\r\nUwzględniany jest jednostronny "
                                u"przedział ufności.\r\nCzy aktualizować czynnik?"_s;
