@@ -4,6 +4,7 @@
 // owns the transaction.
 
 #include "framework/measurement.h"
+#include "framework/measurement_values.h"
 
 #include "core/options.h"
 #include "core/program_state.h"
@@ -371,6 +372,13 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
         while (q.next())
             MetZmRyz.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
     }
+}
+
+void UzupelnijPozUfnosc(TGenPomCzynnika& P, db::Transaction& Tr) {
+    if (!core::Opcje().RyzykoCNP || !P.PozUfnosc.isEmpty()) return;
+    db::Query& q = Tr.prepared(u"SELECT PozUfnosc FROM OPARAM"_s);
+    q.exec();
+    if (q.next()) P.PozUfnosc = q.value(0).toString();
 }
 
 } // namespace kelm::framework

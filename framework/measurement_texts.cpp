@@ -3,6 +3,7 @@
 // combined grade.
 
 #include "framework/measurement.h"
+#include "framework/measurement_values.h"
 
 #include "core/number_format.h"
 #include "core/options.h"
@@ -175,6 +176,17 @@ QString TGenPomCzynnika::DajOceneGrupTxt(bool M, bool K, bool KC, bool Ml) const
 }
 
 void TGenPomCzynnika::ObliczKrotn() {}
+
+void UstawKrotnosci(TGenPomCzynnika& P, const core::KrotnosciPomiaru& k) {
+    P.MAKS_M = k.Maks.M;
+    P.MAKS_K = k.Maks.K;
+    P.MAKS_KC = k.Maks.KC;
+    P.MAKS_ML = k.Maks.Ml;
+    P.WYB_M = k.Wyb.M;
+    P.WYB_K = k.Wyb.K;
+    P.WYB_KC = k.Wyb.KC;
+    P.WYB_ML = k.Wyb.Ml;
+}
 
 QString TGenPomCzynnika::DajDateBadania(db::Database& Baza) const {
     if (IdBad == 0) return {};

@@ -7,6 +7,7 @@
 #include "core/small_windows.h"
 #include "factors/climate_load/microclimate_register.h"
 #include "factors/noise/register.h"
+#include "factors/vibration_lighting/vibration/register.h"
 #include "framework/family_registry.h"
 #include "output/preview_window.h"
 #include "registry/main_window.h"
@@ -23,6 +24,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     core::registerLogin();
     noise::registerNoise(families);
     climate_load::registerMicroclimate(families);
+    vibration::registerVibration(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
 }

@@ -17,13 +17,6 @@ namespace kelm::noise {
 
 namespace wspolne {
 
-void UzupelnijPozUfnosc(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
-    if (!core::Opcje().RyzykoCNP || !P.PozUfnosc.isEmpty()) return;
-    db::Query& q = Tr.prepared(u"SELECT PozUfnosc FROM OPARAM"_s);
-    q.exec();
-    if (q.next()) P.PozUfnosc = q.value(0).toString();
-}
-
 int UstalWersje(RodzajHalasu Rodzaj, int Zapisana, const QDate& DataPom, bool ZmianaDaty) {
     const NowaWersja n = WersjaPoOdczycie(Rodzaj, Zapisana, DataPom, ZmianaDaty);
     if (n.Pytanie.isEmpty()) return n.Wersja;

@@ -6,18 +6,12 @@
 // is data (rules/: versions, limits, pages) and a few overrides below.
 
 #include "factors/noise/measurements.h"
-#include "framework/measurement_table.h"
-#include "framework/workstation_rows.h"
-
-#include <QAbstractButton>
+#include "framework/single_factor_kind.h"
 
 namespace kelm::noise {
 
 // The steps the three kinds share, apart from their measurement class.
 namespace wspolne {
-// The confidence-level statement of the options (OPARAM), read in the transaction, for a
-// measurement without one when the uncertainty option is on.
-void UzupelnijPozUfnosc(framework::TGenPomCzynnika& P, db::Transaction& Tr);
 // The card version after the panel was read back (WersjaPoOdczycie); the question before the
 // kind's last period goes through the prompter, and "No" keeps the stored version.
 int UstalWersje(RodzajHalasu Rodzaj, int Zapisana, const QDate& DataPom, bool ZmianaDaty);
@@ -26,8 +20,9 @@ bool ZmianaDatyPomiaru();
 QDate DataPomiaru(const framework::TGenPomCzynnika& P);
 } // namespace wspolne
 
-template <class Pom> class TCzynnikHalasuSzkodliwego : public framework::TRodzajZTabela<Pom> {
-    using Baza = framework::TRodzajZTabela<Pom>;
+template <class Pom>
+class TCzynnikHalasuSzkodliwego : public framework::TRodzajJednegoCzynnika<Pom, int(Pom::Rodzaj)> {
+    using Baza = framework::TRodzajJednegoCzynnika<Pom, int(Pom::Rodzaj)>;
 
 public:
     static constexpr int IdCzynnika = int(Pom::Rodzaj);
@@ -51,34 +46,6 @@ public:
     }
     void OdswiezForm(framework::TGenPomCzynnika& P) override { this->wlasny(P); }
 
-    void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override {
-        framework::ZaznaczWgStanowiska(*this, St, IdCzynnika);
-    }
-    bool UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) override {
-        return this->PowiazCheckBox(Kontrolka)->isChecked();
-    }
-    void UaktListeCzynnNaStan(framework::TStanowisko* St) override {
-        framework::UaktWgCheckBoxa(*this, St, IdCzynnika);
-    }
-    void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override {
-        framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
-    }
-    // The OCzStan rows of these kinds are the whole record: the framework builds their factors.
-    void DBReadCzynnNaStan(framework::TStanowisko*, db::Transaction&) override {}
-
-    void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override {
-        Baza::DBReadDanePom(IdSesji, P, Tr);
-        this->wlasny(P).PoOdczycie();
-    }
-    void DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) override {
-        wspolne::UzupelnijPozUfnosc(this->wlasny(P), Tr);
-        Baza::DBUpdatePomDlaSesji(P, Tr);
-    }
-    // A kind has one factor: the session's rows go whatever factor the caller names.
-    void DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int, db::Transaction& Tr) override {
-        Baza::DBRemovePomDlaSesji(Sesja, 0, Tr);
-    }
-
     // The card version after the panel was read back (see wspolne::UstalWersje).
     void UstalWersje(Pom& p, bool ZmianaDaty) {
         p.Wersja = wspolne::UstalWersje(Pom::Rodzaj, p.Wersja, wspolne::DataPomiaru(p), ZmianaDaty);
@@ -86,10 +53,6 @@ public:
 
 protected:
     explicit TCzynnikHalasuSzkodliwego(const QString& Klasa) : Baza(Klasa, Pom::Mapa()) {}
-    void PoOdczycie(Pom& p, db::Transaction& Tr) override {
-        p.PoOdczycie();
-        wspolne::UzupelnijPozUfnosc(p, Tr);
-    }
 };
 
 class TCzynnikHalasFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasFiz> {

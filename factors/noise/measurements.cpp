@@ -4,6 +4,7 @@
 #include "factors/noise/rules/measurement_texts.h"
 #include "factors/noise/rules/multiples.h"
 #include "factors/noise/rules/rating.h"
+#include "framework/measurement_values.h"
 #include "framework/session.h"
 #include "framework/workstation_factor.h"
 
@@ -21,18 +22,6 @@ QDate dataSesji(const framework::TSesjaPom* Sesja) {
 
 QDate dataPomiaru(const framework::TGenPomCzynnika& P) {
     return P.DataPom > 0 ? core::toQDate(P.DataPom) : QDate();
-}
-
-// The stored multiples of a measurement.
-void zapiszKrotnosci(framework::TGenPomCzynnika& P, const KrotnosciPomiaru& k) {
-    P.MAKS_M = k.Maks.M;
-    P.MAKS_K = k.Maks.K;
-    P.MAKS_KC = k.Maks.KC;
-    P.MAKS_ML = k.Maks.Ml;
-    P.WYB_M = k.Wyb.M;
-    P.WYB_K = k.Wyb.K;
-    P.WYB_KC = k.Wyb.KC;
-    P.WYB_ML = k.Wyb.Ml;
 }
 
 FlagiGrup flagi(qint16 M, qint16 K, qint16 KC, qint16 Ml) {
@@ -122,7 +111,7 @@ float TPomCzynnikaHalasFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint1
 }
 
 void TPomCzynnikaHalasFiz::ObliczKrotn() {
-    zapiszKrotnosci(*this, KrotnosciHalasFiz(*this));
+    framework::UstawKrotnosci(*this, KrotnosciHalasFiz(*this));
     Jedn = u"dB"_s;
     Wart = ZmPoz;
     WartDop_M = WartDop_K = DopPoz;
@@ -179,7 +168,7 @@ float TPomCzynnikaHalasInfraFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, 
 }
 
 void TPomCzynnikaHalasInfraFiz::ObliczKrotn() {
-    zapiszKrotnosci(*this, KrotnosciHalasInfraFiz(*this));
+    framework::UstawKrotnosci(*this, KrotnosciHalasInfraFiz(*this));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -236,7 +225,7 @@ float TPomCzynnikaHalasUltraFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, 
 }
 
 void TPomCzynnikaHalasUltraFiz::ObliczKrotn() {
-    zapiszKrotnosci(*this, KrotnosciHalasUltra(*this));
+    framework::UstawKrotnosci(*this, KrotnosciHalasUltra(*this));
 }
 
 } // namespace kelm::noise

@@ -1,0 +1,62 @@
+-- The vibration family's measurement values: one row per measurement session and vibration
+-- factor, keyed by the measurement's PCzynSes ID. The entry panel writes the plane, the crest
+-- factor, the measured values, the limits, the card version, the action threshold, the daily
+-- exposure, the uncertainty and the confidence statement; the card editors add the per-axis
+-- results (AWEQX..AWEQZ, KX..KZ). Accelerations are m/s^2 in single precision; WERSJA is one
+-- character holding the card version's digit.
+
+-- Whole-body vibration (10200).
+CREATE TABLE PDrgOgln (
+  ID              INTEGER NOT NULL,
+  IDSesjaPom      INTEGER NOT NULL,
+  IDCzynn         INTEGER NOT NULL,
+  PlaszDrgO       INTEGER,
+  WspSzczOk       FLOAT,
+  PrzyspDrgO      FLOAT,
+  WartDopOK       FLOAT,
+  WartDopOM       FLOAT,
+  AWEQX           FLOAT,
+  AWEQY           FLOAT,
+  AWEQZ           FLOAT,
+  KX              FLOAT,
+  KY              FLOAT,
+  KZ              FLOAT,
+  Wersja          CHAR(1),
+  PrzyspDrgO01    FLOAT,
+  WartDopOK01     FLOAT,
+  WartDopOM01     FLOAT,
+  ProgDz          FLOAT,
+  RownPrzyspDrgO  FLOAT,
+  CNP             FLOAT,
+  PozUfnosc       VARCHAR(250),
+  CONSTRAINT PK_PDrgOgln PRIMARY KEY (ID),
+  CONSTRAINT UQ_PDrgOgln UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- Hand-transmitted vibration (10100).
+CREATE TABLE PDrgKonc (
+  ID              INTEGER NOT NULL,
+  IDSesjaPom      INTEGER NOT NULL,
+  IDCzynn         INTEGER NOT NULL,
+  PlaszDrgK       INTEGER,
+  WspSzczKk       FLOAT,
+  PrzyspDrgK      FLOAT,
+  WartDopKK       FLOAT,
+  WartDopKM       FLOAT,
+  AWEQX           FLOAT,
+  AWEQY           FLOAT,
+  AWEQZ           FLOAT,
+  KX              FLOAT,
+  KY              FLOAT,
+  KZ              FLOAT,
+  PrzyspDrgK01    FLOAT,
+  WartDopKK01     FLOAT,
+  WartDopKM01     FLOAT,
+  Wersja          CHAR(1),
+  ProgDz          FLOAT,
+  RownPrzyspDrgK  FLOAT,
+  CNP             FLOAT,
+  PozUfnosc       VARCHAR(250),
+  CONSTRAINT PK_PDrgKonc PRIMARY KEY (ID),
+  CONSTRAINT UQ_PDrgKonc UNIQUE (IDSesjaPom, IDCzynn)
+);
