@@ -14,6 +14,7 @@
 #include "framework/measurement_session_window.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/session_window_fixture.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -151,17 +152,12 @@ TEST_F(VibrationForms, ATextThatIsNotANumberIsRefusedWithTheFocusBack) {
     o.eCNPExit();
 }
 
-// A workstation with both vibration factors, one man and one woman employed, a session of
-// 2024-03-01 and its session window.
-class VibrationInSessionWindow : public kelm::test::VibrationWorkstation {
+// A workstation with both vibration factors, one man and one woman employed, and the session
+// window on its newest session.
+class VibrationInSessionWindow : public kelm::test::SessionWindowOn<kelm::test::VibrationWorkstation> {
 protected:
     void SetUp() override {
-        VibrationWorkstation::SetUp();
-        kelm::core::programState().ProgramFolder = kelm::test::freshDir(u"vibration-panel"_s);
-        kelm::core::TPrawaDostepu::Wartosci w;
-        w.fill(2);
-        kelm::core::ustawZalogowanegoUzytkownika(
-            {1, u"admin"_s, u"admin"_s, std::make_shared<kelm::core::TPrawaDostepu>(w)});
+        SessionWindowOn::SetUp();
         for (int plec : {1, 2}) {
             const int id = 990600 + plec;
             exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (:Id, 'Nowak', 'Anna', :P)"_s,
@@ -170,28 +166,17 @@ protected:
                  {{u"Id"_s, id}, {u"St"_s, kStan}});
         }
     }
-    void TearDown() override {
-        window.reset();
-        kelm::core::resetZalogowanegoUzytkownika();
-        VibrationWorkstation::TearDown();
-    }
-
-    // The window on the workstation's newest session, read again from the database, showing the
-    // measurement of the factor (the other factor's measurement is shown on the way).
+    // The window showing the measurement of the factor (the other factor's measurement is shown
+    // on the way).
     TfrmPomiar& otworz(int IdCzynn) {
-        window.reset();
-        stanowisko.reset();
-        window = std::make_unique<TfrmPomiar>();
-        EXPECT_TRUE(window->Otworz(st().DajSesje().object(0)));
-        window->show();
-        kelm::test::pumpEvents();
-        for (int i = 0; i < window->lbCzynniki->count(); ++i) {
-            window->lbCzynniki->setCurrentRow(i);
-            window->lbCzynnikiClick();
-            if (window->BiezPomiar && window->BiezPomiar->DajIdCzynn() == IdCzynn) break;
+        TfrmPomiar& w = SessionWindowOn::otworz();
+        for (int i = 0; i < w.lbCzynniki->count(); ++i) {
+            w.lbCzynniki->setCurrentRow(i);
+            w.lbCzynnikiClick();
+            if (w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == IdCzynn) break;
         }
-        EXPECT_EQ(window->BiezPomiar->DajIdCzynn(), IdCzynn);
-        return *window;
+        EXPECT_EQ(w.BiezPomiar->DajIdCzynn(), IdCzynn);
+        return w;
     }
     // Types a later-version value into the form with the window's date edit and returns the codes.
     static Kody wpisz01(TPanelDrgan& f, const QString& Data, const QString& Wart) {
@@ -202,8 +187,6 @@ protected:
         f.eWartZm01Exit(f.eWartZm01);
         return k;
     }
-
-    std::unique_ptr<TfrmPomiar> window;
 };
 
 TEST_F(VibrationInSessionWindow, EnteredRatedSavedAndFoundAgain) {
