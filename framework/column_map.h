@@ -40,7 +40,8 @@ public:
         std::function<QVariant(const T&)> get;
         std::function<void(T&, const QVariant&)> set; // empty for a computed column
         std::function<void(const T&, T&)> copy;
-        unsigned groups = 0; // copy groups the column belongs to
+        unsigned groups = 0;     // copy groups the column belongs to
+        bool insertOnly = false; // written when a row is inserted, never by an update
     };
 
     explicit ColumnMap(QString table) : m_table(std::move(table)) {}
@@ -108,6 +109,12 @@ public:
         m_columns.push_back(Column{name, std::move(get), std::move(set), std::move(copy), groups});
         return *this;
     }
+    // The column added last is written only when a row is inserted: an update leaves the stored
+    // value (e.g. a value another window maintains) as it is.
+    ColumnMap& insertOnly() {
+        m_columns.back().insertOnly = true;
+        return *this;
+    }
     // A column whose value is computed from the object when it is written and never read back.
     ColumnMap& computed(const QString& name, std::function<QVariant(const T&)> get) {
         m_columns.push_back(Column{name, std::move(get), {}, {}, 0});
@@ -120,8 +127,8 @@ public:
     }
     // ":A, :B, :C"
     QString parameters() const { return join(u":%1"); }
-    // "A = :A, B = :B"
-    QString assignments() const { return join(u"%1 = :%1"); }
+    // "A = :A, B = :B" (without the insert-only columns)
+    QString assignments() const { return join(u"%1 = :%1", {}, true); }
 
     // SELECT <extra, >columns FROM table WHERE <where>
     QString selectSql(const QString& where, const QString& extraColumns = {}) const {
@@ -141,9 +148,11 @@ public:
         return QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + assignments() + QStringLiteral(" WHERE ") + where;
     }
 
-    // Binds every column's value (the statement may have further parameters of its own).
-    void bind(db::Query& q, const T& o) const {
-        for (const Column& c : m_columns) q.bind(c.name, c.get(o));
+    // Binds every column's value (the statement may have further parameters of its own); for
+    // the statement of updateSql the insert-only columns are left out.
+    void bind(db::Query& q, const T& o, bool forUpdate = false) const {
+        for (const Column& c : m_columns)
+            if (!forUpdate || !c.insertOnly) q.bind(c.name, c.get(o));
     }
     // Reads the columns that are not computed from the current row.
     void read(const db::Query& q, T& o) const {
@@ -174,9 +183,10 @@ private:
         return v;
     }
     static int nullValue(Null n) { return n == Null::AsMinusOne || n == Null::MinusOneIsNull ? -1 : 0; }
-    QString join(const char16_t* pattern, const QString& prefix = {}) const {
+    QString join(const char16_t* pattern, const QString& prefix = {}, bool forUpdate = false) const {
         QStringList out;
         for (const Column& c : m_columns) {
+            if (forUpdate && c.insertOnly) continue;
             QString item = QString::fromUtf16(pattern);
             item.replace(QStringLiteral("%2"), prefix);
             out << item.replace(QStringLiteral("%1"), c.name);

@@ -86,7 +86,7 @@ public:
         const db::Params klucz{{QStringLiteral("IdSes"), P.Sesja ? P.Sesja->ID : 0},
                                {QStringLiteral("IdCzynn"), P.DajIdCzynn()}};
         db::Query& upd = Tr.prepared(m_mapa.updateSql(QStringLiteral("IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn")));
-        m_mapa.bind(upd, p);
+        m_mapa.bind(upd, p, true);
         upd.bind(klucz);
         upd.exec();
         if (upd.rowsAffected() > 0) return;

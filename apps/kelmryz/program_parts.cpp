@@ -5,6 +5,7 @@
 #include "core/main_data.h"
 #include "core/options_dialog.h"
 #include "core/small_windows.h"
+#include "factors/chemical/register.h"
 #include "factors/climate_load/microclimate_register.h"
 #include "factors/noise/register.h"
 #include "factors/vibration_lighting/vibration/register.h"
@@ -24,6 +25,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     core::registerLogin();
     noise::registerNoise(families);
     climate_load::registerMicroclimate(families);
+    chemical::registerChemical(families);
     vibration::registerVibration(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();

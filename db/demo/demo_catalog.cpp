@@ -16,7 +16,7 @@ const QList<Job>& jobs() {
         {u"Operator wózka widłowego"_s, {10200, 30001, 2002}, false, false},                 // 6
         {u"Pracownik biurowy"_s, {kNuisanceNoise, 10300, 10500, 20001, 30006}, true, false}, // 7
         {u"Konstruktor"_s, {kNuisanceNoise, 10300, 10500, 20001}, true, false},              // 8
-        {u"Laborant"_s, {272, 343, 862, 3001, 10300}, true, false},                          // 9
+        {u"Laborant"_s, {272, 343, 862, 150, 1500, 3001, 10300}, true, false},               // 9
         {u"Monter"_s, {30001, 10100, 2001, 30007}, false, true},                             // 10
         {u"Palacz kotłów"_s, {50001, 25420, 30001, 4000}, false, false},                     // 11
         {u"Elektryk"_s, {5001, 5002, 2002, 10300}, false, false},                            // 12

@@ -10,6 +10,7 @@
 #include "factors/noise/measurements.h"
 #include "factors/noise/rules/pages.h"
 #include "factors/noise/rules/rating.h"
+#include "framework/entry_panel.h"
 #include "framework/exposure_calculator.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
@@ -34,18 +35,14 @@ namespace {
 
 constexpr RodzajHalasu kRodzaj = RodzajHalasu::HalasFiz;
 
+using framework::dataPomiaruOkna;
+
 QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, bool tylkoOdczyt) {
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(nazwa);
-    e->setReadOnly(tylkoOdczyt);
-    e->setMaximumWidth(90);
-    return e;
+    return framework::edycjaPanelu(rodzic, nazwa, tylkoOdczyt);
 }
 
 QLabel* etykieta(QWidget* rodzic, const QString& tekst, const QString& nazwa = {}) {
-    auto* l = new QLabel(tekst, rodzic);
-    if (!nazwa.isEmpty()) l->setObjectName(nazwa);
-    return l;
+    return framework::etykietaPanelu(rodzic, tekst, nazwa);
 }
 
 // The number an edit shows; 0 for a text that is not one.
@@ -77,12 +74,6 @@ QWidget* goraDol(QWidget* rodzic, const QString& nazwa, std::function<void(bool)
 
 framework::TfrmPomiar* okno() {
     return framework::frmPomiar();
-}
-
-QDate dataPomiaru() {
-    const framework::TfrmPomiar* o = okno();
-    if (!o || !o->eData || o->eData->text().trimmed().isEmpty()) return {};
-    return core::TryStrToDate(o->eData->text()).value_or(QDate());
 }
 
 } // namespace
@@ -293,7 +284,7 @@ void TvofrmHalasFiz::ObliczKrotnosc(QLineEdit* Sender) {
         eZmPozProgDz->setText(eZmPoz->text());
         eZmSzProgDz->setText(eZmSz->text());
     }
-    if (const auto l = EtykietaProguDzialania(dataPomiaru(), liczba(eZmPoz), liczba(eZmSz),
+    if (const auto l = EtykietaProguDzialania(dataPomiaruOkna(), liczba(eZmPoz), liczba(eZmSz),
                                               liczba(eProgDzPoz), liczba(eProgDzSzcz)))
         lProgDz->setText(*l);
     const bool wGore = ZaokraglajWGore(kRodzaj, MiejsceZaokraglenia::Panel, WersjaHalasFiz);
@@ -332,7 +323,7 @@ void TvofrmHalasFiz::DajOcene() {
 
     framework::TfrmPomiar* o = okno();
     OknoPomiaru w;
-    w.DataPom = dataPomiaru();
+    w.DataPom = dataPomiaruOkna();
     w.RyzykoCNP = core::Opcje().RyzykoCNP;
     StanOstrzezenia stan{PominKomunikat, false};
     if (o) {

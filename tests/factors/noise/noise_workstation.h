@@ -7,9 +7,9 @@
 
 namespace kelm::test {
 
-class NoiseWorkstation : public FamilyWorkstation {
+class NoiseWorkstation : public FamilyWorkstation<900030> {
 protected:
-    void registerFamily(framework::FamilyRegistry& Registry) override { noise::registerNoise(Registry); }
+    NoiseWorkstation() : FamilyWorkstation(QStringLiteral("Hala"), noise::registerNoise) {}
 };
 
 } // namespace kelm::test

@@ -1,0 +1,22 @@
+#pragma once
+// What the families' entry panels share: their edits and labels, and the measurement date the
+// session window shows.
+
+#include <QDate>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kelm::framework {
+
+// An edit of an entry panel with its component name (read-only for computed and limit values).
+QLineEdit* edycjaPanelu(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt);
+// A label of an entry panel; named when it is looked up by name.
+QLabel* etykietaPanelu(QWidget* Rodzic, const QString& Tekst, const QString& Nazwa = {});
+// The date in the measurement-session window's date edit; null without a window, with an empty
+// edit or a text that is not a date.
+QDate dataPomiaruOkna();
+
+} // namespace kelm::framework
