@@ -111,10 +111,9 @@ bool TCzynnikChem::UaktWartDopPom(framework::TGenPomCzynnika& P) {
             p.NDSChWz = w->NDSCh;
             p.TypCzyn = w->TypCzynnika;
             // A limit that is gone takes its measured value with it.
-            for (float* zm : {&p.NDSZm, &p.NDSPZm, &p.NDSChZm}) {
-                const float wz = zm == &p.NDSZm ? p.NDSWz : zm == &p.NDSPZm ? p.NDSPWz : p.NDSChWz;
+            for (const auto& [zm, wz] : {std::pair{&p.NDSZm, p.NDSWz}, std::pair{&p.NDSPZm, p.NDSPWz},
+                                         std::pair{&p.NDSChZm, p.NDSChWz}})
                 if (wz == -1) *zm = -1;
-            }
         } else {
             p.Wersja = PoprzWersja;
         }
