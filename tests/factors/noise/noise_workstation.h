@@ -7,9 +7,9 @@
 
 namespace kelm::test {
 
-class NoiseWorkstation : public FamilyWorkstation<900030> {
+class NoiseWorkstation : public FamilyWorkstation {
 protected:
-    NoiseWorkstation() : FamilyWorkstation(QStringLiteral("Hala"), noise::registerNoise) {}
+    void registerFamily(framework::FamilyRegistry& Registry) override { noise::registerNoise(Registry); }
 };
 
 } // namespace kelm::test

@@ -22,6 +22,7 @@
 #include "support/families.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/session_window_fixture.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
@@ -116,30 +117,22 @@ TEST_F(NoisePanel, CalculatorTrackBarFromTheExposureTime) {
 }
 
 // A workstation with harmful noise, one man and one woman employed, and its session window.
-class NoiseInSessionWindow : public kelm::test::NoiseWorkstation {
+class NoiseInSessionWindow : public kelm::test::SessionWindowOn<kelm::test::NoiseWorkstation> {
 protected:
     void SetUp() override {
-        NoiseWorkstation::SetUp();
-        przygotujOkno(u"noise-panel"_s);
+        SessionWindowOn::SetUp();
         czynnik(30001);
+        for (int plec : {1, 2}) {
+            const int id = 990500 + plec;
+            exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (:Id, 'Kowalski', 'Jan', :P)"_s,
+                 {{u"Id"_s, id}, {u"P"_s, plec}});
+            exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr) VALUES (:Id, :St, '2010-01-01')"_s,
+                 {{u"Id"_s, id}, {u"St"_s, kStan}});
+        }
         nowaSesja(QDate(2024, 3, 1));
-    }
-    void TearDown() override {
-        window.reset();
-        NoiseWorkstation::TearDown();
     }
     static QVariant value(const QString& sql) { return scalar(sql); }
 
-    // The window on the workstation's session, read again from the database.
-    TfrmPomiar& otworz() {
-        window.reset();
-        stanowisko.reset();
-        window = std::make_unique<TfrmPomiar>();
-        EXPECT_TRUE(window->Otworz(st().DajSesje().object(0)));
-        window->show();
-        kelm::test::pumpEvents();
-        return *window;
-    }
     static TvofrmHalasFiz& panel() { return TvofrmHalasFiz::Forma(); }
     // The user gives the measurement date: the action-threshold page comes with it.
     static void zDniem(TfrmPomiar& w) {
@@ -157,8 +150,6 @@ protected:
                 o(w.rbOcenaKbtWCMale, w.rbOcenaKbtWCSrednie, w.rbOcenaKbtWCDuze),
                 o(w.rbOcenaMldcMale, w.rbOcenaMldcSrednie, w.rbOcenaMldcDuze)};
     }
-
-    std::unique_ptr<TfrmPomiar> window;
 };
 
 TEST_F(NoiseInSessionWindow, EnteredRatedSavedAndFoundAgain) {
