@@ -11,8 +11,8 @@
 #include "core/program_state.h"
 #include "core/utils.h"
 #include "core/widget_utils.h"
-#include "core/window_style.h"
 #include "core/window_positions.h"
+#include "core/window_style.h"
 #include "framework/card_dispatch.h"
 #include "framework/factor_kind.h"
 #include "framework/factor_kind_catalog.h"
@@ -73,7 +73,7 @@ const QString kSeparator = u"--------------"_s;
 // The commands of the window that the program offers so far; the others stay disabled until
 // their dialogs exist.
 const QStringList& oferowanePolecenia() {
-    static const QStringList l{u"bDanePom"_s};
+    static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s};
     return l;
 }
 
@@ -141,6 +141,9 @@ TfrmPomiar::TfrmPomiar(QWidget* parent) : QDialog(parent) {
     okno() = this;
     EdytujKarte = [this](int IdPCzynSes, int IdSesji, int KodCzynnika, int WersjaKarty) {
         EdytujKarteCzynnika(this, IdPCzynSes, IdSesji, KodCzynnika, WersjaKarty);
+    };
+    DrukujKarte = [this](int IdPCzynSes, int KodCzynnika, bool Pelny, int WersjaKarty) {
+        DrukujKarteCzynnika(this, IdPCzynSes, KodCzynnika, Pelny, WersjaKarty);
     };
     FormCreate();
 }
@@ -248,6 +251,8 @@ void TfrmPomiar::FormCreate() {
     connect(bOK, &QPushButton::clicked, this, db::guard([this] { bOKClick(); }, this));
     connect(bAnuluj, &QPushButton::clicked, this, db::guard([this] { bAnulujClick(); }, this));
     connect(bDanePom, &QPushButton::clicked, this, db::guard([this] { bDanePomClick(); }, this));
+    connect(bWydrPPom, &QPushButton::clicked, this, db::guard([this] { bWydrPPomClick(); }, this));
+    connect(bWydrSPom, &QPushButton::clicked, this, db::guard([this] { bWydrSPomClick(); }, this));
     connect(cbNastBad, &QCheckBox::clicked, this, db::guard([this] { cbNastBadClick(); }, this));
     connect(cbLab, qOverload<int>(&QComboBox::activated), this, db::guard([this] { cbLabClick(); }, this));
     connect(dtPomiar, &QDateEdit::dateChanged, this, db::guard([this] { dtPomiarChange(); }, this));
@@ -1150,18 +1155,8 @@ void TfrmPomiar::bDanePomClick() {
     ZapiszDaneOgolne(*M);
     if (Rodzaj) Rodzaj->ZczytajTabyDlaCzynnika(*M);
     // The measurement is committed before the editor works on it through its own connection; a
-    // failed store opens no editor. A user who may only read the factor writes nothing.
-    auto zapisz = [this](TGenPomCzynnika& P) {
-        if (!core::PelnePrawo(PrawoCzynnika(P))) return true;
-        return db::guarded(
-            [&] {
-                db::Transaction Tr(core::DajBazeDanych());
-                P.DBUpdatePom(Tr);
-                Tr.commit();
-            },
-            this);
-    };
-    if (!zapisz(*M)) return;
+    // failed store opens no editor.
+    if (!ZapiszPomiar(*M)) return;
     if (EdytujKarte) EdytujKarte(M->Id, Sesja->ID, F, V);
 
     db::guarded(
@@ -1180,8 +1175,38 @@ void TfrmPomiar::bDanePomClick() {
     OdswiezWartWprowadzone(M);
     if (BiezPomiar) {
         ZapiszDaneOgolne(*BiezPomiar);
-        zapisz(*BiezPomiar);
+        ZapiszPomiar(*BiezPomiar);
     }
+}
+
+bool TfrmPomiar::ZapiszPomiar(TGenPomCzynnika& P) {
+    if (!core::PelnePrawo(PrawoCzynnika(P))) return true;
+    return db::guarded(
+        [&] {
+            db::Transaction Tr(core::DajBazeDanych());
+            P.DBUpdatePom(Tr);
+            Tr.commit();
+        },
+        this);
+}
+
+void TfrmPomiar::bWydrPPomClick() {
+    DrukujKartePomiaru(true);
+}
+
+void TfrmPomiar::bWydrSPomClick() {
+    DrukujKartePomiaru(false);
+}
+
+void TfrmPomiar::DrukujKartePomiaru(bool Pelny) {
+    TGenPomCzynnika* M = Wybrany();
+    if (!M || !Sesja) return;
+    TGenCzynnik* Rodzaj = M->DajCzynnik();
+    ZapiszDaneOgolne(*M);
+    if (Rodzaj) Rodzaj->ZczytajTabyDlaCzynnika(*M);
+    // The printout reads the measurement through its own connection: it is committed first.
+    if (!ZapiszPomiar(*M)) return;
+    if (DrukujKarte) DrukujKarte(M->Id, M->DajIdCzynn(), Pelny, M->DajWersjeKarty());
 }
 
 } // namespace kelm::framework

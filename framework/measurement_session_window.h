@@ -103,6 +103,10 @@ public:
     void bOKClick();
     void bAnulujClick();
     void bDanePomClick();
+    // "Wy&druk Karty Pełny" and "Wydruk Karty &Skrócony": the measurement is stored and its card
+    // printed through the card dispatcher.
+    void bWydrPPomClick();
+    void bWydrSPomClick();
     void eDataClick();
     void eDataEnter();
     void eDataExit();
@@ -129,6 +133,9 @@ public:
     // Opens the card editor of a measurement (PCzynSes id, session id, factor, card version):
     // the card dispatcher.
     std::function<void(int, int, int, int)> EdytujKarte;
+    // Prints the card of a measurement (PCzynSes id, factor, full printout, card version): the
+    // card dispatcher.
+    std::function<void(int, int, bool, int)> DrukujKarte;
 
     // ---- components ----------------------------------------------------------------------
     QWidget* Panel5 = nullptr;
@@ -198,6 +205,10 @@ private:
     void OddajPanele();
     void UkryjStronyPoPanelach();
     void UstawCzasEkspWidoczny(const TGenPomCzynnika& Pom);
+    void DrukujKartePomiaru(bool Pelny);
+    // Stores the measurement (a user who may only read its factor stores nothing); false when
+    // that failed (the error shown).
+    bool ZapiszPomiar(TGenPomCzynnika& Pom);
     void UstawPrawaStron(int Prawo);
     // Enables a control; a command this window does not offer yet stays disabled.
     void Wlacz(QWidget* Kontrolka, bool Wlaczony);

@@ -617,6 +617,46 @@ TEST_F(SessionWindow, DetailDataAreStoredBeforeTheCardEditorOpens) {
               u"Nowak"_s);
 }
 
+// The card printouts: offered once the card has detail data; the measurement is stored before the
+// dispatcher prints it, full or short.
+TEST_F(SessionWindow, CardPrintoutsStoreTheMeasurementAndGoThroughTheDispatcher) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    EXPECT_FALSE(w.bWydrPPom->isEnabled()) << "no detail data yet";
+    EXPECT_FALSE(w.bWydrSPom->isEnabled());
+    const int id = s.Pomiary().front()->Id;
+    w.Zakoncz(kelm::core::mrIgnore);
+    exec(u"UPDATE PCzynSes SET Status = 3 WHERE ID = :Id"_s, {{u"Id"_s, id}});
+    s.Pomiary().front()->Status = 3;
+    TfrmPomiar& d = otworz(s);
+    ASSERT_TRUE(d.bWydrPPom->isEnabled());
+    ASSERT_TRUE(d.bWydrSPom->isEnabled());
+    QList<QVariantList> wydruki;
+    d.DrukujKarte = [&](int IdPCzynSes, int Kod, bool Pelny, int Wersja) {
+        wydruki << QVariantList{IdPCzynSes, Kod, Pelny, Wersja,
+                                value(u"SELECT KtoWykonal FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, id}})};
+    };
+    d.eKto->setText(u"Kowal"_s);
+    d.bWydrPPom->click();
+    d.bWydrSPom->click();
+    ASSERT_EQ(wydruki.size(), 2);
+    const int wersja = s.Pomiary().front()->DajWersjeKarty();
+    EXPECT_EQ(wydruki[0], (QVariantList{id, 30001, true, wersja, u"Kowal"_s}));
+    EXPECT_EQ(wydruki[1], (QVariantList{id, 30001, false, wersja, u"Kowal"_s}));
+    d.Zakoncz(kelm::core::mrIgnore);
+
+    // Without the right to the full (short) printout its button stays off.
+    kelm::core::TPrawaDostepu::Wartosci v;
+    v.fill(2);
+    auto prawa = std::make_shared<kelm::core::TPrawaDostepu>(v);
+    prawa->WKARTPOMS = 0;
+    kelm::core::ustawZalogowanegoUzytkownika({1, u"admin"_s, u"admin"_s, prawa});
+    TfrmPomiar& r = otworz(s);
+    EXPECT_TRUE(r.bWydrPPom->isEnabled());
+    EXPECT_FALSE(r.bWydrSPom->isEnabled());
+}
+
 // "Dane Pomiarowe" opens the family's card editor through the card dispatcher; what the editor's
 // OK saves is in the database and back in the window.
 TEST_F(SessionWindow, DanePomiaroweOpensTheCardEditorWhoseOkSavesTheCard) {
