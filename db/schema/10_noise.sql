@@ -266,3 +266,32 @@ ALTER TABLE PHalU ADD CONSTRAINT FK_PHalU_Pom FOREIGN KEY (ID) REFERENCES PCzynS
 ALTER TABLE PHalInfF ADD CONSTRAINT FK_PHalInfF_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
 ALTER TABLE PHalInfU ADD CONSTRAINT FK_PHalInfU_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
 ALTER TABLE PHalUltF ADD CONSTRAINT FK_PHalUltF_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+
+-- The activities of a noise card (harmful: PHALFP, onerous: PHALUP), one row each, numbered
+-- within the card (ID = the card's ID): equivalent (L) and maximum (M) A-weighted level, peak
+-- C-weighted level (C) in dB, duration T in minutes and the weekday 1 to 7.
+CREATE TABLE PHALFP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  L             FLOAT,
+  M             FLOAT,
+  C             FLOAT,
+  T             SMALLINT,
+  DZIEN         SMALLINT,
+  CONSTRAINT PK_PHALFP PRIMARY KEY (ID, POMIARID)
+);
+
+CREATE TABLE PHALUP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  L             FLOAT,
+  M             FLOAT,
+  C             FLOAT,
+  T             SMALLINT,
+  DZIEN         SMALLINT,
+  CONSTRAINT PK_PHALUP PRIMARY KEY (ID, POMIARID)
+);

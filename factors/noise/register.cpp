@@ -1,18 +1,43 @@
 #include "factors/noise/register.h"
 
+#include "factors/noise/cards/noise_card_editors.h"
 #include "factors/noise/kinds.h"
 #include "factors/noise/panels/halas_fiz_panel.h"
+#include "factors/noise/printouts/noise_printouts.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kelm::noise {
 
+namespace {
+
+template <class Form> framework::CardPrintoutFactory wydruk() {
+    return [] { return std::make_unique<Form>(); };
+}
+
+} // namespace
+
 void registerNoise(framework::FamilyRegistry& r) {
+    using framework::CardVersions;
     r.registerKind(10, u"TCzynnikHalasFiz"_s, [] { return std::make_unique<TCzynnikHalasFiz>(); });
     r.registerKind(11, u"TCzynnikHalasInfraFiz"_s, [] { return std::make_unique<TCzynnikHalasInfraFiz>(); });
     r.registerKind(12, u"TCzynnikHalasUltraFiz"_s, [] { return std::make_unique<TCzynnikHalasUltraFiz>(); });
     r.registerPanelForm(u"TvofrmHalasFiz"_s, [] { return std::make_unique<TvofrmHalasFiz>(); });
+
+    // Audible noise: the card editors, their tables and the printouts by card version.
+    r.addCardEditor({30001, CardVersions::any(), u"TEdNoiseForm"_s, 33030101, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdNoiseForm>(parent); }});
+    r.addCardEditor({30004, CardVersions::any(), u"TEdNoiseUForm"_s, 33050101, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdNoiseUForm>(parent); }});
+    r.addCardTables({30001, u"PHALF"_s, u"PHALFP"_s});
+    r.addCardTables({30004, u"PHALU"_s, u"PHALUP"_s});
+    r.addCardPrintout({30001, CardVersions::upTo(1), u"TEdNoiseR1Form"_s, true, wydruk<TEdNoiseR1Form>()});
+    r.addCardPrintout({30001, CardVersions::exactly(2), u"TEdNoiseR2Form"_s, true, wydruk<TEdNoiseR2Form>()});
+    r.addCardPrintout({30001, CardVersions::atLeast(3), u"TEdNoiseR3Form"_s, true, wydruk<TEdNoiseR3Form>()});
+    r.addCardPrintout({30004, CardVersions::upTo(1), u"TEdNoiseUR1Form"_s, true, wydruk<TEdNoiseUR1Form>()});
+    r.addCardPrintout(
+        {30004, CardVersions::atLeast(2), u"TEdNoiseUR2Form"_s, true, wydruk<TEdNoiseUR2Form>()});
 }
 
 } // namespace kelm::noise

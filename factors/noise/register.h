@@ -7,7 +7,8 @@ class FamilyRegistry;
 
 namespace kelm::noise {
 
-// The harmful noise, infrasound and ultrasound kinds (types 10, 11, 12).
+// The harmful noise, infrasound and ultrasound kinds (types 10, 11, 12), the card editors and
+// printouts of harmful and onerous noise with their card tables.
 void registerNoise(framework::FamilyRegistry& Registry);
 
 } // namespace kelm::noise

@@ -55,16 +55,19 @@ protected:
     }
 };
 
-TEST_F(NoiseKinds, TheFamilyLacksOnlyItsCards) {
-    // The card editors and printouts of the family come with their own windows.
+TEST_F(NoiseKinds, TheFamilyLacksOnlyTheCardsStillToCome) {
+    // Harmful noise is complete; infrasound and ultrasound still lack their cards; the onerous
+    // noise cards wait for their kind, which is not part of the program yet.
     QStringList braki = FamilyRegistry::current().checkCompleteness();
     braki.sort();
-    EXPECT_EQ(braki, (QStringList{u"TCzynnikHalasFiz: brak edytora karty dla 30001"_s,
-                                  u"TCzynnikHalasFiz: brak wydruku karty dla 30001"_s,
+    const QString bezRodzaju = u": identyfikatory 30004 bez zarejestrowanego rodzaju"_s;
+    EXPECT_EQ(braki, (QStringList{u"PHALU/PHALUP"_s + bezRodzaju,
                                   u"TCzynnikHalasInfraFiz: brak edytora karty dla 30002"_s,
                                   u"TCzynnikHalasInfraFiz: brak wydruku karty dla 30002"_s,
                                   u"TCzynnikHalasUltraFiz: brak edytora karty dla 30003"_s,
-                                  u"TCzynnikHalasUltraFiz: brak wydruku karty dla 30003"_s}));
+                                  u"TCzynnikHalasUltraFiz: brak wydruku karty dla 30003"_s,
+                                  u"TEdNoiseUForm"_s + bezRodzaju, u"TEdNoiseUR1Form"_s + bezRodzaju,
+                                  u"TEdNoiseUR2Form"_s + bezRodzaju}));
     for (int type : {10, 11, 12})
         EXPECT_FALSE(FamilyRegistry::current().isStandIn(type)) << type;
     EXPECT_TRUE(FamilyRegistry::current().isStandIn(13)) << "onerous noise is not part of the program yet";
