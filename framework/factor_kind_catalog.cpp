@@ -19,7 +19,7 @@ constexpr std::u16string_view kOwn = u"TfrmListaWlasne";
 constexpr std::array<FactorKindInfo, kLiczbaTypowCzynnikow> kCatalog{{
     {0,  u"TCzynnikPyly",          {{25010, 25440}, kNone}, u"TfrmCzynnikiNaStanowisku", u"", kfDataPylow | kfSumaKrotnosci},
     {1,  u"TCzynnikPsych",         {one(20001), kNone},     kOnerous,  u"cbPsychPsychospol"},
-    {2,  u"TCzynnikChem",          {{100, 1999}, {8000, 9999}}, u"TfrmWybZwChem", u"", kfSumaKrotnosci},
+    {2,  u"TCzynnikChem",          {{100, 1999}, {8000, 9999}}, u"TfrmWybZwChem", u"", kfSumaKrotnosci | kfJednaWersjaKarty},
     {3,  u"TCzynnikMech",          {{2000, 2999}, kNone},   kPhysical, u"chlbMech"},
     {4,  u"TCzynnikBiol",          {{3000, 3998}, kNone},   u"TfrmWybZwBiol", u"", kfBezKartySzczeg},
     {5,  u"TCzynnikWybuch",        {one(4000), kNone},      kPhysical, u"cbWybuch"},
@@ -66,7 +66,7 @@ constexpr std::array<FactorKindInfo, kLiczbaTypowCzynnikow> kCatalog{{
     {46, u"TCzynnikPromPodczerw",  {one(50004), kNone},     kPhysical, u"cbPromPodczerw", kfWersjaWgDaty},
     {47, u"TCzynnikPromNadfiol",   {one(50005), kNone},     kPhysical, u"cbPromNadfiol", kfWersjaWgDaty},
     {48, u"TCzynnikPromLaser",     {one(50006), kNone},     kPhysical, u"cbPromLaser", kfWersjaWgDaty},
-    {49, u"TCzynnikWyslFiz",       {one(50003), kNone},     kOnerous,  u"cbWyslFiz", kfWersjaWgDaty},
+    {49, u"TCzynnikWyslFiz",       {one(50003), kNone},     kOnerous,  u"cbWyslFiz", kfWersjaWgDaty | kfKartaZZatrudnionymi},
     {50, u"TCzynnikMKlimUmiar",    {one(50007), kNone},     kOnerous,  u"cbMKlimUmiar"},
 }};
 

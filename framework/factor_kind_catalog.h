@@ -41,6 +41,11 @@ enum FactorKindFlag : unsigned {
     kfDataPylow = 64,
     // The measurements of the kind share a combined exposure kept by the kind's entry form.
     kfSumaKrotnosci = 128,
+    // The measurements of the kind measured in one session must follow one card version: a
+    // detail card is not opened while their dates fall into different regulation periods.
+    kfJednaWersjaKarty = 256,
+    // The detail card needs employees at the workstation (a combined grade of the groups).
+    kfKartaZZatrudnionymi = 512,
 };
 
 struct FactorKindInfo {

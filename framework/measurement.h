@@ -31,18 +31,38 @@ struct TAdmMetody {
 };
 
 // One collective protection means (DOchrZb) applied; Id -1 when typed and not yet in the
-// dictionary (looked up by name when stored). Listed under NazwaOchrZb.
+// dictionary (looked up by name when stored). Listed under NazwaOchrZb; IdGrupy is the factor
+// group it was chosen for (0 when read with a measurement).
 struct TvoRodzOchrZb {
     int Id = -1;
     QString NazwaOchrZb;
+    int IdGrupy = 0;
 };
 
-// One personal protection item: NowyKatalog true for the new catalogue DNewOchrOs (listed
-// under NazwaTyp), false for the old one DOchrOs (listed under Nazwa). Id -1: looked up by name.
+// One personal protection item: NowyKatalog true for the new catalogue DNewOchrOs, false for the
+// old one DOchrOs (the kind flag stored as OOchSesO.Wersja). Nazwa is the text the item is
+// listed under (for the old catalogue also its name); Id -1 for an item typed by the user, found
+// in its dictionary by name when stored. The other fields are the catalogue's columns: the old
+// catalogue's number, purpose, contraindications and validity date (as text, empty for none),
+// the new catalogue's certificate number, type name, parameters, marking, standards and
+// validity (1 valid, 0 not).
 struct TvoRodzOchrOsob {
     int Id = -1;
     QString Nazwa;
     bool NowyKatalog = true;
+    int IdGrup = 0;
+    QString NrDorw{};
+    QString Przeznacz{};
+    QString Przeciwsk{};
+    QString DataWaz{};
+    QString NrCertyf{};
+    QString NazwaTyp{};
+    QString ParamOchr{};
+    QString Znak{};
+    QString WymNorm{};
+    int Status = 1;
+    // The name the item is found by in its dictionary.
+    QString NazwaWSlowniku() const { return NowyKatalog && !NazwaTyp.isEmpty() ? NazwaTyp : Nazwa; }
 };
 
 // One risk-reduction method (OMetZmRyz): Rodz 0 individual, 1 collective. Listed under Nazwa.
@@ -51,6 +71,15 @@ struct TMetZmRyz {
     int Rodz = 1;
     QString Nazwa;
 };
+
+// The four lists of a measurement as stored for a session and factor.
+struct ListyPomiaru {
+    QList<TAdmMetody> Metody;
+    QList<TvoRodzOchrZb> OchrZb;
+    QList<TvoRodzOchrOsob> OchrOsob;
+    QList<TMetZmRyz> MetZmRyz;
+};
+ListyPomiaru CzytajListyPomiaru(db::Transaction& Tr, int IdSesji, int IdCzynn);
 
 // Copy groups of the general part of a measurement: which values each copy takes over.
 enum KopiaDanych : unsigned {

@@ -73,7 +73,9 @@ const QString kSeparator = u"--------------"_s;
 // The commands of the window that the program offers so far; the others stay disabled until
 // their dialogs exist.
 const QStringList& oferowanePolecenia() {
-    static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s};
+    static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s, u"bKopiuj"_s,  u"bWstaw"_s,
+                               u"bOchrony"_s,  u"bMetodyPomiaru"_s, u"bWypadki"_s, u"bUwagi"_s,
+                               u"bBadanie"_s,  u"bImport"_s};
     return l;
 }
 
@@ -253,6 +255,16 @@ void TfrmPomiar::FormCreate() {
     connect(bDanePom, &QPushButton::clicked, this, db::guard([this] { bDanePomClick(); }, this));
     connect(bWydrPPom, &QPushButton::clicked, this, db::guard([this] { bWydrPPomClick(); }, this));
     connect(bWydrSPom, &QPushButton::clicked, this, db::guard([this] { bWydrSPomClick(); }, this));
+    for (auto [b, polecenie] : std::initializer_list<std::pair<QPushButton*, void (TfrmPomiar::*)()>>{
+             {bKopiuj, &TfrmPomiar::bKopiujClick},
+             {bWstaw, &TfrmPomiar::bWstawClick},
+             {bOchrony, &TfrmPomiar::bOchronyClick},
+             {bMetodyPomiaru, &TfrmPomiar::bMetodyPomiaruClick},
+             {bWypadki, &TfrmPomiar::bWypadkiClick},
+             {bUwagi, &TfrmPomiar::bUwagiClick},
+             {bBadanie, &TfrmPomiar::bBadanieClick},
+             {bImport, &TfrmPomiar::bImportClick}})
+        connect(b, &QPushButton::clicked, this, db::guard([this, polecenie] { (this->*polecenie)(); }, this));
     connect(cbNastBad, &QCheckBox::clicked, this, db::guard([this] { cbNastBadClick(); }, this));
     connect(cbLab, qOverload<int>(&QComboBox::activated), this, db::guard([this] { cbLabClick(); }, this));
     connect(dtPomiar, &QDateEdit::dateChanged, this, db::guard([this] { dtPomiarChange(); }, this));
@@ -1155,18 +1167,57 @@ void TfrmPomiar::bDanePomClick() {
     ZapiszDaneOgolne(*M);
     if (Rodzaj) Rodzaj->ZczytajTabyDlaCzynnika(*M);
     // The measurement is committed before the editor works on it through its own connection; a
-    // failed store opens no editor.
-    if (!ZapiszPomiar(*M)) return;
+    // failed store opens no editor. A user who may only read the factor writes nothing.
+    // The measurements of a kind that must follow one card version are stored with it.
+    const unsigned Flagi = Rodzaj ? factorKindFlags(Rodzaj->ClassName()) : 0;
+    QList<TGenPomCzynnika*> Rodzaju;
+    if (Flagi & kfJednaWersjaKarty)
+        for (const auto& P : Sesja->Pomiary())
+            if (P.get() != M && P->DajCzynnik() && P->DajCzynnik()->ClassName() == Rodzaj->ClassName())
+                Rodzaju << P.get();
+    const bool Zapisane = db::guarded(
+        [&] {
+            db::Transaction Tr(core::DajBazeDanych());
+            for (TGenPomCzynnika* X : Rodzaju)
+                if (core::PelnePrawo(PrawoCzynnika(*X))) X->DBUpdatePom(Tr);
+            if (core::PelnePrawo(PrawoCzynnika(*M))) M->DBUpdatePom(Tr);
+            Tr.commit();
+        },
+        this);
+    if (!Zapisane) return;
+    const QList<const TGenPomCzynnika*> DoPorownania(Rodzaju.cbegin(), Rodzaju.cend());
+    if ((Flagi & kfJednaWersjaKarty) && NiejednoznaczneWersjeKart(DoPorownania, V)) {
+        ui::prompter().warning(
+            u"Ostrzeżenie"_s,
+            u" Niejednoznaczne metody pomiarowe \r dla czynników chemicznych występujących na "
+            u"danym stanowisku\r (daty pomiarów obejmują różne zakresy czasowe obowiązywania "
+            u"przepisów)"_s,
+            this);
+        return;
+    }
+    if ((Flagi & kfKartaZZatrudnionymi) && M->OcenaKomp == 0) {
+        ui::prompter().warning(
+            u"Ostrzeżenie"_s,
+            u" Dla czynnika - wysiłek fizyczny, \r nie można wprowadzić szczegółowych danych "
+            u"pomiarowych\r jeśli na stanowisku nie ma zatrudnionych pracowników."_s,
+            this);
+        return;
+    }
     if (EdytujKarte) EdytujKarte(M->Id, Sesja->ID, F, V);
 
     db::guarded(
         [&] {
             db::Transaction Tr(core::DajBazeDanych());
+            for (TGenPomCzynnika* X : Rodzaju) {
+                X->DajCzynnik()->DBReadDanePom(Sesja->ID, *X, Tr);
+                X->DBReadOgolne(Tr);
+            }
             if (Rodzaj) Rodzaj->DBReadDanePom(Sesja->ID, *M, Tr);
             M->DBReadOgolne(Tr);
             Tr.commit();
         },
         this);
+    if (!Rodzaju.isEmpty()) OdswiezChemPyly();
     PokazDaneOgolne(*M);
     if (Rodzaj) Rodzaj->UaktWartDopPom(*M);
     SprawdzNiepewnosc = true;

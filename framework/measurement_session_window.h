@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -107,6 +108,19 @@ public:
     // printed through the card dispatcher.
     void bWydrPPomClick();
     void bWydrSPomClick();
+    // The commands of the general page (measurement_session_commands.cpp).
+    void bKopiujClick();
+    void bWstawClick();
+    void bOchronyClick();
+    void bMetodyPomiaruClick();
+    void bWypadkiClick();
+    void bUwagiClick();
+    void bBadanieClick();
+    void bImportClick();
+    // Paste of the lists of the copied factor's measurement into C (the source rows are those
+    // stored for the copied session and factor).
+    void WstawOchrony(TGenPomCzynnika& C);
+    void WstawMetody(TGenPomCzynnika& C);
     void eDataClick();
     void eDataEnter();
     void eDataExit();
@@ -225,6 +239,21 @@ private:
         QPointer<QWidget> Wlasciciel;
     };
     QList<Pozyczony> m_pozyczone;
+    // What "Kopiuj" keeps for "Wstaw"; it lives as long as the window.
+    struct BuforKopii {
+        core::TDateTime DataPom = 0;
+        QString CzasEksp, ZrodloZagr, Kto, KodUp, NazwLab, Aparatura, OpisPracy, Miejsce;
+        std::optional<int> IdLab;
+        int IdPrac = -1;
+        int IdSesji = 0, IdCzynn = 0, WersjaKarty = 0;
+        QString NazwaCzynn;
+        QString Wypadki, InneNast;
+        int ChorZawod = 0;
+        QString Uwagi, Ident, UmotZmOceny, StopkaKartPom, PozUfnosc, Interpretacja;
+        float KosztPom = 0.0f;
+    } m_bufor;
+    // After a dialog of the measurement: its summary and grid column again.
+    void PoDialogu();
     QList<TZatrOsob> m_zatrudnieni;
     LiczbyZatrudnionych m_liczby;
     QString m_wprowadzonaData;

@@ -8,10 +8,11 @@
 
 #include "core/options.h"
 #include "core/program_state.h"
+#include "framework/column_map.h"
 #include "framework/factor_kind.h"
 #include "framework/session.h"
+#include "framework/session_dictionaries.h"
 #include "framework/workstation_factor.h"
-#include "framework/column_map.h"
 #include "platform/db/query.h"
 
 #include <QDateTime>
@@ -232,7 +233,7 @@ void TGenPomCzynnika::DBUpdateOchrOsob(db::Transaction& Tr) {
             IdO = idWgNazwy(Tr,
                             O.NowyKatalog ? u"SELECT Id FROM DNewOchrOs WHERE NazwaTyp = :Nazwa"_s
                                           : u"SELECT Id FROM DOchrOs WHERE Nazwa = :Nazwa"_s,
-                            O.Nazwa);
+                            O.NazwaWSlowniku());
         if (IdO == -1) continue;
         const int Wersja = O.NowyKatalog ? 1 : 0;
         db::Query& ins = Tr.prepared(u"INSERT INTO OOchSesO (IdSesji, IdCzynn, IdOchrOsob, Wersja) "
@@ -324,10 +325,13 @@ void TGenPomCzynnika::DBReadOgolne(db::Transaction& Tr) {
     m.read(q, *this);
 }
 
-void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
-    DBReadOgolne(Tr);
-    const db::Params klucz{{u"IdSes"_s, IdSesji()}, {u"IdCzynn"_s, DajIdCzynn()}};
-    Metody.clear();
+ListyPomiaru CzytajListyPomiaru(db::Transaction& Tr, int IdSesji, int IdCzynn) {
+    ListyPomiaru L;
+    QList<TAdmMetody>& Metody = L.Metody;
+    QList<TvoRodzOchrZb>& OchrZb = L.OchrZb;
+    QList<TvoRodzOchrOsob>& OchrOsob = L.OchrOsob;
+    QList<TMetZmRyz>& MetZmRyz = L.MetZmRyz;
+    const db::Params klucz{{u"IdSes"_s, IdSesji}, {u"IdCzynn"_s, IdCzynn}};
     {
         db::Query& q = Tr.prepared(u"SELECT m.ID, m.Symbol, m.Nazwa FROM OMetPSes o JOIN DMetPom m ON o.IdMet = m.ID "
                         "WHERE o.IdSesjaPom = :IdSes AND o.IdCzynn = :IdCzynn ORDER BY o.ID"_s);
@@ -336,7 +340,6 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
         while (q.next())
             Metody.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
     }
-    OchrZb.clear();
     {
         db::Query& q = Tr.prepared(u"SELECT d.Id, d.NazwaOchrZb FROM DOchrZb d JOIN OOchSesZ o ON o.IdOchrZb = d.Id "
                         "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn"_s);
@@ -345,24 +348,24 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
         while (q.next())
             OchrZb.append({q.value(0).toInt(), q.value(1).toString()});
     }
-    OchrOsob.clear();
-    {
-        db::Query& q = Tr.prepared(u"SELECT d.Id, d.NazwaTyp FROM DNewOchrOs d JOIN OOchSesO o ON o.IdOchrOsob = d.Id "
-                        "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn AND o.Wersja = 1"_s);
+    // New catalogue, then old; the group is that of the factor (0 here).
+    for (const auto& [sql, Nowy] :
+         {std::pair{u"SELECT d.Id, 0, d.NrCertyf, d.NazwaTyp, d.ParamOchr, d.Znak, "
+                    u"d.WymNorm, d.Status FROM DNewOchrOs d JOIN OOchSesO o ON "
+                    u"o.IdOchrOsob = d.Id WHERE o.IdSesji = :IdSes AND "
+                    u"o.IdCzynn = :IdCzynn AND o.Wersja = 1"_s,
+                    true},
+          std::pair{u"SELECT d.Id, 0, d.NrDorw, d.Nazwa, d.Przeznacz, d.Przeciwsk, "
+                    u"d.DataWaz FROM DOchrOs d JOIN OOchSesO o ON o.IdOchrOsob = d.Id "
+                    u"WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn AND "
+                    u"o.Wersja = 0"_s,
+                    false}}) {
+        db::Query& q = Tr.prepared(sql);
         q.bind(klucz);
         q.exec();
         while (q.next())
-            OchrOsob.append({q.value(0).toInt(), q.value(1).toString(), true});
+            OchrOsob.append(OchronaOsobZWiersza(q, Nowy));
     }
-    {
-        db::Query& q = Tr.prepared(u"SELECT d.Id, d.Nazwa FROM DOchrOs d JOIN OOchSesO o ON o.IdOchrOsob = d.Id "
-                        "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn AND o.Wersja = 0"_s);
-        q.bind(klucz);
-        q.exec();
-        while (q.next())
-            OchrOsob.append({q.value(0).toInt(), q.value(1).toString(), false});
-    }
-    MetZmRyz.clear();
     {
         db::Query q(
             Tr, u"SELECT m.Id, m.Rodz, m.Nazwa FROM OMetZmRyz m JOIN OMetZmRyzSes o ON m.Id = o.IdMetZmRyz "
@@ -372,6 +375,16 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
         while (q.next())
             MetZmRyz.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
     }
+    return L;
+}
+
+void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
+    DBReadOgolne(Tr);
+    ListyPomiaru L = CzytajListyPomiaru(Tr, IdSesji(), DajIdCzynn());
+    Metody = std::move(L.Metody);
+    OchrZb = std::move(L.OchrZb);
+    OchrOsob = std::move(L.OchrOsob);
+    MetZmRyz = std::move(L.MetZmRyz);
 }
 
 void UzupelnijPozUfnosc(TGenPomCzynnika& P, db::Transaction& Tr) {

@@ -259,4 +259,27 @@ bool DataPylowZmieniaParametry(const QDate& Nowa, const QDate& Stara) {
     return po(Nowa) != po(Stara);
 }
 
+bool PozUfnoscEdytowalna(int IdCzynn, int WersjaKarty, bool RyzykoCNP) {
+    if (!RyzykoCNP) return false;
+    struct Zakres {
+        int od, dO;
+    };
+    static constexpr Zakres kZakresy[] = {{0, 1999}, {8000, 9999}, {10100, 10700}, {25000, 30004}};
+    for (const Zakres& z : kZakresy)
+        if (IdCzynn >= z.od && IdCzynn <= z.dO) return true;
+    return IdCzynn == 30005 && WersjaKarty >= 2;
+}
+
+int DlugoscPozUfnosc(int IdCzynn) {
+    return IdCzynn == 30001 || IdCzynn == 30002 ? 512 : 250;
+}
+
+bool NiejednoznaczneWersjeKart(const QList<const TGenPomCzynnika*>& Pomiary, int V) {
+    for (const TGenPomCzynnika* X : Pomiary) {
+        const int W = X->DajWersjeKarty();
+        if (W != V && W != 0 && X->Mierzony == 1) return true;
+    }
+    return false;
+}
+
 } // namespace kelm::framework

@@ -154,4 +154,15 @@ bool DataOswietleniaNiezgodna(const QDate& DataSesji, const QDate& DataPom);
 // Dusts: exactly one of the two dates (null: none) is 2014-09-24 or later.
 bool DataPylowZmieniaParametry(const QDate& Nowa, const QDate& Stara);
 
+// The confidence-level statement of a measurement card: editable with the uncertainty option on
+// for chemical agents, vibration and lighting, dusts, noise, infrasound, ultrasound and nuisance
+// noise, and for nuisance infrasound from its second card version on.
+bool PozUfnoscEdytowalna(int IdCzynn, int WersjaKarty, bool RyzykoCNP);
+// Its length limit: 512 characters for noise and infrasound, 250 otherwise.
+int DlugoscPozUfnosc(int IdCzynn);
+
+// Whether measurements that must follow one card version (those measured in this session with a
+// version) have a version other than V: their methods are then ambiguous.
+bool NiejednoznaczneWersjeKart(const QList<const TGenPomCzynnika*>& Pomiary, int V);
+
 } // namespace kelm::framework

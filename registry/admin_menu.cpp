@@ -61,7 +61,7 @@ const QList<PrzyciskAdministracji>& przyciskiAdministracji() {
         {u"bTrescEtyk", u"Treści etykiet na kartach pomiarowych", 128, u""},
         {u"bKopiowanie", u"Kopiowanie danych o stanowisku", 256, u"RKOPDANERYZ"},
         {u"bDodLab", u"Dodawanie laboratoriów pomiarowych", 512, u"RDodLab"},
-        {u"bMetZmRyz", u"Własne metody zmniejszania ryzyka zawodowego", 4096, u""},
+        {u"bMetZmRyz", u"Własne metody zmniejszania ryzyka zawodowego", 4096, u"AOCHRONY"},
         {u"bDataWydr", u"Data wydruku", 0, u""},
         {u"bFormula", u"Formuła IV części Karty Bezpieczeństwa", 0, u""},
         {u"bTytSpraw", u"Tytuł sprawozdania (raportu)", 0, u""},

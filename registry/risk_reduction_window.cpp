@@ -117,6 +117,8 @@ void TfrmMetZmRyz::Wczytaj() {
 }
 
 void TfrmMetZmRyz::WykonajForm() {
+    // Without any right on the protection dictionaries the window is not offered.
+    if (core::Prawa().AOCHRONY == core::pdBrak) return;
     Wczytaj();
     exec();
 }

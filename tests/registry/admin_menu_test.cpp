@@ -32,9 +32,10 @@ namespace {
 
 TEST(AdminMenuRights, ButtonsOffByRights) {
     kelm::core::TPrawaDostepu none;
-    EXPECT_EQ(PrzyciskiAdministracjiWylaczone(none),
-              (QStringList{u"bDodChem"_s, u"bKrytMech"_s, u"bWlasnyCzynnik"_s, u"bKodyCzynnikow"_s, u"bWybuchy"_s,
-                           u"bPrzedzPrawd"_s, u"bKopiowanie"_s, u"bDodLab"_s}));
+    EXPECT_EQ(
+        PrzyciskiAdministracjiWylaczone(none),
+        (QStringList{u"bDodChem"_s, u"bKrytMech"_s, u"bWlasnyCzynnik"_s, u"bKodyCzynnikow"_s, u"bWybuchy"_s,
+                     u"bPrzedzPrawd"_s, u"bKopiowanie"_s, u"bDodLab"_s, u"bMetZmRyz"_s}));
     kelm::core::TPrawaDostepu readOnly;
     readOnly.ACZYN = 1;
     EXPECT_FALSE(PrzyciskiAdministracjiWylaczone(readOnly).contains(u"bKodyCzynnikow"_s))
