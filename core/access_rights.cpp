@@ -117,8 +117,9 @@ bool SprawdzPrawoZapisu(int Prawo, QWidget* Parent) {
 }
 
 const QStringList& PrawaMenuAdministracji() {
-    static const QStringList l{u"RDODCZYNCHEM"_s, u"RWlasneKRT"_s, u"RWlasneCzynn"_s, u"ACZYN"_s,
-                               u"ACZYNNOSCI"_s,   u"APRAWDOPOD"_s, u"RKOPDANERYZ"_s,  u"RDodLab"_s};
+    static const QStringList l{u"RDODCZYNCHEM"_s, u"RWlasneKRT"_s, u"RWlasneCzynn"_s,
+                               u"ACZYN"_s,        u"ACZYNNOSCI"_s, u"APRAWDOPOD"_s,
+                               u"RKOPDANERYZ"_s,  u"RDodLab"_s,    u"AOCHRONY"_s};
     return l;
 }
 
