@@ -23,7 +23,7 @@ TEST_F(SessionWindow, ASessionWithoutMeasurementsIsNotOpened) {
     kelm::test::PrompterGuard prompts;
     exec(
         u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data, moznaKas) VALUES (990001, :St, 'Pusta', '2024-01-01', 'T')"_s,
-        {{u"St"_s, kStanSesji}});
+        {{u"St"_s, kStan}});
     prompts->expectWarning(
         u" Pusta sesja! W chwili jej utworzenia ze stanowiskiem nie były związane żadne czynniki!"_s);
     window = std::make_unique<TfrmPomiar>();
@@ -80,7 +80,7 @@ TEST_F(SessionWindow, CodesWithPeriodsAndAWorkstationWithoutEmployees) {
 
     pracownik(990201, 1, QDate(2010, 1, 1));
     pracownik(990202, 2, QDate(2010, 1, 1));
-    w.CzytajZatrudnionych(kStanSesji, kelm::core::toDateTime(kDataSesji));
+    w.CzytajZatrudnionych(kStan, kelm::core::toDateTime(kDataSesji));
     kind->UstawOceny(2012, 3006, 9900, 9900, 0);
     EXPECT_EQ(ocenyGrup(), (std::array<int, 4>{20, 30, 0, 0}));
     EXPECT_EQ(ocenaLaczna(), 30);
@@ -176,7 +176,7 @@ TEST_F(SessionWindow, OkOfAUserWhoMayOnlyReadStoresNothing) {
     EXPECT_NE(r.result(), kelm::core::mrOk);
     r.Zakoncz(r.result());
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStanSesji}}).toInt(),
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(),
               0);
     EXPECT_EQ(s.Pomiary().front()->KtoWykonal, QString()) << "what was not stored is not kept";
 
@@ -314,7 +314,7 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     EXPECT_EQ(w.eKto->text(), u"Nowak"_s);
     const kelm::db::Params sesja{{u"S"_s, s.ID}};
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStanSesji}}).toInt(),
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(),
               0);
 
     // A failure that is no database error is shown as well.
@@ -323,7 +323,7 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     prompts->expectWarning(u"Błąd testowy zapisu"_s);
     w.bOK->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStanSesji}}).toInt(),
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(),
               0);
 
     w.bOK->click();
@@ -333,7 +333,7 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
               u"Nowak"_s);
     EXPECT_FLOAT_EQ(value(u"SELECT POZIOM FROM PTESTPOM WHERE IDSesjaPom = :S"_s, sesja).toFloat(), 83.0f);
     EXPECT_EQ(
-        value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStanSesji}})
+        value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStan}})
             .toInt(),
         1);
 }
@@ -418,7 +418,7 @@ TEST_F(SessionWindow, WhatIsSavedIsFoundAgainAfterReopening) {
     wybierz(u"Zawieszone ładunki"_s);
     EXPECT_EQ(r.eKto->text(), u"Anna Lis"_s);
     EXPECT_EQ(value(u"SELECT Uciazliwi + Zagrozeni FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s,
-                    {{u"St"_s, kStanSesji}})
+                    {{u"St"_s, kStan}})
                   .toInt(),
               0)
         << "grade 20 of a physical factor marks nobody";
@@ -588,7 +588,7 @@ protected:
         QList<int> l;
         kelm::db::Transaction tr(db());
         kelm::db::Query q(tr, u"SELECT Rok FROM OZatrudn WHERE IdStan = :St ORDER BY Rok"_s);
-        q.bind(u"St"_s, kStanSesji).exec();
+        q.bind(u"St"_s, kStan).exec();
         while (q.next())
             l << q.value(0).toInt();
         return l;
@@ -624,14 +624,14 @@ TEST_F(ExposedCounts, AnExistingYearKeepsItsHeadCountsAndAMissingOneTakesTheNigh
     pracownik(990702, 2, QDate(2010, 1, 1));                      // woman, not exposed
     pracownik(990703, 1, QDate(2010, 1, 1), QDate(2016, 12, 31)); // gone on the last day of 2016
     sesje({QDate(2015, 3, 10), QDate(2018, 5, 1)});
-    exec(u"INSERT INTO OZatrudn VALUES (:St, 2015, 7, 7, 7, 3, 0, 0)"_s, {{u"St"_s, kStanSesji}});
+    exec(u"INSERT INTO OZatrudn VALUES (:St, 2015, 7, 7, 7, 3, 0, 0)"_s, {{u"St"_s, kStan}});
     zapisz(QDate(2020, 6, 1));
     auto wiersz = [&](int rok) {
         kelm::db::Transaction tr(db());
         kelm::db::Query q(tr,
                           u"SELECT Mezczyzni, Kobiety, Mlodociani, Nocni, Zagrozeni, Uciazliwi FROM OZatrudn "
                           u"WHERE IdStan = :St AND Rok = :R"_s);
-        q.bind(u"St"_s, kStanSesji).bind(u"R"_s, rok).exec();
+        q.bind(u"St"_s, kStan).bind(u"R"_s, rok).exec();
         QList<int> l;
         if (q.next())
             for (int i = 0; i < 6; ++i)
