@@ -1,5 +1,7 @@
 #include "framework/examinations_dialog.h"
 
+#include "framework/session_dialog.h"
+
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -31,13 +33,6 @@ namespace kelm::framework {
 namespace {
 
 const QString kBrakWyboru = u"UWAGA: Na liście badań nie wybrano badania."_s;
-
-QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, int dlugosc) {
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(nazwa);
-    if (dlugosc > 0) e->setMaxLength(dlugosc);
-    return e;
-}
 
 } // namespace
 

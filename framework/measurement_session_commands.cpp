@@ -18,6 +18,7 @@
 #include "framework/methods_dialog.h"
 #include "framework/protection_dialog.h"
 #include "framework/session.h"
+#include "framework/session_dialog.h"
 #include "framework/session_dictionaries.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/error_display.h"
@@ -38,7 +39,6 @@ namespace kelm::framework {
 
 namespace {
 
-const QString kUwaga = u"Uwaga!"_s;
 const QString kKopiowanie = u"Kopiowanie danych"_s;
 
 bool uzupelnic(const QString& Tytul, const QString& Pytanie, QWidget* Okno) {

@@ -19,6 +19,7 @@
 #include "framework/family_registry.h"
 #include "framework/measurement.h"
 #include "framework/session.h"
+#include "framework/session_dialog.h"
 #include "framework/workstation.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/error_display.h"
@@ -104,13 +105,6 @@ core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QS
     b->setObjectName(nazwa);
     b->SetColor(kKolorPrzyciskow);
     return b;
-}
-
-QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, int dlugosc) {
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(nazwa);
-    if (dlugosc > 0) e->setMaxLength(dlugosc);
-    return e;
 }
 
 QPlainTextEdit* memo(QWidget* rodzic, const QString& nazwa) {

@@ -1,5 +1,7 @@
 #include "framework/methods_dialog.h"
 
+#include "framework/session_dialog.h"
+
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
@@ -25,7 +27,6 @@ namespace kelm::framework {
 
 namespace {
 
-const QString kUwaga = u"Uwaga!"_s;
 
 } // namespace
 

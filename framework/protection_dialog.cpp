@@ -1,5 +1,7 @@
 #include "framework/protection_dialog.h"
 
+#include "framework/session_dialog.h"
+
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
@@ -35,7 +37,6 @@ namespace kelm::framework {
 
 namespace {
 
-const QString kUwaga = u"Uwaga!"_s;
 const QString kJuzNaLiscie = u" Ochrona jest juz na liście ! "_s;
 
 QPlainTextEdit* memo(QWidget* rodzic, const QString& nazwa, int dlugosc) {
@@ -43,13 +44,6 @@ QPlainTextEdit* memo(QWidget* rodzic, const QString& nazwa, int dlugosc) {
     m->setObjectName(nazwa);
     if (dlugosc > 0) core::ograniczDlugosc(m, dlugosc);
     return m;
-}
-
-QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, int dlugosc) {
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(nazwa);
-    e->setMaxLength(dlugosc);
-    return e;
 }
 
 QListWidget* lista(QWidget* rodzic, const QString& nazwa) {

@@ -5,7 +5,9 @@
 // takes the result over (Zakoncz), so that tests can drive the two halves without a modal loop.
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QString>
 
 class QListWidget;
 class QListWidgetItem;
@@ -15,6 +17,17 @@ class TBitBtnWithColor;
 }
 
 namespace kelm::framework {
+
+// The title of the session dialogs' warnings.
+inline const QString kUwaga = QStringLiteral("Uwaga!");
+
+// An edit of the given name holding at most dlugosc characters (no limit at 0).
+inline QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, int dlugosc) {
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(nazwa);
+    if (dlugosc > 0) e->setMaxLength(dlugosc);
+    return e;
+}
 
 // The dialog of type T, made on first use over Rodzic and reused while it lives.
 template <typename T> T& DialogNaZadanie(QWidget* Rodzic) {

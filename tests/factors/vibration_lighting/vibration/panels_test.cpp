@@ -282,13 +282,14 @@ TEST_F(VibrationInSessionWindow, Version1CodesAndThePlaneClick) {
     kelm::test::PrompterGuard prompts;
     TSesjaPom& s = nowaSesja(QDate(2000, 5, 1));
     ASSERT_TRUE(s.Zapisz(db()));
-    TfrmPomiar& w = otworz(10200);
+    // The window is made anew by each opening: the commands follow the current one.
+    TfrmPomiar* w = &otworz(10200);
     TuffrmDrgOgln& o = TuffrmDrgOgln::Forma();
     EXPECT_EQ(o.eDopK->text(), u"0.1"_s);
     auto wpisz = [&](TPanelDrgan& f, const QString& data, const QString& wart) {
         Kody k{};
         f.PrzekazOcene = [&k](int M, int K, int KC, int Ml, kelm::core::TDateTime) { k = {M, K, KC, Ml}; };
-        w.eData->setText(data);
+        w->eData->setText(data);
         f.eWartZm->setText(wart);
         f.OnExiteWartZm();
         return k;
@@ -313,7 +314,7 @@ TEST_F(VibrationInSessionWindow, Version1CodesAndThePlaneClick) {
     EXPECT_EQ(k, (Kody{20, 30, 40, 40}));
     EXPECT_FALSE(o.eWartZm->isVisibleTo(o.gbV1));
 
-    otworz(10100);
+    w = &otworz(10100);
     TuffrmDrgKonc& h = TuffrmDrgKonc::Forma();
     EXPECT_EQ(wpisz(h, u"2011-04-15"_s, u"0.26"_s), (Kody{10, 20, 40, 40})) << "hand: exactly 1 is medium";
     EXPECT_EQ(wpisz(h, u"2011-04-15"_s, u"0.27"_s), (Kody{10, 30, 40, 40}));
