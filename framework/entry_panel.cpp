@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kelm::framework {
 
@@ -26,6 +28,23 @@ QDate dataPomiaruOkna() {
     const TfrmPomiar* o = frmPomiar();
     if (!o || !o->eData || o->eData->text().trimmed().isEmpty()) return {};
     return core::TryStrToDate(o->eData->text()).value_or(QDate());
+}
+
+QWidget* goraDol(QWidget* Rodzic, const QString& Nazwa, std::function<void(bool)> Klik) {
+    auto* w = new QWidget(Rodzic);
+    w->setObjectName(Nazwa);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    for (bool wGore : {true, false}) {
+        auto* b = new QToolButton(w);
+        b->setArrowType(wGore ? Qt::UpArrow : Qt::DownArrow);
+        b->setObjectName(Nazwa + (wGore ? QStringLiteral("Gora") : QStringLiteral("Dol")));
+        b->setFixedSize(16, 11);
+        QObject::connect(b, &QToolButton::clicked, w, [Klik, wGore] { Klik(wGore); });
+        l->addWidget(b);
+    }
+    return w;
 }
 
 } // namespace kelm::framework

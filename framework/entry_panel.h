@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -18,5 +19,8 @@ QLabel* etykietaPanelu(QWidget* Rodzic, const QString& Tekst, const QString& Naz
 // The date in the measurement-session window's date edit; null without a window, with an empty
 // edit or a text that is not a date.
 QDate dataPomiaruOkna();
+// An up-down pair of arrow buttons named after the control (<nazwa>Gora, <nazwa>Dol); klik gets
+// true for up.
+QWidget* goraDol(QWidget* Rodzic, const QString& Nazwa, std::function<void(bool)> Klik);
 
 } // namespace kelm::framework

@@ -36,6 +36,7 @@ namespace {
 constexpr RodzajHalasu kRodzaj = RodzajHalasu::HalasFiz;
 
 using framework::dataPomiaruOkna;
+using framework::goraDol;
 
 QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, bool tylkoOdczyt) {
     return framework::edycjaPanelu(rodzic, nazwa, tylkoOdczyt);
@@ -52,24 +53,6 @@ float liczba(const QLineEdit* e) {
 
 QString F(float x) {
     return core::FormatujLiczbeSingle(x);
-}
-
-// An up-down pair of buttons named after the control.
-QWidget* goraDol(QWidget* rodzic, const QString& nazwa, std::function<void(bool)> klik) {
-    auto* w = new QWidget(rodzic);
-    w->setObjectName(nazwa);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    for (bool wGore : {true, false}) {
-        auto* b = new QToolButton(w);
-        b->setArrowType(wGore ? Qt::UpArrow : Qt::DownArrow);
-        b->setObjectName(nazwa + (wGore ? u"Gora"_s : u"Dol"_s));
-        b->setFixedSize(16, 11);
-        QObject::connect(b, &QToolButton::clicked, w, [klik, wGore] { klik(wGore); });
-        l->addWidget(b);
-    }
-    return w;
 }
 
 framework::TfrmPomiar* okno() {

@@ -11,6 +11,7 @@
 #include "factors/vibration_lighting/rules/vibration_measurement_texts.h"
 #include "factors/vibration_lighting/rules/vibration_ratings.h"
 #include "factors/vibration_lighting/vibration/measurements.h"
+#include "framework/entry_panel.h"
 #include "framework/measurement_session_window.h"
 #include "framework/session.h"
 #include "platform/ui/prompter.h"
@@ -86,9 +87,7 @@ QString TPanelDrgan::czasEkspozycji() {
 }
 
 QDate TPanelDrgan::dataEdycji() {
-    const framework::TfrmPomiar* o = framework::frmPomiar();
-    if (!o || !o->eData || o->eData->text().trimmed().isEmpty()) return {};
-    return core::TryStrToDate(o->eData->text()).value_or(QDate());
+    return framework::dataPomiaruOkna();
 }
 
 QLineEdit* TPanelDrgan::edycja(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt) {
@@ -97,23 +96,6 @@ QLineEdit* TPanelDrgan::edycja(QWidget* Rodzic, const QString& Nazwa, bool Tylko
     e->setMaximumWidth(90);
     ustawTylkoOdczyt(e, TylkoOdczyt);
     return e;
-}
-
-QWidget* TPanelDrgan::goraDol(QWidget* Rodzic, const QString& Nazwa, std::function<void(bool)> Klik) {
-    auto* w = new QWidget(Rodzic);
-    w->setObjectName(Nazwa);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    for (bool wGore : {true, false}) {
-        auto* b = new QToolButton(w);
-        b->setArrowType(wGore ? Qt::UpArrow : Qt::DownArrow);
-        b->setObjectName(Nazwa + (wGore ? u"Gora"_s : u"Dol"_s));
-        b->setFixedSize(16, 11);
-        connect(b, &QToolButton::clicked, w, [Klik, wGore] { Klik(wGore); });
-        l->addWidget(b);
-    }
-    return w;
 }
 
 TPanelDrgan::TPanelDrgan(Drgania C, const Nazwy& N) : Czynnik(C) {
@@ -213,12 +195,12 @@ TPanelDrgan::Kalkulator TPanelDrgan::UtworzKalkulator(const QString& Nazwa, cons
     Kalkulator k{};
     g->addWidget(etykieta(p, EtykietaWart), 0, 0);
     g->addWidget(k.Wart = edycja(p, NazwaWart, false), 0, 1);
-    g->addWidget(k.udRownPoz = goraDol(p, u"udRownPoz"_s, [this](bool w) { udRownPozClick(w); }), 0, 2);
+    g->addWidget(k.udRownPoz = framework::goraDol(p, u"udRownPoz"_s, [this](bool w) { udRownPozClick(w); }), 0, 2);
     g->addWidget(etykieta(p, u"Czas ekspozycji  [min]:"_s), 1, 0);
     g->addWidget(eCzas = edycja(p, u"eCzas"_s, false), 1, 1);
     g->addWidget(etykieta(p, u"Dzienna ekspozycja na drgania [m/s^2]"_s), 2, 0);
     g->addWidget(k.Rown = edycja(p, NazwaRown, false), 2, 1);
-    g->addWidget(k.udPoz8h = goraDol(p, u"udPoz8h"_s, [this](bool w) { udPoz8hClick(w); }), 2, 2);
+    g->addWidget(k.udPoz8h = framework::goraDol(p, u"udPoz8h"_s, [this](bool w) { udPoz8hClick(w); }), 2, 2);
     g->addWidget(etykieta(p, u"Wartość dopuszcz."_s), 3, 1);
     g->addWidget(etykieta(p, u"Krotność "_s), 3, 3);
     g->addWidget(etykieta(p, u"kobiety i mężczyźni :"_s), 4, 0);

@@ -122,8 +122,6 @@ protected:
     // Value / limit as the panel shows it.
     static QString krotnosc(double Wart, double Limit);
     QLineEdit* edycja(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt);
-    // Up-down arrows named after the control.
-    QWidget* goraDol(QWidget* Rodzic, const QString& Nazwa, std::function<void(bool)> Klik);
     // The session window's exposure time (480 without the window).
     static QString czasEkspozycji();
     // The date of the window's date edit (empty without one).
