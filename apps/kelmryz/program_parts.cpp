@@ -8,6 +8,7 @@
 #include "factors/chemical/register.h"
 #include "factors/climate_load/microclimate_register.h"
 #include "factors/noise/register.h"
+#include "factors/vibration_lighting/lighting/register.h"
 #include "factors/vibration_lighting/vibration/register.h"
 #include "framework/family_registry.h"
 #include "output/preview_window.h"
@@ -27,6 +28,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     climate_load::registerMicroclimate(families);
     chemical::registerChemical(families);
     vibration::registerVibration(families);
+    lighting::registerLighting(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
 }

@@ -1,0 +1,119 @@
+-- Lighting: the two norm dictionaries of room, zone, task and activity types (read only by the
+-- program; each a tree stored level by level) and the measurement values of the five lighting
+-- factors, one row per measurement session and factor, keyed by the measurement's PCzynSes ID.
+-- The card editors add their own tables of readings.
+
+-- Room types of the lighting norm before 2004-11-09: smallest admissible mean illuminance [lx]
+-- and glare class (1..3); headings carry 0.
+CREATE TABLE DNDSOsw (
+  ID         INTEGER NOT NULL,
+  NazwaPom   VARCHAR(255),
+  DopNatz    FLOAT DEFAULT 0,
+  KlasaOlsn  INTEGER DEFAULT 0,
+  IdRodz     INTEGER DEFAULT 0,
+  Poziom     INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT PK_DNDSOsw PRIMARY KEY (ID)
+);
+CREATE INDEX IX_DNDSOsw_Poziom ON DNDSOsw (Poziom);
+
+-- Room, zone, task and activity types of the norm from 2004-11-09: required maintained
+-- illuminance of the task area [lx] and smallest colour rendering index Ra; headings carry 0.
+CREATE TABLE DNDSOsw1 (
+  ID         INTEGER NOT NULL,
+  NazwaPom   VARCHAR(255),
+  IdRodz     INTEGER DEFAULT 0,
+  Poziom     INTEGER DEFAULT 0 NOT NULL,
+  DopNatz    INTEGER DEFAULT 0,
+  WskOdBarw  INTEGER DEFAULT 0,
+  CONSTRAINT PK_DNDSOsw1 PRIMARY KEY (ID)
+);
+CREATE INDEX IX_DNDSOsw1_Poziom ON DNDSOsw1 (Poziom);
+
+-- Illuminance (10300).
+CREATE TABLE POswNatz (
+  ID             INTEGER NOT NULL,
+  IDSesjaPom     INTEGER NOT NULL,
+  IDCzynn        INTEGER NOT NULL,
+  IDPomiesz      INTEGER,
+  OswNatz        FLOAT,
+  WartDopOswN    FLOAT,
+  NrPlaszcz      INTEGER,
+  NazwaPlaszcz   VARCHAR(40),
+  NazwaPomiesz   VARCHAR(255),
+  OswNatzOt      FLOAT,
+  WartDopOswNOt  FLOAT,
+  Wersja         SMALLINT,
+  OswNatNP       FLOAT,
+  PozUfnosc      VARCHAR(250),
+  CONSTRAINT PK_POswNatz PRIMARY KEY (ID),
+  CONSTRAINT UQ_POswNatz UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- Uniformity of illuminance (10500).
+CREATE TABLE POswRown (
+  ID             INTEGER NOT NULL,
+  IDSesjaPom     INTEGER NOT NULL,
+  IDCzynn        INTEGER NOT NULL,
+  RodzPomieszR   SMALLINT,
+  OswRown        FLOAT,
+  WartDopOswR    FLOAT,
+  WartDopOswROt  FLOAT,
+  NrPlaszcz      INTEGER,
+  NazwaPlaszcz   VARCHAR(40),
+  OswRownOt      FLOAT,
+  OswRownNP      FLOAT,
+  Wersja         SMALLINT,
+  PozUfnosc      VARCHAR(250),
+  CONSTRAINT PK_POswRown PRIMARY KEY (ID),
+  CONSTRAINT UQ_POswRown UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- Glare (10400).
+CREATE TABLE POswOlsn (
+  ID             INTEGER NOT NULL,
+  IDSesjaPom     INTEGER NOT NULL,
+  IDCzynn        INTEGER NOT NULL,
+  IDPomiesz      INTEGER,
+  OswNatz        FLOAT,
+  KlasaOlsn      SMALLINT,
+  PlaOpr         SMALLINT,
+  TypOpr         SMALLINT,
+  KatOpr         SMALLINT,
+  OswOlsn        FLOAT,
+  WartDopOswO    FLOAT,
+  OswOlsnNP      FLOAT,
+  Wersja         SMALLINT,
+  PozUfnosc      VARCHAR(250),
+  CONSTRAINT PK_POswOlsn PRIMARY KEY (ID),
+  CONSTRAINT UQ_POswOlsn UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- Colour rendering (10700); RodzPomieszB holds a DNDSOsw1 ID in version 2.
+CREATE TABLE POswBarw (
+  ID             INTEGER NOT NULL,
+  IDSesjaPom     INTEGER NOT NULL,
+  IDCzynn        INTEGER NOT NULL,
+  RodzPomieszB   INTEGER,
+  OswBarw        FLOAT,
+  WartDopOswB    FLOAT,
+  NazwaPom       VARCHAR(255),
+  Wersja         SMALLINT,
+  CONSTRAINT PK_POswBarw PRIMARY KEY (ID),
+  CONSTRAINT UQ_POswBarw UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- Flicker and stroboscopic effects (10600); the luminaire columns belong to the card.
+CREATE TABLE POswTetn (
+  ID             INTEGER NOT NULL,
+  IDSesjaPom     INTEGER NOT NULL,
+  IDCzynn        INTEGER NOT NULL,
+  RodzMaszynT    SMALLINT,
+  TypOprawy      VARCHAR(30),
+  OprSel         CHAR(1),
+  OprZasil       CHAR(1),
+  OprStrob       CHAR(1),
+  OprZaplon      CHAR(1),
+  Wersja         SMALLINT,
+  CONSTRAINT PK_POswTetn PRIMARY KEY (ID),
+  CONSTRAINT UQ_POswTetn UNIQUE (IDSesjaPom, IDCzynn)
+);
