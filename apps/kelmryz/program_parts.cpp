@@ -7,6 +7,7 @@
 #include "core/small_windows.h"
 #include "factors/chemical/register.h"
 #include "factors/climate_load/microclimate_register.h"
+#include "factors/climate_load/static_monotony/register.h"
 #include "factors/noise/register.h"
 #include "factors/vibration_lighting/lighting/register.h"
 #include "factors/vibration_lighting/vibration/register.h"
@@ -26,6 +27,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     core::registerLogin();
     noise::registerNoise(families);
     climate_load::registerMicroclimate(families);
+    climate_load::registerStaticMonotony(families);
     chemical::registerChemical(families);
     vibration::registerVibration(families);
     lighting::registerLighting(families);

@@ -49,7 +49,52 @@ CREATE TABLE PMKlmUmiar (
   CONSTRAINT UQ_PMKlmUmiar UNIQUE (IdSesjaPom, IdCzynn)
 );
 
+-- Static load (30006): the time each worker group holds a posture [% of the shift] - men (M),
+-- women and juveniles (K), juvenile girls (D); per group forced categories 1 to 4, then
+-- unforced categories 1 and 2 - and the break time of the shift [min], kept by the card editor.
+CREATE TABLE PObcStat (
+  ID            INTEGER NOT NULL,
+  IDSESJAPOM    INTEGER,
+  IDCZYNN       INTEGER NOT NULL,
+  CZASW1M       FLOAT,
+  CZASW2M       FLOAT,
+  CZASW3M       FLOAT,
+  CZASW4M       FLOAT,
+  CZASN1M       FLOAT,
+  CZASN2M       FLOAT,
+  CZASW1K       FLOAT,
+  CZASW2K       FLOAT,
+  CZASW3K       FLOAT,
+  CZASW4K       FLOAT,
+  CZASN1K       FLOAT,
+  CZASN2K       FLOAT,
+  CZASW1D       FLOAT,
+  CZASW2D       FLOAT,
+  CZASW3D       FLOAT,
+  CZASW4D       FLOAT,
+  CZASN1D       FLOAT,
+  CZASN2D       FLOAT,
+  CZASPRZERWY   FLOAT DEFAULT 30,
+  CONSTRAINT PK_PObcStat PRIMARY KEY (ID),
+  CONSTRAINT UQ_PObcStat UNIQUE (IDSESJAPOM, IDCZYNN)
+);
+
+-- Monotony (30007): repetitions per shift of precision work, of operations up to 10 kg and of
+-- operations over 10 kg.
+CREATE TABLE PMonot (
+  ID            INTEGER NOT NULL,
+  IDSESJAPOM    INTEGER,
+  IDCZYNN       INTEGER NOT NULL,
+  LICZBAPOW1    INTEGER,
+  LICZBAPOW2    INTEGER,
+  LICZBAPOW3    INTEGER,
+  CONSTRAINT PK_PMonot PRIMARY KEY (ID),
+  CONSTRAINT UQ_PMonot UNIQUE (IDSESJAPOM, IDCZYNN)
+);
+
 -- A row belongs to the measurement (PCzynSes) whose ID it carries.
 ALTER TABLE PMKlmGrc ADD CONSTRAINT FK_PMKlmGrc_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID);
 ALTER TABLE PMKlmZim ADD CONSTRAINT FK_PMKlmZim_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID);
 ALTER TABLE PMKlmUmiar ADD CONSTRAINT FK_PMKlmUmiar_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID);
+ALTER TABLE PObcStat ADD CONSTRAINT FK_PObcStat_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+ALTER TABLE PMonot ADD CONSTRAINT FK_PMonot_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);

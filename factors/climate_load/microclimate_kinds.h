@@ -1,52 +1,23 @@
 #pragma once
 // The microclimate kinds: hot (type 44, factor 50001), cold (45, 50002) and moderate (50, 50007).
-// Each stands for one factor behind one check box of a factor list, keeps its measurements'
-// values in its own table through the measurement class's column map and leaves the
-// workstation's factor rows to the common OCzStan protocol; its entry panel is lent by a form
-// of panels/.
+// Each is one factor behind one check box (family_kind.h); its entry panel is lent by a form of
+// panels/.
 
+#include "factors/climate_load/family_kind.h"
 #include "factors/climate_load/microclimate_measurements.h"
-#include "framework/measurement_table.h"
-#include "framework/workstation_rows.h"
-
-#include <QAbstractButton>
 
 namespace kelm::climate_load {
 
-// The steps the three kinds share, apart from their measurement class and panel.
-template <class Pom> class TCzynnikMKlim : public framework::TRodzajZTabela<Pom> {
-    using Baza = framework::TRodzajZTabela<Pom>;
-
+// The microclimate kinds also answer for their check box's state and count one factor.
+template <class Pom> class TCzynnikMKlim : public TRodzajKlimObc<Pom> {
 public:
-    static constexpr int IdCzynnika = Pom::IdCzynnika;
-
-    void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override { Grupa = m_grupa; }
-
-    void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override {
-        framework::ZaznaczWgStanowiska(*this, St, IdCzynnika);
-    }
-    bool UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) override {
-        return this->PowiazCheckBox(Kontrolka)->isChecked();
-    }
     bool UzupCzynnStan(QObject*, QObject* CheckBox) override {
         return this->PowiazCheckBox(CheckBox)->isChecked();
     }
-    void UaktListeCzynnNaStan(framework::TStanowisko* St) override {
-        framework::UaktWgCheckBoxa(*this, St, IdCzynnika);
-    }
-    void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override {
-        framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
-    }
-    // The OCzStan rows of these kinds are the whole record: the framework builds their factors.
-    void DBReadCzynnNaStan(framework::TStanowisko*, db::Transaction&) override {}
     int DajLiczbeCzynn(QObject*) override { return 1; }
 
 protected:
-    TCzynnikMKlim(const QString& Klasa, QString Grupa)
-        : Baza(Klasa, Pom::Mapa()), m_grupa(std::move(Grupa)) {}
-
-private:
-    QString m_grupa;
+    TCzynnikMKlim(const QString& Klasa, QString Grupa) : TRodzajKlimObc<Pom>(Klasa, std::move(Grupa)) {}
 };
 
 class TCzynnikMKlimGrc : public TCzynnikMKlim<TPomCzynMKlimGrc> {
