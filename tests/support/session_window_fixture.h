@@ -7,6 +7,8 @@
 #include "framework/measurement_session_window.h"
 #include "support/test_env.h"
 
+#include <QListWidget>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace kelm::test {
@@ -37,6 +39,18 @@ protected:
         return *window;
     }
 
+    // The window showing the measurement of the factor (the measurements before it in the list
+    // are shown on the way).
+    framework::TfrmPomiar& otworz(int IdCzynn) {
+        framework::TfrmPomiar& w = otworz();
+        for (int i = 0; i < w.lbCzynniki->count(); ++i) {
+            w.lbCzynniki->setCurrentRow(i);
+            w.lbCzynnikiClick();
+            if (w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == IdCzynn) break;
+        }
+        EXPECT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == IdCzynn) << IdCzynn;
+        return w;
+    }
     std::unique_ptr<framework::TfrmPomiar> window;
 };
 

@@ -81,9 +81,9 @@ void TPanelOsw::czytaj(const std::function<void()>& f) {
     }
 }
 
-double TPanelOsw::liczba(const QLineEdit* e, bool Puste0) {
+double TPanelOsw::liczba(const QLineEdit* e) {
     const QString t = e->text().trimmed();
-    if (Puste0 && t.isEmpty()) return 0;
+    if (t.isEmpty()) return 0;
     const std::optional<double> v = core::TryStrToFloat(t);
     if (!v) throw BladFormatuOsw{const_cast<QLineEdit*>(e)};
     return *v;
@@ -130,6 +130,12 @@ void TPanelOsw::wierszePlaszczyzny(QGridLayout* Siatka, int Wiersz, const QStrin
     Nazwa->setObjectName(u"eNazwaPlaszcz"_s + Sufiks);
     Nazwa->setMaxLength(40);
     Nr->setText(u"1"_s);
+}
+
+QPushButton* TPanelOsw::przyciskWyboru(QWidget* Rodzic) {
+    auto* b = new QPushButton(u"Wybierz"_s, Rodzic);
+    b->setObjectName(u"bPom"_s);
+    return b;
 }
 
 QWidget* TPanelOsw::panelCNP(QWidget* Rodzic, const QString& Etykieta, const QString& NazwaEdycji,
@@ -199,7 +205,7 @@ TuffrmOswNatz::TuffrmOswNatz() : TPanelOsw(u"uffrmOswNatz"_s, u"Natęzenie oświ
         mNazwaPom->setReadOnly(true);
         mNazwaPom->setMaximumHeight(50);
         g->addWidget(mNazwaPom, 1, 0, 1, 3);
-        bPom = core::przycisk(p, u"bPom"_s, u"Wybierz"_s);
+        bPom = przyciskWyboru(p);
         connect(bPom, &QPushButton::clicked, this, [this] { bPomClick(); });
         g->addWidget(bPom, 1, 3);
         g->addWidget(opis(p, u"Pole zadania"_s), 2, 1);
@@ -265,18 +271,18 @@ void TuffrmOswNatz::CzytajPom(TPomCzynnikaOswNatz& P, bool Wyczysc) {
     czytaj([&] {
         if (!PanelWersji2(TPomCzynnikaOswNatz::Rodzaj, P.Wersja)) {
             const int Nr = int(liczba(eNrPlaszcz));
-            const float Zm = float(liczba(eWartZmOswNatz)), Dop = float(liczba(eWartDopOswNatz, true));
+            const float Zm = float(liczba(eWartZmOswNatz)), Dop = float(liczba(eWartDopOswNatz));
             P.NrPlaszcz = Nr;
             P.NazwaPlaszcz = eNazwaPlaszcz->text();
             P.OswNatz = Zm;
             P.WartDopOswN = Dop;
             return;
         }
-        const float Zm = Wyczysc ? 0.0f : float(liczba(eWartZmOswNatz01, true));
-        const float ZmOt = float(liczba(eWartZmOswNatzOt01, true));
-        const float Dop = Wyczysc ? 0.0f : float(liczba(eWartDopOswNatz01, true));
-        const float DopOt = float(liczba(eWartDopOswNatzOt01, true));
-        const float NP = float(liczba(edOswNatNP, true));
+        const float Zm = Wyczysc ? 0.0f : float(liczba(eWartZmOswNatz01));
+        const float ZmOt = float(liczba(eWartZmOswNatzOt01));
+        const float Dop = Wyczysc ? 0.0f : float(liczba(eWartDopOswNatz01));
+        const float DopOt = float(liczba(eWartDopOswNatzOt01));
+        const float NP = float(liczba(edOswNatNP));
         const int Nr = int(liczba(eNrPlaszcz01));
         P.OswNatz = Zm;
         P.OswNatzOt = ZmOt;
@@ -292,7 +298,7 @@ void TuffrmOswNatz::CzytajPom(TPomCzynnikaOswNatz& P, bool Wyczysc) {
 
 void TuffrmOswNatz::OnExiteWartZmOswNatz() {
     obsluz([this] {
-        const OcenaProsta r = OcenNatezenieV1(liczba(eWartZmOswNatz), liczba(eWartDopOswNatz, true));
+        const OcenaProsta r = OcenNatezenieV1(liczba(eWartZmOswNatz), liczba(eWartDopOswNatz));
         eKrotnOswNatz->setText(r.Krotnosc);
         Ocena(r.Kod);
     });
@@ -301,11 +307,11 @@ void TuffrmOswNatz::OnExiteWartZmOswNatz() {
 void TuffrmOswNatz::eWartZmOswNatz01Exit(QObject* Sender) {
     obsluz([this, Sender] {
         PanelNatezeniaV2 p;
-        p.OswNatz = liczba(eWartZmOswNatz01, true);
-        p.WartDop = liczba(eWartDopOswNatz01, true);
-        p.OswNatzOt = liczba(eWartZmOswNatzOt01, true);
-        p.WartDopOt = liczba(eWartDopOswNatzOt01, true);
-        p.Niepewnosc = liczba(edOswNatNP, true);
+        p.OswNatz = liczba(eWartZmOswNatz01);
+        p.WartDop = liczba(eWartDopOswNatz01);
+        p.OswNatzOt = liczba(eWartZmOswNatzOt01);
+        p.WartDopOt = liczba(eWartDopOswNatzOt01);
+        p.Niepewnosc = liczba(edOswNatNP);
         p.RyzykoCNP = opcjaCNP();
         const OcenaNatezeniaV2 r = OcenNatezenieV2(p);
         eKrotnOswNatz01->setText(r.KrotnoscZadania);
@@ -321,12 +327,12 @@ void TuffrmOswNatz::edOswNatNPExit() {
 }
 
 void TuffrmOswNatz::eWartDopOswNatz01Exit() {
-    obsluz([this] { ustaw(eWartDopOswNatzOt01, DajWartDopOtoczenia(int(liczba(eWartDopOswNatz01, true)))); });
+    obsluz([this] { ustaw(eWartDopOswNatzOt01, DajWartDopOtoczenia(int(liczba(eWartDopOswNatz01)))); });
 }
 
 void TuffrmOswNatz::bPomClick() {
     obsluz([this] {
-        const int Dop = IdPom == 10 ? 0 : int(liczba(eWartDopOswNatz01, true));
+        const int Dop = IdPom == 10 ? 0 : int(liczba(eWartDopOswNatz01));
         TfrmOswStan::Wynik W;
         if (!TfrmOswStan::Forma().WykonajForm(1, IdPom, Dop, W)) return;
         mNazwaPom->setPlainText(W.NazwaPom);
@@ -434,7 +440,7 @@ void TuffrmOswRown::CzytajPom(TPomCzynnikaOswRown& P, bool Wyczysc) {
     czytaj([&] {
         if (!PanelWersji2(TPomCzynnikaOswRown::Rodzaj, P.Wersja)) {
             const int Nr = int(liczba(eNrPlaszcz));
-            const float U = float(liczba(eWartZmOswRown)), Dop = float(liczba(eWartDopOswRown, true));
+            const float U = float(liczba(eWartZmOswRown)), Dop = float(liczba(eWartDopOswRown));
             const int Rodzaj = rgOswRownGrupa->checkedId();
             if (Rodzaj == 0 || Rodzaj == 1) P.RodzPomieszR = Rodzaj;
             P.NrPlaszcz = Nr;
@@ -444,9 +450,9 @@ void TuffrmOswRown::CzytajPom(TPomCzynnikaOswRown& P, bool Wyczysc) {
             return;
         }
         const int Nr = int(liczba(eNrPlaszcz01));
-        const float U = Wyczysc ? 0.0f : float(liczba(eRowPZ, true));
-        const float Dop = float(liczba(eWartDopRowPZ, true)), UOt = float(liczba(eRowPO, true));
-        const float DopOt = float(liczba(eWartDopRowPO, true)), NP = float(liczba(eOswRownNP, true));
+        const float U = Wyczysc ? 0.0f : float(liczba(eRowPZ));
+        const float Dop = float(liczba(eWartDopRowPZ)), UOt = float(liczba(eRowPO));
+        const float DopOt = float(liczba(eWartDopRowPO)), NP = float(liczba(eOswRownNP));
         P.NrPlaszcz = Nr;
         P.NazwaPlaszcz = eNazwaPlaszcz01->text();
         P.OswRown = U;
@@ -464,7 +470,7 @@ void TuffrmOswRown::OnClickRodzPom() {
 
 void TuffrmOswRown::OnExiteWartZmOswRown() {
     obsluz([this] {
-        const OcenaProsta r = OcenRownomiernoscV1(liczba(eWartZmOswRown), liczba(eWartDopOswRown, true));
+        const OcenaProsta r = OcenRownomiernoscV1(liczba(eWartZmOswRown), liczba(eWartDopOswRown));
         eKrotnOswRown->setText(r.Krotnosc);
         Ocena(r.Kod);
     });
@@ -473,11 +479,11 @@ void TuffrmOswRown::OnExiteWartZmOswRown() {
 void TuffrmOswRown::eRowExit(QObject* Sender) {
     obsluz([this, Sender] {
         PanelRownomiernosciV2 p;
-        p.OswRown = liczba(eRowPZ, true);
-        p.WartDop = liczba(eWartDopRowPZ, true);
-        p.OswRownOt = liczba(eRowPO, true);
-        p.WartDopOt = liczba(eWartDopRowPO, true);
-        p.Niepewnosc = liczba(eOswRownNP, true);
+        p.OswRown = liczba(eRowPZ);
+        p.WartDop = liczba(eWartDopRowPZ);
+        p.OswRownOt = liczba(eRowPO);
+        p.WartDopOt = liczba(eWartDopRowPO);
+        p.Niepewnosc = liczba(eOswRownNP);
         p.RyzykoCNP = opcjaCNP();
         const OcenaRownomiernosciV2 r = OcenRownomiernoscV2(p);
         if (Sender) {

@@ -40,9 +40,9 @@ protected:
     // Runs the reading of a panel: a text that is not a number ends it with core::Exception
     // carrying the message (the edit gets the focus).
     static void czytaj(const std::function<void()>& f);
-    // The number an edit shows; a text that is not one ends the handler (obsluz / czytaj). An
-    // empty text counts as 0 where Puste0 is set.
-    static double liczba(const QLineEdit* e, bool Puste0 = false);
+    // The number an edit shows (an empty edit counts as 0); a text that is not a number ends the
+    // handler (obsluz / czytaj).
+    static double liczba(const QLineEdit* e);
     static void ustaw(QLineEdit* e, float v);
     // The measurement window's part of an uncertainty check (see SkutekSprawdzeniaNiepewnosci).
     static void UstalSkutekNiepewnosci(bool ZKontrolki, bool Zaliczona);
@@ -53,6 +53,9 @@ protected:
     // eNrPlaszcz and eNazwaPlaszcz with the suffix.
     static void wierszePlaszczyzny(QGridLayout* Siatka, int Wiersz, const QString& Sufiks, QLineEdit*& Nr,
                                    QLineEdit*& Nazwa);
+    // The button "Wybierz" (bPom) of the room or task type: a plain button, which the session
+    // window leaves enabled with the page.
+    static QPushButton* przyciskWyboru(QWidget* Rodzic);
     // The uncertainty panel pCNP with its edit, under a label.
     QWidget* panelCNP(QWidget* Rodzic, const QString& Etykieta, const QString& NazwaEdycji,
                       QLineEdit*& Edycja);

@@ -133,8 +133,8 @@ void TuffrmOswOlsn::PokazPom(const TPomCzynnikaOswOlsn& P) {
 void TuffrmOswOlsn::CzytajPom(TPomCzynnikaOswOlsn& P, bool Wyczysc) {
     czytaj([&] {
         if (!PanelWersji2(TPomCzynnikaOswOlsn::Rodzaj, P.Wersja)) {
-            const float Natz = float(liczba(eWartNatzOswOlsn, true)), L = float(liczba(eWartZmOswOlsn));
-            const float Dop = float(liczba(eWartDopOswOlsn, true));
+            const float Natz = float(liczba(eWartNatzOswOlsn)), L = float(liczba(eWartZmOswOlsn));
+            const float Dop = float(liczba(eWartDopOswOlsn));
             P.OswNatz = Natz;
             P.KlasaOlsn = rgOswOlsnKlGrupa->checkedId() + 1;
             for (auto [Grupa, Pole] :
@@ -145,8 +145,8 @@ void TuffrmOswOlsn::CzytajPom(TPomCzynnikaOswOlsn& P, bool Wyczysc) {
             P.WartDopOswO = Dop;
             return;
         }
-        const float L = Wyczysc ? 0.0f : float(liczba(eWartZmLum, true));
-        const float Dop = float(liczba(eWartDopLum, true)), NP = float(liczba(eOswOlsnNP, true));
+        const float L = Wyczysc ? 0.0f : float(liczba(eWartZmLum));
+        const float Dop = float(liczba(eWartDopLum)), NP = float(liczba(eOswOlsnNP));
         P.OswOlsn = L;
         P.WartDopOswO = Dop;
         P.OswOlsnNP = NP;
@@ -156,7 +156,7 @@ void TuffrmOswOlsn::CzytajPom(TPomCzynnikaOswOlsn& P, bool Wyczysc) {
 void TuffrmOswOlsn::OcenV1() {
     const float Dop = DajLuminancjeDop();
     ustaw(eWartDopOswOlsn, Dop);
-    const OcenaProsta r = OcenOlsnienieV1(liczba(eWartZmOswOlsn, true), liczba(eWartDopOswOlsn, true));
+    const OcenaProsta r = OcenOlsnienieV1(liczba(eWartZmOswOlsn), liczba(eWartDopOswOlsn));
     eKrotnOswOlsn->setText(r.Krotnosc);
     Ocena(r.Kod);
 }
@@ -170,7 +170,7 @@ void TuffrmOswOlsn::OnExiteWartZmOswOlsn() {
 
 void TuffrmOswOlsn::OnExiteWartZmOswNatz() {
     obsluz([this] {
-        SrNatz = liczba(eWartNatzOswOlsn, true);
+        SrNatz = liczba(eWartNatzOswOlsn);
         OcenV1();
     });
 }
@@ -192,8 +192,8 @@ void TuffrmOswOlsn::rgOswOlsnKatClick() {
 
 void TuffrmOswOlsn::eWartZmLumExit(QObject* Sender) {
     obsluz([this, Sender] {
-        const OcenaOlsnieniaV2Wynik r = OcenOlsnienieV2(liczba(eWartZmLum, true), liczba(eWartDopLum, true),
-                                                        liczba(eOswOlsnNP, true), core::Opcje().RyzykoCNP);
+        const OcenaOlsnieniaV2Wynik r = OcenOlsnienieV2(liczba(eWartZmLum), liczba(eWartDopLum),
+                                                        liczba(eOswOlsnNP), core::Opcje().RyzykoCNP);
         eKrotnLum->setText(r.Krotnosc);
         Ocena(r.Kod);
         UstalSkutekNiepewnosci(Sender != nullptr, r.Zaliczona);
@@ -243,7 +243,7 @@ TuffrmOswBarw::TuffrmOswBarw() : TPanelOsw(u"uffrmOswBarw"_s, u"Wskaźnik oddawa
         mNazwaPom->setReadOnly(true);
         mNazwaPom->setMaximumHeight(50);
         g->addWidget(mNazwaPom, 1, 0, 1, 2);
-        bPom = core::przycisk(p, u"bPom"_s, u"Wybierz"_s);
+        bPom = przyciskWyboru(p);
         connect(bPom, &QPushButton::clicked, this, [this] { bPomClick(); });
         g->addWidget(bPom, 1, 2);
         g->addWidget(opisPanelu(p, u"Wyznaczona wartość wskaźnika oddawania barw Ra"_s), 2, 0);
@@ -291,7 +291,7 @@ void TuffrmOswBarw::PokazPom(const TPomCzynnikaOswBarw& P) {
 void TuffrmOswBarw::CzytajPom(TPomCzynnikaOswBarw& P, bool Wyczysc) {
     czytaj([&] {
         if (!PanelWersji2(TPomCzynnikaOswBarw::Rodzaj, P.Wersja)) {
-            const float Ra = float(liczba(eWartZmOswBarw)), Dop = float(liczba(eWartDopOswBarw, true));
+            const float Ra = float(liczba(eWartZmOswBarw)), Dop = float(liczba(eWartDopOswBarw));
             if (rgOswBarwGrupa->checkedId() >= 0) P.RodzPomieszB = rgOswBarwGrupa->checkedId();
             P.OswBarw = Ra;
             P.WartDopOswB = Dop;
@@ -301,7 +301,7 @@ void TuffrmOswBarw::CzytajPom(TPomCzynnikaOswBarw& P, bool Wyczysc) {
             P.OswBarw = 0;
             P.WartDopOswB = 0;
         } else {
-            const float Ra = float(liczba(eWyznRa, true)), Dop = float(liczba(eWymRa, true));
+            const float Ra = float(liczba(eWyznRa)), Dop = float(liczba(eWymRa));
             P.OswBarw = Ra;
             P.WartDopOswB = Dop;
             P.RodzPomieszB = IdPom;
@@ -317,7 +317,7 @@ void TuffrmOswBarw::OnClickRodzPomB() {
 
 void TuffrmOswBarw::OnExiteWartZmOswBarw() {
     obsluz([this] {
-        const OcenaProsta r = OcenBarwyV1(liczba(eWartZmOswBarw, true), liczba(eWartDopOswBarw, true));
+        const OcenaProsta r = OcenBarwyV1(liczba(eWartZmOswBarw), liczba(eWartDopOswBarw));
         eKrotnOswBarw->setText(r.Krotnosc);
         Ocena(r.Kod);
     });

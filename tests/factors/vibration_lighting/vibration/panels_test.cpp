@@ -166,18 +166,6 @@ protected:
                  {{u"Id"_s, id}, {u"St"_s, kStan}});
         }
     }
-    // The window showing the measurement of the factor (the other factor's measurement is shown
-    // on the way).
-    TfrmPomiar& otworz(int IdCzynn) {
-        TfrmPomiar& w = SessionWindowOn::otworz();
-        for (int i = 0; i < w.lbCzynniki->count(); ++i) {
-            w.lbCzynniki->setCurrentRow(i);
-            w.lbCzynnikiClick();
-            if (w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == IdCzynn) break;
-        }
-        EXPECT_EQ(w.BiezPomiar->DajIdCzynn(), IdCzynn);
-        return w;
-    }
     // Types a later-version value into the form with the window's date edit and returns the codes.
     static Kody wpisz01(TPanelDrgan& f, const QString& Data, const QString& Wart) {
         Kody k{};
