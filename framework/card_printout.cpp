@@ -65,6 +65,47 @@ QDate data(const db::Dataset& Ds, const QString& Pole) {
 
 } // namespace
 
+void UstawNumerStrony(report::Label& Etykieta, int Srodek, int Prawa) {
+    const core::ProgramOptions& o = core::Opcje();
+    const core::NumerStrony n = core::UstawNumerStrony(Srodek, Prawa, o.NrStrJust, o.NumStr);
+    Etykieta.setCaption({});
+    if (n.Przesun) {
+        // The number is centred on, or ends at, the given position.
+        Etykieta.setLeft(n.Alignment & Qt::AlignRight ? n.Left - Etykieta.width()
+                                                      : n.Left - Etykieta.width() / 2);
+        Etykieta.setAlignment(n.Alignment);
+    }
+}
+
+void WypelnijBlokFirmy(const core::TDataMod::Firma& F, report::Label& Nazwa, report::Label& Adres,
+                       report::Label& Tel, report::Label& Nip) {
+    Nazwa.setCaption(F.SKROTNAZWA);
+    Adres.setCaption(F.KODPOCZ + u" "_s + F.MIEJSCOW + u", "_s + F.ADRES);
+    Tel.setCaption(u"tel. "_s + F.TELEFON + u"\n\r"_s + u"fax "_s + F.FAX);
+    Nip.setCaption(u"NIP : "_s + F.NIP + u"\n\r"_s + u"Regon : "_s + F.NRREGON);
+}
+
+bool ZaladujLogo(report::Image& Obraz, const QString& Plik, double Lewo, double Wys, bool Waskie,
+                 QWidget* parent) {
+    const QString sciezka = core::DajSciezkeLogo(Plik);
+    if (!Obraz.loadFile(sciezka)) {
+        ui::prompter().message(u"Brak pliku ze znakiem firmowym w następującej lokalizacji :\r\n"_s + sciezka,
+                               parent);
+        return false;
+    }
+    const double szer = Waskie ? 115 : 200;
+    Obraz.setGeometry(Lewo, 0, szer, Wys);
+    const QSize s = Obraz.image().size();
+    if (s.width() > szer || s.height() > Wys) {
+        const QRect r = core::DopasujLogo(Obraz.image(), Waskie);
+        Obraz.setGeometry(Lewo + r.left(), r.top(), r.width(), r.height());
+        Obraz.setMode(report::Image::Mode::Stretch);
+    } else {
+        Obraz.setMode(report::Image::Mode::Normal);
+    }
+    return true;
+}
+
 TRepForm::TRepForm() {
     QuickReport.setPageSize(report::PageSize::A4);
     QuickReport.setOrientation(report::Orientation::Portrait);
@@ -396,14 +437,7 @@ void TRepForm::przedWydrukiem(QWidget* parent) {
     qrNrKartyPom->setCaption({});
     UstawEtykieteWartosci();
     UstawTytulKarty();
-    const core::NumerStrony n = core::UstawNumerStrony(357, 715, o.NrStrJust, o.NumStr);
-    qrlStr->setCaption({});
-    if (n.Przesun) {
-        // The number is centred on, or ends at, the given position.
-        qrlStr->setLeft(n.Alignment & Qt::AlignRight ? n.Left - qrlStr->width()
-                                                     : n.Left - qrlStr->width() / 2);
-        qrlStr->setAlignment(n.Alignment);
-    }
+    UstawNumerStrony(*qrlStr, 357, 715);
     qrlStopkaOg->setCaption(o.StopkaOg);
     qrlTytSpraw->setCaption(core::DataMod() ? core::DataMod()->qryTytSpraw() : QString());
     PrimaryChild->setEnabled(false);
@@ -425,28 +459,10 @@ void TRepForm::blokLogo(QWidget* parent) {
     }
     auto laduj = [&](report::Image* obraz, const QString& plik, double lewo) {
         obraz->clearImage();
-        if (plik.trimmed().isEmpty()) return;
-        const QString sciezka = core::DajSciezkeLogo(plik);
-        if (!obraz->loadFile(sciezka)) {
-            ui::prompter().message(
-                u"Brak pliku ze znakiem firmowym w następującej lokalizacji :\r\n"_s + sciezka, parent);
-            return;
-        }
-        obraz->setGeometry(lewo, 0, 115, wys);
-        const QSize s = obraz->image().size();
-        if (s.width() > 115 || s.height() > wys) {
-            const QRect r = core::DopasujLogo(obraz->image(), true);
-            obraz->setGeometry(lewo + r.left(), r.top(), r.width(), r.height());
-            obraz->setMode(report::Image::Mode::Stretch);
-        } else {
-            obraz->setMode(report::Image::Mode::Normal);
-        }
+        if (!plik.trimmed().isEmpty()) ZaladujLogo(*obraz, plik, lewo, wys, true, parent);
     };
     if (f) {
-        qrSkrotNazwa->setCaption(f->SKROTNAZWA);
-        qrAdres->setCaption(f->KODPOCZ + u" "_s + f->MIEJSCOW + u", "_s + f->ADRES);
-        qrTel->setCaption(u"tel. "_s + f->TELEFON + u"\n\r"_s + u"fax "_s + f->FAX);
-        qrNip->setCaption(u"NIP : "_s + f->NIP + u"\n\r"_s + u"Regon : "_s + f->NRREGON);
+        WypelnijBlokFirmy(*f, *qrSkrotNazwa, *qrAdres, *qrTel, *qrNip);
         laduj(qrLogo, f->PLIKLOGO, 3);
     }
     const bool lab = m_idLab != 0 && o.LogoLab == 2;

@@ -10,6 +10,7 @@
 // Made by the card dispatcher (card_dispatch.h) for one card: DrukujKartePom sets Primary for
 // the full or short printout and runs DrukujKarte.
 
+#include "core/data_mod.h"
 #include "framework/card_printout_texts.h"
 #include "platform/db/dataset.h"
 #include "platform/report/report.h"
@@ -27,6 +28,19 @@ class TfrmPodglad;
 }
 
 namespace kelm::framework {
+
+// Shared parts of the report headers and footers.
+// Empties the page-number label and, with page numbering on, centres it at Srodek or ends it at
+// Prawa (by the numbering options).
+void UstawNumerStrony(report::Label& Etykieta, int Srodek, int Prawa);
+// The firm block: short name, address, telephone and fax, tax and statistical numbers.
+void WypelnijBlokFirmy(const core::TDataMod::Firma& F, report::Label& Nazwa, report::Label& Adres,
+                       report::Label& Tel, report::Label& Nip);
+// Loads the logo file Plik (from the logo folder) into its box at Lewo: 115 x Wys when Waskie,
+// else 200 x Wys. A picture that fits is drawn as it is, a larger one is fitted and stretched.
+// A file that cannot be loaded is told through the prompter and false returned.
+bool ZaladujLogo(report::Image& Obraz, const QString& Plik, double Lewo, double Wys, bool Waskie,
+                 QWidget* parent);
 
 class TRepForm {
 public:

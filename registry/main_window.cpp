@@ -74,6 +74,11 @@ const QStringList& dostepneKomendy() {
     return l;
 }
 
+PolecenieKarty& polecenieKarty() {
+    static PolecenieKarty p;
+    return p;
+}
+
 // The popup items that run a button's command follow that button.
 const QList<QPair<QString, QString>>& pozycjeMenuPrzyciskow() {
     static const QList<QPair<QString, QString>> l{
@@ -333,6 +338,7 @@ void TfrmStanowiska::FormCreate() {
     connect(miZmienSes, &QAction::triggered, this, db::guard([this] { miZmienSesClick(); }, this));
     connect(bDanePomiarowe, &QPushButton::clicked, this, db::guard([this] { bDanePomiaroweClick(); }, this));
     connect(miEdytujSes, &QAction::triggered, this, db::guard([this] { bDanePomiaroweClick(); }, this));
+    connect(bKartBezp, &QPushButton::clicked, this, db::guard([this] { bKartBezpClick(); }, this));
     connect(PokazCharStan, &QAction::triggered, this, db::guard([this] { PokazCharStanClick(); }, this));
     connect(ModyfCharStan, &QAction::triggered, this, db::guard([this] { ModyfCharStanClick(); }, this));
     connect(bCzynniki, &QPushButton::clicked, this, db::guard([this] { bCzynnikiClick(); }, this));
@@ -406,7 +412,8 @@ void TfrmStanowiska::UstawPrzyciski() {
     m_wylaczonePrawami = PrzyciskiWylaczonePrzezPrawa(core::Prawa());
     const QStringList& dostepne = dostepneKomendy();
     auto wlaczony = [&](const QString& nazwa) {
-        return dostepne.contains(nazwa) && !m_wylaczonePrawami.contains(nazwa);
+        const bool jest = dostepne.contains(nazwa) || (nazwa == u"bKartBezp"_s && polecenieKarty());
+        return jest && !m_wylaczonePrawami.contains(nazwa);
     };
     for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));
     for (const auto& [pozycja, przycisk] : pozycjeMenuPrzyciskow())
@@ -719,6 +726,14 @@ void TfrmStanowiska::bDanePomiaroweClick() {
     Odswiez();
 }
 
+void TfrmStanowiska::bKartBezpClick() {
+    if (!polecenieKarty() || !SprawdzStanowisko() || !BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s);
+    if (!Sesja) return;
+    WZablokowanym(St->Id, [&] { polecenieKarty()(St, Sesja); });
+}
+
 void TfrmStanowiska::bCzynnikiClick() {
     if (!SprawdzStanowisko() || !BiezStanowisko()) return;
     framework::TStanowisko* St = BiezStanowisko();
@@ -956,6 +971,10 @@ void TfrmStanowiska::UsunTabTemp() {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void UstawPolecenieKarty(PolecenieKarty Polecenie) {
+    polecenieKarty() = std::move(Polecenie);
+}
 
 void registerStanowiska() {
     core::windowRegistry().add(u"TfrmStanowiska"_s, [] { return new TfrmStanowiska(); });

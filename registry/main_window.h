@@ -75,6 +75,8 @@ public:
     void bUsunCzynnClick();
     // Opens the measurement-session window on the selected session under the workstation lock.
     void bDanePomiaroweClick();
+    // Opens the card print dialog for the workstation and the selected session under the lock.
+    void bKartBezpClick();
     void PokazCharStanClick();
     void ModyfCharStanClick();
 
@@ -182,6 +184,12 @@ private:
     bool m_geometriaZapisana = false;
     QStringList m_wylaczonePrawami;
 };
+
+// The command of the "Karta " button, installed by the workstation cards: the card print dialog
+// for the workstation and session (run under the workstation lock). Without one the button stays
+// disabled.
+using PolecenieKarty = std::function<void(framework::TStanowisko*, framework::TSesjaPom*)>;
+void UstawPolecenieKarty(PolecenieKarty Polecenie);
 
 // Registers the main window as the first start-up window.
 void registerStanowiska();

@@ -1,5 +1,6 @@
 #include "apps/kelmryz/program_parts.h"
 
+#include "cards/card_print_dialog.h"
 #include "core/data_mod.h"
 #include "core/login_window.h"
 #include "core/main_data.h"
@@ -33,6 +34,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     lighting::registerLighting(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
+    cards::registerKartBezpDruk();
 }
 
 } // namespace kelm::app

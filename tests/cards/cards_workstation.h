@@ -1,0 +1,27 @@
+#pragma once
+// A database copy with the noise and chemical families registered and one workstation
+// "Szlifiernia" (no factors yet), the base of the workstation-card tests.
+
+#include "factors/chemical/register.h"
+#include "factors/noise/register.h"
+#include "framework/prevention.h"
+#include "support/family_workstation.h"
+
+namespace kelm::test {
+
+class CardsWorkstation : public FamilyWorkstation {
+protected:
+    void registerFamily(framework::FamilyRegistry& Registry) override {
+        noise::registerNoise(Registry);
+        chemical::registerChemical(Registry);
+    }
+    // The kind of technical action recommended for a factor of the session.
+    static void rodzajDzialania(framework::TSesjaPom& s, int IdCzynn, const QString& Rodzaj) {
+        db::Transaction tr(db());
+        for (framework::TZalecProfTech& z : s.DajProfilaktyke(tr).Zalecenia)
+            if (z.DajIdCzynn() == IdCzynn) z.RodzDzial = Rodzaj;
+        tr.commit();
+    }
+};
+
+} // namespace kelm::test
