@@ -228,4 +228,151 @@ void TPomCzynnikaHalasUltraFiz::ObliczKrotn() {
     framework::UstawKrotnosci(*this, KrotnosciHalasUltra(*this));
 }
 
+// ---------------------------------------------------------------------------------------
+// The factor of the onerous kinds with its room type
+
+THalasSpecCzynnik::THalasSpecCzynnik(const framework::TGenSpecCzynnik& Z, int Typ,
+                                     framework::TStanowisko* NaStanowisku)
+    : TGenSpecCzynnik(Z.ID, Z.Kod, Z.Nazwa, NaStanowisku, Z.Czynnik, Z.IdGrupy, Z.GrupaDostep, Z.Typ),
+      TypPom(Typ) {}
+
+std::unique_ptr<framework::TGenSpecCzynnik>
+THalasSpecCzynnik::Klonuj(framework::TStanowisko* NaStanowisko) const {
+    return std::make_unique<THalasSpecCzynnik>(*this, TypPom, NaStanowisko);
+}
+
+QString THalasSpecCzynnik::DajOpisPomieszcz() const {
+    if (ID == int(RodzajHalasu::HalasUc)) return OpisPomieszczeniaHalasUc(TypPom);
+    if (ID == int(RodzajHalasu::HalasInfraUc)) return OpisPomieszczeniaInfraUc(TypPom);
+    return {};
+}
+
+int TypPomieszczenia(const framework::TGenSpecCzynnik* Spec) {
+    const auto* h = dynamic_cast<const THalasSpecCzynnik*>(Spec);
+    return h ? h->TypPom : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Onerous noise
+
+TPomCzynnikaHalasUc::TPomCzynnikaHalasUc(framework::TSesjaPom* S,
+                                         std::unique_ptr<framework::TGenSpecCzynnik> Spec)
+    : TGenPomCzynnika(S, std::move(Spec)),
+      DaneHalasUc(NowyHalasUc(dataSesji(S), TypPomieszczenia(SpecCzynnik.get()))) {}
+
+const ColumnMap<TPomCzynnikaHalasUc>& TPomCzynnikaHalasUc::Mapa() {
+    using P = TPomCzynnikaHalasUc;
+    static const ColumnMap<P> mapa = ColumnMap<P>(u"PHalU"_s)
+                                         .real(u"ZmPoz"_s, &P::ZmPoz)
+                                         .real(u"DopPoz"_s, &P::DopPoz)
+                                         .real(u"ZmSzcz"_s, &P::ZmSzcz)
+                                         .real(u"DopSzcz"_s, &P::DopSzcz)
+                                         .real(u"ZmMaks"_s, &P::ZmMaks)
+                                         .real(u"DopMaks"_s, &P::DopMaks)
+                                         .integer(u"RodzPomieszcz"_s, &P::TypPom)
+                                         .real(u"DOPSZCZKM"_s, &P::DopSzczKM)
+                                         .real(u"DOPMAKSKM"_s, &P::DopMaksKM)
+                                         .real(u"CNP"_s, &P::CNP)
+                                         .integer(u"WERSJA"_s, &P::Wersja)
+                                         .real(u"ZmPozNP"_s, &P::ZmPozNP)
+                                         .real(u"ZmSzczNP"_s, &P::ZmSzczNP)
+                                         .real(u"ZmMaksNP"_s, &P::ZmMaksNP)
+                                         .text(u"PozUfnosc"_s, &P::PozUfnosc);
+    return mapa;
+}
+
+void TPomCzynnikaHalasUc::UaktLimity(int TypPomieszczenia) {
+    UaktLimityHalasUc(*this, TypPomieszczenia);
+}
+
+QString TPomCzynnikaHalasUc::DajZnakNiepewnosci() const {
+    return ZnakNiepewnosci(Rodzaj, Wersja);
+}
+
+namespace {
+TekstyHalasUc tekstyUc(const TPomCzynnikaHalasUc& P) {
+    return TekstyHalasUc{P, core::Opcje().RyzykoCNP};
+}
+} // namespace
+
+QString TPomCzynnikaHalasUc::DajNazweParamIJedn() const {
+    return TekstyHalasUc::NazwaParamIJedn();
+}
+QString TPomCzynnikaHalasUc::DajWynikTytul() const {
+    return TekstyHalasUc::WynikTytul();
+}
+QString TPomCzynnikaHalasUc::DajWynikPom() const {
+    return tekstyUc(*this).WynikPom();
+}
+QString TPomCzynnikaHalasUc::DajWynikNDS() const {
+    return tekstyUc(*this).WynikNDS();
+}
+QString TPomCzynnikaHalasUc::DajWynikKrotn() const {
+    return tekstyUc(*this).WynikKrotn();
+}
+QString TPomCzynnikaHalasUc::DajWynikPomRap() const {
+    return tekstyUc(*this).WynikPomRap();
+}
+QString TPomCzynnikaHalasUc::DajZbWynikPomRap() const {
+    return tekstyUc(*this).ZbWynikPomRap();
+}
+
+float TPomCzynnikaHalasUc::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {
+    return noise::DajMaxKrotnGrup(static_cast<const DaneHalasUc&>(*this), flagi(M, K, KC, Ml));
+}
+
+void TPomCzynnikaHalasUc::ObliczKrotn() {
+    framework::UstawKrotnosci(*this, KrotnosciHalasUc(*this));
+}
+
+// ---------------------------------------------------------------------------------------
+// Onerous infrasound
+
+TPomCzynnikaHalasInfraUc::TPomCzynnikaHalasInfraUc(framework::TSesjaPom* S,
+                                                   std::unique_ptr<framework::TGenSpecCzynnik> Spec)
+    : TGenPomCzynnika(S, std::move(Spec)),
+      DaneHalasInfraUc(NowyHalasInfraUc(dataSesji(S), TypPomieszczenia(SpecCzynnik.get()))) {}
+
+const ColumnMap<TPomCzynnikaHalasInfraUc>& TPomCzynnikaHalasInfraUc::Mapa() {
+    using P = TPomCzynnikaHalasInfraUc;
+    static const ColumnMap<P> mapa = [] {
+        ColumnMap<P> m(u"PHalInfU"_s);
+        const QStringList pasma = {u"4"_s, u"8"_s, u"16"_s, u"31"_s};
+        for (int i = 0; i < kPasmaOktawowe; ++i)
+            m.realAt(u"ZmPoz"_s + pasma[i], [i](P& p) -> float& {
+                 return p.Pasma[i].ZmPoz;
+             }).realAt(u"DopPoz"_s + pasma[i], [i](P& p) -> float& { return p.Pasma[i].DopPoz; });
+        for (int i = 0; i < kPasmaOktawowe; ++i)
+            m.realAt(u"ZmMaks"_s + pasma[i], [i](P& p) -> float& {
+                 return p.Pasma[i].ZmMaks;
+             }).realAt(u"DopMaks"_s + pasma[i], [i](P& p) -> float& { return p.Pasma[i].DopMaks; });
+        m.integer(u"RodzPomieszcz"_s, &P::RodzPomieszcz)
+            .integer(u"Wersja"_s, &P::Wersja)
+            .integer(u"PracaKonc"_s, &P::PracaKonc)
+            .real(u"RPozG8h"_s, &P::RPozG8h)
+            .real(u"DopRPozG8h"_s, &P::DopRPozG8h)
+            .real(u"DopRPozG8hKM"_s, &P::DopRPozG8hKM)
+            .real(u"RPozGTe"_s, &P::RPozGTe)
+            .real(u"DopRPozGTe"_s, &P::DopRPozGTe)
+            .integer(u"OkresPom"_s, &P::OkresPom)
+            .real(u"RPozG8hNP"_s, &P::RPozG8hNP)
+            .real(u"RPozGTeNP"_s, &P::RPozGTeNP)
+            .text(u"PozUfnosc"_s, &P::PozUfnosc);
+        return m;
+    }();
+    return mapa;
+}
+
+void TPomCzynnikaHalasInfraUc::UaktLimity() {
+    UaktLimityHalasInfraUc(*this);
+}
+
+float TPomCzynnikaHalasInfraUc::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {
+    return noise::DajMaxKrotnGrup(static_cast<const DaneHalasInfraUc&>(*this), flagi(M, K, KC, Ml));
+}
+
+void TPomCzynnikaHalasInfraUc::ObliczKrotn() {
+    framework::UstawKrotnosci(*this, KrotnosciHalasInfraUc(*this));
+}
+
 } // namespace kelm::noise

@@ -1,8 +1,11 @@
 #include "factors/noise/register.h"
 
 #include "factors/noise/cards/noise_card_editors.h"
+#include "factors/noise/dialogs/room_type_dialogs.h"
 #include "factors/noise/kinds.h"
 #include "factors/noise/panels/halas_fiz_panel.h"
+#include "factors/noise/panels/halas_infra_panels.h"
+#include "factors/noise/panels/halas_uc_panel.h"
 #include "factors/noise/printouts/noise_printouts.h"
 #include "framework/family_registry.h"
 
@@ -23,7 +26,14 @@ void registerNoise(framework::FamilyRegistry& r) {
     r.registerKind(10, u"TCzynnikHalasFiz"_s, [] { return std::make_unique<TCzynnikHalasFiz>(); });
     r.registerKind(11, u"TCzynnikHalasInfraFiz"_s, [] { return std::make_unique<TCzynnikHalasInfraFiz>(); });
     r.registerKind(12, u"TCzynnikHalasUltraFiz"_s, [] { return std::make_unique<TCzynnikHalasUltraFiz>(); });
+    r.registerKind(13, u"TCzynnikHalasUc"_s, [] { return std::make_unique<TCzynnikHalasUc>(); });
+    r.registerKind(14, u"TCzynnikHalasInfraUc"_s, [] { return std::make_unique<TCzynnikHalasInfraUc>(); });
     r.registerPanelForm(u"TvofrmHalasFiz"_s, [] { return std::make_unique<TvofrmHalasFiz>(); });
+    r.registerPanelForm(u"TvofrmHalasInfraFiz"_s, [] { return std::make_unique<TvofrmHalasInfraFiz>(); });
+    r.registerPanelForm(u"TvofrmHalasInfraUc"_s, [] { return std::make_unique<TvofrmHalasInfraUc>(); });
+    r.registerPanelForm(u"TvofrmHalasUc"_s, [] { return std::make_unique<TvofrmHalasUc>(); });
+    r.registerPanelForm(u"TfrmRodzPomH"_s, [] { return std::make_unique<TfrmRodzPomH>(); });
+    r.registerPanelForm(u"TfrmRodzPomHInfra"_s, [] { return std::make_unique<TfrmRodzPomHInfra>(); });
 
     // Audible noise: the card editors, their tables and the printouts by card version.
     r.addCardEditor({30001, CardVersions::any(), u"TEdNoiseForm"_s, 33030101, true, false,

@@ -37,27 +37,7 @@ constexpr RodzajHalasu kRodzaj = RodzajHalasu::HalasFiz;
 
 using framework::dataPomiaruOkna;
 using framework::goraDol;
-
-QLineEdit* edycja(QWidget* rodzic, const QString& nazwa, bool tylkoOdczyt) {
-    return framework::edycjaPanelu(rodzic, nazwa, tylkoOdczyt);
-}
-
-QLabel* etykieta(QWidget* rodzic, const QString& tekst, const QString& nazwa = {}) {
-    return framework::etykietaPanelu(rodzic, tekst, nazwa);
-}
-
-// The number an edit shows; 0 for a text that is not one.
-float liczba(const QLineEdit* e) {
-    return float(core::TryStrToFloat(e->text()).value_or(0));
-}
-
-QString F(float x) {
-    return core::FormatujLiczbeSingle(x);
-}
-
-framework::TfrmPomiar* okno() {
-    return framework::frmPomiar();
-}
+using namespace panele;
 
 } // namespace
 
@@ -101,16 +81,7 @@ void TvofrmHalasFiz::UtworzPanelWejscia() {
     wiersz(7, lMaksKM = etykieta(p, u"młodociani i kobiety w ciąży :"_s, u"lMaksKM"_s), nullptr,
            eDopMaksKM = edycja(p, u"eDopMaksKM"_s, true), eKrMaksKM = edycja(p, u"eKrMaksKM"_s, true));
 
-    rgPomiar = new QGroupBox(u"Pomiar poziomu ekspozycji:"_s, p);
-    rgPomiar->setObjectName(u"rgPomiar"_s);
-    rgPomiarGrupa = new QButtonGroup(rgPomiar);
-    auto* rl = new QVBoxLayout(rgPomiar);
-    int i = 0;
-    for (const QString& t : {u"Ośmiogodzinny"_s, u"Tygodniowy"_s}) {
-        auto* r = new QRadioButton(t, rgPomiar);
-        rgPomiarGrupa->addButton(r, i++);
-        rl->addWidget(r);
-    }
+    rgPomiar = grupaPomiaru(p, u"Pomiar poziomu ekspozycji:"_s, rgPomiarGrupa);
     g->addWidget(rgPomiar, 8, 0);
 
     pCNP = new QGroupBox(u"Niepewność [dB]"_s, p);
@@ -125,9 +96,7 @@ void TvofrmHalasFiz::UtworzPanelWejscia() {
     }
     g->addWidget(pCNP, 8, 1, 1, 2);
 
-    bbKalkulator = new core::TBitBtnWithColor(p);
-    bbKalkulator->setObjectName(u"bbKalkulator"_s);
-    bbKalkulator->setText(u"Kalkulator"_s);
+    bbKalkulator = przyciskKalkulatora(p);
     connect(bbKalkulator, &QPushButton::clicked, this, [this] { bbKalkulatorClick(); });
     g->addWidget(bbKalkulator, 8, 3);
 
@@ -219,11 +188,6 @@ void TvofrmHalasFiz::PokazPom(const TPomCzynnikaHalasFiz& P) {
 
 void TvofrmHalasFiz::CzytajPom(TPomCzynnikaHalasFiz& P) const {
     // Every text first: a text that is not a number leaves the measurement as it was.
-    auto czytaj = [](const QLineEdit* e) {
-        const std::optional<double> v = core::TryStrToFloat(e->text());
-        if (!v) throw core::Exception(u"'"_s + e->text() + u"' is not a valid floating point value"_s);
-        return float(*v);
-    };
     DaneHalasFiz d = P;
     d.ZmPoz = czytaj(eZmPoz);
     d.DopPoz = czytaj(eDopPoz);
@@ -258,11 +222,7 @@ void TvofrmHalasFiz::UstawWidocznosc(int Wersja) {
 // Recomputation and rating
 
 void TvofrmHalasFiz::ObliczKrotnosc(QLineEdit* Sender) {
-    if (Sender && !core::TryStrToFloat(Sender->text())) {
-        ui::prompter().message(u"Niepoprawny format danych liczbowych!!!"_s);
-        Sender->setFocus();
-        return;
-    }
+    if (Sender && !sprawdzLiczbe(Sender, u"Niepoprawny format danych liczbowych!!!"_s)) return;
     if (Sender == eZmPoz || Sender == eZmSz) {
         eZmPozProgDz->setText(eZmPoz->text());
         eZmSzProgDz->setText(eZmSz->text());
@@ -304,76 +264,19 @@ void TvofrmHalasFiz::DajOcene() {
     p.MaksKM = parametr(eKrMaksKM, eZmMaks, eDopMaksKM, eZmMaksNP);
     p.ProgDzPoz = liczba(eProgDzPoz);
 
-    framework::TfrmPomiar* o = okno();
-    OknoPomiaru w;
-    w.DataPom = dataPomiaruOkna();
-    w.RyzykoCNP = core::Opcje().RyzykoCNP;
-    StanOstrzezenia stan{PominKomunikat, false};
-    if (o) {
-        w.Aktywne = o->isActiveWindow();
-        w.Ile = {o->IleMezczyzn, o->IleKobiet, o->IleKobietWCiazy, o->IleMlodocianych,
-                 o->IleMlodocianychKobiet};
-        w.SprawdzPoprzPomiar = [o](const SelektoryGrup& s, const QString& Prog, int Miesiace) {
-            o->GrupaM = s.M;
-            o->GrupaK = s.K;
-            o->GrupaKC = s.KC;
-            o->GrupaMl = s.Ml;
-            return o->SprawdzPoprzPomiar(Prog, qint16(Miesiace));
-        };
-        stan.ZadanieOstrzezenia = o->SprawdzNiepewnosc;
-    }
-    const WynikOceny wynik = DajOceneHalasFiz(p, w, stan);
-    if (!wynik.Ostrzezenie.isEmpty()) {
-        if (core::TfrmMessage* m = core::frmMessage())
-            m->PokazKomunikat(wynik.Ostrzezenie);
-        else
-            ui::prompter().message(wynik.Ostrzezenie);
-    }
-    PominKomunikat = wynik.Stan.PominKomunikat;
-    if (o) {
-        o->SprawdzNiepewnosc = wynik.Stan.ZadanieOstrzezenia;
-        o->GrupaM = wynik.Selektory.M;
-        o->GrupaK = wynik.Selektory.K;
-        o->GrupaKC = wynik.Selektory.KC;
-        o->GrupaMl = wynik.Selektory.Ml;
-        if (wynik.OcenaCNP && o->BiezPomiar) o->BiezPomiar->OcenaCNP = qint16(*wynik.OcenaCNP);
-    }
-    if (PrzekazOceneHalasFiz)
-        PrzekazOceneHalasFiz(wynik.Kody.M, wynik.Kody.K, wynik.Kody.KC, wynik.Kody.Ml, 0);
+    przekazOcene(DajOceneHalasFiz(p, oknoPomiaru(), stanOstrzezenia(PominKomunikat)), PominKomunikat,
+                 PrzekazOceneHalasFiz);
 }
 
 void TvofrmHalasFiz::eCNPExit(QLineEdit* Sender) {
-    const WpisNiepewnosci w = SprawdzWpisNiepewnosci(Sender->text());
-    if (w.Blad != BladNiepewnosci::Brak) {
-        ui::prompter().message(w.Blad == BladNiepewnosci::Format ? KomunikatFormatuNiepewnosci()
-                                                                 : KomunikatZakresuNiepewnosci());
-        Sender->setFocus();
-        return;
-    }
-    Sender->setText(F(w.Wartosc));
-    ObliczKrotnosc(Sender);
+    if (sprawdzNiepewnosc(Sender)) ObliczKrotnosc(Sender);
 }
 
 // ---------------------------------------------------------------------------------------
 // Calculator
 
-namespace {
-QString czasEkspozycji() {
-    const framework::TfrmPomiar* o = okno();
-    return o && o->eCzasEksp ? o->eCzasEksp->text() : u"480"_s;
-}
-QString jednoMiejsce(double v) {
-    return core::FormatujZMiejscami(v, 1);
-}
-} // namespace
-
 void TvofrmHalasFiz::bbKalkulatorClick() {
-    const QString czas = czasEkspozycji();
-    const double T = core::TryStrToFloat(czas).value_or(0);
-    eRownPoz->setText(std::floor(T) == 480 ? eZmPoz->text()
-                                           : jednoMiejsce(PoziomRownowazny(T, liczba(eZmPoz))));
-    eCzas->setText(czas);
-    ePoz8h->setText(eZmPoz->text());
+    wypelnijKalkulator({eRownPoz, eCzas, ePoz8h}, eZmPoz->text());
     eDopMK->setText(eDopPoz->text());
     eDopKc->setText(eDopPozK->text());
     eDopMl->setText(eDopPozM->text());
@@ -384,23 +287,16 @@ void TvofrmHalasFiz::bbKalkulatorClick() {
 }
 
 void TvofrmHalasFiz::eCzasExit() {
-    const double T = liczba(eCzas);
-    if (T == 0) {
-        framework::DajFrmKalkulator().UstawOcenyGrup(0, 0, 0, 0);
-        return;
-    }
-    ePoz8h->setText(jednoMiejsce(core::PoziomNa8h(T, liczba(eRownPoz))));
-    ObliczKalkulator();
+    if (przeliczKalkulator({eRownPoz, eCzas, ePoz8h}, true)) ObliczKalkulator();
 }
 
 void TvofrmHalasFiz::udPoz8hClick(bool wGore) {
-    ePoz8h->setText(jednoMiejsce(liczba(ePoz8h) + (wGore ? 0.1 : -0.1)));
-    eRownPoz->setText(jednoMiejsce(PoziomRownowazny(liczba(eCzas), liczba(ePoz8h))));
+    zmienPoziom8h({eRownPoz, eCzas, ePoz8h}, wGore);
     ObliczKalkulator();
 }
 
 void TvofrmHalasFiz::udRownPozClick(bool wGore) {
-    eRownPoz->setText(jednoMiejsce(liczba(eRownPoz) + (wGore ? 0.1 : -0.1)));
+    zmienPoziomRown({eRownPoz, eCzas, ePoz8h}, wGore);
     eCzasExit();
 }
 

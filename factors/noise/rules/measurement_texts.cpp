@@ -17,6 +17,13 @@ QString F(float x) {
     return core::FormatujLiczbeSingle(x);
 }
 
+// The summary-report block: the b) and c) parts of a report text side by side with a).
+QString kolumnyABC(QString t) {
+    t.replace(u"b)ZM.  "_s, u"$b)ZM.  "_s);
+    t.replace(u"c)ZM.  "_s, u"$c)ZM.  "_s);
+    return core::UlozBlokiWKolumny(t + CRLF + u"$"_s);
+}
+
 } // namespace
 
 QString TekstyHalasFiz::NazwaParamIJedn() {
@@ -125,10 +132,91 @@ QString TekstyHalasFiz::WynikPomRap() const {
 }
 
 QString TekstyHalasFiz::ZbWynikPomRap() const {
-    QString t = WynikPomRap();
-    t.replace(u"b)ZM.  "_s, u"$b)ZM.  "_s);
-    t.replace(u"c)ZM.  "_s, u"$c)ZM.  "_s);
-    return core::UlozBlokiWKolumny(t + CRLF + u"$"_s);
+    return kolumnyABC(WynikPomRap());
+}
+
+} // namespace kelm::noise
+
+namespace kelm::noise {
+
+namespace {
+
+struct SkladnikiUc {
+    const TekstyHalasUc& t;
+    const DaneHalasUc& d;
+    QString U(float u) const {
+        return t.RyzykoCNP && u != 0 ? ZnakNiepewnosci(RodzajHalasu::HalasUc, d.Wersja) + F(u) : QString();
+    }
+    bool KM() const { return d.Wersja == 2; } // the Kc/Mł lines of the limit and multiple columns
+    float E(float dop) const { return core::KrotnoscEnerg(d.ZmPoz, dop); }
+    float Pb(float dop) const { return core::KrotnoscCisn(d.ZmSzcz, dop); }
+    float Pc(float dop) const { return core::KrotnoscCisn(d.ZmMaks, dop); }
+};
+
+} // namespace
+
+QString TekstyHalasUc::NazwaParamIJedn() {
+    return u"a) Równoważny poziom dźwięku A [dB] \r\nb) Szczytowy poziom dźwięku C [dB]\r\nc) Maksymalny "
+           u"poziom dźwięku A [dB]"_s;
+}
+
+QString TekstyHalasUc::WynikTytul() {
+    return u"Równoważny poziom dźwięku A - Szczytowy poziom dźwięku C - Maksymalny poziom dźwięku A"_s;
+}
+
+QString TekstyHalasUc::WynikPom() const {
+    const SkladnikiUc s{*this, Dane};
+    const DaneHalasUc& d = Dane;
+    if (d.Wersja <= 1)
+        return u"a) "_s + F(d.ZmPoz) + CRLF + u"b) "_s + F(d.ZmSzcz) + CRLF + u"c) "_s + F(d.ZmMaks);
+    return u"a) "_s + F(d.ZmPoz) + s.U(d.ZmPozNP) + CRLF + u"b) "_s + F(d.ZmSzcz) + s.U(d.ZmSzczNP) + CRLF +
+           u"c) "_s + F(d.ZmMaks) + s.U(d.ZmMaksNP);
+}
+
+QString TekstyHalasUc::WynikNDS() const {
+    const SkladnikiUc s{*this, Dane};
+    const DaneHalasUc& d = Dane;
+    QString t = u"a) "_s + F(d.DopPoz) + CRLF + u"b) "_s + F(d.DopSzcz);
+    if (s.KM()) t += CRLF + u"Kc/Mł: "_s + F(d.DopSzczKM);
+    t += CRLF + u"c) "_s + F(d.DopMaks);
+    if (s.KM()) t += CRLF + u"Kc/Mł: "_s + F(d.DopMaksKM);
+    return t;
+}
+
+QString TekstyHalasUc::WynikKrotn() const {
+    const SkladnikiUc s{*this, Dane};
+    const DaneHalasUc& d = Dane;
+    QString t = u"a) "_s + F(s.E(d.DopPoz)) + CRLF + u"b) "_s + F(s.Pb(d.DopSzcz));
+    if (s.KM()) t += CRLF + u" Kc/Mł "_s + F(s.Pb(d.DopSzczKM));
+    t += CRLF + u"c)  "_s + F(s.Pc(d.DopMaks));
+    if (s.KM()) t += CRLF + u" Kc/Mł "_s + F(s.Pc(d.DopMaksKM));
+    return t;
+}
+
+QString TekstyHalasUc::WynikPomRap() const {
+    const SkladnikiUc s{*this, Dane};
+    const DaneHalasUc& d = Dane;
+    if (d.Wersja <= 1)
+        return u"a)ZM.  "_s + F(d.ZmPoz) + CRLF + u"  DP.  "_s + F(d.DopPoz) + CRLF + u"  KR.  "_s +
+               F(s.E(d.DopPoz)) + CRLF + u"b)ZM.  "_s + F(d.ZmSzcz) + CRLF + u"  DP.  "_s + F(d.DopSzcz) +
+               CRLF + u"  KR.  "_s + F(s.Pb(d.DopSzcz)) + CRLF + u"c)ZM.  "_s + F(d.ZmMaks) + CRLF +
+               u"  DP.  "_s + F(d.DopMaks) + CRLF + u"  KR.  "_s + F(s.Pc(d.DopMaks));
+    auto blok = [&](const QString& naglowek, float zm, float np, float dop, float dopKM, float kr,
+                    float krKM) -> QString {
+        return naglowek + F(zm) + s.U(np) + CRLF + u"  DP.  "_s + F(dop) + CRLF + u"   Kc./Mł "_s + F(dopKM) +
+               CRLF + u"  KR.  "_s + F(kr) + CRLF + u"   Kc./Mł "_s + F(krKM);
+    };
+    return u"a)ZM.  "_s + F(d.ZmPoz) + s.U(d.ZmPozNP) + CRLF + u"  DP.  "_s + F(d.DopPoz) + CRLF +
+           u"  KR.  "_s + F(s.E(d.DopPoz)) + CRLF +
+           blok(u"b)ZM.  "_s, d.ZmSzcz, d.ZmSzczNP, d.DopSzcz, d.DopSzczKM, s.Pb(d.DopSzcz),
+                s.Pb(d.DopSzczKM)) +
+           CRLF +
+           blok(u"c)ZM.  "_s, d.ZmMaks, d.ZmMaksNP, d.DopMaks, d.DopMaksKM, s.Pc(d.DopMaks),
+                s.Pc(d.DopMaksKM));
+}
+
+QString TekstyHalasUc::ZbWynikPomRap() const {
+    return kolumnyABC(WynikPomRap());
 }
 
 } // namespace kelm::noise

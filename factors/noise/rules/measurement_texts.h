@@ -35,3 +35,23 @@ struct TekstyHalasFiz {
 };
 
 } // namespace kelm::noise
+
+namespace kelm::noise {
+
+// The result texts of an onerous-noise measurement (TPomCzynnikaHalasUc). The separate limits of
+// pregnant women and juveniles ("Kc/Mł") are printed in the limit and multiple columns in
+// period 2 only, in the report blocks from period 2.
+struct TekstyHalasUc {
+    const DaneHalasUc& Dane;
+    bool RyzykoCNP = false;
+
+    static QString NazwaParamIJedn();
+    static QString WynikTytul();
+    QString WynikPom() const;
+    QString WynikNDS() const;
+    QString WynikKrotn() const;
+    QString WynikPomRap() const;
+    QString ZbWynikPomRap() const;
+};
+
+} // namespace kelm::noise

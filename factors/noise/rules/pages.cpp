@@ -20,6 +20,9 @@ const QList<StronaPanelu>& StronyPaneli() {
         {R::HalasUltraFiz, 2, 4, u"gbHalasUltra21"_s},
         {R::HalasUltraFiz, 3, 3, u"gbHalasUltra22"_s},
         {R::HalasUltraFiz, 4, 4, u"gbHalasUltra23"_s},
+        {R::HalasUc, 0, 3, u"gbHalasU"_s},
+        {R::HalasInfraUc, 1, 1, u"gbHalasInfraU"_s},
+        {R::HalasInfraUc, 2, 2, u"gbHalasInfraU2"_s},
     };
     return rows;
 }
@@ -36,6 +39,10 @@ QStringList DajStronyPanelu(RodzajHalasu Rodzaj, int Wersja, const QDate& DataPo
 
 bool WierszeKMWidoczne(int Wersja) {
     return Wersja != 1;
+}
+
+bool WierszeKMWidoczneHalasUc(int Wersja) {
+    return Wersja >= 2;
 }
 
 } // namespace kelm::noise

@@ -1,5 +1,5 @@
 #pragma once
-// The entry-panel pages of the harmful noise kinds as data rows: which group boxes a kind hands
+// The entry-panel pages of the noise kinds as data rows: which group boxes a kind hands
 // to the session window for a measurement's card version, and which controls of a page depend on
 // the version.
 
@@ -29,5 +29,7 @@ QStringList DajStronyPanelu(RodzajHalasu Rodzaj, int Wersja, const QDate& DataPo
 // Harmful noise: the rows of b) and c) for pregnant women and juveniles are shown in every
 // version but 1 (which has no limits of their own).
 bool WierszeKMWidoczne(int Wersja);
+// Onerous noise: the rows of pregnant women and juveniles from period 2 on.
+bool WierszeKMWidoczneHalasUc(int Wersja);
 
 } // namespace kelm::noise

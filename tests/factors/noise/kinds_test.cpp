@@ -56,21 +56,17 @@ protected:
 };
 
 TEST_F(NoiseKinds, TheFamilyLacksOnlyTheCardsStillToCome) {
-    // Harmful noise is complete; infrasound and ultrasound still lack their cards; the onerous
-    // noise cards wait for their kind, which is not part of the program yet.
+    // All five kinds are in the program; the infrasound and ultrasound cards are still to come.
     QStringList braki = FamilyRegistry::current().checkCompleteness();
     braki.sort();
-    const QString bezRodzaju = u": identyfikatory 30004 bez zarejestrowanego rodzaju"_s;
-    EXPECT_EQ(braki, (QStringList{u"PHALU/PHALUP"_s + bezRodzaju,
-                                  u"TCzynnikHalasInfraFiz: brak edytora karty dla 30002"_s,
+    EXPECT_EQ(braki, (QStringList{u"TCzynnikHalasInfraFiz: brak edytora karty dla 30002"_s,
                                   u"TCzynnikHalasInfraFiz: brak wydruku karty dla 30002"_s,
+                                  u"TCzynnikHalasInfraUc: brak edytora karty dla 30005"_s,
+                                  u"TCzynnikHalasInfraUc: brak wydruku karty dla 30005"_s,
                                   u"TCzynnikHalasUltraFiz: brak edytora karty dla 30003"_s,
-                                  u"TCzynnikHalasUltraFiz: brak wydruku karty dla 30003"_s,
-                                  u"TEdNoiseUForm"_s + bezRodzaju, u"TEdNoiseUR1Form"_s + bezRodzaju,
-                                  u"TEdNoiseUR2Form"_s + bezRodzaju}));
-    for (int type : {10, 11, 12})
+                                  u"TCzynnikHalasUltraFiz: brak wydruku karty dla 30003"_s}));
+    for (int type : {10, 11, 12, 13, 14})
         EXPECT_FALSE(FamilyRegistry::current().isStandIn(type)) << type;
-    EXPECT_TRUE(FamilyRegistry::current().isStandIn(13)) << "onerous noise is not part of the program yet";
 }
 
 TEST_F(NoiseKinds, ANewMeasurementTakesLimitsAndVersionFromTheSessionDate) {

@@ -82,3 +82,43 @@ TEST(NoiseMeasurementTexts, ReportBlocksStandSideBySideInTheSummary) {
     EXPECT_FALSE(zb.contains(u'$'));
     EXPECT_TRUE(zb.section(u"\r\n"_s, 0, 0).contains(u"b)ZM."_s)) << "the b) block is a column beside a)";
 }
+
+namespace {
+
+DaneHalasUc pomiarUc(int wersja) {
+    DaneHalasUc d = NowyHalasUc(QDate(2010, 1, 1), 2);
+    d.Wersja = wersja;
+    d.ZmPoz = 70;
+    d.ZmSzcz = 136;
+    d.ZmMaks = 100;
+    d.ZmPozNP = 1.5f;
+    return d;
+}
+
+} // namespace
+
+TEST(NoiseMeasurementTexts, OnerousNoisePrintsTheKcMlLimitsInPeriodTwoAndTheReportFromTwoOn) {
+    const struct {
+        int wersja;
+        const char16_t *wynik, *nds, *krotn;
+    } cases[] = {
+        {1, u"a) 70\r\nb) 136\r\nc) 100", u"a) 55\r\nb) 135\r\nc) 115", u"a) 31.6\r\nb) 1.12\r\nc)  0.18"},
+        {2, u"a) 70 ± 1.5\r\nb) 136\r\nc) 100", u"a) 55\r\nb) 135\r\nKc/Mł: 130\r\nc) 115\r\nKc/Mł: 110",
+         u"a) 31.6\r\nb) 1.12\r\n Kc/Mł 2\r\nc)  0.18\r\n Kc/Mł 0.32"},
+        {3, u"a) 70 + 1.5\r\nb) 136\r\nc) 100", u"a) 55\r\nb) 135\r\nc) 115",
+         u"a) 31.6\r\nb) 1.12\r\nc)  0.18"},
+    };
+    for (const auto& c : cases) {
+        const DaneHalasUc d = pomiarUc(c.wersja);
+        const TekstyHalasUc t{d, true};
+        EXPECT_EQ(t.WynikPom(), QString::fromUtf16(c.wynik)) << c.wersja;
+        EXPECT_EQ(t.WynikNDS(), QString::fromUtf16(c.nds)) << c.wersja;
+        EXPECT_EQ(t.WynikKrotn(), QString::fromUtf16(c.krotn)) << c.wersja;
+        EXPECT_EQ(t.WynikPomRap().contains(u"   Kc./Mł "_s), c.wersja >= 2) << c.wersja;
+        EXPECT_FALSE(t.WynikPomRap().endsWith(u"\r\n"_s)) << c.wersja;
+    }
+    // The option off: no uncertainty.
+    const DaneHalasUc d = pomiarUc(3);
+    EXPECT_EQ((TekstyHalasUc{d, false}).WynikPom(), u"a) 70\r\nb) 136\r\nc) 100"_s);
+    EXPECT_TRUE((TekstyHalasUc{d, false}).ZbWynikPomRap().contains(u"b)ZM."_s));
+}
