@@ -9,6 +9,7 @@
 #include "factors/noise/panels/halas_fiz_panel.h"
 #include "factors/noise/panels/halas_infra_panels.h"
 #include "factors/noise/panels/halas_uc_panel.h"
+#include "factors/noise/panels/halas_ultra_panel.h"
 #include "factors/noise/rules/pages.h"
 #include "framework/measurement_session_window.h"
 #include "framework/workstation.h"
@@ -139,6 +140,31 @@ void TCzynnikHalasInfraFiz::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
 }
 
 TCzynnikHalasUltraFiz::TCzynnikHalasUltraFiz() : TCzynnikHalasuSzkodliwego(u"TCzynnikHalasUltraFiz"_s) {}
+
+QList<QGroupBox*> TCzynnikHalasUltraFiz::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
+                                                            framework::TUstawOcenyGrup UstawOcenyGrup) {
+    const TPomCzynnikaHalasUltraFiz& p = wlasny(P);
+    TvofrmHalasUltra& f = TvofrmHalasUltra::Forma();
+    f.PrzekazOceneHalasUltra = std::move(UstawOcenyGrup);
+    f.UstawWidocznosc(p.Wersja);
+    return wspolne::Strony(RodzajHalasu::HalasUltraFiz, p,
+                           {f.gbHalasUltraZmierz, f.gbHalasUltra1, f.gbHalasUltra2, f.gbHalasUltra21,
+                            f.gbHalasUltra22, f.gbHalasUltra23});
+}
+
+void TCzynnikHalasUltraFiz::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
+    wspolne::czytajPanel(*this, wlasny(P), TvofrmHalasUltra::Forma());
+}
+
+void TCzynnikHalasUltraFiz::OdswiezForm(framework::TGenPomCzynnika& P) {
+    const TPomCzynnikaHalasUltraFiz& p = wlasny(P);
+    TvofrmHalasUltra& f = TvofrmHalasUltra::Forma();
+    f.PokazPom(p);
+    if (p.Wersja == 1)
+        f.DajOcenePasm();
+    else
+        f.DajOcene(nullptr);
+}
 
 // ---------------------------------------------------------------------------------------
 // The onerous kinds

@@ -93,6 +93,11 @@ public:
 class TCzynnikHalasUltraFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasUltraFiz> {
 public:
     TCzynnikHalasUltraFiz();
+    // The entry panel TvofrmHalasUltra: the eleven bands in version 1, the seven bands later.
+    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
+                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
+    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
+    void OdswiezForm(framework::TGenPomCzynnika& P) override;
 };
 
 // The onerous kinds: their factor carries a room type (THalasSpecCzynnik), chosen in the kind's

@@ -163,6 +163,34 @@ void TPomCzynnikaHalasInfraFiz::UaktLimity() {
     UaktLimityHalasInfraFiz(*this);
 }
 
+namespace {
+TekstyHalasInfraFiz tekstyInfraFiz(const TPomCzynnikaHalasInfraFiz& P) {
+    return TekstyHalasInfraFiz{P, core::Opcje().RyzykoCNP};
+}
+} // namespace
+
+QString TPomCzynnikaHalasInfraFiz::DajNazweParamIJedn() const {
+    return tekstyInfraFiz(*this).NazwaParamIJedn();
+}
+QString TPomCzynnikaHalasInfraFiz::DajWynikTytul() const {
+    return tekstyInfraFiz(*this).WynikTytul();
+}
+QString TPomCzynnikaHalasInfraFiz::DajWynikPom() const {
+    return tekstyInfraFiz(*this).WynikPom();
+}
+QString TPomCzynnikaHalasInfraFiz::DajWynikNDS() const {
+    return tekstyInfraFiz(*this).WynikNDS();
+}
+QString TPomCzynnikaHalasInfraFiz::DajWynikKrotn() const {
+    return tekstyInfraFiz(*this).WynikKrotn();
+}
+QString TPomCzynnikaHalasInfraFiz::DajWynikPomRap() const {
+    return tekstyInfraFiz(*this).WynikPomRap();
+}
+QString TPomCzynnikaHalasInfraFiz::DajZbWynikPomRap() const {
+    return tekstyInfraFiz(*this).ZbWynikPomRap();
+}
+
 float TPomCzynnikaHalasInfraFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {
     return noise::DajMaxKrotnGrup(static_cast<const DaneHalasInfraFiz&>(*this), flagi(M, K, KC, Ml));
 }
@@ -218,6 +246,34 @@ void TPomCzynnikaHalasUltraFiz::UaktLimity() {
 
 QString TPomCzynnikaHalasUltraFiz::DajMetodyPom() const {
     return TGenPomCzynnika::DajMetodyPom() + u" Ocena wg propozycji DORW"_s;
+}
+
+namespace {
+TekstyHalasUltra tekstyUltra(const TPomCzynnikaHalasUltraFiz& P) {
+    return TekstyHalasUltra{P, P.IndPasma, core::Opcje().RyzykoCNP};
+}
+} // namespace
+
+QString TPomCzynnikaHalasUltraFiz::DajNazweParamIJedn() const {
+    return tekstyUltra(*this).NazwaParamIJedn();
+}
+QString TPomCzynnikaHalasUltraFiz::DajWynikTytul() const {
+    return tekstyUltra(*this).WynikTytul();
+}
+QString TPomCzynnikaHalasUltraFiz::DajWynikPom() const {
+    return tekstyUltra(*this).WynikPom();
+}
+QString TPomCzynnikaHalasUltraFiz::DajWynikNDS() const {
+    return tekstyUltra(*this).WynikNDS();
+}
+QString TPomCzynnikaHalasUltraFiz::DajWynikKrotn() const {
+    return tekstyUltra(*this).WynikKrotn();
+}
+QString TPomCzynnikaHalasUltraFiz::DajWynikPomRap() const {
+    return tekstyUltra(*this).WynikPomRap();
+}
+QString TPomCzynnikaHalasUltraFiz::DajZbWynikPomRap() const {
+    return tekstyUltra(*this).ZbWynikPomRap();
 }
 
 float TPomCzynnikaHalasUltraFiz::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {
@@ -365,6 +421,34 @@ const ColumnMap<TPomCzynnikaHalasInfraUc>& TPomCzynnikaHalasInfraUc::Mapa() {
 
 void TPomCzynnikaHalasInfraUc::UaktLimity() {
     UaktLimityHalasInfraUc(*this);
+}
+
+namespace {
+TekstyHalasInfraUc tekstyInfraUc(const TPomCzynnikaHalasInfraUc& P) {
+    return TekstyHalasInfraUc{P, core::Opcje().RyzykoCNP};
+}
+} // namespace
+
+QString TPomCzynnikaHalasInfraUc::DajNazweParamIJedn() const {
+    return tekstyInfraUc(*this).NazwaParamIJedn();
+}
+QString TPomCzynnikaHalasInfraUc::DajWynikTytul() const {
+    return tekstyInfraUc(*this).NazwaParamIJedn();
+}
+QString TPomCzynnikaHalasInfraUc::DajWynikPom() const {
+    return tekstyInfraUc(*this).WynikPom();
+}
+QString TPomCzynnikaHalasInfraUc::DajWynikNDS() const {
+    return tekstyInfraUc(*this).WynikNDS();
+}
+QString TPomCzynnikaHalasInfraUc::DajWynikKrotn() const {
+    return tekstyInfraUc(*this).WynikKrotn();
+}
+QString TPomCzynnikaHalasInfraUc::DajWynikPomRap() const {
+    return tekstyInfraUc(*this).WynikPomRap();
+}
+QString TPomCzynnikaHalasInfraUc::DajZbWynikPomRap() const {
+    return tekstyInfraUc(*this).ZbWynikPomRap();
 }
 
 float TPomCzynnikaHalasInfraUc::DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const {

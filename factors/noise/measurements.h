@@ -5,6 +5,7 @@
 // that stores them, and the virtual operations that compute from them (rules/).
 
 #include "factors/noise/rules/limits.h"
+#include "factors/noise/rules/measurement_texts.h"
 #include "framework/column_map.h"
 #include "framework/measurement.h"
 #include "framework/workstation_factor.h"
@@ -47,6 +48,13 @@ public:
 
     void PoOdczycie() {}
     void UaktLimity();
+    QString DajNazweParamIJedn() const override;
+    QString DajWynikTytul() const override;
+    QString DajWynikPom() const override;
+    QString DajWynikNDS() const override;
+    QString DajWynikKrotn() const override;
+    QString DajWynikPomRap() const override;
+    QString DajZbWynikPomRap() const override;
     float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const override;
     int DajWersjeKarty() const override { return Wersja; }
     void ObliczKrotn() override;
@@ -65,9 +73,19 @@ public:
     void UaktLimity();
     // The measuring methods, followed by the note that the assessment follows DORW's proposal.
     QString DajMetodyPom() const override;
+    QString DajNazweParamIJedn() const override;
+    QString DajWynikTytul() const override;
+    QString DajWynikPom() const override;
+    QString DajWynikNDS() const override;
+    QString DajWynikKrotn() const override;
+    QString DajWynikPomRap() const override;
+    QString DajZbWynikPomRap() const override;
     float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const override;
     int DajWersjeKarty() const override { return Wersja; }
     void ObliczKrotn() override;
+
+    // The bands the last results text of versions 2 to 4 chose (IndPasmaMK, IndPasmaKC, IndPasmaML).
+    mutable PasmaWybraneUltra IndPasma;
 };
 
 // A factor of the onerous kinds (30004, 30005) on a workstation or in a measurement, with the
@@ -123,6 +141,13 @@ public:
 
     void PoOdczycie() {}
     void UaktLimity();
+    QString DajNazweParamIJedn() const override;
+    QString DajWynikTytul() const override;
+    QString DajWynikPom() const override;
+    QString DajWynikNDS() const override;
+    QString DajWynikKrotn() const override;
+    QString DajWynikPomRap() const override;
+    QString DajZbWynikPomRap() const override;
     float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const override;
     int DajWersjeKarty() const override { return Wersja; }
     void ObliczKrotn() override;

@@ -6,6 +6,7 @@
 #include "factors/noise/panels/halas_fiz_panel.h"
 #include "factors/noise/panels/halas_infra_panels.h"
 #include "factors/noise/panels/halas_uc_panel.h"
+#include "factors/noise/panels/halas_ultra_panel.h"
 #include "factors/noise/printouts/noise_printouts.h"
 #include "framework/family_registry.h"
 
@@ -31,6 +32,7 @@ void registerNoise(framework::FamilyRegistry& r) {
     r.registerPanelForm(u"TvofrmHalasFiz"_s, [] { return std::make_unique<TvofrmHalasFiz>(); });
     r.registerPanelForm(u"TvofrmHalasInfraFiz"_s, [] { return std::make_unique<TvofrmHalasInfraFiz>(); });
     r.registerPanelForm(u"TvofrmHalasInfraUc"_s, [] { return std::make_unique<TvofrmHalasInfraUc>(); });
+    r.registerPanelForm(u"TvofrmHalasUltra"_s, [] { return std::make_unique<TvofrmHalasUltra>(); });
     r.registerPanelForm(u"TvofrmHalasUc"_s, [] { return std::make_unique<TvofrmHalasUc>(); });
     r.registerPanelForm(u"TfrmRodzPomH"_s, [] { return std::make_unique<TfrmRodzPomH>(); });
     r.registerPanelForm(u"TfrmRodzPomHInfra"_s, [] { return std::make_unique<TfrmRodzPomHInfra>(); });

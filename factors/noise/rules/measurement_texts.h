@@ -55,3 +55,62 @@ struct TekstyHalasUc {
 };
 
 } // namespace kelm::noise
+
+namespace kelm::noise {
+
+// The result texts of a harmful-infrasound measurement (TPomCzynnikaHalasInfraFiz): the octave
+// bands in version 1, the G-weighted and peak levels later (uncertainties printed in version 3).
+struct TekstyHalasInfraFiz {
+    const DaneHalasInfraFiz& Dane;
+    bool RyzykoCNP = false;
+
+    QString NazwaParamIJedn() const;
+    QString WynikTytul() const;
+    QString WynikPom() const;
+    QString WynikNDS() const;
+    QString WynikKrotn() const;
+    // The report blocks; in version 1 of the band whose multiple is the largest (the lower band on
+    // a tie) for men, for pregnant women and juveniles and for the maximum levels.
+    QString WynikPomRap() const;
+    QString ZbWynikPomRap() const;
+};
+
+// The result texts of an onerous-infrasound measurement (TPomCzynnikaHalasInfraUc): the octave
+// bands in versions 0 and 1, the G-weighted levels in version 2 (the level during the stay at the
+// workstation with conceptual work only).
+struct TekstyHalasInfraUc {
+    const DaneHalasInfraUc& Dane;
+    bool RyzykoCNP = false;
+
+    QString NazwaParamIJedn() const;
+    QString WynikPom() const;
+    QString WynikNDS() const;
+    QString WynikKrotn() const;
+    QString WynikPomRap() const;
+    QString ZbWynikPomRap() const;
+};
+
+// The bands of an ultrasound measurement that matter most for men and women, pregnant women and
+// juveniles (indices 0 to 6), as the last results text of versions 2 to 4 chose them.
+struct PasmaWybraneUltra {
+    int MK = 0, KC = 0, ML = 0;
+};
+
+// The result texts of an ultrasound measurement (TPomCzynnikaHalasUltraFiz). In versions 2 to 4
+// WynikPom chooses the bands (Wybrane) that the limit and multiple texts then print; the report
+// texts choose them first.
+struct TekstyHalasUltra {
+    const DaneHalasUltra& Dane;
+    PasmaWybraneUltra& Wybrane;
+    bool RyzykoCNP = false;
+
+    QString NazwaParamIJedn() const;
+    QString WynikTytul() const;
+    QString WynikPom() const;
+    QString WynikNDS() const;
+    QString WynikKrotn() const;
+    QString WynikPomRap() const;
+    QString ZbWynikPomRap() const;
+};
+
+} // namespace kelm::noise

@@ -1,6 +1,7 @@
-// The entry panels of onerous noise and of infrasound: offscreen alone (rounding, multiples, the
-// conceptual-work box) and onerous noise in the measurement-session window on a database copy
-// (room type, grades by the window's date, saving and reopening).
+// The entry panels of onerous noise, infrasound and ultrasound: offscreen alone (rounding,
+// multiples, the conceptual-work box, the bands kept in step) and in the measurement-session window
+// on a database copy (room type, grades by the window's date, the single activity's time, saving
+// and reopening).
 
 #include "core/delphi.h"
 #include "core/modal_result.h"
@@ -10,6 +11,7 @@
 #include "factors/noise/noise_workstation.h"
 #include "factors/noise/panels/halas_infra_panels.h"
 #include "factors/noise/panels/halas_uc_panel.h"
+#include "factors/noise/panels/halas_ultra_panel.h"
 #include "factors/noise/register.h"
 #include "framework/measurement_session_window.h"
 #include "support/families.h"
@@ -41,6 +43,7 @@ protected:
         auto zapisz = [this](int M, int K, int KC, int Ml, kelm::core::TDateTime) { kody = {M, K, KC, Ml}; };
         TvofrmHalasInfraFiz::Forma().PrzekazOceneHalasInfraFiz = zapisz;
         TvofrmHalasInfraUc::Forma().PrzekazOceneHalasInfraUc = zapisz;
+        TvofrmHalasUltra::Forma().PrzekazOceneHalasUltra = zapisz;
     }
     void TearDown() override { kelm::test::dropFamilies(); }
     std::array<int, 4> kody{};
@@ -104,6 +107,52 @@ TEST_F(InfraPanels, OnerousGMethodWithoutConceptualWorkRatesByTheEightHourLevel)
     EXPECT_EQ(d.RPozG8h, 85.5f);
 }
 
+TEST_F(InfraPanels, UltrasoundMaximumAboveItsLimitRatesEveryGroupLarge) {
+    TvofrmHalasUltra& f = TvofrmHalasUltra::Forma();
+    TPomCzynnikaHalasUltraFiz p(nullptr, nullptr);
+    p.Wersja = 1;
+    UaktLimityHalasUltra(p);
+    f.PokazPom(p);
+    f.Pasma1[0].eZmPoz->setText(u"70"_s);
+    f.Wyznacz(0);
+    EXPECT_EQ(f.Pasma1[0].eMaks->text(), u"70"_s) << "480 minutes: the maximum is the 8-hour level";
+    EXPECT_EQ(kody, (std::array{10, 10, 10, 20})) << "70 dB against 80, 77 and 75 for juveniles";
+    f.Pasma1[5].eMaks->setText(u"131"_s);
+    f.WyznaczPrzekr(5);
+    EXPECT_EQ(f.lPrzekr->text(), u"TRUE"_s);
+    EXPECT_EQ(kody, (std::array{30, 30, 30, 30})) << "131 dB at 31.5 kHz against 130";
+    EXPECT_EQ(f.Pasma1[5].eZmPoz->text(), u"131"_s);
+}
+
+TEST_F(InfraPanels, UltrasoundVersionFourKeepsTheRowsOfABandInStep) {
+    TvofrmHalasUltra& f = TvofrmHalasUltra::Forma();
+    TPomCzynnikaHalasUltraFiz p(nullptr, nullptr);
+    p.Wersja = 4;
+    UaktLimityHalasUltra(p);
+    f.PokazPom(p);
+    f.Pasma2[0].eL->setText(u"80"_s);
+    f.Wyznacz2(f.Pasma2[0].eL);
+    EXPECT_EQ(f.Pasma2[0].eLKM_1->text(), u"80"_s);
+    EXPECT_EQ(f.Pasma2[0].eKrLK->text(), f.Pasma2[0].eKrLM->text());
+    EXPECT_EQ(f.Pasma2[0].eKrLKM_1->text(), f.Pasma2[0].eKrLM->text());
+    EXPECT_EQ(f.Pasma2[0].eKrL->text(), u"1"_s) << "80 dB against 80";
+    EXPECT_EQ(kody, (std::array{20, 20, 30, 30}));
+    f.Pasma2[2].eMaxKM_1->setText(u"96"_s);
+    f.Wyznacz3(f.Pasma2[2].eMaxKM_1);
+    EXPECT_EQ(f.Pasma2[2].eMax->text(), u"96"_s);
+    EXPECT_EQ(f.Pasma2[2].eKrMaxK_1->text(), u"1.12"_s) << "96 dB against 95 for pregnant women";
+    // Read back: the levels and the single activity's time, which must be a whole number.
+    f.eT->setText(u"240"_s);
+    f.CzytajPom(p);
+    EXPECT_EQ(p.Pasma[0].Leq, 80.f);
+    EXPECT_EQ(p.Pasma[2].LMaks, 96.f);
+    EXPECT_EQ(p.CzasCzyn, 240);
+    f.eT->setText(u"240.5"_s);
+    f.Pasma2[0].eL->setText(u"85"_s);
+    EXPECT_THROW(f.CzytajPom(p), kelm::core::Exception);
+    EXPECT_EQ(p.Pasma[0].Leq, 80.f);
+}
+
 // A workstation with onerous noise in room type 2, one man and one woman employed, and its
 // session window.
 class NuisanceInSessionWindow : public kelm::test::SessionWindowOn<kelm::test::NoiseWorkstation> {
@@ -163,6 +212,41 @@ TEST_F(NuisanceInSessionWindow, RoomTypeLimitGradesSavedAndFoundAgain) {
     otworz();
     EXPECT_EQ(panel().eZmPoz->text(), u"70"_s);
     EXPECT_EQ(panel().eKrPoz->text(), u"31.6"_s);
+}
+
+// A workstation with ultrasound and a session of 2000 (version 1).
+class UltraInSessionWindow : public kelm::test::SessionWindowOn<kelm::test::NoiseWorkstation> {
+protected:
+    void SetUp() override {
+        SessionWindowOn::SetUp();
+        czynnik(30003);
+        nowaSesja(QDate(2000, 6, 1));
+    }
+    static TvofrmHalasUltra& panel() { return TvofrmHalasUltra::Forma(); }
+};
+
+TEST_F(UltraInSessionWindow, TheSingleActivitysTimeAgainstTheExposureTime) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    auto* p = dynamic_cast<TPomCzynnikaHalasUltraFiz*>(w.BiezPomiar);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(w.LiczbaPaneli, 3);
+    w.eCzasEksp->setText(u"240"_s);
+    prompts->expectMessage(u"nie może być większy"_s);
+    panel().eT->setText(u"300"_s);
+    panel().eTExit();
+    EXPECT_EQ(prompts->calls.size(), 1);
+    // The single activity lasts the whole exposure: its maximum level over 240 minutes referred to 8 hours.
+    panel().eT->setText(u"240"_s);
+    panel().Pasma1[0].eMaks->setText(u"90"_s);
+    panel().WyznaczPrzekr(0);
+    EXPECT_EQ(panel().Pasma1[0].eZmPoz->text(), u"87"_s);
+    EXPECT_EQ(panel().Pasma1[0].eKrPoz->text(), u"2.24"_s) << "87 dB against 80";
+    w.bOK->click();
+    ASSERT_EQ(w.result(), kelm::core::mrOk);
+    w.Zakoncz(w.result());
+    EXPECT_FLOAT_EQ(scalar(u"SELECT ZmPoz10 FROM PHalUltF"_s).toFloat(), 87.f);
+    EXPECT_EQ(scalar(u"SELECT CzasCzyn FROM PHalUltF"_s).toInt(), 240);
 }
 
 } // namespace

@@ -122,3 +122,84 @@ TEST(NoiseMeasurementTexts, OnerousNoisePrintsTheKcMlLimitsInPeriodTwoAndTheRepo
     EXPECT_EQ((TekstyHalasUc{d, false}).WynikPom(), u"a) 70\r\nb) 136\r\nc) 100"_s);
     EXPECT_TRUE((TekstyHalasUc{d, false}).ZbWynikPomRap().contains(u"b)ZM."_s));
 }
+
+TEST(NoiseMeasurementTexts, HarmfulInfrasoundBandsPrintTheLowerOfTiedBandsAndUncertaintyInVersionThree) {
+    DaneHalasInfraFiz d = NowyHalasInfraFiz(QDate(2000, 1, 1));
+    ASSERT_EQ(d.Wersja, 1);
+    // All zero: the multiples are 0, not 10^(-L/20).
+    EXPECT_EQ((TekstyHalasInfraFiz{d, true}).WynikKrotn().count(u": 0 Kc/Mł: 0 ) "_s), 4);
+    // 8 and 16 Hz the same multiple for men (110 dB against 110): the 8 Hz band is printed.
+    d.Pasma[1].ZmPoz = 110;
+    d.Pasma[2].ZmPoz = 110;
+    const QString rap = (TekstyHalasInfraFiz{d, true}).WynikPomRap();
+    EXPECT_TRUE(rap.startsWith(u"a) 8Hz (Mężczyźni): \r\n  ZM. 110\r\n  DP. 110\r\n  KR. 1\r\n"_s))
+        << rap.toStdString();
+    EXPECT_TRUE(rap.endsWith(u"\r\n\r\n"_s));
+    EXPECT_EQ((TekstyHalasInfraFiz{d, true}).WynikPom().left(22), u"a) 4 Hz 0b) 0\r\na) 8 Hz"_s);
+
+    const struct {
+        QDate data;
+        int wersja;
+        const char16_t* wynik;
+    } cases[] = {{QDate(2005, 3, 29), 2, u"a) 100\r\nb) 140"},
+                 {QDate(2005, 3, 30), 3, u"a) 100 ± 1.5\r\nb) 140"}};
+    for (const auto& c : cases) {
+        DaneHalasInfraFiz g = NowyHalasInfraFiz(c.data);
+        EXPECT_EQ(g.Wersja, c.wersja);
+        g.RPozG = 100;
+        g.RPozGNP = 1.5f;
+        g.SzczPoz = 140;
+        EXPECT_EQ((TekstyHalasInfraFiz{g, true}).WynikPom(), QString::fromUtf16(c.wynik));
+        EXPECT_EQ((TekstyHalasInfraFiz{g, true}).WynikNDS(),
+                  u"a) 102\r\n   Kc/Mł: 86\r\nb) 145\r\n   Kc/Mł: 135"_s);
+    }
+}
+
+TEST(NoiseMeasurementTexts, OnerousInfrasoundOfTheYearsWithoutAMethodPrintsTheBands) {
+    DaneHalasInfraUc d = NowyHalasInfraUc(QDate(2005, 1, 1), 0);
+    ASSERT_EQ(d.Wersja, 0);
+    const TekstyHalasInfraUc t{d, false};
+    EXPECT_TRUE(t.NazwaParamIJedn().startsWith(u"a) Średni poziom"_s));
+    EXPECT_EQ(t.WynikNDS().section(u"\r\n"_s, 0, 1), u"a) 4 Hz 0\r\nb) 4 Hz 137"_s);
+    EXPECT_TRUE(t.WynikKrotn().endsWith(u"b) 31.5 Hz0"_s)) << "a limit of 0 gives the multiple 0";
+    // Version 2: the level during the stay only with conceptual work.
+    DaneHalasInfraUc g = NowyHalasInfraUc(QDate(2010, 1, 1), 0);
+    g.RPozG8h = 95;
+    g.RPozGTe = 100;
+    EXPECT_EQ((TekstyHalasInfraUc{g, false}).WynikNDS(), u"a)102\r\n Kc/Mł.86"_s);
+    g.PracaKonc = 1;
+    EXPECT_EQ((TekstyHalasInfraUc{g, false}).WynikNDS(), u"a)102\r\n Kc/Mł.86\r\nb) 86"_s);
+    EXPECT_TRUE((TekstyHalasInfraUc{g, false}).ZbWynikPomRap().contains(u"b) ZM. 100"_s));
+}
+
+TEST(NoiseMeasurementTexts, UltrasoundChoosesTheBandThatMattersForEachGroup) {
+    // Version 1 with a maximum above its limit: one band, no multiples.
+    DaneHalasUltra v1 = NowyHalasUltra(QDate(2000, 1, 1));
+    v1.Pasma[0].ZmMaks = 101;
+    v1.Pasma[5].ZmMaks = 131;
+    PasmaWybraneUltra w;
+    const TekstyHalasUltra t1{v1, w, false};
+    EXPECT_EQ(t1.WynikPom(), u"10 kHz :\r\n  Zm.      101\r\n"_s);
+    EXPECT_TRUE(t1.WynikKrotn().isEmpty());
+
+    // Version 4: before any results text every group names the 10 kHz band.
+    DaneHalasUltra v4 = NowyHalasUltra(QDate(2017, 5, 1));
+    v4.Pasma[2].Leq = 80;    // E = 1 against 80
+    v4.Pasma[3].LMaks = 110; // P = 1 against 110: the maximum-level multiple wins the tie
+    v4.Pasma[3].LMaksNP = 2;
+    PasmaWybraneUltra w4;
+    const TekstyHalasUltra t4{v4, w4, true};
+    EXPECT_TRUE(t4.WynikNDS().startsWith(u"10 kHz (Mężczyźni/Kobiety):\r\n"_s));
+    const QString pom = t4.WynikPom();
+    EXPECT_TRUE(pom.startsWith(u"20 kHz (Mężczyźni/Kobiety):\r\na) 0\r\nb) 110 ± 2\r\n"_s))
+        << pom.toStdString();
+    EXPECT_EQ(w4.MK, 3);
+    EXPECT_TRUE(t4.WynikNDS().startsWith(u"20 kHz (Mężczyźni/Kobiety):\r\na) 90\r\nb) 110\r\n"_s));
+    // Version 2: no uncertainty even with the option.
+    DaneHalasUltra v2 = NowyHalasUltra(QDate(2003, 1, 1));
+    v2.Pasma[0].Leq = 70;
+    v2.Pasma[0].LeqNP = 2;
+    PasmaWybraneUltra w2;
+    EXPECT_TRUE((TekstyHalasUltra{v2, w2, true}).WynikPom().contains(u"a) 70\r\n"_s));
+    EXPECT_TRUE((TekstyHalasUltra{v2, w2, true}).ZbWynikPomRap().contains(u"a)Wyzn."_s));
+}
