@@ -2,16 +2,19 @@
 // the factor is ticked, its room table, the limits it gives a measurement, storage of the
 // measurements and the onerous infrasound of the years without a method of its own.
 
+#include "core/access_rights.h"
 #include "core/modal_result.h"
 #include "factors/noise/dialogs/room_type_dialogs.h"
 #include "factors/noise/kinds.h"
 #include "factors/noise/noise_workstation.h"
 #include "framework/factor_manager.h"
+#include "framework/factor_selection.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -43,9 +46,12 @@ protected:
         kind.PowiazCheckBox(&box);
         kind.IniPolaFormCzynnNaStan(&st());
         box.setChecked(true);
-        // The state outlives the call: a hook whose dialog never shows stays until the process ends.
+        // The state outlives the call: a hook whose dialog never shows stays until the process ends
+        // (it waits for its own dialog only).
         auto shown = std::make_shared<bool>(false);
-        whenModalShown([shown, typ, przycisk](QWidget* w) {
+        const QString dialog =
+            &kind == ZarzadcaCzynnikow().DajCzynnik(13) ? u"frmRodzPomH"_s : u"frmRodzPomHInfra"_s;
+        whenModalShown(dialog, [shown, typ, przycisk](QWidget* w) {
             *shown = true;
             if (auto* d = dynamic_cast<TfrmRodzajPomieszczenia*>(w)) d->UstawTypPomWprost(typ);
             child<QPushButton>(w, przycisk)->click();
@@ -201,6 +207,38 @@ TEST_F(NuisanceKinds, AMeasurementOfTheYearsWithoutAMethodIsNotRatedAndTheUserIs
     prompter->expectWarning(u"nie jest oceniany"_s);
     infra().OdswiezForm(i);
     EXPECT_EQ(prompter->calls.size(), 1);
+}
+
+TEST_F(NuisanceKinds, TheNuisanceListAsksForTheRoomTypeWhenTheBoxIsTicked) {
+    auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
+    prawa->ACZYNSTAN = kelm::core::pdPelny;
+    kelm::core::ustawZalogowanegoUzytkownika({7, u"jan"_s, u"jan"_s, prawa});
+    kelm::core::programState().DataStanu = QDate(2009, 7, 16);
+    bool infraUkryte = false, pierwszy = true, poUsunieciu = true;
+    whenModalShown([&](QWidget* lista) {
+        auto* cb = child<QAbstractButton>(lista, u"cbHalas"_s);
+        infraUkryte = child<QAbstractButton>(lista, u"cbHalasInfra"_s)->isHidden();
+        // "Usuń czynnik" unticks the box again; "Ok" with room type 1 keeps it.
+        whenModalShown(u"frmRodzPomH"_s, [&](QWidget* d) {
+            child<QPushButton>(d, u"bUsunCzynnik"_s)->click();
+            pierwszy = false;
+        });
+        cb->click();
+        poUsunieciu = cb->isChecked();
+        whenModalShown(u"frmRodzPomH"_s, [](QWidget* d) {
+            dynamic_cast<TfrmRodzajPomieszczenia*>(d)->UstawTypPomWprost(1);
+            child<QPushButton>(d, u"bOk"_s)->click();
+        });
+        cb->click();
+        child<QPushButton>(lista, u"bOk"_s)->click();
+    });
+    st().DajCzynniki();
+    EXPECT_TRUE(frmListaUciazliwe0().WykonajForm(&st()));
+    EXPECT_FALSE(pierwszy);
+    EXPECT_FALSE(poUsunieciu);
+    EXPECT_TRUE(infraUkryte) << "up to 2009-07-16 infrasound is a harmful factor";
+    EXPECT_EQ(typNaStanowisku(30004), 1);
+    kelm::core::resetZalogowanegoUzytkownika();
 }
 
 } // namespace
