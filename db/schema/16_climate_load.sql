@@ -92,6 +92,38 @@ CREATE TABLE PMonot (
   CONSTRAINT UQ_PMonot UNIQUE (IDSESJAPOM, IDCZYNN)
 );
 
+-- The activities of a static-load card, one row each, numbered within the card (ID = the card's
+-- ID): duration [s], the back (1-4), arms (1-3) and legs (1-7) posture codes, the external load
+-- [kg], the posture "wymuszona" or "niewymuszona" and the relative time [% of the working time]
+-- the editor computes.
+CREATE TABLE PSTATP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  CZAS          FLOAT,
+  KODPLECY      SMALLINT,
+  KODRAMIONA    SMALLINT,
+  KODNOGI       SMALLINT,
+  OBCZEWN       FLOAT,
+  POZYCJA       VARCHAR(12),
+  CZASWZG       FLOAT,
+  CONSTRAINT PK_PSTATP PRIMARY KEY (ID, POMIARID)
+);
+
+-- The operations of a monotony card, one row each, numbered within the card: duration [s], type
+-- ("precyzyjna", "do 10kG", "ponad 10kG") and count per shift.
+CREATE TABLE PMONOTP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  CZAS          FLOAT,
+  KLASOPER      VARCHAR(10),
+  LICZBAOPER    SMALLINT,
+  CONSTRAINT PK_PMONOTP PRIMARY KEY (ID, POMIARID)
+);
+
 -- A row belongs to the measurement (PCzynSes) whose ID it carries.
 ALTER TABLE PMKlmGrc ADD CONSTRAINT FK_PMKlmGrc_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID);
 ALTER TABLE PMKlmZim ADD CONSTRAINT FK_PMKlmZim_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID);
