@@ -5,6 +5,7 @@
 #include "factors/climate_load/static_monotony/kinds.h"
 #include "factors/climate_load/static_monotony/panels/monotypia_panel.h"
 #include "factors/climate_load/static_monotony/panels/obc_stat_panel.h"
+#include "factors/climate_load/static_monotony/printouts/static_monotony_printouts.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,10 @@ void registerStaticMonotony(framework::FamilyRegistry& r) {
     r.addCardEditor({30007, CardVersions::any(), u"TEdMonotForm"_s, TEdMonotForm::KontekstPomocy, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdMonotForm>(parent); }});
     r.addCardTables({30007, u"PMONOT"_s, u"PMONOTP"_s});
+    r.addCardPrintout({30006, CardVersions::any(), u"TEdStatR1Form"_s, true,
+                       [] { return std::make_unique<TEdStatR1Form>(); }});
+    r.addCardPrintout({30007, CardVersions::any(), u"TEdMonotR1Form"_s, true,
+                       [] { return std::make_unique<TEdMonotR1Form>(); }});
 }
 
 } // namespace kelm::climate_load

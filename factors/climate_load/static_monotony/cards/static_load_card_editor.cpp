@@ -3,6 +3,7 @@
 #include "core/memo_window.h"
 #include "core/window_positions.h"
 #include "factors/climate_load/rules/static_load.h"
+#include "factors/climate_load/static_monotony/cards/card_rows.h"
 #include "factors/climate_load/static_monotony/cards/card_support.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_error.h"
@@ -29,28 +30,6 @@ namespace kelm::climate_load {
 namespace {
 
 const QString kGrupyPol[kGrupObcStat] = {u"M"_s, u"K"_s, u"D"_s};
-
-QList<CzynnoscObcStat> czynnosciKarty(const db::Dataset& P) {
-    QList<CzynnoscObcStat> c;
-    const auto i = [&P](const char16_t* n) { return P.fieldByName(QString::fromUtf16(n)).index(); };
-    const int id = i(u"POMIARID"), cz = i(u"CZYNNOSC"), t = i(u"CZAS"), pl = i(u"KODPLECY"),
-              ra = i(u"KODRAMIONA"), no = i(u"KODNOGI"), ob = i(u"OBCZEWN"), po = i(u"POZYCJA"),
-              wz = i(u"CZASWZG");
-    for (int r = 0; r < P.recordCount(); ++r) {
-        CzynnoscObcStat a;
-        a.POMIARID = P.valueAt(r, id).toInt();
-        a.CZYNNOSC = P.valueAt(r, cz).toString();
-        a.CZAS = P.valueAt(r, t).toDouble();
-        a.KODPLECY = P.valueAt(r, pl).toInt();
-        a.KODRAMIONA = P.valueAt(r, ra).toInt();
-        a.KODNOGI = P.valueAt(r, no).toInt();
-        a.OBCZEWN = P.valueAt(r, ob).toDouble();
-        a.POZYCJA = P.valueAt(r, po).toString();
-        a.CZASWZG = P.valueAt(r, wz).toDouble();
-        c << a;
-    }
-    return c;
-}
 
 // A code of the back, arms or legs outside its range is refused where it is typed.
 void kodCzesci(db::Field& f, CzescCiala c) {

@@ -4,11 +4,15 @@
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/main_data.h"
+#include "core/program_state.h"
 #include "factors/climate_load/rules/static_load.h"
 #include "factors/climate_load/static_monotony/cards/monotony_card_editor.h"
 #include "factors/climate_load/static_monotony/cards/static_load_card_editor.h"
+#include "factors/climate_load/static_monotony/printouts/static_monotony_printouts.h"
 #include "factors/climate_load/static_monotony_workstation.h"
 #include "framework/card_dispatch.h"
+#include "framework/family_registry.h"
+#include "platform/report/inspect.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -245,6 +249,86 @@ TEST_F(StaticMonotonyCards, StaticLoadWithoutExposureTimeCountsNoBreak) {
     });
     EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kSmPom, kSmSes, 30006, 0));
     EXPECT_EQ(pole(u"SELECT CAST(CZASW1D AS INTEGER) FROM PObcStat WHERE ID = :Id"_s).toInt(), 100);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Printouts
+
+namespace {
+
+class StaticMonotonyPrintouts : public StaticMonotonyCards {
+protected:
+    void SetUp() override {
+        StaticMonotonyCards::SetUp();
+        kelm::core::programState().DataWydruku = QDate(2016, 4, 1);
+    }
+    // A computed static-load card with the activities (load [kg], relative time [%]), all forced
+    // with back 2, arms 1, legs 4.
+    static void kartaObcStat(const QList<std::pair<double, double>>& czynnosci) {
+        czynnikSesji(30006, 3, 480);
+        exec(u"INSERT INTO PObcStat (ID, IDSESJAPOM, IDCZYNN, CZASW3M) VALUES (:Id, :S, 30006, 90)"_s,
+             {{u"Id"_s, kSmPom}, {u"S"_s, kSmSes}});
+        int n = 0;
+        for (const auto& [kg, wzg] : czynnosci)
+            exec(u"INSERT INTO PSTATP (ID, POMIARID, CZYNNOSC, CZAS, KODPLECY, KODRAMIONA, KODNOGI, OBCZEWN, "
+                 u"POZYCJA, CZASWZG) VALUES (:Id, :N, 'Spawanie', 100, 2, 1, 4, :Kg, 'wymuszona', :W)"_s,
+                 {{u"Id"_s, kSmPom}, {u"N"_s, ++n}, {u"Kg"_s, kg}, {u"W"_s, wzg}});
+    }
+    static QStringList smTeksty(const std::vector<kelm::report::Page>& strony) {
+        QStringList t;
+        for (const auto& s : strony)
+            t << kelm::report::pageTexts(s);
+        return t;
+    }
+};
+
+TEST_F(StaticMonotonyPrintouts, EqualGroupingsPrintOneListWithoutHeadings) {
+    kartaObcStat({{1, 30}, {1, 45.5}}); // class 1 for every group
+    TEdStatR1Form w;
+    w.QuickReport.setPrintDate(QDateTime(QDate(2016, 4, 1), QTime(12, 0)));
+    const QString pierwsze = kelm::report::dumpPages(w.PrzygotujKarte(true, kSmPom));
+    const QStringList t = smTeksty(w.QuickReport.pages());
+    EXPECT_TRUE(t.contains(u"Czasy trwania czynności w % czasu zmiany roboczej"_s));
+    EXPECT_TRUE(t.contains(u"90"_s)) << "the stored result";
+    EXPECT_EQ(t.count(u"1,2"_s), 1) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(u"200"_s)) << "the summed time [s]";
+    EXPECT_TRUE(t.contains(u"75.5"_s)) << "the summed relative time";
+    EXPECT_TRUE(t.contains(u"DUŻE"_s));
+    for (const char16_t* n : {u"Mężczyźni:", u"Pozostali:", u"Kob./Młodociani:", u"Młodociane:"})
+        EXPECT_FALSE(t.contains(QString::fromUtf16(n))) << QString::fromUtf16(n).toStdString();
+    ASSERT_EQ(w.Linie().size(), 1);
+    // Preparing again starts from empty lists.
+    EXPECT_EQ(kelm::report::dumpPages(w.PrzygotujKarte(true, kSmPom)), pierwsze);
+}
+
+TEST_F(StaticMonotonyPrintouts, GroupingsThatDifferPrintAListPerGroup) {
+    // 12 kg: classes 2 / 3 / 3; 4 kg: 1 / 1 / 2 - no posture merges, each group differs.
+    kartaObcStat({{12, 40}, {4, 50}});
+    TEdStatR1Form w;
+    const QStringList t = smTeksty(w.PrzygotujKarte(true, kSmPom));
+    EXPECT_EQ(t.count(u"Mężczyźni:"_s), 2) << "posture and interpretation tables";
+    EXPECT_EQ(t.count(u"Kob./Młodociani:"_s), 2);
+    EXPECT_EQ(t.count(u"Młodociane:"_s), 2);
+    EXPECT_EQ(w.Linie().size(), 6);
+}
+
+TEST_F(StaticMonotonyPrintouts, AMonotonyCardWithoutOperationsPrintsItsCounts) {
+    czynnikSesji(30007, 3);
+    exec(u"INSERT INTO PMonot (ID, IDSESJAPOM, IDCZYNN, LICZBAPOW1, LICZBAPOW2, LICZBAPOW3) "
+         u"VALUES (:Id, :S, 30007, 2500, 0, 400)"_s,
+         {{u"Id"_s, kSmPom}, {u"S"_s, kSmSes}});
+    TEdMonotR1Form w;
+    const QStringList t = smTeksty(w.PrzygotujKarte(true, kSmPom));
+    EXPECT_TRUE(t.contains(u"Liczba powtórzeń na zmianę roboczą dla operacji precyzyjnej"_s))
+        << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(u"2500"_s));
+    EXPECT_TRUE(t.contains(u"400"_s));
+    EXPECT_TRUE(t.contains(u"Wartość zmierzona"_s));
+    EXPECT_FALSE(t.contains(u"Nazwa operacji"_s)) << "no operation lines";
+    // Both factors have their editor, printout and tables.
+    EXPECT_EQ(kelm::framework::FamilyRegistry::current().checkCompleteness(), QStringList());
 }
 
 } // namespace
