@@ -840,8 +840,9 @@ TfrmKartBezpDruk* frmKartBezpDruk() {
 }
 
 void registerKartBezpDruk() {
-    core::windowRegistry().add(u"TfrmKartBezpDruk"_s,
-                               [] { return new TfrmKartBezpDruk(registry::frmStanowiska()); });
+    // Not a child of the main window, which sets the state of every button among its children;
+    // the registry destroys it at program end.
+    core::windowRegistry().add(u"TfrmKartBezpDruk"_s, [] { return new TfrmKartBezpDruk(); });
     registry::UstawPolecenieKarty([](framework::TStanowisko* St, framework::TSesjaPom* S) {
         if (TfrmKartBezpDruk* d = frmKartBezpDruk()) d->WykonajForm(St, S);
     });
