@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "factors/vibration_lighting/lighting/kinds.h"
 #include "factors/vibration_lighting/lighting/lighting_workstation.h"
+#include "factors/vibration_lighting/lighting/panels/lighting_forms.h"
 #include "factors/vibration_lighting/lighting/room_type_dialogs.h"
 #include "factors/vibration_lighting/lighting/spec_factor.h"
 #include "framework/factor_manager.h"
@@ -14,6 +15,7 @@
 #include "support/scripted_prompter.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
@@ -304,6 +306,23 @@ TEST_F(LightingKinds, ACopiedFlickerMeasurementTakesTheVersionOfItsOwnDate) {
         EXPECT_EQ(p.Wersja, c.wersja) << c.dataPom;
         EXPECT_EQ(p.RodzMaszynT, 3);
     }
+}
+
+TEST_F(LightingKinds, APanelTextThatIsNotANumberIsRefusedAndTakesNothing) {
+    TSesjaPom& s = nowaSesja(QDate(2012, 5, 10));
+    auto& n = pomiar<TPomCzynnikaOswNatz>(s, 10300);
+    n.OswNatz = 300;
+    kind(39).DajTabyDlaCzynnika(n, {});
+    kind(39).OdswiezForm(n);
+    TuffrmOswNatz::Forma().eWartZmOswNatz01->setText(u"4l0"_s);
+    try {
+        kind(39).ZczytajTabyDlaCzynnika(n);
+        ADD_FAILURE() << "read without a complaint";
+    } catch (const kelm::core::Exception& e) {
+        EXPECT_EQ(e.Message(), u"Niepoprawny format danych !!!"_s);
+    }
+    EXPECT_EQ(n.OswNatz, 300.f);
+    EXPECT_EQ(n.Wersja, 2);
 }
 
 TEST_F(LightingKinds, AMeasurementOfAnotherFactorIsAnInternalError) {
