@@ -30,6 +30,7 @@
 #include "platform/ui/tcolor.h"
 #include "registry/admin_menu.h"
 #include "registry/list_order.h"
+#include "registry/employment_change.h"
 #include "registry/main_window_rules.h"
 #include "registry/session_dialog.h"
 #include "registry/structure_tree.h"
@@ -391,13 +392,16 @@ void TfrmStanowiska::FormShow() {
         if (core::programState().IniFile) core::WczytajOpcje();
         lbCzynniki->clear();
         lbSesjePom->clear();
-        BudujDrzewo(tvStruktPrzeds);
+        QStringList IdentyfikatoryDrzewa;
+        BudujDrzewo(tvStruktPrzeds, &IdentyfikatoryDrzewa);
         if (tvStruktPrzeds->topLevelItemCount() > 0) {
             tvStruktPrzeds->setCurrentItem(tvStruktPrzeds->topLevelItem(0));
             tvStruktPrzeds->setFocus();
             tvStruktPrzedsClick();
         }
         UstawPrzyciski();
+        db::guarded([&] { SprawdzZmZatr(IdentyfikatoryDrzewa); }, this);
+        db::guarded([] { PrzeliczKrotnosci(core::DajBazeDanych()); }, this);
         db::Transaction Tr(core::DajBazeDanych());
         db::Query q(Tr, u"SELECT Count(*) FROM  ORiskScore "_s);
         q.exec();
@@ -424,7 +428,7 @@ void TfrmStanowiska::UstawPrzyciski() {
         a->setEnabled(wlaczony(a->objectName()));
 }
 
-void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo) {
+void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo, QStringList* Identyfikatory) {
     ParametryDrzewa P;
     P.DataStanu = DataStanu().isValid() ? DataStanu() : QDate::currentDate();
     P.IdUzytkownika = core::IdUzytkownika();
@@ -438,7 +442,7 @@ void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo) {
         WypelnijListe(lbCzynniki, {}, {});
         WypelnijListe(lbSesjePom, {}, {});
     }
-    registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P);
+    registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P, Identyfikatory);
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) UstawObrazki(Drzewo->topLevelItem(i));
 }
 

@@ -43,7 +43,8 @@ public:
     ~TfrmStanowiska() override;
 
     // Rebuilds a structure tree as of DataStanu (the main tree, or another window's).
-    void BudujDrzewo(QTreeWidget* Drzewo);
+    // The ids of the elements added are appended to Identyfikatory when given.
+    void BudujDrzewo(QTreeWidget* Drzewo, QStringList* Identyfikatory = nullptr);
     // Refreshes the view for the selected node.
     void tvStruktPrzedsClick();
     // Shows the factors of the selected session.
@@ -51,6 +52,9 @@ public:
     void lbCzynnikiClick();
     // Recomputes the workstation's risk code as of DataStanu (also the selected node's image).
     void UstawPoziomRyzyka(framework::TStanowisko* Stanowisko);
+    // The employment-change notice for the marked workstations among the tree's elements (ids as
+    // text); nothing when none is marked.
+    void SprawdzZmZatr(const QStringList& IdentyfikatoryDrzewa);
     // Whether lbCzynniki lists ionizing radiation (Tryb 1: the workstation's factors, 2: a
     // session's; both keep the factor's identifier with each entry).
     bool JestPromJon(int Tryb) const;
