@@ -12,6 +12,7 @@
 #include "registry/factor_codes_window.h"
 #include "registry/laboratories.h"
 #include "registry/risk_reduction_window.h"
+#include "registry/workstation_copy_window.h"
 #include "registry/main_window.h"
 #include "registry/window_style.h"
 
@@ -31,7 +32,7 @@ namespace {
 // windows exist.
 const QStringList& zbudowane() {
     static const QStringList l{u"bTrescEtyk"_s, u"bDataWydr"_s, u"bFormula"_s, u"bTytSpraw"_s,
-                               u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bDodLab"_s,  u"bMetZmRyz"_s, u"bKodyCzynnikow"_s, u"bOK"_s};
+                               u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bDodLab"_s,  u"bMetZmRyz"_s, u"bKodyCzynnikow"_s, u"bKopiowanie"_s, u"bOK"_s};
     return l;
 }
 
@@ -132,6 +133,8 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
             db::guard([this] { uruchom(u"bMetZmRyz"_s, [] { frmMetZmRyz()->WykonajForm(); }); }, this));
     connect(Przycisk(u"bDodLab"_s), &QPushButton::clicked, this,
             db::guard([this] { uruchom(u"bDodLab"_s, [] { frmLab()->WykonajForm(); }); }, this));
+    connect(Przycisk(u"bKopiowanie"_s), &QPushButton::clicked, this,
+            db::guard([this] { uruchom(u"bKopiowanie"_s, [this] { bKopiowanieClick(); }); }, this));
     connect(Przycisk(u"bOpcjeKonf"_s), &QPushButton::clicked, this, db::guard([this] {
         uruchom(u"bOpcjeKonf"_s, [] {
             if (core::TfrmSort* f = core::frmSort()) f->exec();
@@ -178,6 +181,17 @@ void TfrmAdministracja::uruchom(const QString& Nazwa, const std::function<void()
     } catch (const db::DbError& E) {
         db::showError(E);
     }
+}
+
+void TfrmAdministracja::bKopiowanieClick() {
+    TfrmStanowiska* Glowne = frmStanowiska();
+    // The copy works on the tree of the current as-at date.
+    if (PrzebudujDrzewo && Glowne) {
+        Glowne->BudujDrzewo(Glowne->tvStruktPrzeds);
+        PrzebudujDrzewo = false;
+    }
+    frmKopDanStan()->WykonajForm(Glowne);
+    if (Glowne) Glowne->tvStruktPrzedsClick();
 }
 
 bool TfrmAdministracja::WykonajForm() {

@@ -46,6 +46,8 @@ public:
     // Shows the menu; true when the main window's structure tree must be rebuilt (the as-at
     // date was changed).
     bool WykonajForm();
+    // The copy dialog on the main window's tree (rebuilt first after a change of the as-at date).
+    void bKopiowanieClick();
     bool PrzebudujDrzewo = false;
 
     core::TBitBtnWithColor* Przycisk(const QString& Nazwa) const;

@@ -171,8 +171,8 @@ TEST_F(AdminMenu, ButtonsOfWindowsNotBuiltAreDisabled) {
     });
     main->bDodOper->click();
     enabled.sort();
-    EXPECT_EQ(enabled, (QStringList{u"bDataWydr"_s, u"bDodLab"_s, u"bFormula"_s, u"bKodyCzynnikow"_s, u"bMetZmRyz"_s,
-                                    u"bOK"_s, u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bTrescEtyk"_s, u"bTytSpraw"_s}));
+    EXPECT_EQ(enabled, (QStringList{u"bDataWydr"_s, u"bDodLab"_s, u"bFormula"_s, u"bKodyCzynnikow"_s, u"bKopiowanie"_s,
+                                    u"bMetZmRyz"_s, u"bOK"_s, u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bTrescEtyk"_s, u"bTytSpraw"_s}));
 }
 
 } // namespace

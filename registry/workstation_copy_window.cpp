@@ -1,0 +1,347 @@
+#include "registry/workstation_copy_window.h"
+
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/delphi.h"
+#include "core/locks.h"
+#include "core/modal_result.h"
+#include "core/options.h"
+#include "core/window_positions.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "platform/db/error_display.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/prompter.h"
+#include "registry/main_window.h"
+#include "registry/main_window_rules.h"
+#include "registry/structure_tree.h"
+#include "registry/window_style.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::registry {
+
+namespace {
+
+QCheckBox* poleKopii(QWidget* Rodzic, const QString& Nazwa, const QString& Tekst) {
+    auto* c = new QCheckBox(Tekst, Rodzic);
+    c->setObjectName(Nazwa);
+    return c;
+}
+
+QGroupBox* grupaRadiowa(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul, const QString& Pierwszy,
+                        const QString& Drugi, QRadioButton*& r0, QRadioButton*& r1) {
+    auto* g = new QGroupBox(Tytul, Rodzic);
+    g->setObjectName(Nazwa);
+    auto* l = new QVBoxLayout(g);
+    r0 = new QRadioButton(Pierwszy, g);
+    r0->setObjectName(Nazwa + u"0"_s);
+    r1 = new QRadioButton(Drugi, g);
+    r1->setObjectName(Nazwa + u"1"_s);
+    r1->setChecked(true);
+    l->addWidget(r0);
+    l->addWidget(r1);
+    return g;
+}
+
+// "[K] N" of an element.
+QString kodINazwa(const framework::TStrukt& S) {
+    return u"["_s + S.Kod + u"] "_s + S.Nazwa;
+}
+
+} // namespace
+
+TfrmKopDanStan::TfrmKopDanStan(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmKopDanStan"_s);
+    setWindowTitle(u"Kopiowanie danych o stanowisku"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    auto* l = new QHBoxLayout(this);
+    tvStruktPrzeds = new QTreeWidget(this);
+    tvStruktPrzeds->setObjectName(u"tvStruktPrzeds"_s);
+    tvStruktPrzeds->setHeaderHidden(true);
+    tvStruktPrzeds->setToolTip(u"Struktura organizacyjna przedsiębiorstwa"_s);
+    l->addWidget(tvStruktPrzeds, 1);
+
+    auto* prawa = new QVBoxLayout;
+    bZrodlo = przycisk(this, u"bZrodlo"_s, u">> Wybierz źródło "_s);
+    tvZrodlo = new QTreeWidget(this);
+    tvZrodlo->setObjectName(u"tvZrodlo"_s);
+    bCel = przycisk(this, u"bCel"_s, u">> Wybierz  cel  "_s);
+    tvCel = new QTreeWidget(this);
+    tvCel->setObjectName(u"tvCel"_s);
+    for (QTreeWidget* t : {tvZrodlo, tvCel})
+        t->setHeaderHidden(true);
+    prawa->addWidget(bZrodlo);
+    prawa->addWidget(tvZrodlo);
+    prawa->addWidget(bCel);
+    prawa->addWidget(tvCel);
+
+    auto* opcje = new QGroupBox(u"Opcje kopiowania :"_s, this);
+    auto* lo = new QVBoxLayout(opcje);
+    cbCzynn = poleKopii(opcje, u"cbCzynn"_s, u"Czynniki na stanowisku"_s);
+    cbPom = poleKopii(opcje, u"cbPom"_s, u"Pomiary w sesji : "_s);
+    lbSesje = new QListWidget(opcje);
+    lbSesje->setObjectName(u"lbSesje"_s);
+    auto* pomiary = new QGroupBox(u"Kopiowane pomiary sesji :"_s, opcje);
+    auto* lp = new QVBoxLayout(pomiary);
+    cbPomOg = poleKopii(pomiary, u"cbPomOg"_s, u"Dane ogólne"_s);
+    cbPomOg->setChecked(true);
+    cbPomOg->setEnabled(false);
+    cbSesSr = poleKopii(pomiary, u"cbSesSr"_s, u"Środki ochr. indyw./zbiorowej"_s);
+    cbSesMet = poleKopii(pomiary, u"cbSesMet"_s, u"Metody pomiarowe"_s);
+    cbSesSz = poleKopii(pomiary, u"cbSesSz"_s, u"Dane szczegółowe"_s);
+    cbSesWyp = poleKopii(pomiary, u"cbSesWyp"_s, u"Wypadki choroby"_s);
+    cbSesInfor = poleKopii(pomiary, u"cbSesInfor"_s, u"Dodatkowe informacje"_s);
+    cbSesProf = poleKopii(pomiary, u"cbSesProf"_s, u"Profilaktyka"_s);
+    for (QCheckBox* c : {cbPomOg, cbSesSr, cbSesMet, cbSesSz, cbSesWyp, cbSesInfor, cbSesProf})
+        lp->addWidget(c);
+    rgPomCzynn = grupaRadiowa(opcje, u"rgPomCzynn"_s, u"Kopiowanie pomiarów czynników: "_s,
+                              u"wszystkich zawartych w kopiowanej sesji"_s,
+                              u"występujących TYLKO na stanowisku docelowym"_s, rgPomCzynn0, rgPomCzynn1);
+    rgPomData = grupaRadiowa(opcje, u"rgPomData"_s, u"Data sesji na stanowisku docelowym: "_s, u"bez zmian"_s,
+                             u"zgodna z datą odniesienia"_s, rgPomData0, rgPomData1);
+    lbUwaga = new QLabel(
+        u"UWAGA!        Skopiowana sesja stanie się ostatnią i tylko ją będzie można usunąć"_s, opcje);
+    lbUwaga->setObjectName(u"lbUwaga"_s);
+    lbUwaga->setWordWrap(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cbCzynn, cbPom, lbSesje, pomiary, rgPomCzynn, rgPomData, lbUwaga})
+        lo->addWidget(w);
+    prawa->addWidget(opcje);
+    bKopiuj = przycisk(this, u"bKopiuj"_s, u"Kopiuj"_s);
+    bOK = przycisk(this, u"bOK"_s, u"Zamknij"_s);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(bKopiuj);
+    przyciski->addStretch();
+    przyciski->addWidget(bOK);
+    prawa->addLayout(przyciski);
+    l->addLayout(prawa);
+
+    connect(tvStruktPrzeds, &QTreeWidget::currentItemChanged, this,
+            db::guard([this] { tvStruktPrzedsClick(); }, this));
+    connect(bZrodlo, &QPushButton::clicked, this, db::guard([this] { bZrodloClick(); }, this));
+    connect(bCel, &QPushButton::clicked, this, db::guard([this] { bCelClick(); }, this));
+    connect(cbPom, &QCheckBox::clicked, this, db::guard([this] { cbPomClick(); }, this));
+    connect(lbSesje, &QListWidget::currentRowChanged, this, [this](int Wiersz) {
+        if (Wiersz >= 0) lbSesjeClick();
+    });
+    connect(bKopiuj, &QPushButton::clicked, this, db::guard([this] { bKopiujClick(); }, this));
+    connect(bOK, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+    resize(820, 560);
+    core::CzytajRozmiarFormy(this);
+}
+
+TfrmKopDanStan::~TfrmKopDanStan() {
+    core::ZapiszRozmiarFormy(this, tvZrodlo, tvCel);
+}
+
+void TfrmKopDanStan::WykonajForm(TfrmStanowiska* Glowne) {
+    m_glowne = Glowne;
+    if (Glowne) Glowne->KopiujDrzewo(Glowne->tvStruktPrzeds, tvStruktPrzeds);
+    for (int i = 0; i < tvStruktPrzeds->topLevelItemCount(); ++i)
+        TfrmStanowiska::UstawObrazki(tvStruktPrzeds->topLevelItem(i));
+    tvZrodlo->clear();
+    tvCel->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{bKopiuj, bZrodlo, bCel})
+        w->setEnabled(false);
+    Zrodlo = nullptr;
+    Cel = nullptr;
+    WezelCelu = nullptr;
+    WybraneStanowisko = nullptr;
+    cbCzynn->setChecked(false);
+    cbPom->setChecked(false);
+    lbSesje->clear();
+    lbSesje->setEnabled(false);
+    WlaczOpcjeSesji(false);
+    lbUwaga->hide();
+    if (Glowne) Glowne->DrzewoRaportu = tvStruktPrzeds;
+    exec();
+    if (Glowne && Glowne->DrzewoRaportu == tvStruktPrzeds) Glowne->DrzewoRaportu = nullptr;
+}
+
+void TfrmKopDanStan::WlaczOpcjeSesji(bool Wlacz) {
+    // The detail card data follow a copied session once the families register their tables.
+    for (QCheckBox* c : {cbSesSr, cbSesMet, cbSesWyp, cbSesInfor, cbSesProf})
+        c->setEnabled(Wlacz);
+    cbSesSz->setEnabled(false);
+    rgPomCzynn->setEnabled(Wlacz);
+    rgPomData->setEnabled(Wlacz);
+}
+
+void TfrmKopDanStan::tvStruktPrzedsClick() {
+    framework::TStrukt* S = StruktWezla(tvStruktPrzeds->currentItem());
+    WybraneStanowisko = S && S->TypStrukt == 1 ? S->DajStanowisko() : nullptr;
+    const bool Stanowisko = WybraneStanowisko != nullptr;
+    bZrodlo->setEnabled(Stanowisko);
+    bCel->setEnabled(Stanowisko);
+}
+
+void TfrmKopDanStan::PokazSciezke(QTreeWidget* Drzewo) {
+    Drzewo->clear();
+    framework::TStrukt* S = StruktWezla(tvStruktPrzeds->currentItem());
+    if (S && m_glowne) {
+        QTreeWidgetItem* Rodzic = nullptr;
+        for (const QString& Linia : m_glowne->DajSciezkeStrukt(S->Id, 0).split(u'\r', Qt::SkipEmptyParts))
+            Rodzic = Rodzic ? new QTreeWidgetItem(Rodzic, {Linia}) : new QTreeWidgetItem(Drzewo, {Linia});
+        Drzewo->expandAll();
+    }
+    bKopiuj->setEnabled(Zrodlo && Cel);
+}
+
+void TfrmKopDanStan::bZrodloClick() {
+    Zrodlo = StruktWezla(tvStruktPrzeds->currentItem());
+    PokazSciezke(tvZrodlo);
+    cbPomClick();
+}
+
+void TfrmKopDanStan::bCelClick() {
+    Cel = StruktWezla(tvStruktPrzeds->currentItem());
+    WezelCelu = tvStruktPrzeds->currentItem();
+    PokazSciezke(tvCel);
+}
+
+void TfrmKopDanStan::cbPomClick() {
+    cbPom->setEnabled(true);
+    const QSignalBlocker Blokada(lbSesje);
+    lbSesje->clear();
+    if (cbPom->isChecked()) {
+        if (Zrodlo) {
+            const QStringList Sesje = Zrodlo->DajStanowisko()->DajSesje().keys();
+            lbSesje->setEnabled(!Sesje.isEmpty());
+            lbSesje->addItems(Sesje);
+        }
+        return;
+    }
+    lbUwaga->hide();
+    lbSesje->setEnabled(false);
+    WlaczOpcjeSesji(false);
+}
+
+void TfrmKopDanStan::lbSesjeClick() {
+    lbUwaga->show();
+    WlaczOpcjeSesji(true);
+}
+
+OpcjeKopiowania TfrmKopDanStan::Opcje() const {
+    OpcjeKopiowania O;
+    O.DaneSzcz = cbSesSz->isChecked();
+    O.SrodkiOchr = cbSesSr->isChecked();
+    O.Metody = cbSesMet->isChecked();
+    O.WypadkiChor = cbSesWyp->isChecked();
+    O.DodInfo = cbSesInfor->isChecked();
+    O.Profilaktyka = cbSesProf->isChecked();
+    O.TylkoCzynnikiCelu = rgPomCzynn1->isChecked();
+    O.DataOdniesienia = rgPomData1->isChecked();
+    return O;
+}
+
+WyborKopii TfrmKopDanStan::Wybor() {
+    WyborKopii W;
+    W.Czynniki = cbCzynn->isChecked();
+    W.Pomiary = cbPom->isChecked();
+    W.Opcje = Opcje();
+    W.DataOdn = TfrmStanowiska::DataStanu().isValid() ? TfrmStanowiska::DataStanu() : QDate::currentDate();
+    const int Wiersz = lbSesje->currentRow();
+    if (W.Pomiary && Zrodlo && Wiersz >= 0) {
+        auto& Sesje = Zrodlo->DajStanowisko()->DajSesje();
+        if (Wiersz < Sesje.count()) W.Sesja = Sesje.object(Wiersz);
+    }
+    return W;
+}
+
+void TfrmKopDanStan::bKopiujClick() {
+    if (!Zrodlo || !Cel) return;
+    framework::TStanowisko* S = Zrodlo->DajStanowisko();
+    framework::TStanowisko* T = Cel->DajStanowisko();
+    const WyborKopii W = Wybor();
+    QString Blad;
+    {
+        db::Transaction Tr(core::DajBazeDanych());
+        Blad = SprawdzKopiowanie(*S, *T, W, Tr);
+        Tr.commit();
+    }
+    if (!Blad.isEmpty()) {
+        ui::prompter().message(Blad, this);
+        return;
+    }
+    const bool SaDane =
+        (W.Pomiary && !T->DajSesje().isEmpty()) || (W.Czynniki && !T->DajCzynniki().isEmpty());
+    const QString Pytanie =
+        SaDane ? QString(u"Na stanowisku: \r ' "_s + kodINazwa(*Cel) + u"'        "_s + u"\r"_s +
+                         u"są już dane. "_s + u"\r"_s + u"Czy mimo to kopiować dane ze stanowiska : "_s +
+                         u"\r"_s + u" ' "_s + kodINazwa(*Zrodlo) + u"'  ?"_s)
+               : QString(u" Czy dane dot. stanowiska : \r ' "_s + kodINazwa(*Zrodlo) + u"'        "_s +
+                         u"\r"_s + u" mają być  skopiowane do stanowiska "_s + u"\r"_s + u" ' "_s +
+                         kodINazwa(*Cel) + u"'  ?"_s);
+    if (ui::prompter().yesNo(u"Czy kopiować?"_s, Pytanie, ui::Answer::Yes, this) != ui::Answer::Yes) return;
+    if (W.Pomiary && W.Sesja && !W.Opcje.DataOdniesienia && Cel->DataUtw != 0 &&
+        W.Sesja->Data < Cel->DataUtw &&
+        ui::prompter().yesNo(
+            u"Czy kopiować?"_s,
+            u" Data sesji wskazanej do kopiowania jest wcześniejsza od daty założenia stanowiska:\r ' "_s +
+                kodINazwa(*Cel) + u"'"_s + u"\r"_s + u" Czy mimo to rozpocząć kopiowanie ?"_s,
+            ui::Answer::Yes, this) != ui::Answer::Yes)
+        return;
+    const int IdCelu = T->Id;
+    if (core::ZablokujStanowisko(IdCelu)) return;
+    bool Skopiowane = false;
+    try {
+        db::Transaction Tr(core::DajBazeDanych());
+        if (KopiujDaneStanowiska(*S, *T, W, Tr,
+                                 [this](const QString& m) { ui::prompter().message(m, this); })) {
+            Tr.commit();
+            Skopiowane = true;
+        } else {
+            Tr.rollback();
+        }
+    } catch (const std::exception& e) {
+        // Nothing of the copy was stored: the target's lists are read again on next use.
+        T->ZwolnijListy();
+        ui::prompter().message(QString::fromUtf8(e.what()), this);
+        ui::prompter().message(u"Kopiowanie zakończone niepowodzeniem"_s, this);
+    }
+    if (Skopiowane) {
+        // The lists are read again, in their order, with the stored copy.
+        T->ZwolnijListy();
+        ui::prompter().message(u"Kopiowanie zakończone"_s, this);
+        if (W.Pomiary && W.Opcje.DataOdniesienia)
+            ui::prompter().message(
+                u"Pamiętaj, aby zweryfikować daty pomiarów czynników w sesji na stanowisku: \r  "_s +
+                    kodINazwa(*Cel),
+                this);
+        db::guarded(
+            [&] {
+                db::Transaction Tr(core::DajBazeDanych());
+                const int Poziom =
+                    ObliczPoziomRyzyka(Tr, IdCelu, TfrmStanowiska::DataStanu(), core::Opcje().OcenaRyzKol);
+                Tr.commit();
+                T->PoziomRyzyka = Poziom;
+                Cel->PoziomRyzyka = Poziom;
+            },
+            this);
+        if (WezelCelu) {
+            TfrmStanowiska::UstawObrazki(WezelCelu);
+            tvStruktPrzeds->setCurrentItem(WezelCelu);
+            tvStruktPrzeds->setFocus();
+            tvStruktPrzedsClick();
+        }
+    }
+    db::guarded([&] { core::OdblokujStanowisko(IdCelu); }, this);
+}
+
+TfrmKopDanStan* frmKopDanStan() {
+    return oknoNaZadanie<TfrmKopDanStan>();
+}
+
+} // namespace kelm::registry

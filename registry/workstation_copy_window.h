@@ -1,0 +1,85 @@
+#pragma once
+// TfrmKopDanStan: "Kopiowanie danych o stanowisku" - the administration menu's dialog that copies
+// the factors and a measurement session of one workstation (the source) to another (the target)
+// picked from a copy of the main window's structure tree.
+
+#include "registry/workstation_copy.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kelm::core {
+class TBitBtnWithColor;
+}
+namespace kelm::framework {
+class TStanowisko;
+class TStrukt;
+} // namespace kelm::framework
+
+namespace kelm::registry {
+
+class TfrmStanowiska;
+
+class TfrmKopDanStan : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int KontekstPomocy = 63010000;
+
+    explicit TfrmKopDanStan(QWidget* parent = nullptr);
+    ~TfrmKopDanStan() override;
+
+    // Shows the dialog on a copy of the main window's tree, every choice reset.
+    void WykonajForm(TfrmStanowiska* Glowne);
+
+    void tvStruktPrzedsClick();
+    void bZrodloClick();
+    void bCelClick();
+    void cbPomClick();
+    void lbSesjeClick();
+    void bKopiujClick();
+    // The options as the dialog shows them.
+    OpcjeKopiowania Opcje() const;
+
+    framework::TStrukt* Zrodlo = nullptr;
+    framework::TStrukt* Cel = nullptr;
+    QTreeWidgetItem* WezelCelu = nullptr;
+    framework::TStanowisko* WybraneStanowisko = nullptr;
+
+    QTreeWidget* tvStruktPrzeds = nullptr;
+    core::TBitBtnWithColor* bZrodlo = nullptr;
+    QTreeWidget* tvZrodlo = nullptr;
+    core::TBitBtnWithColor* bCel = nullptr;
+    QTreeWidget* tvCel = nullptr;
+    QCheckBox* cbCzynn = nullptr;
+    QCheckBox* cbPom = nullptr;
+    QListWidget* lbSesje = nullptr;
+    QCheckBox *cbPomOg = nullptr, *cbSesSr = nullptr, *cbSesMet = nullptr, *cbSesSz = nullptr,
+              *cbSesWyp = nullptr, *cbSesInfor = nullptr, *cbSesProf = nullptr;
+    QGroupBox* rgPomCzynn = nullptr;
+    QRadioButton *rgPomCzynn0 = nullptr, *rgPomCzynn1 = nullptr;
+    QGroupBox* rgPomData = nullptr;
+    QRadioButton *rgPomData0 = nullptr, *rgPomData1 = nullptr;
+    QLabel* lbUwaga = nullptr;
+    core::TBitBtnWithColor* bKopiuj = nullptr;
+    core::TBitBtnWithColor* bOK = nullptr;
+
+private:
+    void PokazSciezke(QTreeWidget* Drzewo);
+    void WlaczOpcjeSesji(bool Wlacz);
+    // The choices of one copy.
+    WyborKopii Wybor();
+
+    TfrmStanowiska* m_glowne = nullptr;
+};
+
+// The dialog, made on first use.
+TfrmKopDanStan* frmKopDanStan();
+
+} // namespace kelm::registry

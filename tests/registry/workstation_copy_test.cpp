@@ -1,0 +1,186 @@
+// Copying a workstation's factors and a measurement session to another workstation on the demo
+// database: the rules of the factors, the checks before a copy, the copy itself and the dialog,
+// whose failed copy writes nothing.
+
+#include "core/database_connection.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
+#include "registry/main_window.h"
+#include "registry/structure_tree.h"
+#include "registry/workstation_copy.h"
+#include "registry/workstation_copy_window.h"
+#include "registry_test_support.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::registry;
+using kelm::framework::TStanowisko;
+using kelm::test::child;
+using kelm::test::whenModalShown;
+
+namespace {
+
+TEST(WorkstationCopyRules, FactorsReplacedOrLeftOut) {
+    const QDate before(2009, 7, 15), from(2009, 7, 16);
+    struct Case {
+        int id;
+        QDate date;
+        KopiaCzynnika expected;
+    } cases[] = {
+        {40001, from, KopiaCzynnika::EM0_300G}, {40006, before, KopiaCzynnika::EM0_300G},
+        {40007, from, KopiaCzynnika::Kopia},    {30002, before, KopiaCzynnika::Kopia},
+        {30002, from, KopiaCzynnika::Pomin},    {30005, before, KopiaCzynnika::InfradzwiekSzkodliwy},
+        {30005, from, KopiaCzynnika::Kopia},    {30004, from, KopiaCzynnika::Kopia},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JakKopiowacCzynnik(c.id, c.date), c.expected) << c.id;
+}
+
+class WorkstationCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::test::prepareDemoProgram(u"workstation-copy"_s);
+        kelm::test::loginWithEveryRight(2);
+        tokarz = db().scalar(u"SELECT ID FROM OStrukt WHERE Kod = 'ST-00001'"_s).toInt();
+        ASSERT_GT(tokarz, 0);
+        frezer = db().scalar(u"SELECT MAX(ID) + 1 FROM OStrukt"_s).toInt();
+        db().exec(
+            u"INSERT INTO OStrukt (ID, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, Nazwa, Usuniety, DataUtw) "_s
+            u"SELECT :I, IDRodzStrukt, NrPoz, 1, 'Frezer', 'ST-FREZ', 'Frezer', 0, DataUtw FROM OStrukt "_s
+            u"WHERE ID = :T"_s,
+            {{u"I"_s, frezer}, {u"T"_s, tokarz}});
+        db().exec(u"INSERT INTO OStanow (ID) VALUES (:I)"_s, {{u"I"_s, frezer}});
+        zrodlo.Id = tokarz;
+        cel.Id = frezer;
+    }
+    void TearDown() override {
+        window.reset();
+        kelm::test::resetDemoProgram();
+    }
+    kelm::db::Database& db() { return kelm::core::DajBazeDanych(); }
+    int count(const QString& sql) { return db().scalar(sql, {{u"I"_s, frezer}}).toInt(); }
+    QString check(const WyborKopii& w, TStanowisko& a, TStanowisko& b) {
+        kelm::db::Transaction tr(db());
+        return SprawdzKopiowanie(a, b, w, tr);
+    }
+    bool copy(const WyborKopii& w, QStringList& messages) {
+        kelm::db::Transaction tr(db());
+        const bool done = KopiujDaneStanowiska(zrodlo, cel, w, tr, [&](const QString& m) { messages << m; });
+        if (done) tr.commit();
+        return done;
+    }
+    WyborKopii sessionChoice() {
+        WyborKopii w;
+        w.Pomiary = true;
+        w.Sesja = zrodlo.DajSesje().object(0);
+        w.Opcje.TylkoCzynnikiCelu = false;
+        w.DataOdn = QDate::currentDate();
+        return w;
+    }
+    int tokarz = 0;
+    int frezer = 0;
+    TStanowisko zrodlo, cel;
+    std::unique_ptr<TfrmStanowiska> window;
+};
+
+TEST_F(WorkstationCopy, ChecksBeforeTheCopy) {
+    WyborKopii w;
+    EXPECT_EQ(check(w, zrodlo, cel), u" Zaznacz jaki rodzaj danych chcesz kopiować. "_s);
+    w.Czynniki = true;
+    EXPECT_EQ(check(w, zrodlo, zrodlo), u" Do kopiowania danych wybierz różne stanowiska. "_s);
+    w.Czynniki = false;
+    w.Pomiary = true;
+    EXPECT_EQ(check(w, cel, zrodlo), u"Zbiór do kopiowania jest pusty!"_s) << "a source without sessions";
+    EXPECT_EQ(check(w, zrodlo, cel), u"Nie zaznaczono sesji do kopiowania !"_s);
+    w = sessionChoice();
+    w.Opcje.TylkoCzynnikiCelu = true;
+    EXPECT_TRUE(check(w, zrodlo, cel).startsWith(u"Brak zgodności czynników na stanowisku"_s))
+        << "the target has none of the session's factors";
+    w.Opcje.TylkoCzynnikiCelu = false;
+    EXPECT_EQ(check(w, zrodlo, cel), QString());
+}
+
+TEST_F(WorkstationCopy, FactorsAndSessionCopiedOnce) {
+    const int factors =
+        db().scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :T"_s, {{u"T"_s, tokarz}}).toInt();
+    ASSERT_GT(factors, 0);
+    QStringList messages;
+    WyborKopii w = sessionChoice();
+    const int measurements =
+        db().scalar(u"SELECT COUNT(*) FROM PCzynSes WHERE IdSesjaPom = :S"_s, {{u"S"_s, w.Sesja->ID}})
+            .toInt();
+    ASSERT_TRUE(copy(w, messages));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(
+        count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :I AND Data = CURRENT_DATE AND moznaKas = 'T'"_s),
+        1)
+        << "the copy carries the reference date and is the deletable session";
+    EXPECT_EQ(
+        count(u"SELECT COUNT(*) FROM PCzynSes p JOIN OSesPom s ON s.ID = p.IdSesjaPom WHERE s.IDStan = :I"_s),
+        measurements);
+
+    // Again with the factors: they are copied, the session is there already.
+    w.Czynniki = true;
+    cel.ZwolnijListy();
+    messages.clear();
+    EXPECT_TRUE(copy(w, messages));
+    EXPECT_EQ(messages,
+              QStringList{u"Sesja o podanej nazwie już znajduje się na liście sesji stanowiska, do którego "_s
+                          u"ma być kopiowana!"_s});
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :I"_s), factors);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :I"_s), 1);
+
+    // A third time nothing is left to copy.
+    cel.ZwolnijListy();
+    messages.clear();
+    EXPECT_FALSE(copy(w, messages));
+    EXPECT_EQ(messages.value(0), u" Czynniki na stanowisku pozostały bez zmian"_s);
+}
+
+TEST_F(WorkstationCopy, DialogCopyThatFailsHalfWayWritesNothing) {
+    db().executeScript(
+        u"CREATE EXCEPTION E_KOPIA_TEST 'kopia przerwana';\n"_s
+        u"SET TERM ^ ;\n"_s
+        u"CREATE TRIGGER T_KOPIA_TEST FOR OSesPom BEFORE INSERT AS BEGIN EXCEPTION E_KOPIA_TEST; END^\n"_s
+        u"SET TERM ; ^\n"_s);
+    window = std::make_unique<TfrmStanowiska>();
+    window->show();
+    kelm::test::pumpEvents();
+
+    kelm::test::PrompterGuard prompts;
+    prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {},
+                    u"mają być  skopiowane do stanowiska"_s);
+    prompts->expectMessage(u"kopia przerwana"_s);
+    prompts->expectMessage(u"Kopiowanie zakończone niepowodzeniem"_s);
+    whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
+        auto* tree = child<QTreeWidget>(w, u"tvStruktPrzeds"_s);
+        tree->setCurrentItem(ZnajdzWezel(*tree, tokarz));
+        child<QPushButton>(w, u"bZrodlo"_s)->click();
+        tree->setCurrentItem(ZnajdzWezel(*tree, frezer));
+        child<QPushButton>(w, u"bCel"_s)->click();
+        child<QCheckBox>(w, u"cbCzynn"_s)->click();
+        child<QCheckBox>(w, u"cbPom"_s)->click();
+        child<QListWidget>(w, u"lbSesje"_s)->setCurrentRow(0);
+        child<QRadioButton>(w, u"rgPomCzynn0"_s)->click();
+        child<QPushButton>(w, u"bKopiuj"_s)->click();
+        child<QPushButton>(w, u"bOK"_s)->click();
+    });
+    frmKopDanStan()->WykonajForm(window.get());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :I"_s), 0)
+        << "the factors went with the rollback";
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OStanow WHERE ID = :I AND CzasZak IS NULL AND CompName = 'TU'"_s),
+              0)
+        << "the target's lock is released";
+}
+
+} // namespace
