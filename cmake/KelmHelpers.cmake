@@ -15,6 +15,14 @@ target_precompile_headers(kelm_pch PRIVATE
   <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
   <memory> <vector> <functional> <optional> <string>)
 
+# The test executables add GoogleTest, whose header alone costs a few seconds per unit.
+add_library(kelm_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+target_link_libraries(kelm_pch_test PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport GTest::gtest)
+target_compile_options(kelm_pch_test PRIVATE ${KELM_WARNINGS})
+target_compile_definitions(kelm_pch_test PUBLIC ${KELM_QT_DEFINES})
+get_target_property(_kelm_pch_headers kelm_pch PRECOMPILE_HEADERS)
+target_precompile_headers(kelm_pch_test PRIVATE ${_kelm_pch_headers} <gtest/gtest.h>)
+
 # A second, small precompiled header for the libraries that use QtCore only.
 add_library(kelm_pch_core STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
 target_link_libraries(kelm_pch_core PUBLIC Qt6::Core)
@@ -61,7 +69,7 @@ function(kelm_add_test target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE kelm_test_support ${ARG_DEPENDS} GTest::gtest GTest::gmock Qt6::PrintSupport)
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
-  target_precompile_headers(${target} REUSE_FROM kelm_pch)
+  target_precompile_headers(${target} REUSE_FROM kelm_pch_test)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELM_SOURCE_DIR=${CMAKE_SOURCE_DIR};KELM_BINARY_DIR=${CMAKE_BINARY_DIR}")

@@ -8,6 +8,7 @@
 #include "core/report_data.h"
 #include "core/widget_utils.h"
 #include "core/window_positions.h"
+#include "core/window_style.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
 #include "platform/ui/help_service.h"
@@ -36,21 +37,8 @@ namespace kelm::framework {
 
 namespace {
 
-constexpr ui::TColor kKolorPrzyciskow = 12442045;
-
-void ustawKolor(QWidget* w, ui::TColor kolor) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ui::toQColor(kolor));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
-    auto* b = new core::TBitBtnWithColor(tekst, rodzic);
-    b->setObjectName(nazwa);
-    b->SetColor(kKolorPrzyciskow);
-    return b;
-}
+using core::przycisk;
+using core::ustawKolor;
 
 db::Dataset& pczynses() {
     return core::MainData().PCzynSesTbl;

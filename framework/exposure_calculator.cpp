@@ -26,7 +26,7 @@ namespace {
 using core::kKolorPaneli;
 using core::ustawKolorTekstu;
 
-void ustawTlo(QWidget* w, ui::TColor kolor) {
+void ustawTloKalkulatora(QWidget* w, ui::TColor kolor) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, ui::toQColor(kolor));
     p.setColor(QPalette::Button, ui::toQColor(kolor));
@@ -50,7 +50,7 @@ QRadioButton* przycisk(QWidget* rodzic, QLayout* uklad, const QString& nazwa, co
 TfrmKalkulator::TfrmKalkulator(QWidget* parent) : QDialog(parent) {
     setObjectName(u"frmKalkulator"_s);
     setWindowTitle(u"Kalkulator"_s);
-    ustawTlo(this, kKolorPaneli);
+    ustawTloKalkulatora(this, kKolorPaneli);
     setProperty("helpContext", KontekstPomocy);
     auto* glowny = new QVBoxLayout(this);
 
@@ -187,7 +187,7 @@ void TfrmKalkulator::UstawOcenyGrup(int M, int K, int KC, int Ml) {
 void TfrmKalkulator::UstawOceneRyzyka(QRadioButton* Male, QRadioButton* Srednie, QRadioButton* Duze,
                                       QGroupBox* Ramka, int Ocena) {
     for (QRadioButton* r : {Male, Srednie, Duze}) {
-        ustawTlo(r, kKolorPaneli);
+        ustawTloKalkulatora(r, kKolorPaneli);
         core::SilentCheck(r, false);
     }
     ustawKolorTekstu(Ramka, ui::clBlack);
@@ -199,7 +199,7 @@ void TfrmKalkulator::UstawOceneRyzyka(QRadioButton* Male, QRadioButton* Srednie,
     for (const auto& p : poziomy) {
         if (p.ocena != Ocena) continue;
         core::SilentCheck(p.przycisk, true);
-        ustawTlo(p.przycisk, p.kolor);
+        ustawTloKalkulatora(p.przycisk, p.kolor);
         return;
     }
     if (Ocena == 40) ustawKolorTekstu(Ramka, ui::clRed);

@@ -63,8 +63,8 @@ QPointer<TfrmPomiar>& okno() {
 }
 
 using core::kKolorPaneli;
+using core::przycisk;
 using core::ustawKolorTekstu;
-constexpr ui::TColor kKolorPrzyciskow = 12442045;
 constexpr ui::TColor kKolorTerminuProgramu = 15987699;
 constexpr ui::TColor kKolorTerminuWlasnego = 14680063;
 constexpr int kWierszy = 16;
@@ -98,13 +98,6 @@ void ustawTlo(QWidget* w, ui::TColor kolor) {
 
 bool czerwonyTytul(const QGroupBox* g) {
     return g->palette().color(QPalette::WindowText) == ui::toQColor(ui::clRed);
-}
-
-core::TBitBtnWithColor* przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst) {
-    auto* b = new core::TBitBtnWithColor(tekst, rodzic);
-    b->setObjectName(nazwa);
-    b->SetColor(kKolorPrzyciskow);
-    return b;
 }
 
 QPlainTextEdit* memo(QWidget* rodzic, const QString& nazwa) {
