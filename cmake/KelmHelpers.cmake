@@ -4,8 +4,37 @@ set(KELM_WARNINGS -Wall -Wextra -Wpedantic)
 set(KELM_QT_DEFINES QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER
                     QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060000)
 
+# moc runs only for targets whose sources (or the headers beside them) declare Q_OBJECT, Q_GADGET
+# or Q_NAMESPACE: for the others the generated unit is empty but still costs a precompiled-header
+# load and a moc scan. The check runs when CMake configures: a Q_OBJECT added to a file of an
+# existing target needs a fresh configure (touch the folder's CMakeLists.txt).
+function(kelm_moc_when_needed target)
+  # Deferred to the end of the folder, so sources added by target_sources count too.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _kelm_moc_when_needed [[${target}]])")
+endfunction()
+
+function(_kelm_moc_when_needed target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(need OFF)
+  foreach(src IN LISTS sources)
+    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${dir})
+    string(REGEX REPLACE "\\.(cpp|cc|cxx)$" ".h" hdr ${abs})
+    foreach(f IN ITEMS ${abs} ${hdr})
+      if(NOT need AND EXISTS ${f})
+        file(STRINGS ${f} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(hits)
+          set(need ON)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${need})
+endfunction()
+
 # One shared precompiled header with the heavy Qt headers; every target reuses it.
 add_library(kelm_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+set_target_properties(kelm_pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(kelm_pch PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport)
 target_compile_options(kelm_pch PRIVATE ${KELM_WARNINGS})
 target_compile_definitions(kelm_pch PUBLIC ${KELM_QT_DEFINES})
@@ -15,16 +44,21 @@ target_precompile_headers(kelm_pch PRIVATE
   <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
   <memory> <vector> <functional> <optional> <string>)
 
-# The test executables add GoogleTest, whose header alone costs a few seconds per unit.
+# The test executables add GoogleTest, whose header alone costs a few seconds per unit. They compile
+# without optimisation (a third less compile time; the code they test is optimised in its
+# libraries), so their header is built the same way.
+set(KELM_TEST_OPTIMIZATION -O0)
 add_library(kelm_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+set_target_properties(kelm_pch_test PROPERTIES AUTOMOC OFF)
 target_link_libraries(kelm_pch_test PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport GTest::gtest)
-target_compile_options(kelm_pch_test PRIVATE ${KELM_WARNINGS})
+target_compile_options(kelm_pch_test PRIVATE ${KELM_WARNINGS} ${KELM_TEST_OPTIMIZATION})
 target_compile_definitions(kelm_pch_test PUBLIC ${KELM_QT_DEFINES})
 get_target_property(_kelm_pch_headers kelm_pch PRECOMPILE_HEADERS)
 target_precompile_headers(kelm_pch_test PRIVATE ${_kelm_pch_headers} <gtest/gtest.h>)
 
 # A second, small precompiled header for the libraries that use QtCore only.
 add_library(kelm_pch_core STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+set_target_properties(kelm_pch_core PROPERTIES AUTOMOC OFF)
 target_link_libraries(kelm_pch_core PUBLIC Qt6::Core)
 target_compile_options(kelm_pch_core PRIVATE ${KELM_WARNINGS})
 target_compile_definitions(kelm_pch_core PUBLIC ${KELM_QT_DEFINES})
@@ -38,6 +72,7 @@ target_precompile_headers(kelm_pch_core PRIVATE
 function(kelm_add_library target)
   cmake_parse_arguments(ARG "CORE_ONLY" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
+  kelm_moc_when_needed(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
   target_compile_definitions(${target} PUBLIC ${KELM_QT_DEFINES})
@@ -54,6 +89,7 @@ endfunction()
 function(kelm_add_program target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  kelm_moc_when_needed(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} Qt6::Widgets Qt6::PrintSupport)
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
@@ -66,9 +102,10 @@ endfunction()
 function(kelm_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  kelm_moc_when_needed(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE kelm_test_support ${ARG_DEPENDS} GTest::gtest GTest::gmock Qt6::PrintSupport)
-  target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KELM_WARNINGS} ${KELM_TEST_OPTIMIZATION})
   target_precompile_headers(${target} REUSE_FROM kelm_pch_test)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
@@ -80,6 +117,7 @@ endfunction()
 function(kelm_add_test_program target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  kelm_moc_when_needed(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS})
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
@@ -91,6 +129,7 @@ endfunction()
 function(kelm_add_benchmark target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  kelm_moc_when_needed(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
