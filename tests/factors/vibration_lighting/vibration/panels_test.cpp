@@ -168,11 +168,14 @@ protected:
     }
     // Types a later-version value into the form with the window's date edit and returns the codes.
     static Kody wpisz01(TPanelDrgan& f, const QString& Data, const QString& Wart) {
+        // The window's own callback comes back afterwards: this one points at a local.
+        const auto okna = f.PrzekazOcene;
         Kody k{};
         f.PrzekazOcene = [&k](int M, int K, int KC, int Ml, kelm::core::TDateTime) { k = {M, K, KC, Ml}; };
         frmPomiar()->eData->setText(Data);
         f.eWartZm01->setText(Wart);
         f.eWartZm01Exit(f.eWartZm01);
+        f.PrzekazOcene = okna;
         return k;
     }
 };
