@@ -66,15 +66,19 @@ target_precompile_headers(kelm_pch_core PRIVATE
   <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDate> <QtCore/QDateTime>
   <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <memory> <vector> <functional> <optional> <string>)
 
-# kelm_add_library(<target> [CORE_ONLY] SOURCES ... [DEPENDS ...])
+# kelm_add_library(<target> [CORE_ONLY] [SPEED] SOURCES ... [DEPENDS ...])
 # CORE_ONLY: a library of rules and numbers that links QtCore and nothing of the user
 # interface (the factor families' rules/ libraries, the Delphi-style number routines).
+# SPEED: code whose speed the benchmarks measure, optimised further in Release builds.
 function(kelm_add_library target)
-  cmake_parse_arguments(ARG "CORE_ONLY" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE_ONLY;SPEED" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   kelm_moc_when_needed(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS})
+  if(ARG_SPEED)
+    target_compile_options(${target} PRIVATE ${KELM_SPEED_OPTIMIZATION})
+  endif()
   target_compile_definitions(${target} PUBLIC ${KELM_QT_DEFINES})
   if(ARG_CORE_ONLY)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Qt6::Core)
