@@ -117,3 +117,25 @@ CREATE TABLE POswTetn (
   CONSTRAINT PK_POswTetn PRIMARY KEY (ID),
   CONSTRAINT UQ_POswTetn UNIQUE (IDSesjaPom, IDCzynn)
 );
+
+-- The readings of a version-1 illuminance card (POswNatz) and of a version-1 uniformity card
+-- (POswRown), numbered within the card (ID = the card's ID): the illuminance [lx], the
+-- activity and the measuring plane (1 to 10) with its name.
+CREATE TABLE POSWNP (
+  ID             INTEGER NOT NULL,
+  POMIARID       INTEGER NOT NULL,
+  OSWNATZ        FLOAT,
+  CZYNNOSC       VARCHAR(75),
+  NRPLASZCZ      INTEGER,
+  NAZWAPLASZCZ   VARCHAR(40),
+  CONSTRAINT PK_POSWNP PRIMARY KEY (ID, POMIARID)
+);
+CREATE TABLE POSWRP (
+  ID             INTEGER NOT NULL,
+  POMIARID       INTEGER NOT NULL,
+  OSWNATZ        FLOAT,
+  CZYNNOSC       VARCHAR(75),
+  NRPLASZCZ      INTEGER,
+  NAZWAPLASZCZ   VARCHAR(40),
+  CONSTRAINT PK_POSWRP PRIMARY KEY (ID, POMIARID)
+);

@@ -1,5 +1,6 @@
 #include "factors/vibration_lighting/lighting/register.h"
 
+#include "factors/vibration_lighting/lighting/cards/plane_card_editors.h"
 #include "factors/vibration_lighting/lighting/kinds.h"
 #include "factors/vibration_lighting/lighting/panels/lighting_forms.h"
 #include "factors/vibration_lighting/lighting/room_type_dialogs.h"
@@ -22,6 +23,16 @@ void registerLighting(framework::FamilyRegistry& r) {
     r.registerPanelForm(u"TuffrmOswBarw"_s, [] { return std::make_unique<TuffrmOswBarw>(); });
     r.registerPanelForm(u"TuffrmOswStan"_s, [] { return std::make_unique<TuffrmOswStan>(); });
     r.registerPanelForm(u"TfrmOswStan"_s, [] { return std::make_unique<TfrmOswStan>(); });
+
+    // The measurement cards of version 0 and 1.
+    using framework::CardVersions;
+    r.addCardEditor({10300, CardVersions::upTo(1), u"TEdLighNForm"_s, TEdLighNForm::KontekstPomocy, true,
+                     false, [](QWidget* parent) { return std::make_unique<TEdLighNForm>(parent); }});
+    r.addCardTables({10300, u"POSWNATZ"_s, u"POSWNP"_s});
+    r.addCardEditor({10500, CardVersions::upTo(1), u"TEdLighRForm"_s, TEdLighRForm::KontekstPomocy, true,
+                     false, [](QWidget* parent) { return std::make_unique<TEdLighRForm>(parent); }});
+    r.addCardTables({10500, u"POSWROWN"_s, u"POSWRP"_s});
+
     // Ticking illuminance or glare again asks for the room type anew.
     r.onSelectionListOpened([](const QString& Forma) {
         if (Forma == u"TfrmListaUciazliwe0"_s && TuffrmOswStan::Istnieje())
