@@ -46,10 +46,13 @@ TEST_F(LightingKinds, TheFamilyLacksOnlyItsCardsAndItsFactorsAreOnerous) {
     QStringList braki = FamilyRegistry::current().checkCompleteness();
     braki.sort();
     QStringList oczekiwane;
+    // Illuminance and uniformity have their editors.
     for (const auto& [klasa, id] :
-         {std::pair{u"N"_s, 10300}, {u"O"_s, 10400}, {u"R"_s, 10500}, {u"T"_s, 10600}, {u"B"_s, 10700}})
-        oczekiwane << u"TCzynnikOswietl%1: brak edytora karty dla %2"_s.arg(klasa).arg(id)
-                   << u"TCzynnikOswietl%1: brak wydruku karty dla %2"_s.arg(klasa).arg(id);
+         {std::pair{u"N"_s, 10300}, {u"O"_s, 10400}, {u"R"_s, 10500}, {u"T"_s, 10600}, {u"B"_s, 10700}}) {
+        if (id != 10300 && id != 10500)
+            oczekiwane << u"TCzynnikOswietl%1: brak edytora karty dla %2"_s.arg(klasa).arg(id);
+        oczekiwane << u"TCzynnikOswietl%1: brak wydruku karty dla %2"_s.arg(klasa).arg(id);
+    }
     oczekiwane.sort();
     EXPECT_EQ(braki, oczekiwane);
     TSesjaPom& s = nowaSesja(QDate(2024, 3, 1));
