@@ -295,3 +295,45 @@ CREATE TABLE PHALUP (
   DZIEN         SMALLINT,
   CONSTRAINT PK_PHALUP PRIMARY KEY (ID, POMIARID)
 );
+
+-- The activities of an infrasound card in octave bands (harmful: PINFRAFP, onerous: PINFRAUP):
+-- average (SPLn) and maximum (SPLnMAX) sound pressure level in the bands 4, 8, 16 and 31.5 Hz in
+-- dB and the duration T in minutes. PINFRAUP also keeps the G-weighted activities of the onerous
+-- card's later versions: level POZG, weekday DZIEN and PRACAKONC (1 = the activity needs special
+-- concentration).
+CREATE TABLE PINFRAFP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  SPL4          FLOAT,
+  SPL8          FLOAT,
+  SPL16         FLOAT,
+  SPL31         FLOAT,
+  SPL4MAX       FLOAT,
+  SPL8MAX       FLOAT,
+  SPL16MAX      FLOAT,
+  SPL31MAX      FLOAT,
+  T             SMALLINT,
+  CONSTRAINT PK_PINFRAFP PRIMARY KEY (ID, POMIARID)
+);
+
+CREATE TABLE PINFRAUP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  SPL4          FLOAT,
+  SPL8          FLOAT,
+  SPL16         FLOAT,
+  SPL31         FLOAT,
+  SPL4MAX       FLOAT,
+  SPL8MAX       FLOAT,
+  SPL16MAX      FLOAT,
+  SPL31MAX      FLOAT,
+  T             SMALLINT,
+  POZG          FLOAT,
+  DZIEN         SMALLINT,
+  PRACAKONC     SMALLINT DEFAULT 0,
+  CONSTRAINT PK_PINFRAUP PRIMARY KEY (ID, POMIARID)
+);

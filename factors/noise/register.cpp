@@ -1,5 +1,6 @@
 #include "factors/noise/register.h"
 
+#include "factors/noise/cards/infra_card_editors.h"
 #include "factors/noise/cards/noise_card_editors.h"
 #include "factors/noise/dialogs/room_type_dialogs.h"
 #include "factors/noise/kinds.h"
@@ -50,6 +51,14 @@ void registerNoise(framework::FamilyRegistry& r) {
     r.addCardPrintout({30004, CardVersions::upTo(1), u"TEdNoiseUR1Form"_s, true, wydruk<TEdNoiseUR1Form>()});
     r.addCardPrintout(
         {30004, CardVersions::atLeast(2), u"TEdNoiseUR2Form"_s, true, wydruk<TEdNoiseUR2Form>()});
+
+    // Infrasound in octave bands (the first card versions).
+    r.addCardEditor({30002, CardVersions::upTo(1), u"TEdInfraForm"_s, 33000000, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdInfraForm>(parent); }});
+    r.addCardEditor({30005, CardVersions::upTo(1), u"TEdInfraUForm"_s, 33000000, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdInfraUForm>(parent); }});
+    r.addCardTables({30002, u"PHALINFF"_s, u"PINFRAFP"_s});
+    r.addCardTables({30005, u"PHALINFU"_s, u"PINFRAUP"_s});
 }
 
 } // namespace kelm::noise

@@ -1,30 +1,21 @@
 #include "factors/noise/cards/noise_card_editors.h"
 
-#include "core/memo_window.h"
 #include "core/options.h"
-#include "core/window_positions.h"
 #include "core/window_style.h"
 #include "factors/noise/rules/cards.h"
 #include "factors/noise/rules/rating.h"
 #include "factors/noise/rules/versions.h"
-#include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
-#include "platform/ui/prompter.h"
 
-#include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,9 +23,6 @@ using namespace Qt::StringLiterals;
 namespace kelm::noise {
 
 namespace {
-
-constexpr ui::TColor kKolorEdycji = 14680063; // RGB(255,255,223)
-constexpr ui::TColor kZolty = 65535;
 
 // The refusal of a detail value: the rule's text, or nothing when the value is accepted.
 void odmow(const QString& blad) {
@@ -60,7 +48,7 @@ QLabel* napis(const QString& tekst, QWidget* rodzic) {
 
 TEdNoiseForm::TEdNoiseForm(QWidget* parent) : TEdNoiseForm(false, parent) {}
 
-TEdNoiseForm::TEdNoiseForm(bool Uciazliwy, QWidget* parent) : TBaseForm(parent), m_uciazliwy(Uciazliwy) {
+TEdNoiseForm::TEdNoiseForm(bool Uciazliwy, QWidget* parent) : TEdKartaHalasu(parent), m_uciazliwy(Uciazliwy) {
     using db::FieldType;
     setObjectName(Uciazliwy ? u"EdNoiseUForm"_s : u"EdNoiseForm"_s);
     setWindowTitle(Uciazliwy ? u"Hałas : uciążliwy czynnik psychofizyczny"_s
@@ -98,42 +86,16 @@ TEdNoiseForm::TEdNoiseForm(bool Uciazliwy, QWidget* parent) : TBaseForm(parent),
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    // A new activity is numbered after the rows present.
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
+    numerujCzynnosci([](db::Dataset& P) {
         for (const QString& k : {u"T"_s, u"L"_s, u"C"_s, u"M"_s})
             P.fieldByName(k).setValue(0);
         P.fieldByName(u"DZIEN"_s).setAsInteger(1);
-    };
+    });
     zbuduj();
-}
-
-TEdNoiseForm::~TEdNoiseForm() {
-    core::ZapiszRozmiarFormy(this);
 }
 
 void TEdNoiseForm::zbuduj() {
     // ---- page "Pomiary": the activities, the results and their uncertainty
-    auto* naglowek = napis(u"Szczegółowe dane pomiarowe"_s, TabSheet1);
-    naglowek->setObjectName(u"lNaglowek"_s);
-    QFont pogrubiona = naglowek->font();
-    pogrubiona.setBold(true);
-    naglowek->setFont(pogrubiona);
-    DodajNaStronie(naglowek);
-
-    DBGrid1 = new QTableView;
-    DBGrid1->setObjectName(u"DBGrid1"_s);
-    DodajNaStronie(DBGrid1, 1);
-    m_model = std::make_unique<db::DatasetModel>(&PTbl);
-    auto kolumna = [](const QString& pole, const QString& tytul, int szerokosc) {
-        db::GridColumn c;
-        c.fieldName = pole;
-        c.title = tytul;
-        c.width = szerokosc;
-        return c;
-    };
     QList<db::GridColumn> kolumny{
         kolumna(u"POMIARID"_s, u"1"_s, 4),
         kolumna(u"CZYNNOSC"_s, u"2"_s, 30),
@@ -142,15 +104,14 @@ void TEdNoiseForm::zbuduj() {
         kolumna(u"C"_s, u"Szczytowy\npoziom dźwięku C\n[dB]"_s, 10),
         kolumna(u"T"_s, u"Czas\nekspozycji\n[min]"_s, 8),
     };
-    kolumny[0].color = ui::toQColor(kZolty);
     if (!Uciazliwy()) {
         db::GridColumn dzien = kolumna(u"DZIEN"_s, u"Dzień\ntygodnia"_s, 7);
         for (int d = 1; d <= 7; ++d)
             dzien.pickList << QString::number(d);
         kolumny << dzien;
     }
-    m_model->setColumns(kolumny);
-    db::attachDatasetView(DBGrid1, m_model.get());
+    DBGrid1 = siatkaCzynnosci(kolumny);
+    DBGrid1->setObjectName(u"DBGrid1"_s);
 
     auto* wyniki = new QFrame;
     wyniki->setObjectName(u"pWyniki"_s);
@@ -188,114 +149,14 @@ void TEdNoiseForm::zbuduj() {
     DescrData->show();
 
     // ---- page "Szczegóły": the current activity and the calculation report
-    auto* szczegoly = new QWidget(PageControl1);
-    szczegoly->setObjectName(u"TabSheet2"_s);
-    auto* s = new QVBoxLayout(szczegoly);
-    auto* pola = new QGridLayout;
-    const struct {
-        QString opis, kolumna, jednostka;
-        QLineEdit** edycja;
-    } wiersz[] = {
+    stronaSzczegolow({
         {u"Opis czynności :"_s, u"CZYNNOSC"_s, {}, &dbeCZYNNOSC},
         {u"Opis szczegółowy :"_s, u"OPIS"_s, {}, &dbeOPIS},
         {u"Równoważny poziom dźwięku A :"_s, u"L"_s, u"[dB]"_s, &dbeL},
         {u"Maksymalny poziom dźwięku A :"_s, u"M"_s, u"[dB]"_s, &dbeM},
         {u"Szczytowy poziom dźwięku C :"_s, u"C"_s, u"[dB]"_s, &dbeC},
         {u"Czas ekspozycji :"_s, u"T"_s, u"[min.]"_s, &dbeT},
-    };
-    r = 0;
-    for (const auto& w : wiersz) {
-        pola->addWidget(napis(w.opis, szczegoly), r, 0);
-        *w.edycja = poleKarty(u"dbe"_s + w.kolumna, PTbl, w.kolumna, false);
-        (*w.edycja)->setParent(szczegoly);
-        pola->addWidget(*w.edycja, r, 1);
-        if (!w.jednostka.isEmpty()) pola->addWidget(napis(w.jednostka, szczegoly), r, 2);
-        ++r;
-    }
-    pola->setColumnStretch(1, 1);
-    s->addLayout(pola);
-    MeasInfo = new QPlainTextEdit(szczegoly);
-    MeasInfo->setObjectName(u"MeasInfo"_s);
-    MeasInfo->setReadOnly(true);
-    MeasInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
-    QFont kurier(u"Courier New"_s);
-    kurier.setStyleHint(QFont::Monospace);
-    MeasInfo->setFont(kurier);
-    MeasInfo->setContextMenuPolicy(Qt::CustomContextMenu);
-    InfoMenu = new QMenu(MeasInfo);
-    InfoMenu->setObjectName(u"InfoMenu"_s);
-    QAction* pelne = InfoMenu->addAction(u"Pełne okno raportu"_s);
-    pelne->setObjectName(u"InfoMenu1"_s);
-    connect(pelne, &QAction::triggered, this, db::guard([this] { InfoMenu1Click(); }, this));
-    connect(MeasInfo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { InfoMenu->popup(MeasInfo->mapToGlobal(p)); });
-    MeasInfo->viewport()->installEventFilter(this);
-    s->addWidget(MeasInfo, 1);
-    PageControl1->addTab(szczegoly, u"Szczegóły"_s);
-
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::currentRowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { odswiezPola(); });
-    }
-}
-
-// An edit of one column of the current row: shows the value, and writes the text typed when the
-// user leaves it (the uncertainty by its own check).
-QLineEdit* TEdNoiseForm::poleKarty(const QString& nazwa, db::Dataset& Ds, const QString& kolumna,
-                                   bool niepewnosc) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(nazwa);
-    core::ustawKolor(e, kKolorEdycji, QPalette::Base);
-    m_pola << Powiazanie{e, &Ds, kolumna};
-    connect(e, &QLineEdit::editingFinished, this,
-            db::guard(
-                [=, this, &Ds] {
-                    if (!e->isReadOnly() && e->isModified()) zapiszPole(e, Ds, kolumna, niepewnosc);
-                },
-                this));
-    return e;
-}
-
-void TEdNoiseForm::zapiszPole(QLineEdit* e, db::Dataset& Ds, const QString& kolumna, bool niepewnosc) {
-    e->setModified(false);
-    if (!Ds.isOpen() || Ds.isEmpty()) {
-        odswiezPola();
-        return;
-    }
-    db::Field& f = Ds.fieldByName(kolumna);
-    const QString tekst = e->text().trimmed();
-    auto wroc = [this, e](const QString& komunikat) {
-        ui::prompter().message(komunikat, this);
-        odswiezPola();
-        // After the message box has gone.
-        QTimer::singleShot(0, e, [e] { e->setFocus(); });
-    };
-    if (niepewnosc && !tekst.isEmpty()) {
-        const WpisNiepewnosci w = SprawdzWpisNiepewnosci(tekst);
-        if (w.Blad == BladNiepewnosci::Format) return wroc(KomunikatFormatuNiepewnosciKarty());
-        if (w.Blad == BladNiepewnosci::Zakres) return wroc(KomunikatZakresuNiepewnosci());
-    }
-    try {
-        Ds.edit();
-        f.setText(tekst);
-        // A changed activity is posted at once: the card follows it.
-        if (&Ds == &PTbl) PTbl.post();
-    } catch (const db::DatasetError& E) {
-        if (&Ds == &PTbl && PTbl.isEditing()) PTbl.cancel();
-        return wroc(E.message());
-    }
-    odswiezPola();
-}
-
-void TEdNoiseForm::odswiezPola() {
-    for (const Powiazanie& p : m_pola) {
-        if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
-        const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
-        p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
-        p.Edycja->setModified(false);
-    }
+    });
 }
 
 int TEdNoiseForm::Wersja() const {
@@ -317,45 +178,19 @@ void TEdNoiseForm::FormShow() {
 void TEdNoiseForm::PrzyjmijWynik(double ZmPoz, double ZmMaks, double ZmSzcz, int OkresPom,
                                  const QStringList& Raport, const QString& Komunikat, bool BrakWierszy,
                                  bool Blad, int Czas) {
-    BladDanych = Blad;
-    MeasInfo->setPlainText(Raport.join(u'\n'));
-    // A card without activities says only that.
-    TekstStatusu = BrakWierszy ? Komunikat : TekstStatusu + Komunikat;
+    przyjmijRaport(Raport, Komunikat, BrakWierszy, Blad, Czas);
     if (Tbl.isOpen() && !Tbl.isEmpty() && Tbl.isEditing()) {
         Tbl.fieldByName(u"ZMPOZ"_s).setAsFloat(ZmPoz);
         Tbl.fieldByName(u"ZMMAKS"_s).setAsFloat(ZmMaks);
         Tbl.fieldByName(u"ZMSZCZ"_s).setAsFloat(ZmSzcz);
         Tbl.fieldByName(u"OKRESPOM"_s).setAsInteger(OkresPom);
     }
-    CzasEksp = Czas;
-    Status = 3;
 }
 
 void TEdNoiseForm::ObliczKarte() {
     const KartaHalasu k = ObliczKarteHalasFiz(wierszeKarty(PTbl), Wersja());
     PrzyjmijWynik(k.ZmPoz, k.ZmMaks, k.ZmSzcz, k.OkresPom, k.Raport, k.Komunikat, k.BrakWierszy, k.Blad,
                   k.CzasEksp);
-}
-
-void TEdNoiseForm::MeasInfoDblClick() {
-    TekstStatusu.clear();
-    if (Tbl.isOpen() && !Tbl.isEmpty() && !TylkoDoOdczytu()) Tbl.edit();
-    const db::Bookmark b = PTbl.isOpen() ? PTbl.bookmark() : 0;
-    ObliczKarte();
-    if (b != 0) PTbl.gotoBookmark(b);
-}
-
-bool TEdNoiseForm::eventFilter(QObject* watched, QEvent* event) {
-    if (MeasInfo && watched == MeasInfo->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        db::guarded([this] { MeasInfoDblClick(); }, this);
-        return true;
-    }
-    return TBaseForm::eventFilter(watched, event);
-}
-
-void TEdNoiseForm::InfoMenu1Click() {
-    core::TMemForm okno(this);
-    okno.PokazMemo(this, MeasInfo);
 }
 
 // ---------------------------------------------------------------------------------------

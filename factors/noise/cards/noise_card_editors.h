@@ -7,35 +7,19 @@
 // the calculation report in MeasInfo. The measurement uncertainty of the three results is typed
 // on the card from the card version that carries it, with the option "Ryzyko_CNP" on.
 
-#include "framework/card_editor.h"
-
-#include <memory>
+#include "factors/noise/cards/band_card_editor.h"
 
 class QGroupBox;
-class QLineEdit;
-class QMenu;
-class QTableView;
-
-namespace kelm::db {
-class DatasetModel;
-class Field;
-} // namespace kelm::db
 
 namespace kelm::noise {
 
-class TEdNoiseForm : public framework::TBaseForm {
+class TEdNoiseForm : public TEdKartaHalasu {
     Q_OBJECT
 public:
     explicit TEdNoiseForm(QWidget* parent = nullptr);
-    ~TEdNoiseForm() override;
 
     void ObliczKarte() override;
     void FormShow() override;
-
-    // Recalculates the card without refreshing DescrData (double click on the report).
-    void MeasInfoDblClick();
-    // "Pełne okno raportu": the report lines in the report window.
-    void InfoMenu1Click();
 
     // ---- components
     QTableView* DBGrid1 = nullptr;
@@ -44,8 +28,6 @@ public:
     QLineEdit *dbeZMPOZNP = nullptr, *dbeZMMAKSNP = nullptr, *dbeZMSZCZNP = nullptr;
     QLineEdit *dbeCZYNNOSC = nullptr, *dbeOPIS = nullptr, *dbeL = nullptr, *dbeM = nullptr, *dbeC = nullptr,
               *dbeT = nullptr;
-    QPlainTextEdit* MeasInfo = nullptr;
-    QMenu* InfoMenu = nullptr;
 
 protected:
     // Uciazliwy: the onerous editor (its tables, captions and the grid without the weekday).
@@ -55,23 +37,11 @@ protected:
     void PrzyjmijWynik(double ZmPoz, double ZmMaks, double ZmSzcz, int OkresPom, const QStringList& Raport,
                        const QString& Komunikat, bool BrakWierszy, bool Blad, int Czas);
     int Wersja() const;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void zbuduj();
-    QLineEdit* poleKarty(const QString& nazwa, db::Dataset& Ds, const QString& kolumna, bool niepewnosc);
-    void zapiszPole(QLineEdit* e, db::Dataset& Ds, const QString& kolumna, bool niepewnosc);
-    void odswiezPola();
 
     bool m_uciazliwy = false;
-    int m_nastepnyNumer = 1;
-    std::unique_ptr<db::DatasetModel> m_model;
-    struct Powiazanie {
-        QLineEdit* Edycja;
-        db::Dataset* Ds;
-        QString Kolumna;
-    };
-    QList<Powiazanie> m_pola;
 };
 
 class TEdNoiseUForm : public TEdNoiseForm {

@@ -56,12 +56,11 @@ protected:
 };
 
 TEST_F(NoiseKinds, TheFamilyLacksOnlyTheCardsStillToCome) {
-    // All five kinds are in the program; the infrasound and ultrasound cards are still to come.
+    // All five kinds are in the program; the infrasound printouts and the ultrasound cards are still
+    // to come.
     QStringList braki = FamilyRegistry::current().checkCompleteness();
     braki.sort();
-    EXPECT_EQ(braki, (QStringList{u"TCzynnikHalasInfraFiz: brak edytora karty dla 30002"_s,
-                                  u"TCzynnikHalasInfraFiz: brak wydruku karty dla 30002"_s,
-                                  u"TCzynnikHalasInfraUc: brak edytora karty dla 30005"_s,
+    EXPECT_EQ(braki, (QStringList{u"TCzynnikHalasInfraFiz: brak wydruku karty dla 30002"_s,
                                   u"TCzynnikHalasInfraUc: brak wydruku karty dla 30005"_s,
                                   u"TCzynnikHalasUltraFiz: brak edytora karty dla 30003"_s,
                                   u"TCzynnikHalasUltraFiz: brak wydruku karty dla 30003"_s}));

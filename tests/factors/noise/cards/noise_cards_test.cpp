@@ -8,7 +8,7 @@
 #include "core/main_data.h"
 #include "core/options.h"
 #include "factors/noise/cards/noise_card_editors.h"
-#include "factors/noise/noise_workstation.h"
+#include "factors/noise/cards/noise_card_session.h"
 #include "factors/noise/printouts/noise_printouts.h"
 #include "framework/card_dispatch.h"
 #include "framework/family_registry.h"
@@ -37,23 +37,9 @@ namespace {
 constexpr int kSes = 900031;
 constexpr int kPom = 900032;
 
-class NoiseCards : public kelm::test::NoiseWorkstation {
+class NoiseCards : public kelm::test::NoiseCardSession {
 protected:
-    void SetUp() override {
-        NoiseWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PHALAS = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Hałas', '2009-01-10')"_s,
-             {{u"Id"_s, kSes}, {u"St"_s, kStan}});
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        NoiseWorkstation::TearDown();
-    }
+    NoiseCards() : NoiseCardSession(kSes, u"Hałas"_s, u"2009-01-10"_s) {}
     // The session factor kPom and (with wiersz) its card row with the limits of the period.
     static void karta(int idCzynn, int wersja, bool wiersz = true) {
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "

@@ -1,0 +1,204 @@
+#include "factors/noise/cards/band_card_editor.h"
+
+#include "core/memo_window.h"
+#include "core/window_positions.h"
+#include "core/window_style.h"
+#include "factors/noise/rules/rating.h"
+#include "platform/db/dataset_delegate.h"
+#include "platform/db/dataset_model.h"
+#include "platform/db/error_display.h"
+#include "platform/ui/prompter.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::noise {
+
+namespace {
+constexpr ui::TColor kKolorEdycjiKarty = 14680063; // RGB(255,255,223)
+constexpr ui::TColor kZoltyNumer = 65535;
+} // namespace
+
+TEdKartaHalasu::TEdKartaHalasu(QWidget* parent) : TBaseForm(parent) {}
+
+TEdKartaHalasu::~TEdKartaHalasu() {
+    core::ZapiszRozmiarFormy(this);
+}
+
+db::GridColumn TEdKartaHalasu::kolumna(const QString& pole, const QString& tytul, int szerokosc) {
+    db::GridColumn c;
+    c.fieldName = pole;
+    c.title = tytul;
+    c.width = szerokosc;
+    return c;
+}
+
+QTableView* TEdKartaHalasu::siatkaCzynnosci(const QList<db::GridColumn>& Kolumny, QWidget* Tytuly) {
+    auto* naglowek = new QLabel(u"Szczegółowe dane pomiarowe"_s, TabSheet1);
+    naglowek->setObjectName(u"lNaglowek"_s);
+    QFont pogrubiona = naglowek->font();
+    pogrubiona.setBold(true);
+    naglowek->setFont(pogrubiona);
+    DodajNaStronie(naglowek);
+    if (Tytuly) DodajNaStronie(Tytuly);
+
+    auto* siatka = new QTableView;
+    DodajNaStronie(siatka, 1);
+    m_model = std::make_unique<db::DatasetModel>(&PTbl);
+    QList<db::GridColumn> k = Kolumny;
+    if (!k.isEmpty()) k[0].color = ui::toQColor(kZoltyNumer);
+    m_model->setColumns(k);
+    db::attachDatasetView(siatka, m_model.get());
+    return siatka;
+}
+
+void TEdKartaHalasu::numerujCzynnosci(std::function<void(db::Dataset&)> Zera) {
+    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
+    PTbl.onNewRecord = [this, Zera = std::move(Zera)](db::Dataset& P) {
+        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
+        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
+        Zera(P);
+    };
+}
+
+void TEdKartaHalasu::stronaSzczegolow(const QList<OpisPola>& Pola) {
+    auto* szczegoly = new QWidget(PageControl1);
+    szczegoly->setObjectName(u"TabSheet2"_s);
+    auto* s = new QVBoxLayout(szczegoly);
+    auto* pola = new QGridLayout;
+    int r = 0;
+    for (const OpisPola& w : Pola) {
+        pola->addWidget(new QLabel(w.opis, szczegoly), r, 0);
+        *w.edycja = poleKarty(u"dbe"_s + w.kolumna, PTbl, w.kolumna, false);
+        (*w.edycja)->setParent(szczegoly);
+        pola->addWidget(*w.edycja, r, 1);
+        if (!w.jednostka.isEmpty()) pola->addWidget(new QLabel(w.jednostka, szczegoly), r, 2);
+        ++r;
+    }
+    pola->setColumnStretch(1, 1);
+    s->addLayout(pola);
+    MeasInfo = new QPlainTextEdit(szczegoly);
+    MeasInfo->setObjectName(u"MeasInfo"_s);
+    MeasInfo->setReadOnly(true);
+    MeasInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
+    QFont kurier(u"Courier New"_s);
+    kurier.setStyleHint(QFont::Monospace);
+    MeasInfo->setFont(kurier);
+    MeasInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    InfoMenu = new QMenu(MeasInfo);
+    InfoMenu->setObjectName(u"InfoMenu"_s);
+    QAction* pelne = InfoMenu->addAction(u"Pełne okno raportu"_s);
+    pelne->setObjectName(u"InfoMenu1"_s);
+    connect(pelne, &QAction::triggered, this, db::guard([this] { InfoMenu1Click(); }, this));
+    connect(MeasInfo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { InfoMenu->popup(MeasInfo->mapToGlobal(p)); });
+    MeasInfo->viewport()->installEventFilter(this);
+    s->addWidget(MeasInfo, 1);
+    PageControl1->addTab(szczegoly, u"Szczegóły"_s);
+
+    for (db::Dataset* d : {&Tbl, &PTbl}) {
+        connect(d, &db::Dataset::currentRowChanged, this, [this] { odswiezPola(); });
+        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezPola(); });
+        connect(d, &db::Dataset::resetDone, this, [this] { odswiezPola(); });
+    }
+}
+
+// Shows the value, and writes the text typed when the user leaves the edit.
+QLineEdit* TEdKartaHalasu::poleKarty(const QString& nazwa, db::Dataset& Ds, const QString& kolumna,
+                                     bool niepewnosc) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(nazwa);
+    core::ustawKolor(e, kKolorEdycjiKarty, QPalette::Base);
+    m_pola << Powiazanie{e, &Ds, kolumna};
+    connect(e, &QLineEdit::editingFinished, this,
+            db::guard(
+                [=, this, &Ds] {
+                    if (!e->isReadOnly() && e->isModified()) zapiszPole(e, Ds, kolumna, niepewnosc);
+                },
+                this));
+    return e;
+}
+
+void TEdKartaHalasu::zapiszPole(QLineEdit* e, db::Dataset& Ds, const QString& kolumna, bool niepewnosc) {
+    e->setModified(false);
+    if (!Ds.isOpen() || Ds.isEmpty()) {
+        odswiezPola();
+        return;
+    }
+    db::Field& f = Ds.fieldByName(kolumna);
+    const QString tekst = e->text().trimmed();
+    auto wroc = [this, e](const QString& komunikat) {
+        ui::prompter().message(komunikat, this);
+        odswiezPola();
+        // After the message box has gone.
+        QTimer::singleShot(0, e, [e] { e->setFocus(); });
+    };
+    if (niepewnosc && !tekst.isEmpty()) {
+        const WpisNiepewnosci w = SprawdzWpisNiepewnosci(tekst);
+        if (w.Blad == BladNiepewnosci::Format) return wroc(KomunikatFormatuNiepewnosciKarty());
+        if (w.Blad == BladNiepewnosci::Zakres) return wroc(KomunikatZakresuNiepewnosci());
+    }
+    try {
+        Ds.edit();
+        f.setText(tekst);
+        // A changed activity is posted at once: the card follows it.
+        if (&Ds == &PTbl) PTbl.post();
+    } catch (const db::DatasetError& E) {
+        if (&Ds == &PTbl && PTbl.isEditing()) PTbl.cancel();
+        return wroc(E.message());
+    }
+    odswiezPola();
+}
+
+void TEdKartaHalasu::odswiezPola() {
+    for (const Powiazanie& p : m_pola) {
+        if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
+        const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
+        p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
+        p.Edycja->setModified(false);
+    }
+}
+
+void TEdKartaHalasu::przyjmijRaport(const QStringList& Raport, const QString& Komunikat, bool BrakWierszy,
+                                    bool Blad, int Czas) {
+    BladDanych = Blad;
+    MeasInfo->setPlainText(Raport.join(u'\n'));
+    TekstStatusu = BrakWierszy ? Komunikat : TekstStatusu + Komunikat;
+    CzasEksp = Czas;
+    Status = 3;
+}
+
+void TEdKartaHalasu::MeasInfoDblClick() {
+    TekstStatusu.clear();
+    if (Tbl.isOpen() && !Tbl.isEmpty() && !TylkoDoOdczytu()) Tbl.edit();
+    const db::Bookmark b = PTbl.isOpen() ? PTbl.bookmark() : 0;
+    ObliczKarte();
+    if (b != 0) PTbl.gotoBookmark(b);
+}
+
+bool TEdKartaHalasu::eventFilter(QObject* watched, QEvent* event) {
+    if (MeasInfo && watched == MeasInfo->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        db::guarded([this] { MeasInfoDblClick(); }, this);
+        return true;
+    }
+    return TBaseForm::eventFilter(watched, event);
+}
+
+void TEdKartaHalasu::InfoMenu1Click() {
+    core::TMemForm okno(this);
+    okno.PokazMemo(this, MeasInfo);
+}
+
+} // namespace kelm::noise

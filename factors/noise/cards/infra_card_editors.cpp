@@ -1,0 +1,186 @@
+#include "factors/noise/cards/infra_card_editors.h"
+
+#include "factors/noise/rules/cards.h"
+#include "platform/db/dataset_model.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::noise {
+
+namespace {
+
+const std::array<QString, 4> kPasmaInfra = {u"4"_s, u"8"_s, u"16"_s, u"31"_s};
+const std::array<QString, 4> kOpisyPasmInfra = {u"4[Hz]"_s, u"8[Hz]"_s, u"16[Hz]"_s, u"31.5[Hz]"_s};
+
+QString splPasma(int i, bool maks) {
+    return u"SPL"_s + kPasmaInfra[i] + (maks ? u"MAX"_s : QString());
+}
+
+// A refused detail value raises the rule's text.
+void odmowInfra(const QString& blad) {
+    if (!blad.isEmpty()) throw db::DatasetError(blad);
+}
+
+QList<WierszInfraOktaw> wierszeInfraOktaw(const db::Dataset& P) {
+    QList<WierszInfraOktaw> w;
+    const int id = P.fieldByName(u"POMIARID"_s).index(), t = P.fieldByName(u"T"_s).index();
+    std::array<int, 4> spl{}, maks{};
+    for (int i = 0; i < 4; ++i) {
+        spl[i] = P.fieldByName(splPasma(i, false)).index();
+        maks[i] = P.fieldByName(splPasma(i, true)).index();
+    }
+    for (int r = 0; r < P.recordCount(); ++r) {
+        WierszInfraOktaw x;
+        x.PomiarId = P.valueAt(r, id).toInt();
+        x.T = P.valueAt(r, t).toInt();
+        for (int i = 0; i < 4; ++i) {
+            x.Spl[i] = P.valueAt(r, spl[i]).toDouble();
+            x.SplMax[i] = P.valueAt(r, maks[i]).toDouble();
+        }
+        w << x;
+    }
+    return w;
+}
+
+} // namespace
+
+TEdInfraForm::TEdInfraForm(QWidget* parent) : TEdInfraForm(false, parent) {}
+
+TEdInfraForm::TEdInfraForm(bool Uciazliwy, QWidget* parent) : TEdKartaHalasu(parent), m_uciazliwy(Uciazliwy) {
+    using db::FieldType;
+    setObjectName(Uciazliwy ? u"EdInfraUForm"_s : u"EdInfraForm"_s);
+    setWindowTitle(Uciazliwy ? u"Hałas infradźwiękowy : uciążliwy czynnik psychofizyczny"_s
+                             : u"Hałas infradźwiękowy - szkodliwy czynnik fizyczny"_s);
+    Tbl.setTableName(Uciazliwy ? u"PHALINFU"_s : u"PHALINFF"_s);
+    for (int i = 0; i < 4; ++i) {
+        Tbl.addField(u"ZMPOZ"_s + kPasmaInfra[i], FieldType::Float);
+        Tbl.addField(u"ZMMAKS"_s + kPasmaInfra[i], FieldType::Float);
+    }
+    Tbl.addField(u"WERSJA"_s, FieldType::SmallInt).setReadOnly(true);
+    if (Uciazliwy) {
+        Tbl.addField(u"RODZPOMIESZCZ"_s, FieldType::Integer);
+        Tbl.onNewRecord = [](db::Dataset& T) { T.fieldByName(u"RODZPOMIESZCZ"_s).setAsInteger(0); };
+    }
+
+    PTbl.setTableName(Uciazliwy ? u"PINFRAUP"_s : u"PINFRAFP"_s);
+    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
+    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
+    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
+    for (bool maks : {false, true})
+        for (int i = 0; i < 4; ++i)
+            PTbl.addField(splPasma(i, maks), FieldType::Float).onValidate = [maks](db::Field& f) {
+                odmowInfra(BladPoziomuInfraOktaw(f.asFloat(), maks));
+            };
+    PTbl.addField(u"T"_s, FieldType::SmallInt).onValidate = [](db::Field& f) {
+        odmowInfra(BladCzasuInfraOktaw(f.asInteger()));
+    };
+    PTbl.setKeyFields(u"ID;POMIARID"_s);
+    PTbl.setOrderBy(u"POMIARID"_s);
+    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
+    numerujCzynnosci([](db::Dataset& P) {
+        for (bool maks : {false, true})
+            for (int i = 0; i < 4; ++i)
+                P.fieldByName(splPasma(i, maks)).setValue(0);
+        P.fieldByName(u"T"_s).setValue(0);
+    });
+    zbuduj();
+}
+
+void TEdInfraForm::zbuduj() {
+    // ---- page "Pomiary": the activities and the card's results
+    auto* tytuly = new QLabel((m_uciazliwy ? u"Zmierzone poziomy ciśnienia akustycznego [dB]"_s
+                                           : u"Średnie poziomy ciśnienia akustycznego [dB]"_s) +
+                                  u"    |    Maksymalne poziomy ciśnienia akustycznego [dB]"_s,
+                              TabSheet1);
+    tytuly->setObjectName(u"lPoziomy"_s);
+    QList<db::GridColumn> kolumny{kolumna(u"POMIARID"_s, u"1"_s, 4), kolumna(u"CZYNNOSC"_s, u"2"_s, 30)};
+    int nr = 3;
+    for (bool maks : {false, true})
+        for (int i = 0; i < 4; ++i)
+            kolumny << kolumna(splPasma(i, maks), QString::number(nr++), 7);
+    kolumny << kolumna(u"T"_s, QString::number(nr), 6);
+    PTblGrid = siatkaCzynnosci(kolumny, tytuly);
+    PTblGrid->setObjectName(u"PTblGrid"_s);
+
+    auto* wyniki = new QFrame;
+    wyniki->setObjectName(u"pWyniki"_s);
+    wyniki->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(wyniki);
+    for (int i = 0; i < 4; ++i)
+        g->addWidget(new QLabel(kOpisyPasmInfra[i], wyniki), 0, i + 1);
+    g->addWidget(new QLabel(u"Średnie poziomy ciśn.\nakustycznego [dB] \nodniesione do 8h"_s, wyniki), 1, 0);
+    g->addWidget(new QLabel(u"Maksymalny poziom\nciśnienia akust. [dB]"_s, wyniki), 2, 0);
+    for (int i = 0; i < 4; ++i) {
+        const QString poz = u"ZMPOZ"_s + kPasmaInfra[i], mx = u"ZMMAKS"_s + kPasmaInfra[i];
+        dbeZMPOZ[i] = poleKarty(u"dbe"_s + poz, Tbl, poz, false);
+        dbeZMMAKS[i] = poleKarty(u"dbe"_s + mx, Tbl, mx, false);
+        for (QLineEdit* e : {dbeZMPOZ[i], dbeZMMAKS[i]}) {
+            e->setReadOnly(true);
+            e->setParent(wyniki);
+        }
+        g->addWidget(dbeZMPOZ[i], 1, i + 1);
+        g->addWidget(dbeZMMAKS[i], 2, i + 1);
+    }
+    g->addWidget(new QLabel(u"Sumaryczny czas\nekspozycji  [min]"_s, wyniki), 1, 5);
+    eCzasEksp = new QLineEdit(wyniki);
+    eCzasEksp->setObjectName(u"eCzasEksp"_s);
+    eCzasEksp->setReadOnly(true);
+    g->addWidget(eCzasEksp, 2, 5);
+    g->setColumnStretch(6, 1);
+    DodajNaStronie(wyniki);
+    DescrData->show();
+
+    // ---- page "Szczegóły": the current activity and the calculation report
+    QList<OpisPola> pola{{u"Opis czynności :"_s, u"CZYNNOSC"_s, {}, &dbeCZYNNOSC},
+                         {u"Opis szczegółowy :"_s, u"OPIS"_s, {}, &dbeOPIS}};
+    for (bool maks : {false, true})
+        for (int i = 0; i < 4; ++i)
+            pola << OpisPola{(maks ? u"Maksymalne wartości "_s : u"Średnione wartości "_s) +
+                                 kOpisyPasmInfra[i] + u" :"_s,
+                             splPasma(i, maks), u"[dB]"_s, maks ? &dbeSPLMAX[i] : &dbeSPL[i]};
+    pola << OpisPola{u"Czas ekspozycji :"_s, u"T"_s, u"[min.]"_s, &dbeT};
+    stronaSzczegolow(pola);
+}
+
+void TEdInfraForm::pokazCzas() {
+    eCzasEksp->setText(QString::number(CzasEksp));
+}
+
+void TEdInfraForm::FormShow() {
+    TBaseForm::FormShow();
+    if ((Status == 0 || Status == 1) && !TylkoDoOdczytu() && Tbl.isOpen() && !Tbl.isEmpty()) {
+        Tbl.edit();
+        for (int i = 0; i < 4; ++i) {
+            Tbl.fieldByName(u"ZMPOZ"_s + kPasmaInfra[i]).setValue(0);
+            Tbl.fieldByName(u"ZMMAKS"_s + kPasmaInfra[i]).setValue(0);
+        }
+        CzasEksp = 0;
+    }
+    odswiezPola();
+    pokazCzas();
+}
+
+void TEdInfraForm::ObliczKarte() {
+    const KartaInfraOktaw k = ObliczKarteInfraOktaw(wierszeInfraOktaw(PTbl), m_uciazliwy);
+    przyjmijRaport(k.Raport, k.Komunikat, k.BrakWierszy, k.Blad, k.CzasEksp);
+    // A card whose activities were all deleted keeps no results of them: the zeros are stored.
+    if (Tbl.isOpen() && !Tbl.isEmpty() && Tbl.isEditing())
+        for (int i = 0; i < 4; ++i) {
+            Tbl.fieldByName(u"ZMPOZ"_s + kPasmaInfra[i]).setAsFloat(k.ZmPoz[i]);
+            Tbl.fieldByName(u"ZMMAKS"_s + kPasmaInfra[i]).setAsFloat(k.ZmMaks[i]);
+        }
+    pokazCzas();
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEdInfraUForm::TEdInfraUForm(QWidget* parent) : TEdInfraForm(true, parent) {}
+
+} // namespace kelm::noise
