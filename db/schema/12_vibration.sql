@@ -60,3 +60,64 @@ CREATE TABLE PDrgKonc (
   CONSTRAINT PK_PDrgKonc PRIMARY KEY (ID),
   CONSTRAINT UQ_PDrgKonc UNIQUE (IDSesjaPom, IDCzynn)
 );
+
+-- The activities of a vibration card, one row each, numbered within the card (POMIARID 1, 2,
+-- ...): the activity or source, its description, the effective (and on version-1 cards the peak)
+-- frequency-weighted accelerations per axis [m/s^2] and the exposure time [min].
+-- Whole-body, card version 1.
+CREATE TABLE PDRGOP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  AWRMSX        FLOAT,
+  AWRMSY        FLOAT,
+  AWRMSZ        FLOAT,
+  AWPEAKX       FLOAT,
+  AWPEAKY       FLOAT,
+  AWPEAKZ       FLOAT,
+  T             SMALLINT,
+  CONSTRAINT PK_PDRGOP PRIMARY KEY (ID, POMIARID)
+);
+
+-- Whole-body, card versions 2 and 3.
+CREATE TABLE PDRGOP01 (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  AWRMSX        FLOAT,
+  AWRMSY        FLOAT,
+  AWRMSZ        FLOAT,
+  T             SMALLINT,
+  CONSTRAINT PK_PDRGOP01 PRIMARY KEY (ID, POMIARID)
+);
+
+-- Hand-transmitted, card version 1.
+CREATE TABLE PDRGKP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  AWRMSX        FLOAT,
+  AWRMSY        FLOAT,
+  AWRMSZ        FLOAT,
+  AWPEAKX       FLOAT,
+  AWPEAKY       FLOAT,
+  AWPEAKZ       FLOAT,
+  T             SMALLINT,
+  CONSTRAINT PK_PDRGKP PRIMARY KEY (ID, POMIARID)
+);
+
+-- Hand-transmitted, card version 2 (corrected effective accelerations).
+CREATE TABLE PDRGKP01 (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  AWRMSX        FLOAT,
+  AWRMSY        FLOAT,
+  AWRMSZ        FLOAT,
+  T             SMALLINT,
+  CONSTRAINT PK_PDRGKP01 PRIMARY KEY (ID, POMIARID)
+);

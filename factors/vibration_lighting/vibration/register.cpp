@@ -1,5 +1,6 @@
 #include "factors/vibration_lighting/vibration/register.h"
 
+#include "factors/vibration_lighting/vibration/cards/vibration_card_v1_editor.h"
 #include "factors/vibration_lighting/vibration/kinds.h"
 #include "factors/vibration_lighting/vibration/panels/vibration_forms.h"
 #include "framework/family_registry.h"
@@ -13,6 +14,18 @@ void registerVibration(framework::FamilyRegistry& r) {
     r.registerKind(38, u"TCzynnikDrganiaO"_s, [] { return std::make_unique<TCzynnikDrganiaO>(); });
     r.registerPanelForm(u"TuffrmDrgKonc"_s, [] { return std::make_unique<TuffrmDrgKonc>(); });
     r.registerPanelForm(u"TuffrmDrgOgln"_s, [] { return std::make_unique<TuffrmDrgOgln>(); });
+
+    // The measurement cards of card versions 0 and 1.
+    using framework::CardVersions;
+    r.addCardEditor({10100, CardVersions::upTo(1), u"TEdVibKForm"_s, TEdVibKForm::KontekstPomocy, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdVibKForm>(parent); }});
+    r.addCardEditor({10200, CardVersions::upTo(1), u"TEdVibOForm"_s, TEdVibOForm::KontekstPomocy, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdVibOForm>(parent); }});
+    // The card rows of every version, removed with their session factor.
+    r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP"_s});
+    r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP01"_s});
+    r.addCardTables({10200, u"PDRGOGLN"_s, u"PDRGOP"_s});
+    r.addCardTables({10200, u"PDRGOGLN"_s, u"PDRGOP01"_s});
 }
 
 } // namespace kelm::vibration

@@ -1,0 +1,79 @@
+#pragma once
+// The version-1 vibration card editors: hand-transmitted TEdVibKForm (10100, card PDRGKONC, rows
+// PDRGKP) and whole-body TEdVibOForm (10200, card PDRGOGLN, rows PDRGOP). Each activity holds the
+// effective and peak weighted accelerations on X, Y, Z and its time; after every change the card
+// gets the per-axis daily values and crest factors, the dominant plane and the value of the
+// dominant direction, with the calculation report in MeasInfo (rules/vibration_card_v1.h).
+
+#include "factors/vibration_lighting/rules/vibration_limits.h"
+#include "framework/card_editor.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableView;
+
+namespace kelm::db {
+class DatasetModel;
+}
+
+namespace kelm::vibration {
+
+class TEdVibV1Form : public framework::TBaseForm {
+    Q_OBJECT
+public:
+    ~TEdVibV1Form() override;
+
+    void ObliczKarte() override;
+    // A card whose detail data was never computed starts from zero results; no calculation runs.
+    void FormShow() override;
+    // Recalculates the card from a fresh status text (double click on the report).
+    void MeasInfoDblClick();
+    // "Pełne okno raportu": the report lines in the report window.
+    void InfoMenu1Click();
+
+    // ---- components
+    QTableView *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    QLabel* lPlaszczyzna = nullptr; // the dominant plane: "XY" or "Z"
+    QPlainTextEdit* MeasInfo = nullptr;
+    QMenu* InfoMenu = nullptr;
+
+protected:
+    TEdVibV1Form(Drgania Czynnik, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void zbuduj();
+    void odswiezPola();
+    void zapiszTekst(QLineEdit* e, const QString& Kolumna);
+    QString kolumna(const char16_t* Ogolne, const char16_t* Miejscowe) const;
+
+    Drgania m_czynnik;
+    int m_nastepnyNumer = 1;
+    std::unique_ptr<db::DatasetModel> m_model1, m_model2;
+    struct Pokaz {
+        QLineEdit* Edycja;
+        QString Kolumna;
+    };
+    QList<Pokaz> m_pola;
+};
+
+// Hand-transmitted vibration, card versions 0 and 1.
+class TEdVibKForm : public TEdVibV1Form {
+    Q_OBJECT
+public:
+    static constexpr int KontekstPomocy = 33000000;
+    explicit TEdVibKForm(QWidget* parent = nullptr) : TEdVibV1Form(Drgania::Miejscowe, parent) {}
+};
+
+// Whole-body vibration, card versions 0 and 1.
+class TEdVibOForm : public TEdVibV1Form {
+    Q_OBJECT
+public:
+    static constexpr int KontekstPomocy = 33000000;
+    explicit TEdVibOForm(QWidget* parent = nullptr) : TEdVibV1Form(Drgania::Ogolne, parent) {}
+};
+
+} // namespace kelm::vibration
