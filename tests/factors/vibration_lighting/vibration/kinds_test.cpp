@@ -30,9 +30,7 @@ protected:
 TEST_F(VibrationKinds, TheFamilyLacksOnlyItsCards) {
     QStringList braki = FamilyRegistry::current().checkCompleteness();
     braki.sort();
-    EXPECT_EQ(braki, (QStringList{u"TCzynnikDrganiaK: brak edytora karty dla 10100"_s,
-                                  u"TCzynnikDrganiaK: brak wydruku karty dla 10100"_s,
-                                  u"TCzynnikDrganiaO: brak edytora karty dla 10200"_s,
+    EXPECT_EQ(braki, (QStringList{u"TCzynnikDrganiaK: brak wydruku karty dla 10100"_s,
                                   u"TCzynnikDrganiaO: brak wydruku karty dla 10200"_s}));
     QString grupa;
     TSesjaPom& s = nowaSesja(QDate(2024, 3, 1));
