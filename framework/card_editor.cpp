@@ -4,6 +4,7 @@
 #include "core/bit_btn_with_color.h"
 #include "core/delphi.h"
 #include "core/main_data.h"
+#include "core/memo_window.h"
 #include "core/program_state.h"
 #include "core/report_data.h"
 #include "core/widget_utils.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabBar>
@@ -539,7 +541,45 @@ bool TBaseForm::eNrKartyPomExit() {
     return true;
 }
 
+QPlainTextEdit* TBaseForm::UtworzMeasInfo(QWidget* Rodzic) {
+    MeasInfo = new QPlainTextEdit(Rodzic);
+    MeasInfo->setObjectName(u"MeasInfo"_s);
+    MeasInfo->setReadOnly(true);
+    MeasInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
+    QFont kurier(u"Courier New"_s);
+    kurier.setStyleHint(QFont::Monospace);
+    MeasInfo->setFont(kurier);
+    MeasInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    InfoMenu = new QMenu(MeasInfo);
+    InfoMenu->setObjectName(u"InfoMenu"_s);
+    QAction* pelne = InfoMenu->addAction(u"Pełne okno raportu"_s);
+    pelne->setObjectName(u"InfoMenu1"_s);
+    connect(pelne, &QAction::triggered, this, db::guard([this] { InfoMenu1Click(); }, this));
+    connect(MeasInfo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { InfoMenu->popup(MeasInfo->mapToGlobal(p)); });
+    MeasInfo->viewport()->installEventFilter(this);
+    return MeasInfo;
+}
+
+void TBaseForm::MeasInfoDblClick() {
+    TekstStatusu.clear();
+    if (Tbl.isOpen() && !Tbl.isEmpty() && !TylkoDoOdczytu()) Tbl.edit();
+    const db::Bookmark b = PTbl.isOpen() ? PTbl.bookmark() : 0;
+    ObliczKarte();
+    if (b != 0) PTbl.gotoBookmark(b);
+}
+
+void TBaseForm::InfoMenu1Click() {
+    core::TMemForm okno(this);
+    okno.PokazMemo(this, MeasInfo);
+}
+
 bool TBaseForm::eventFilter(QObject* watched, QEvent* event) {
+    if (MeasInfo && watched == MeasInfo->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        db::guarded([this] { MeasInfoDblClick(); }, this);
+        return true;
+    }
     if (watched == eNrKartyPom && core::OpuszczaPole(event) && !eNrKartyPom->isReadOnly())
         db::guarded([this] { eNrKartyPomExit(); }, this);
     return QDialog::eventFilter(watched, event);

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
@@ -129,6 +130,19 @@ public:
 
     // Places a widget on the page "Pomiary", above the interpretation panel.
     void DodajNaStronie(QWidget* Widget, int Stretch = 0);
+
+    // ---- the calculation report
+    // The report memo of an editor that has one: read-only, fixed font, no wrapping; its pop-up
+    // InfoMenu offers "Pełne okno raportu" (InfoMenu1), a double click recalculates the card.
+    QPlainTextEdit* MeasInfo = nullptr;
+    QMenu* InfoMenu = nullptr;
+    // Creates MeasInfo (with InfoMenu) on the parent; the caller places it in a layout.
+    QPlainTextEdit* UtworzMeasInfo(QWidget* Rodzic);
+    // The double click: the card recalculated from a cleared status (the card row put in edit
+    // unless read-only), the current measurement row kept.
+    virtual void MeasInfoDblClick();
+    // "Pełne okno raportu": the report lines in the report window.
+    void InfoMenu1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

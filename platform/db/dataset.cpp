@@ -221,6 +221,24 @@ void DatasetPrivate::eraseRow(Row* r) {
     if (i >= 0) rows.erase(rows.begin() + i);
 }
 
+void DatasetPrivate::removeFromView(int vi) {
+    if (signalsOn()) emit q->rowAboutToBeRemoved(vi);
+    view.erase(view.begin() + vi);
+    const int n = int(view.size());
+    if (n == 0) {
+        current = -1;
+        eof = bof = true;
+    } else if (vi >= n) {
+        current = n - 1;
+        eof = true;
+        bof = false;
+    } else {
+        current = vi;
+        eof = bof = false;
+    }
+    if (signalsOn()) emit q->rowRemoved(vi);
+}
+
 void DatasetPrivate::calcRow(Row* r) {
     if (!onCalc()) return;
     OverrideScope scope(this, r);
@@ -407,16 +425,7 @@ void Dataset::post() {
     d->propagateToChildren(r);
     const int vi = d->viewIndexOf(r);
     if (vi >= 0 && !d->visible(r)) {
-        if (d->signalsOn()) emit rowAboutToBeRemoved(vi);
-        d->view.erase(d->view.begin() + vi);
-        if (d->signalsOn()) emit rowRemoved(vi);
-        if (d->view.empty()) {
-            d->current = -1;
-            d->eof = d->bof = true;
-        } else if (d->current >= int(d->view.size())) {
-            d->current = int(d->view.size()) - 1;
-            d->eof = true;
-        }
+        d->removeFromView(vi);
         if (d->signalsOn()) emit currentRowChanged(d->current);
     } else if (d->signalsOn()) {
         emit rowChanged(vi);
@@ -431,22 +440,16 @@ void Dataset::cancel() {
     if (beforeCancel) beforeCancel(*this);
     Row* r = d->editRow;
     if (d->state == DatasetState::Insert) {
+        // The new row is gone before any view hears of it: a view answering the removal by
+        // moving to another row must not post the row being dropped.
         const int vi = d->viewIndexOf(r);
-        if (vi >= 0) {
-            if (d->signalsOn()) emit rowAboutToBeRemoved(vi);
-            d->view.erase(d->view.begin() + vi);
-            if (d->signalsOn()) emit rowRemoved(vi);
-        }
         d->state = DatasetState::Browse;
         d->editRow = nullptr;
+        d->editBackup.clear();
+        d->modified = false;
+        if (vi >= 0) d->removeFromView(vi);
         d->removePendingChildren(r->serial);
         d->eraseRow(r);
-        if (d->view.empty()) {
-            d->current = -1;
-            d->eof = d->bof = true;
-        } else {
-            d->current = std::min(std::max(vi, 0), int(d->view.size()) - 1);
-        }
         if (d->signalsOn()) emit currentRowChanged(d->current);
     } else {
         r->values = d->editBackup;
@@ -487,27 +490,11 @@ void Dataset::deleteRecord() {
     }
     if (beforeDelete) beforeDelete(*this);
     Row* r = d->currentRow();
-    const int vi = d->current;
-    if (d->signalsOn()) emit rowAboutToBeRemoved(vi);
-    d->view.erase(d->view.begin() + vi);
+    if (r->status != RowStatus::Inserted) r->deleted = true;
+    d->removeFromView(d->current);
     if (r->status == RowStatus::Inserted) {
         d->removePendingChildren(r->serial);
         d->eraseRow(r);
-    } else {
-        r->deleted = true;
-    }
-    if (d->signalsOn()) emit rowRemoved(vi);
-    const int n = int(d->view.size());
-    if (n == 0) {
-        d->current = -1;
-        d->eof = d->bof = true;
-    } else if (vi >= n) {
-        d->current = n - 1;
-        d->eof = true;
-        d->bof = false;
-    } else {
-        d->current = vi;
-        d->eof = d->bof = false;
     }
     if (d->signalsOn()) {
         emit currentRowChanged(d->current);

@@ -127,6 +127,10 @@ struct DatasetPrivate {
     void removePendingChildren(quint64 parentSerial);
     void propagateToChildren(const Row* masterRow);
     void eraseRow(Row* r);
+    // Takes row vi out of the view and makes the row that followed it (else the one before)
+    // current. The dataset is consistent - current row set, state as the caller left it - when
+    // the views hear of the removal, since they may move the current row in answer.
+    void removeFromView(int vi);
 
     // editing
     void beginNewRow(bool appendAtEnd);

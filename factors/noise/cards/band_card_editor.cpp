@@ -88,23 +88,7 @@ void TEdKartaHalasu::stronaSzczegolow(const QList<OpisPola>& Pola) {
     }
     pola->setColumnStretch(1, 1);
     s->addLayout(pola);
-    MeasInfo = new QPlainTextEdit(szczegoly);
-    MeasInfo->setObjectName(u"MeasInfo"_s);
-    MeasInfo->setReadOnly(true);
-    MeasInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
-    QFont kurier(u"Courier New"_s);
-    kurier.setStyleHint(QFont::Monospace);
-    MeasInfo->setFont(kurier);
-    MeasInfo->setContextMenuPolicy(Qt::CustomContextMenu);
-    InfoMenu = new QMenu(MeasInfo);
-    InfoMenu->setObjectName(u"InfoMenu"_s);
-    QAction* pelne = InfoMenu->addAction(u"Pełne okno raportu"_s);
-    pelne->setObjectName(u"InfoMenu1"_s);
-    connect(pelne, &QAction::triggered, this, db::guard([this] { InfoMenu1Click(); }, this));
-    connect(MeasInfo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { InfoMenu->popup(MeasInfo->mapToGlobal(p)); });
-    MeasInfo->viewport()->installEventFilter(this);
+    UtworzMeasInfo(szczegoly);
     s->addWidget(MeasInfo, 1);
     PageControl1->addTab(szczegoly, u"Szczegóły"_s);
 
@@ -178,27 +162,6 @@ void TEdKartaHalasu::przyjmijRaport(const QStringList& Raport, const QString& Ko
     TekstStatusu = BrakWierszy ? Komunikat : TekstStatusu + Komunikat;
     CzasEksp = Czas;
     Status = 3;
-}
-
-void TEdKartaHalasu::MeasInfoDblClick() {
-    TekstStatusu.clear();
-    if (Tbl.isOpen() && !Tbl.isEmpty() && !TylkoDoOdczytu()) Tbl.edit();
-    const db::Bookmark b = PTbl.isOpen() ? PTbl.bookmark() : 0;
-    ObliczKarte();
-    if (b != 0) PTbl.gotoBookmark(b);
-}
-
-bool TEdKartaHalasu::eventFilter(QObject* watched, QEvent* event) {
-    if (MeasInfo && watched == MeasInfo->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        db::guarded([this] { MeasInfoDblClick(); }, this);
-        return true;
-    }
-    return TBaseForm::eventFilter(watched, event);
-}
-
-void TEdKartaHalasu::InfoMenu1Click() {
-    core::TMemForm okno(this);
-    okno.PokazMemo(this, MeasInfo);
 }
 
 } // namespace kelm::noise

@@ -25,14 +25,6 @@ class TEdKartaHalasu : public framework::TBaseForm {
 public:
     ~TEdKartaHalasu() override;
 
-    // Recalculates the card without refreshing DescrData (double click on the report).
-    void MeasInfoDblClick();
-    // "Pełne okno raportu": the report lines in the report window.
-    void InfoMenu1Click();
-
-    QPlainTextEdit* MeasInfo = nullptr;
-    QMenu* InfoMenu = nullptr;
-
 protected:
     explicit TEdKartaHalasu(QWidget* parent);
 
@@ -55,8 +47,6 @@ protected:
     // Shows a computed report and takes its status text (a card without activities says only it).
     void przyjmijRaport(const QStringList& Raport, const QString& Komunikat, bool BrakWierszy, bool Blad,
                         int Czas);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void zapiszPole(QLineEdit* e, db::Dataset& Ds, const QString& kolumna, bool niepewnosc);

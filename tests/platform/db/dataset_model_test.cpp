@@ -106,7 +106,9 @@ TEST_F(DatasetGrid, RefusalsAreShownAndTheEditRejected) {
     EXPECT_FALSE(karta.hasPendingChanges());
 
     // A hook that meets a database error: shown like any refusal, never thrown into the grid.
-    karta.beforePost = [](Dataset&) { throw kelm::db::DbError(-913, u"lock conflict on no wait transaction"_s); };
+    karta.beforePost = [](Dataset&) {
+        throw kelm::db::DbError(-913, u"lock conflict on no wait transaction"_s);
+    };
     ASSERT_TRUE(model.setData(nazwa, u"Drgania"_s));
     prompts->expectMessage(kelm::db::busyMessage());
     EXPECT_FALSE(model.submit());
@@ -176,6 +178,52 @@ TEST_F(DatasetGrid, RowsAddedAndDeletedInTheDatasetReachTheGrid) {
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.columnCount(), 4);
     EXPECT_FALSE(model.column(u"NAZWA"_s).pickList.isEmpty()); // kept across reopening
+}
+
+// A view moves its current row when the dataset takes one out; by then the dataset has to be
+// in browse state on its new row, or the move would post the very row being dropped.
+TEST_F(DatasetGrid, ANewRowCancelledOrARowDeletedLeavesGridAndDatasetOnTheSameRow) {
+    PrompterGuard prompts;
+    DatasetModel model(&karta);
+    QTableView view;
+    db::attachDatasetView(&view, &model);
+    struct Przypadek {
+        const char* opis;
+        int start;   // row made current first
+        bool dopisz; // append at the end, else insert before the current row
+        bool usun;   // delete the current row instead of cancelling a new one
+        int wiersze, biezacy;
+    };
+    const Przypadek przypadki[] = {
+        {"new last row cancelled", 2, true, false, 3, 2},
+        {"new first row cancelled", 0, false, false, 3, 0},
+        {"new middle row cancelled", 1, false, false, 3, 1},
+        {"last row deleted", 2, false, true, 2, 1},
+        {"first row deleted", 0, false, true, 2, 0},
+    };
+    int zapisy = 0;
+    karta.afterPost = [&](Dataset&) { ++zapisy; };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        karta.cancelUpdates();
+        karta.moveTo(p.start);
+        view.setCurrentIndex(model.index(p.start, 1));
+        if (p.usun) {
+            karta.deleteRecord();
+        } else {
+            p.dopisz ? karta.append() : karta.insert();
+            karta.setValue(u"NAZWA"_s, u"Nowy"_s); // a changed row: leaving it would post it
+            view.setCurrentIndex(model.index(karta.currentIndex(), 1));
+            karta.cancel();
+            EXPECT_EQ(zapisy, 0) << "the dropped row was posted";
+            EXPECT_FALSE(karta.hasPendingChanges());
+        }
+        EXPECT_EQ(karta.state(), DatasetState::Browse);
+        EXPECT_EQ(karta.recordCount(), p.wiersze);
+        EXPECT_EQ(model.rowCount(), p.wiersze);
+        EXPECT_EQ(karta.currentIndex(), p.biezacy);
+        EXPECT_EQ(view.currentIndex().row(), p.biezacy);
+    }
 }
 
 } // namespace

@@ -36,10 +36,6 @@ public:
     void ObliczKarte() override;
     // A card whose detail data was never computed starts from zero times; the card is computed.
     void FormShow() override;
-    // Recalculates the card without refreshing DescrData (double click on the report).
-    void MeasInfoDblClick();
-    // "Pełne okno raportu": the report lines in the report window.
-    void InfoMenu1Click();
 
     // ---- components
     QLineEdit* dbeCZASPRZERWY = nullptr;
@@ -48,12 +44,8 @@ public:
     // The card's 18 time columns, in their stored order.
     std::array<QLineEdit*, 18> Wyniki{};
     QLineEdit *dbeCZYNNOSC = nullptr, *dbeOPIS = nullptr;
-    QPlainTextEdit* MeasInfo = nullptr;
-    QMenu* InfoMenu = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void zbuduj();
     void odswiezPola();

@@ -29,20 +29,13 @@ public:
     void ObliczKarte() override;
     // A card whose detail data was never computed starts from zero results; no calculation runs.
     void FormShow() override;
-    // Recalculates the card from a fresh status text (double click on the report).
-    void MeasInfoDblClick();
-    // "Pełne okno raportu": the report lines in the report window.
-    void InfoMenu1Click();
 
     // ---- components
     QTableView *DBGrid1 = nullptr, *DBGrid2 = nullptr;
     QLabel* lPlaszczyzna = nullptr; // the dominant plane: "XY" or "Z"
-    QPlainTextEdit* MeasInfo = nullptr;
-    QMenu* InfoMenu = nullptr;
 
 protected:
     TEdVibV1Form(Drgania Czynnik, QWidget* parent);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void zbuduj();

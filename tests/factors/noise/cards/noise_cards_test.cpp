@@ -162,6 +162,23 @@ TEST_F(NoiseCards, HarmfulNoiseCardIsEnteredComputedSavedAndOpenedAgain) {
     EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PHALFP WHERE ID = :Id"_s).toInt(), 2) << "cancelled";
 }
 
+TEST_F(NoiseCards, AnAppendedActivityCancelledLeavesTheOthersAndTheCard) {
+    kelm::test::PrompterGuard prompts;
+    karta(30001, 4);
+    kelm::test::whenModalShown(u"EdNoiseForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdNoiseForm*>(w);
+        czynnosc(e, 85, 90, 100, 480, 1);
+        e.DBGrid1->setFocus();
+        e.PTbl.append();
+        e.PTbl.cancel();
+        EXPECT_EQ(e.PTbl.recordCount(), 1);
+        EXPECT_EQ(e.dbeT->text(), u"480"_s) << "the details show the remaining activity";
+        e.OKBtn->click();
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kPom, kSes, 30001, 4));
+    EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PHALFP WHERE ID = :Id"_s).toInt(), 1);
+}
+
 TEST_F(NoiseCards, OnerousNoiseCardRoundsUpInVersionOneAndAsksOnRowErrors) {
     kelm::test::PrompterGuard prompts;
     karta(30004, 1);
