@@ -26,7 +26,8 @@ std::string utf8(const QString& s) {
 QString idsText(const FactorIds& ids) {
     QStringList out;
     for (const FactorIdRange& r : ids.ranges)
-        out << (r.from == r.to ? QString::number(r.from) : QString::number(r.from) + u'-' + QString::number(r.to));
+        out << (r.from == r.to ? QString::number(r.from)
+                               : QString::number(r.from) + u'-' + QString::number(r.to));
     return out.join(u", "_s);
 }
 
@@ -61,7 +62,8 @@ bool FamilyRegistry::exists() {
     return g_current != nullptr;
 }
 
-void FamilyRegistry::registerInto(int type, const QString& className, FactorKindFactory factory, bool standIn) {
+void FamilyRegistry::registerInto(int type, const QString& className, FactorKindFactory factory,
+                                  bool standIn) {
     const FactorKindInfo* info = factorKindInfo(type);
     if (!info) throw std::logic_error("registerFactorKind: no factor type " + std::to_string(type));
     if (info->classNameString() != className)
@@ -83,7 +85,8 @@ void FamilyRegistry::registerStandInKinds() {
     for (const FactorKindInfo& info : factorKindCatalog()) {
         if (m_kinds[info.type]) continue;
         const QString name = info.classNameString();
-        registerInto(info.type, name, [name] { return std::make_unique<TCzynnikZastepczy>(name); }, true);
+        registerInto(
+            info.type, name, [name] { return std::make_unique<TCzynnikZastepczy>(name); }, true);
     }
 }
 
@@ -183,12 +186,29 @@ QList<CardTablePair> FamilyRegistry::cardTables(int idCzynn) const {
     return out;
 }
 
+QList<CardTablePair> FamilyRegistry::cardTables(int idCzynn, int version) const {
+    QList<CardTablePair> out;
+    for (const CardTablePair& p : m_tables)
+        if (p.ids.holds(idCzynn) && p.versions.holds(version)) out << p;
+    return out;
+}
+
+void FamilyRegistry::onCardOpening(FactorIds ids, std::function<void(const CardOpening&)> step) {
+    m_cardOpenings.emplace_back(std::move(ids), std::move(step));
+}
+
+void FamilyRegistry::cardOpening(const CardOpening& call) const {
+    for (const auto& [ids, step] : m_cardOpenings)
+        if (ids.holds(call.KodCzynnika)) step(call);
+}
+
 void FamilyRegistry::onSessionOpened(std::function<void()> reset) {
     m_sessionResets.push_back(std::move(reset));
 }
 
 void FamilyRegistry::sessionOpened() const {
-    for (const auto& reset : m_sessionResets) reset();
+    for (const auto& reset : m_sessionResets)
+        reset();
 }
 
 void FamilyRegistry::registerSelectionCommand(const QString& form, SelectionCommand command) {
@@ -205,15 +225,16 @@ void FamilyRegistry::onSelectionListOpened(std::function<void(const QString& for
 }
 
 void FamilyRegistry::selectionListOpened(const QString& form) const {
-    for (const auto& hook : m_listHooks) hook(form);
+    for (const auto& hook : m_listHooks)
+        hook(form);
 }
 
 void FamilyRegistry::onFactorRemovedFromSession(FactorRemovalHook hook) {
     m_removalHooks.push_back(std::move(hook));
 }
 
-std::vector<FamilyRegistry::FactorRemovalStep> FamilyRegistry::factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom,
-                                                                              db::Transaction& Tr) const {
+std::vector<FamilyRegistry::FactorRemovalStep>
+FamilyRegistry::factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom, db::Transaction& Tr) const {
     std::vector<FactorRemovalStep> steps;
     for (const auto& hook : m_removalHooks)
         if (FactorRemovalStep step = hook(Sesja, Pom, Tr)) steps.push_back(std::move(step));
@@ -252,8 +273,10 @@ QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) co
         if (e.usesDetail && cardTables(e.ids.ranges.value(0).from).isEmpty())
             problems << e.editorClass + u": brak tabel karty dla "_s + idsText(e.ids);
     }
-    for (const CardPrintoutRoute& p : m_printouts) checkRouteIds(p.ids, p.printoutClass);
-    for (const CardTablePair& t : m_tables) checkRouteIds(t.ids, t.cardTable + u'/' + t.detailTable);
+    for (const CardPrintoutRoute& p : m_printouts)
+        checkRouteIds(p.ids, p.printoutClass);
+    for (const CardTablePair& t : m_tables)
+        checkRouteIds(t.ids, t.cardTable + u'/' + t.detailTable);
     return problems;
 }
 

@@ -111,6 +111,20 @@ struct CardTablePair {
     FactorIds ids;
     QString cardTable;
     QString detailTable;
+    // The card versions whose rows live in detailTable (deleting a session's data takes every
+    // version; copying a measurement's data takes its own).
+    CardVersions versions = CardVersions::any();
+    // Columns of detailTable that a copy does not take from the source rows.
+    QStringList keptColumns = {};
+};
+
+// Opens the card editor of one measurement after the caller's own steps; see onCardOpening.
+struct CardOpening {
+    QWidget* parent = nullptr;
+    int IdPCzynSes = 0;
+    int IdSesji = 0;
+    int KodCzynnika = 0;
+    int WersjaKarty = 0;
 };
 
 class FamilyRegistry {
@@ -166,6 +180,13 @@ public:
     // The table pairs of a factor, in registration order; every pair of every factor with
     // idCzynn 0.
     QList<CardTablePair> cardTables(int idCzynn) const;
+    // The pairs of a factor's card version, in registration order.
+    QList<CardTablePair> cardTables(int idCzynn, int version) const;
+    // A step run just before a measurement's card editor opens from the session window (e.g.
+    // one factor taking over the measuring points of another in the same session). Database
+    // errors reach the caller.
+    void onCardOpening(FactorIds ids, std::function<void(const CardOpening&)> step);
+    void cardOpening(const CardOpening& call) const;
     const std::vector<CardEditorRoute>& cardEditors() const { return m_editors; }
     const std::vector<CardPrintoutRoute>& cardPrintouts() const { return m_printouts; }
 
@@ -198,7 +219,8 @@ public:
         std::function<FactorRemovalStep(TSesjaPom& Sesja, TGenPomCzynnika& Pom, db::Transaction& Tr)>;
     void onFactorRemovedFromSession(FactorRemovalHook hook);
     // The steps of every hook for the measurement, in registration order.
-    std::vector<FactorRemovalStep> factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom, db::Transaction& Tr) const;
+    std::vector<FactorRemovalStep> factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom,
+                                                  db::Transaction& Tr) const;
 
     // ---- completeness ----------------------------------------------------------------------
     // What is missing for the registered (not stand-in) kinds: a kind whose identifiers have no
@@ -223,6 +245,7 @@ private:
     std::vector<CardPrintoutRoute> m_printouts;
     std::vector<CardTablePair> m_tables;
     std::vector<std::function<void()>> m_sessionResets;
+    std::vector<std::pair<FactorIds, std::function<void(const CardOpening&)>>> m_cardOpenings;
     std::map<QString, SelectionCommand> m_selectionCommands;
     std::vector<FactorRemovalHook> m_removalHooks;
     std::vector<std::function<void(const QString&)>> m_listHooks;

@@ -11,8 +11,10 @@
 #include "core/program_state.h"
 #include "core/widget_utils.h"
 #include "framework/accidents_dialog.h"
+#include "framework/detail_copy.h"
 #include "framework/examinations_dialog.h"
 #include "framework/extra_info_dialog.h"
+#include "framework/factor_kind.h"
 #include "framework/measurement.h"
 #include "framework/measurement_session_window.h"
 #include "framework/methods_dialog.h"
@@ -248,10 +250,32 @@ void TfrmPomiar::bWstawClick() {
         eCzasEkspExit();
         return;
     }
-    // The detail data of another session cannot be taken over yet: said, so that nobody takes
-    // the silence for a copy.
-    ui::prompter().information(
-        kUwaga, u"Kopiowanie danych szczegółowych pomiarów nie jest jeszcze dostępne."_s, this);
+    if (!core::PelnePrawo(PrawoCzynnika(*C))) return;
+    // The detail rows and the status come in one transaction; then the measurement shows what
+    // the source measured.
+    TGenCzynnik* Rodzaj = C->DajCzynnik();
+    bool Skopiowano = false;
+    const bool Gotowe = db::guarded(
+        [&] {
+            db::Transaction Tr(core::DajBazeDanych());
+            Skopiowano = KopiujDaneSzcz(
+                Sesja->ID, B.IdSesji, B.WersjaKarty, C->DajIdCzynn(), Tr, [this](const QString& Pytanie) {
+                    return ui::prompter().yesNo(u"Potwierdzenie"_s, Pytanie, ui::Answer::Yes, this) ==
+                           ui::Answer::Yes;
+                });
+            if (Skopiowano) {
+                if (Rodzaj) Rodzaj->DBReadDanePom(B.IdSesji, *C, Tr);
+                C->DBReadOgolne(Tr);
+            }
+            Tr.commit();
+        },
+        this);
+    if (!Gotowe || !Skopiowano) return;
+    PokazDaneOgolne(*C);
+    if (Rodzaj) Rodzaj->OdswiezForm(*C);
+    UstawPrzyciski();
+    if (const auto Data = core::TryStrToDate(eData->text()))
+        SprawdzDatePyly(core::toDateTime(*Data), B.DataPom);
 }
 
 void TfrmPomiar::WstawOchrony(TGenPomCzynnika& C) {

@@ -1,6 +1,7 @@
 #include "registry/workstation_copy.h"
 
 #include "core/delphi.h"
+#include "framework/detail_copy.h"
 #include "framework/factor_manager.h"
 #include "framework/measurement.h"
 #include "framework/prevention.h"
@@ -178,6 +179,11 @@ bool KopiujDaneStanowiska(framework::TStanowisko& Zrodlo, framework::TStanowisko
                 Zmien.bind(u"Zrodlo"_s, PZ->Id).bind(u"Kopia"_s, P->Id).exec();
                 if (Zmien.rowsAffected() == 0) Dodaj.bind(u"Zrodlo"_s, PZ->Id).bind(u"Kopia"_s, P->Id).exec();
             }
+    }
+    if (O.DaneSzcz) {
+        // The copy is a new session: its cards have no rows of their own to replace.
+        for (const auto& P : K.Pomiary())
+            framework::KopiujDaneSzcz(K.ID, Z.ID, P->DajWersjeKarty(), P->DajIdCzynn(), Tr, {});
     }
     if (O.Profilaktyka) {
         if (Z.DajProfilaktyke(Tr).WBazie) {

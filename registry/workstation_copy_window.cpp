@@ -171,10 +171,8 @@ void TfrmKopDanStan::WykonajForm(TfrmStanowiska* Glowne) {
 }
 
 void TfrmKopDanStan::WlaczOpcjeSesji(bool Wlacz) {
-    // The detail card data follow a copied session once the families register their tables.
-    for (QCheckBox* c : {cbSesSr, cbSesMet, cbSesWyp, cbSesInfor, cbSesProf})
+    for (QCheckBox* c : {cbSesSr, cbSesMet, cbSesSz, cbSesWyp, cbSesInfor, cbSesProf})
         c->setEnabled(Wlacz);
-    cbSesSz->setEnabled(false);
     rgPomCzynn->setEnabled(Wlacz);
     rgPomData->setEnabled(Wlacz);
 }

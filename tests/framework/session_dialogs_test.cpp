@@ -510,6 +510,50 @@ TEST_F(SessionDialogs, PasteOfDetailDataOntoAnotherFactorIsRefused) {
     w.bWstawClick();
 }
 
+TEST_F(SessionDialogs, PasteOfDetailDataCopiesTheSourceCardRowsAndAsksBeforeReplacing) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& zrodlo = nowaSesja(kDataSesji, u"Źródło"_s);
+    ASSERT_TRUE(zrodlo.Zapisz(db()));
+    TSesjaPom& cel = nowaSesja(QDate(2024, 5, 1), u"Cel"_s);
+    ASSERT_TRUE(cel.Zapisz(db()));
+    const int kz = pomiar(zrodlo, 30001).Id, kc = pomiar(cel, 30001).Id;
+    exec(u"INSERT INTO PTESTKARTA (ID, IDSESJAPOM, IDCZYNN) VALUES (:K, :S, 30001)"_s,
+         {{u"K"_s, kz}, {u"S"_s, zrodlo.ID}});
+    exec(u"INSERT INTO PTESTKARTA (ID, IDSESJAPOM, IDCZYNN) VALUES (:K, :S, 30001)"_s,
+         {{u"K"_s, kc}, {u"S"_s, cel.ID}});
+    exec(u"INSERT INTO PTESTKARTAP (ID, POMIARID, WARTOSC) VALUES (:K, 1, 10)"_s, {{u"K"_s, kz}});
+    exec(u"INSERT INTO PTESTKARTAP (ID, POMIARID, WARTOSC) VALUES (:K, 2, 20)"_s, {{u"K"_s, kz}});
+    exec(u"INSERT INTO PTESTKARTAPP (ID, POMIARID, NR, WARTOSC) VALUES (:K, 1, 1, 5)"_s, {{u"K"_s, kz}});
+    auto wiersze = [&](const QString& tabela) {
+        return id(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE ID = :K"_s, {{u"K"_s, kc}});
+    };
+
+    TfrmPomiar& w = otworz(zrodlo);
+    wybierz(u"Hałas"_s);
+    w.cbDanePom->setChecked(true);
+    w.bKopiujClick();
+    w.Zakoncz(mrCancel);
+    ASSERT_TRUE(w.Otworz(&cel));
+    wybierz(u"Hałas"_s);
+    w.cbDanePom->setChecked(true);
+    w.bWstawClick();
+    EXPECT_EQ(wiersze(u"PTESTKARTAP"_s), 2);
+    EXPECT_EQ(wiersze(u"PTESTKARTAPP"_s), 1) << "the sub-rows follow";
+    EXPECT_EQ(id(u"SELECT STATUS FROM PCZYNSES WHERE ID = :K"_s, {{u"K"_s, kc}}), 3);
+    EXPECT_EQ(pomiar(cel, 30001).Status, 3) << "the measurement reads its stored general part again";
+
+    // Pasted again: the rows now there are replaced only after "Yes".
+    exec(u"DELETE FROM PTESTKARTAP WHERE ID = :K AND POMIARID = 2"_s, {{u"K"_s, kc}});
+    prompts->expect(PromptKind::YesNo, Answer::No, {}, u"Zastąpić istniejące szczegółowe dane pomiarowe ?"_s);
+    w.bWstawClick();
+    EXPECT_EQ(wiersze(u"PTESTKARTAP"_s), 1);
+    prompts->expect(PromptKind::YesNo, Answer::Yes, {},
+                    u"Zastąpić istniejące szczegółowe dane pomiarowe ?"_s);
+    w.bWstawClick();
+    EXPECT_EQ(wiersze(u"PTESTKARTAP"_s), 2);
+    EXPECT_EQ(wiersze(u"PTESTKARTAPP"_s), 1);
+}
+
 TEST_F(SessionDialogs, PasteOfProtectionTakesTheEntriesOfTheTargetGroupOnly) {
     kelm::test::PrompterGuard prompts;
     kelm::core::Opcje().KopiujSrodkiOchr = 1;

@@ -147,6 +147,29 @@ TEST_F(WorkstationCopy, FactorsAndSessionCopiedOnce) {
     EXPECT_EQ(messages.value(0), u" Czynniki na stanowisku pozostały bez zmian"_s);
 }
 
+TEST_F(WorkstationCopy, DetailCardRowsFollowTheCopiedSessionWhenChosen) {
+    // A card keyed by the session factor itself, with one table of rows.
+    db().exec(u"CREATE TABLE PKOPIAP (ID INTEGER NOT NULL, POMIARID INTEGER NOT NULL, WARTOSC FLOAT)"_s);
+    kelm::framework::FamilyRegistry::current().addCardTables({30001, u"PCZYNSES"_s, u"PKOPIAP"_s});
+    WyborKopii w = sessionChoice();
+    const int pom = db().scalar(u"SELECT MIN(ID) FROM PCzynSes WHERE IdSesjaPom = :S AND IdCzynn = 30001"_s,
+                                {{u"S"_s, w.Sesja->ID}})
+                        .toInt();
+    ASSERT_GT(pom, 0) << "the demo session measures harmful noise";
+    for (int nr : {1, 2})
+        db().exec(u"INSERT INTO PKOPIAP (ID, POMIARID, WARTOSC) VALUES (:P, :N, 84)"_s,
+                  {{u"P"_s, pom}, {u"N"_s, nr}});
+    w.Opcje.DaneSzcz = true;
+    QStringList messages;
+    ASSERT_TRUE(copy(w, messages));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PKOPIAP d JOIN PCzynSes p ON p.ID = d.ID "_s
+                    u"JOIN OSesPom s ON s.ID = p.IdSesjaPom WHERE s.IDStan = :I"_s),
+              2);
+    EXPECT_EQ(count(u"SELECT MIN(p.Status) FROM PCzynSes p JOIN OSesPom s ON s.ID = p.IdSesjaPom "_s
+                    u"WHERE s.IDStan = :I AND p.IdCzynn = 30001"_s),
+              3);
+}
+
 TEST_F(WorkstationCopy, DialogCopyThatFailsHalfWayWritesNothing) {
     db().executeScript(
         u"CREATE EXCEPTION E_KOPIA_TEST 'kopia przerwana';\n"_s

@@ -28,10 +28,10 @@ void registerLighting(framework::FamilyRegistry& r) {
     using framework::CardVersions;
     r.addCardEditor({10300, CardVersions::upTo(1), u"TEdLighNForm"_s, TEdLighNForm::KontekstPomocy, true,
                      false, [](QWidget* parent) { return std::make_unique<TEdLighNForm>(parent); }});
-    r.addCardTables({10300, u"POSWNATZ"_s, u"POSWNP"_s});
+    r.addCardTables({10300, u"POSWNATZ"_s, u"POSWNP"_s, CardVersions::upTo(1)});
     r.addCardEditor({10500, CardVersions::upTo(1), u"TEdLighRForm"_s, TEdLighRForm::KontekstPomocy, true,
                      false, [](QWidget* parent) { return std::make_unique<TEdLighRForm>(parent); }});
-    r.addCardTables({10500, u"POSWROWN"_s, u"POSWRP"_s});
+    r.addCardTables({10500, u"POSWROWN"_s, u"POSWRP"_s, CardVersions::upTo(1)});
 
     // Ticking illuminance or glare again asks for the room type anew.
     r.onSelectionListOpened([](const QString& Forma) {

@@ -21,11 +21,11 @@ void registerVibration(framework::FamilyRegistry& r) {
                      [](QWidget* parent) { return std::make_unique<TEdVibKForm>(parent); }});
     r.addCardEditor({10200, CardVersions::upTo(1), u"TEdVibOForm"_s, TEdVibOForm::KontekstPomocy, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdVibOForm>(parent); }});
-    // The card rows of every version, removed with their session factor.
-    r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP"_s});
-    r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP01"_s});
-    r.addCardTables({10200, u"PDRGOGLN"_s, u"PDRGOP"_s});
-    r.addCardTables({10200, u"PDRGOGLN"_s, u"PDRGOP01"_s});
+    // The card rows of each version (the third version of hand-transmitted vibration keeps none).
+    r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP"_s, CardVersions::upTo(1)});
+    r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP01"_s, CardVersions::exactly(2)});
+    r.addCardTables({10200, u"PDRGOGLN"_s, u"PDRGOP"_s, CardVersions::upTo(1)});
+    r.addCardTables({10200, u"PDRGOGLN"_s, u"PDRGOP01"_s, CardVersions::atLeast(2)});
 }
 
 } // namespace kelm::vibration

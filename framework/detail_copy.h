@@ -1,0 +1,36 @@
+#pragma once
+// Copying the detail data of a measurement card (the rows its card editor keeps) from one
+// session to another: "Wstaw" of the session window and the copy of workstation data. Which
+// tables hold a factor's rows for a card version the families register (CardTablePair); the
+// psychophysical questionnaire keeps its answers in one row per session and factor (PPSYCH).
+//
+// Everything runs inside the caller's transaction, so a copy that fails half-way writes
+// nothing. Database errors reach the caller.
+
+#include <QString>
+#include <functional>
+
+namespace kelm::db {
+class Transaction;
+}
+
+namespace kelm::framework {
+
+// Asked before the target's own detail rows are replaced; false keeps them and copies nothing.
+using PytanieZastapienia = std::function<bool(const QString& Pytanie)>;
+
+inline const QString kZastapicDaneSzcz = QStringLiteral("Zastąpić istniejące szczegółowe dane pomiarowe ?");
+
+// Copies the detail rows of factor IdCzynn at card version WersjaKarty from session Zrodlo into
+// session Cel; the copied rows belong to the target's card row and the target measurement gets
+// status 3. False when the factor has no detail data at that version, when the target has no
+// card row to hold them, or when the replacement was refused; true otherwise (also when the
+// source has no rows).
+bool KopiujDaneSzcz(int Cel, int Zrodlo, int WersjaKarty, int IdCzynn, db::Transaction& Tr,
+                    const PytanieZastapienia& Pytaj);
+
+// The psychophysical questionnaire of factor IdCzynn: the answers of session Zrodlo replace
+// those of session Cel (a target without its row gets one). The replacement is always asked.
+bool KopiujObcPsych(int Cel, int Zrodlo, int IdCzynn, db::Transaction& Tr, const PytanieZastapienia& Pytaj);
+
+} // namespace kelm::framework

@@ -1,0 +1,162 @@
+// Copying a measurement's detail card data between two sessions of the workstation, on the
+// noise tables: rows under the target's card, the replacement question, the cases that copy
+// nothing, and the psychophysical questionnaire's one row per session and factor.
+
+#include "core/main_data.h"
+#include "factors/noise/cards/noise_card_session.h"
+#include "framework/detail_copy.h"
+#include "platform/db/transaction.h"
+#include "support/printers.h"
+#include "support/test_env.h"
+
+using namespace Qt::StringLiterals;
+using kelm::framework::KopiujDaneSzcz;
+using kelm::framework::KopiujObcPsych;
+
+namespace {
+
+constexpr int kZrodlo = 900041; // the session copied from
+constexpr int kCel = 900042;    // the session copied into
+constexpr int kPomZrodla = 900043;
+constexpr int kPomCelu = 900044;
+
+class DetailCopy : public kelm::test::NoiseCardSession {
+protected:
+    DetailCopy() : NoiseCardSession(kZrodlo, u"Pomiary 2009"_s, u"2009-01-10"_s) {}
+    void SetUp() override {
+        NoiseCardSession::SetUp();
+        exec(
+            u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Pomiary 2010', '2010-01-10')"_s,
+            {{u"Id"_s, kCel}, {u"St"_s, kStan}});
+    }
+    // The session factor and, with karta, its noise card row.
+    static void pomiar(int IdPom, int IdSes, int IdCzynn, bool karta = true) {
+        exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM) "
+             u"VALUES (:Id, :S, :C, 1, 0, 0)"_s,
+             {{u"Id"_s, IdPom}, {u"S"_s, IdSes}, {u"C"_s, IdCzynn}});
+        if (karta)
+            exec(u"INSERT INTO PHalF (ID, IDSesjaPom, IDCzynn, WERSJA) VALUES (:Id, :S, 30001, 4)"_s,
+                 {{u"Id"_s, IdPom}, {u"S"_s, IdSes}});
+    }
+    static void czynnosc(int IdPom, int Nr, double L) {
+        exec(u"INSERT INTO PHALFP (ID, POMIARID, CZYNNOSC, L, M, C, T, DZIEN) "
+             u"VALUES (:Id, :Nr, 'Szlifowanie', :L, 90, 100, 240, 1)"_s,
+             {{u"Id"_s, IdPom}, {u"Nr"_s, Nr}, {u"L"_s, L}});
+    }
+    static int wiersze(int IdPom) {
+        return scalar(u"SELECT COUNT(*) FROM PHALFP WHERE ID = :Id"_s, {{u"Id"_s, IdPom}}).toInt();
+    }
+    static int status(int IdPom) {
+        return scalar(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, IdPom}}).toInt();
+    }
+    // One copy in its own transaction; the question answered as given and counted.
+    bool kopiuj(int IdCzynn, bool Odpowiedz = true, int Wersja = 4) {
+        kelm::db::Transaction Tr(kelm::core::DajBazeDanych());
+        const bool Wynik = KopiujDaneSzcz(kCel, kZrodlo, Wersja, IdCzynn, Tr, [&](const QString& Pytanie) {
+            EXPECT_EQ(Pytanie, u"Zastąpić istniejące szczegółowe dane pomiarowe ?"_s);
+            ++pytania;
+            return Odpowiedz;
+        });
+        Tr.commit();
+        return Wynik;
+    }
+    int pytania = 0;
+};
+
+TEST_F(DetailCopy, RowsGoUnderTheTargetCardAndReplaceOnlyWhenConfirmed) {
+    pomiar(kPomZrodla, kZrodlo, 30001);
+    czynnosc(kPomZrodla, 1, 85);
+    czynnosc(kPomZrodla, 2, 80.5);
+    pomiar(kPomCelu, kCel, 30001);
+
+    EXPECT_TRUE(kopiuj(30001));
+    EXPECT_EQ(pytania, 0) << "an empty target is not asked";
+    EXPECT_EQ(wiersze(kPomCelu), 2);
+    EXPECT_FLOAT_EQ(
+        scalar(u"SELECT L FROM PHALFP WHERE ID = :Id AND POMIARID = 2"_s, {{u"Id"_s, kPomCelu}}).toFloat(),
+        80.5f);
+    EXPECT_EQ(status(kPomCelu), 3);
+    EXPECT_EQ(wiersze(kPomZrodla), 2) << "the source keeps its rows";
+
+    // The target has rows now: "No" keeps them, "Yes" replaces them (never doubles them).
+    exec(u"UPDATE PHALFP SET L = 70 WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}});
+    EXPECT_FALSE(kopiuj(30001, false));
+    EXPECT_EQ(pytania, 1);
+    EXPECT_EQ(scalar(u"SELECT MAX(L) FROM PHALFP WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toInt(), 70);
+    EXPECT_TRUE(kopiuj(30001, true));
+    EXPECT_EQ(pytania, 2);
+    EXPECT_EQ(wiersze(kPomCelu), 2);
+    EXPECT_EQ(scalar(u"SELECT MAX(L) FROM PHALFP WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toInt(), 85);
+}
+
+TEST_F(DetailCopy, NothingIsCopiedWithoutTablesTargetCardOrSourceRows) {
+    struct Przypadek {
+        const char* opis;
+        int IdCzynn;
+        bool kartaCelu, wierszeZrodla;
+        bool wynik;
+        int status; // of the target afterwards
+    };
+    const Przypadek przypadki[] = {
+        {"a biological agent has no detail data", 3001, true, true, false, 1},
+        {"no target card row to hold the rows", 30001, false, true, false, 1},
+        {"a source without rows copies nothing", 30001, true, false, true, 1},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        exec(u"DELETE FROM PHALFP"_s);
+        exec(u"DELETE FROM PHalF"_s);
+        exec(u"DELETE FROM PCzynSes WHERE IDSESJAPOM IN (:A, :B)"_s, {{u"A"_s, kZrodlo}, {u"B"_s, kCel}});
+        pomiar(kPomZrodla, kZrodlo, p.IdCzynn, p.IdCzynn == 30001);
+        if (p.wierszeZrodla && p.IdCzynn == 30001) czynnosc(kPomZrodla, 1, 85);
+        pomiar(kPomCelu, kCel, p.IdCzynn, p.kartaCelu && p.IdCzynn == 30001);
+        EXPECT_EQ(kopiuj(p.IdCzynn), p.wynik);
+        EXPECT_EQ(pytania, 0);
+        EXPECT_EQ(status(kPomCelu), p.status);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PHALFP WHERE ID <> :Id"_s, {{u"Id"_s, kPomZrodla}}).toInt(),
+                  0);
+    }
+}
+
+TEST_F(DetailCopy, TheQuestionnaireReplacesOnlyItsOwnFactorAndMakesAMissingRow) {
+    if (scalar(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PPSYCH'"_s).toInt() == 0) {
+        QString obc;
+        for (int i = 1; i <= 20; ++i)
+            obc += u", OBC"_s + QString::number(i) + u" VARCHAR(1)"_s;
+        exec(u"CREATE TABLE PPSYCH (ID INTEGER NOT NULL, IDSESJAPOM INTEGER, IDCZYNN INTEGER NOT NULL, "_s
+             u"LICZBAPKT INTEGER"_s +
+             obc + u")"_s);
+    }
+    pomiar(kPomZrodla, kZrodlo, 20001, false);
+    pomiar(kPomCelu, kCel, 20001, false);
+    pomiar(kPomCelu + 1, kCel, 30001, false); // another factor's row of the same session
+    exec(
+        u"INSERT INTO PPSYCH (ID, IDSESJAPOM, IDCZYNN, LICZBAPKT, OBC1, OBC20) VALUES (:Id, :S, 20001, 2, 'T', 'T')"_s,
+        {{u"Id"_s, kPomZrodla}, {u"S"_s, kZrodlo}});
+    exec(u"INSERT INTO PPSYCH (ID, IDSESJAPOM, IDCZYNN, LICZBAPKT, OBC1) VALUES (:Id, :S, 30001, 1, 'N')"_s,
+         {{u"Id"_s, kPomCelu + 1}, {u"S"_s, kCel}});
+
+    {
+        kelm::db::Transaction Tr(kelm::core::DajBazeDanych());
+        EXPECT_FALSE(KopiujObcPsych(kCel, kZrodlo, 20001, Tr, [](const QString&) { return false; }));
+        Tr.commit();
+    }
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PPSYCH WHERE IDSESJAPOM = :S"_s, {{u"S"_s, kCel}}).toInt(), 1);
+
+    EXPECT_TRUE(kopiuj(20001));
+    EXPECT_EQ(pytania, 1) << "always asked";
+    EXPECT_EQ(scalar(u"SELECT ID FROM PPSYCH WHERE IDSESJAPOM = :S AND IDCZYNN = 20001"_s, {{u"S"_s, kCel}})
+                  .toInt(),
+              kPomCelu)
+        << "the missing row is made under the target's session factor";
+    EXPECT_EQ(scalar(u"SELECT LICZBAPKT FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toInt(), 2);
+    EXPECT_EQ(scalar(u"SELECT OBC20 FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toString(), u"T"_s)
+        << "the last answer is copied too";
+    EXPECT_EQ(scalar(u"SELECT OBC1 FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu + 1}}).toString(),
+              u"N"_s)
+        << "the other factor keeps its answers";
+    EXPECT_EQ(status(kPomCelu), 3);
+    EXPECT_EQ(status(kPomCelu + 1), 1);
+}
+
+} // namespace
