@@ -118,13 +118,20 @@ struct CardTablePair {
     QStringList keptColumns = {};
 };
 
-// Opens the card editor of one measurement after the caller's own steps; see onCardOpening.
+// A measurement's card editor about to open from the session window; see onCardOpening.
 struct CardOpening {
     QWidget* parent = nullptr;
     int IdPCzynSes = 0;
     int IdSesji = 0;
     int KodCzynnika = 0;
     int WersjaKarty = 0;
+    // The session's measurements as the window holds them.
+    struct Pomiar {
+        int IdPCzynSes = 0;
+        int KodCzynnika = 0;
+        int WersjaKarty = 0;
+    };
+    QList<Pomiar> Pomiary;
 };
 
 class FamilyRegistry {
@@ -184,7 +191,7 @@ public:
     QList<CardTablePair> cardTables(int idCzynn, int version) const;
     // A step run just before a measurement's card editor opens from the session window (e.g.
     // one factor taking over the measuring points of another in the same session). Database
-    // errors reach the caller.
+    // errors reach the caller, which then opens no editor.
     void onCardOpening(FactorIds ids, std::function<void(const CardOpening&)> step);
     void cardOpening(const CardOpening& call) const;
     const std::vector<CardEditorRoute>& cardEditors() const { return m_editors; }

@@ -74,9 +74,9 @@ const QString kSeparator = u"--------------"_s;
 // The commands of the window that the program offers so far; the others stay disabled until
 // their dialogs exist.
 const QStringList& oferowanePolecenia() {
-    static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s, u"bKopiuj"_s,  u"bWstaw"_s,
-                               u"bOchrony"_s,  u"bMetodyPomiaru"_s, u"bWypadki"_s, u"bUwagi"_s,
-                               u"bBadanie"_s,  u"bImport"_s};
+    static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s,      u"bKopiuj"_s,
+                               u"bWstaw"_s,   u"bOchrony"_s,  u"bMetodyPomiaru"_s, u"bWypadki"_s,
+                               u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s};
     return l;
 }
 
@@ -1189,6 +1189,12 @@ void TfrmPomiar::bDanePomClick() {
             u"pomiarowych\r jeśli na stanowisku nie ma zatrudnionych pracowników."_s,
             this);
         return;
+    }
+    if (FamilyRegistry::exists()) {
+        CardOpening Otwarcie{this, M->Id, Sesja->ID, F, V, {}};
+        for (const auto& P : Sesja->Pomiary())
+            Otwarcie.Pomiary << CardOpening::Pomiar{P->Id, P->DajIdCzynn(), P->DajWersjeKarty()};
+        if (!db::guarded([&] { FamilyRegistry::current().cardOpening(Otwarcie); }, this)) return;
     }
     if (EdytujKarte) EdytujKarte(M->Id, Sesja->ID, F, V);
 

@@ -2,6 +2,7 @@
 
 #include "factors/vibration_lighting/lighting/cards/plane_card_editors.h"
 #include "factors/vibration_lighting/lighting/kinds.h"
+#include "factors/vibration_lighting/lighting/lighting_takeover.h"
 #include "factors/vibration_lighting/lighting/panels/lighting_forms.h"
 #include "factors/vibration_lighting/lighting/room_type_dialogs.h"
 #include "framework/family_registry.h"
@@ -32,6 +33,9 @@ void registerLighting(framework::FamilyRegistry& r) {
     r.addCardEditor({10500, CardVersions::upTo(1), u"TEdLighRForm"_s, TEdLighRForm::KontekstPomocy, true,
                      false, [](QWidget* parent) { return std::make_unique<TEdLighRForm>(parent); }});
     r.addCardTables({10500, u"POSWROWN"_s, u"POSWRP"_s, CardVersions::upTo(1)});
+
+    // Illuminance, uniformity and colour rendering take over each other's measuring points.
+    r.onCardOpening({{10300, 10300}, {10500, 10500}, {10700, 10700}}, PrzejmijDaneOswietl);
 
     // Ticking illuminance or glare again asks for the room type anew.
     r.onSelectionListOpened([](const QString& Forma) {
