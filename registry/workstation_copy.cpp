@@ -4,6 +4,7 @@
 #include "framework/detail_copy.h"
 #include "framework/factor_manager.h"
 #include "framework/measurement.h"
+#include "framework/method_changes.h"
 #include "framework/prevention.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
@@ -120,7 +121,12 @@ bool KopiujDaneStanowiska(framework::TStanowisko& Zrodlo, framework::TStanowisko
                           const std::function<void(const QString&)>& Komunikat) {
     bool Zmiana = false;
     if (Wybor.Czynniki) {
-        Zmiana = kopiujCzynniki(Zrodlo, Cel, Wybor.DataOdn, Tr);
+        // The target's own list first follows the method changes up to the reference date.
+        if (!Cel.DajCzynniki(Tr).isEmpty())
+            Zmiana = framework::AktualizujCzynnikiDoDaty(Cel, Wybor.DataOdn,
+                                                         framework::WariantZmianMetod::Kopia, Tr)
+                         .Zmieniona;
+        Zmiana = kopiujCzynniki(Zrodlo, Cel, Wybor.DataOdn, Tr) || Zmiana;
         if (Zmiana)
             Cel.ZapiszCzynniki(Tr);
         else

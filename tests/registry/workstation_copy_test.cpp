@@ -170,6 +170,22 @@ TEST_F(WorkstationCopy, DetailCardRowsFollowTheCopiedSessionWhenChosen) {
               3);
 }
 
+TEST_F(WorkstationCopy, TheTargetListFollowsTheMethodChangesBeforeFactorsAreAdded) {
+    // Harmful infrasound left the lists in 2009: the target's own entry goes after the question.
+    db().exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:I, 30002, 0)"_s,
+              {{u"I"_s, frezer}});
+    kelm::test::PrompterGuard prompts;
+    prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {},
+                    u"W wyniku zmian na liście czynników uciążliwych zostanie zmieniona lista czynników"_s);
+    WyborKopii w;
+    w.Czynniki = true;
+    w.DataOdn = QDate(2024, 1, 1);
+    QStringList messages;
+    ASSERT_TRUE(copy(w, messages));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :I AND IDCzynn = 30002"_s), 0);
+    EXPECT_GT(count(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :I"_s), 0) << "the source's factors came";
+}
+
 TEST_F(WorkstationCopy, DialogCopyThatFailsHalfWayWritesNothing) {
     db().executeScript(
         u"CREATE EXCEPTION E_KOPIA_TEST 'kopia przerwana';\n"_s
