@@ -7,6 +7,7 @@
 #include "core/modal_result.h"
 #include "core/options.h"
 #include "core/window_positions.h"
+#include "framework/measurement.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "platform/db/error_display.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -82,10 +84,32 @@ TfrmKopDanStan::TfrmKopDanStan(QWidget* parent) : QDialog(parent) {
     tvCel->setObjectName(u"tvCel"_s);
     for (QTreeWidget* t : {tvZrodlo, tvCel})
         t->setHeaderHidden(true);
-    prawa->addWidget(bZrodlo);
-    prawa->addWidget(tvZrodlo);
-    prawa->addWidget(bCel);
-    prawa->addWidget(tvCel);
+    bbZr = przycisk(this, u"bbZr"_s, u"..."_s);
+    bbCel = przycisk(this, u"bbCel"_s, u"..."_s);
+    pmRyzyko = new QMenu(this);
+    pmRyzyko->setObjectName(u"pmRyzyko"_s);
+    QAction* mCzynn = pmRyzyko->addAction(u"Czynniki na stanowisku"_s);
+    mCzynn->setObjectName(u"mCzynn"_s);
+    QAction* mSesje = pmRyzyko->addAction(u"Sesje pomiarowe"_s);
+    mSesje->setObjectName(u"mSesje"_s);
+    connect(mCzynn, &QAction::triggered, this, db::guard([this] { mCzynnClick(); }, this));
+    connect(mSesje, &QAction::triggered, this, db::guard([this] { mSesjeClick(); }, this));
+    for (auto [Przycisk, Drzewo, Wybor] :
+         {std::tuple{bZrodlo, tvZrodlo, bbZr}, std::tuple{bCel, tvCel, bbCel}}) {
+        Wybor->setToolTip(u"Podgląd danych "_s);
+        auto* wiersz = new QHBoxLayout;
+        wiersz->addWidget(Przycisk, 1);
+        wiersz->addWidget(Wybor);
+        prawa->addLayout(wiersz);
+        prawa->addWidget(Drzewo);
+        Drzewo->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(Drzewo, &QWidget::customContextMenuRequested, this, [this, Drzewo](const QPoint& p) {
+            Podglad = Drzewo == tvZrodlo ? Zrodlo : Cel;
+            if (Podglad) pmRyzyko->popup(Drzewo->mapToGlobal(p));
+        });
+    }
+    connect(bbZr, &QPushButton::clicked, this, [this] { bbZrClick(); });
+    connect(bbCel, &QPushButton::clicked, this, [this] { bbCelClick(); });
 
     auto* opcje = new QGroupBox(u"Opcje kopiowania :"_s, this);
     auto* lo = new QVBoxLayout(opcje);
@@ -153,10 +177,11 @@ void TfrmKopDanStan::WykonajForm(TfrmStanowiska* Glowne) {
         TfrmStanowiska::UstawObrazki(tvStruktPrzeds->topLevelItem(i));
     tvZrodlo->clear();
     tvCel->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{bKopiuj, bZrodlo, bCel})
+    for (QWidget* w : std::initializer_list<QWidget*>{bKopiuj, bZrodlo, bbZr, bCel, bbCel})
         w->setEnabled(false);
     Zrodlo = nullptr;
     Cel = nullptr;
+    Podglad = nullptr;
     WezelCelu = nullptr;
     WybraneStanowisko = nullptr;
     cbCzynn->setChecked(false);
@@ -181,8 +206,8 @@ void TfrmKopDanStan::tvStruktPrzedsClick() {
     framework::TStrukt* S = StruktWezla(tvStruktPrzeds->currentItem());
     WybraneStanowisko = S && S->TypStrukt == 1 ? S->DajStanowisko() : nullptr;
     const bool Stanowisko = WybraneStanowisko != nullptr;
-    bZrodlo->setEnabled(Stanowisko);
-    bCel->setEnabled(Stanowisko);
+    for (QWidget* w : std::initializer_list<QWidget*>{bZrodlo, bbZr, bCel, bbCel})
+        w->setEnabled(Stanowisko);
 }
 
 void TfrmKopDanStan::PokazSciezke(QTreeWidget* Drzewo) {
@@ -200,6 +225,7 @@ void TfrmKopDanStan::PokazSciezke(QTreeWidget* Drzewo) {
 void TfrmKopDanStan::bZrodloClick() {
     Zrodlo = StruktWezla(tvStruktPrzeds->currentItem());
     PokazSciezke(tvZrodlo);
+    bbZr->setEnabled(true);
     cbPomClick();
 }
 
@@ -207,6 +233,29 @@ void TfrmKopDanStan::bCelClick() {
     Cel = StruktWezla(tvStruktPrzeds->currentItem());
     WezelCelu = tvStruktPrzeds->currentItem();
     PokazSciezke(tvCel);
+    bbCel->setEnabled(true);
+}
+
+void TfrmKopDanStan::bbZrClick() {
+    Podglad = Zrodlo;
+    if (Podglad) pmRyzyko->popup(bbZr->mapToGlobal(QPoint(bbZr->width(), 0)));
+}
+
+void TfrmKopDanStan::bbCelClick() {
+    Podglad = Cel;
+    if (Podglad) pmRyzyko->popup(bbCel->mapToGlobal(QPoint(bbCel->width(), 0)));
+}
+
+void TfrmKopDanStan::mCzynnClick() {
+    if (!Podglad) return;
+    frmKopInfo()->PokazCzynniki(*Podglad);
+    frmKopInfo()->exec();
+}
+
+void TfrmKopDanStan::mSesjeClick() {
+    if (!Podglad) return;
+    frmKopInfo()->PokazSesje(*Podglad);
+    frmKopInfo()->exec();
 }
 
 void TfrmKopDanStan::cbPomClick() {
@@ -340,6 +389,92 @@ void TfrmKopDanStan::bKopiujClick() {
 
 TfrmKopDanStan* frmKopDanStan() {
     return oknoNaZadanie<TfrmKopDanStan>();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TfrmKopInfo
+
+TfrmKopInfo::TfrmKopInfo(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmKopInfo"_s);
+    ui::setHelpContext(this, TfrmKopDanStan::KontekstPomocy);
+    ustawKolor(this, kKolorPaneli);
+    setMinimumSize(570, 380);
+    auto* l = new QVBoxLayout(this);
+    pSesje = new QWidget(this);
+    pSesje->setObjectName(u"pSesje"_s);
+    auto* ls = new QVBoxLayout(pSesje);
+    ls->setContentsMargins(0, 0, 0, 0);
+    ls->addWidget(new QLabel(u"Sesje pomiarowe"_s, pSesje));
+    lbSesje = new QListWidget(pSesje);
+    lbSesje->setObjectName(u"lbSesje"_s);
+    lbSesje->setToolTip(u"Lista sesji pomiarowych"_s);
+    lbSesje->setSortingEnabled(true);
+    ls->addWidget(lbSesje);
+    pCzynniki = new QLabel(this);
+    pCzynniki->setObjectName(u"pCzynniki"_s);
+    lbCzynniki = new QListWidget(this);
+    lbCzynniki->setObjectName(u"lbCzynniki"_s);
+    lbCzynniki->setToolTip(u"Lista czynników w sesji"_s);
+    lbCzynniki->setSortingEnabled(true);
+    bOK = przycisk(this, u"bOK"_s, u"Zamknij"_s);
+    l->addWidget(pSesje, 1);
+    l->addWidget(pCzynniki);
+    l->addWidget(lbCzynniki, 1);
+    l->addWidget(bOK, 0, Qt::AlignRight);
+    connect(bOK, &QPushButton::clicked, this, [this] { done(core::mrOk); });
+    connect(lbSesje, &QListWidget::currentRowChanged, this, db::guard([this] { lbSesjeClick(); }, this));
+    resize(570, 380);
+    core::CzytajRozmiarFormy(this);
+}
+
+TfrmKopInfo::~TfrmKopInfo() {
+    core::ZapiszRozmiarFormy(this);
+}
+
+void TfrmKopInfo::PokazCzynniki(framework::TStrukt& Element) {
+    m_stanowisko = Element.DajStanowisko();
+    setWindowTitle(u"Stanowisko: "_s + Element.SkrotNazwa);
+    pCzynniki->setText(u"Czynniki na stanowisku"_s);
+    pSesje->hide();
+    lbCzynniki->clear();
+    if (m_stanowisko) lbCzynniki->addItems(m_stanowisko->DajCzynniki().keys());
+}
+
+void TfrmKopInfo::PokazSesje(framework::TStrukt& Element) {
+    m_stanowisko = Element.DajStanowisko();
+    setWindowTitle(u"Stanowisko: "_s + Element.SkrotNazwa);
+    pCzynniki->setText(u"Czynniki w sesji"_s);
+    lbCzynniki->clear();
+    pSesje->show();
+    {
+        const QSignalBlocker Blokada(lbSesje);
+        lbSesje->clear();
+        if (!m_stanowisko) return;
+        auto& Sesje = m_stanowisko->DajSesje();
+        for (int i = 0; i < Sesje.count(); ++i) {
+            auto* w = new QListWidgetItem(Sesje.key(i));
+            w->setData(Qt::UserRole, i);
+            lbSesje->addItem(w);
+        }
+    }
+    if (lbSesje->count() > 0) lbSesje->setCurrentRow(0);
+}
+
+void TfrmKopInfo::lbSesjeClick() {
+    lbCzynniki->clear();
+    QListWidgetItem* w = lbSesje->currentItem();
+    if (!w || !m_stanowisko) return;
+    auto& Sesje = m_stanowisko->DajSesje();
+    const int i = w->data(Qt::UserRole).toInt();
+    if (i < 0 || i >= Sesje.count()) return;
+    db::Transaction Tr(core::DajBazeDanych());
+    for (const auto& P : Sesje.object(i)->DajListePom(Tr))
+        lbCzynniki->addItem(P->DajNazweCzynn());
+    Tr.commit();
+}
+
+TfrmKopInfo* frmKopInfo() {
+    return oknoNaZadanie<TfrmKopInfo>();
 }
 
 } // namespace kelm::registry

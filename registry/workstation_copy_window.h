@@ -11,6 +11,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -44,6 +45,12 @@ public:
     void cbPomClick();
     void lbSesjeClick();
     void bKopiujClick();
+    // The preview of the source's or target's data (Podglad): its factors, or its sessions with
+    // the factors measured in each, in TfrmKopInfo.
+    void bbZrClick();
+    void bbCelClick();
+    void mCzynnClick();
+    void mSesjeClick();
     // The options as the dialog shows them.
     OpcjeKopiowania Opcje() const;
 
@@ -51,11 +58,14 @@ public:
     framework::TStrukt* Cel = nullptr;
     QTreeWidgetItem* WezelCelu = nullptr;
     framework::TStanowisko* WybraneStanowisko = nullptr;
+    framework::TStrukt* Podglad = nullptr;
 
     QTreeWidget* tvStruktPrzeds = nullptr;
     core::TBitBtnWithColor* bZrodlo = nullptr;
+    core::TBitBtnWithColor* bbZr = nullptr;
     QTreeWidget* tvZrodlo = nullptr;
     core::TBitBtnWithColor* bCel = nullptr;
+    core::TBitBtnWithColor* bbCel = nullptr;
     QTreeWidget* tvCel = nullptr;
     QCheckBox* cbCzynn = nullptr;
     QCheckBox* cbPom = nullptr;
@@ -69,6 +79,7 @@ public:
     QLabel* lbUwaga = nullptr;
     core::TBitBtnWithColor* bKopiuj = nullptr;
     core::TBitBtnWithColor* bOK = nullptr;
+    QMenu* pmRyzyko = nullptr;
 
 private:
     void PokazSciezke(QTreeWidget* Drzewo);
@@ -79,7 +90,32 @@ private:
     TfrmStanowiska* m_glowne = nullptr;
 };
 
-// The dialog, made on first use.
+// TfrmKopInfo: the preview of one workstation for the copy dialog - its factors, or its sessions
+// with the factors measured in the chosen one.
+class TfrmKopInfo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmKopInfo(QWidget* parent = nullptr);
+    ~TfrmKopInfo() override;
+
+    // The factors of the workstation ("Czynniki na stanowisku").
+    void PokazCzynniki(framework::TStrukt& Element);
+    // The sessions of the workstation, the first chosen ("Czynniki w sesji").
+    void PokazSesje(framework::TStrukt& Element);
+    void lbSesjeClick();
+
+    QWidget* pSesje = nullptr;
+    QListWidget* lbSesje = nullptr;
+    QLabel* pCzynniki = nullptr;
+    QListWidget* lbCzynniki = nullptr;
+    core::TBitBtnWithColor* bOK = nullptr;
+
+private:
+    framework::TStanowisko* m_stanowisko = nullptr;
+};
+
+// The dialogs, made on first use.
 TfrmKopDanStan* frmKopDanStan();
+TfrmKopInfo* frmKopInfo();
 
 } // namespace kelm::registry

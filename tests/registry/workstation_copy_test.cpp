@@ -186,6 +186,63 @@ TEST_F(WorkstationCopy, TheTargetListFollowsTheMethodChangesBeforeFactorsAreAdde
     EXPECT_GT(count(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :I"_s), 0) << "the source's factors came";
 }
 
+TEST_F(WorkstationCopy, ThePreviewListsTheFactorsOrTheSessionsOfSourceAndTarget) {
+    window = std::make_unique<TfrmStanowiska>();
+    window->show();
+    kelm::test::pumpEvents();
+    const int sesje =
+        db().scalar(u"SELECT COUNT(*) FROM OSesPom WHERE IDStan = :T"_s, {{u"T"_s, tokarz}}).toInt();
+    ASSERT_GT(sesje, 0);
+    QStringList czynnikiZrodla, czynnikiCelu, czynnikiSesji;
+    int listaSesji = 0;
+    QString tytul;
+    whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
+        auto& d = *static_cast<TfrmKopDanStan*>(w);
+        EXPECT_FALSE(d.bbZr->isEnabled());
+        d.tvStruktPrzeds->setCurrentItem(ZnajdzWezel(*d.tvStruktPrzeds, tokarz));
+        EXPECT_TRUE(d.bbZr->isEnabled()) << "a workstation is chosen in the tree";
+        d.bZrodlo->click();
+        d.tvStruktPrzeds->setCurrentItem(ZnajdzWezel(*d.tvStruktPrzeds, frezer));
+        d.bCel->click();
+        auto lista = [](QListWidget* l) {
+            QStringList t;
+            for (int i = 0; i < l->count(); ++i)
+                t << l->item(i)->text();
+            return t;
+        };
+        whenModalShown(u"frmKopInfo"_s, [&](QWidget* i) {
+            auto& k = *static_cast<TfrmKopInfo*>(i);
+            tytul = k.windowTitle();
+            czynnikiZrodla = lista(k.lbCzynniki);
+            EXPECT_TRUE(k.pSesje->isHidden());
+            k.bOK->click();
+        });
+        d.Podglad = d.Zrodlo;
+        d.mCzynnClick();
+        whenModalShown(u"frmKopInfo"_s, [&](QWidget* i) {
+            auto& k = *static_cast<TfrmKopInfo*>(i);
+            listaSesji = k.lbSesje->count();
+            czynnikiSesji = lista(k.lbCzynniki);
+            k.bOK->click();
+        });
+        d.mSesjeClick();
+        whenModalShown(u"frmKopInfo"_s, [&](QWidget* i) {
+            czynnikiCelu = lista(static_cast<TfrmKopInfo*>(i)->lbCzynniki);
+            static_cast<TfrmKopInfo*>(i)->bOK->click();
+        });
+        d.Podglad = d.Cel;
+        d.mCzynnClick();
+        d.bOK->click();
+    });
+    frmKopDanStan()->WykonajForm(window.get());
+    EXPECT_TRUE(tytul.startsWith(u"Stanowisko: "_s)) << tytul.toStdString();
+    EXPECT_EQ(czynnikiZrodla.size(),
+              db().scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :T"_s, {{u"T"_s, tokarz}}).toInt());
+    EXPECT_EQ(listaSesji, sesje);
+    EXPECT_FALSE(czynnikiSesji.isEmpty()) << "the first session's measurements";
+    EXPECT_TRUE(czynnikiCelu.isEmpty()) << "the target has no factors";
+}
+
 TEST_F(WorkstationCopy, DialogCopyThatFailsHalfWayWritesNothing) {
     db().executeScript(
         u"CREATE EXCEPTION E_KOPIA_TEST 'kopia przerwana';\n"_s
