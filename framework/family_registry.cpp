@@ -253,7 +253,8 @@ QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) co
         return nullptr;
     };
     for (const FactorKindInfo* k : kinds) {
-        if (withoutCards.contains(k->type)) continue;
+        // Kinds that keep no detail card have neither an editor nor a printout.
+        if (withoutCards.contains(k->type) || (k->flags & kfBezKartySzczeg)) continue;
         for (const FactorIdRange& r : k->ranges) {
             if (r.from > r.to) continue;
             if (!cardEditor(r.from, 1) && !cardEditor(r.from, 2))

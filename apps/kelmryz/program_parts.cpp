@@ -7,6 +7,7 @@
 #include "core/options_dialog.h"
 #include "core/small_windows.h"
 #include "factors/chemical/register.h"
+#include "factors/climate_load/biological/register.h"
 #include "factors/climate_load/microclimate_register.h"
 #include "factors/climate_load/static_monotony/register.h"
 #include "factors/noise/register.h"
@@ -29,6 +30,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     noise::registerNoise(families);
     climate_load::registerMicroclimate(families);
     climate_load::registerStaticMonotony(families);
+    climate_load::registerBiological(families);
     chemical::registerChemical(families);
     vibration::registerVibration(families);
     lighting::registerLighting(families);

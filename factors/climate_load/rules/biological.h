@@ -82,6 +82,7 @@ struct PomiarBiol {
     int UszczGrZagr = 0; // from DParBiol, never stored
     int OgrZagr = 0;     // 1: lowered
     int PrWzbrKcMl = 0;  // 0 not asked, 1 no, 2 yes
+    bool operator==(const PomiarBiol&) const = default;
 };
 // A new measurement: group and lowering mark of the row valid at the session date (0 without
 // one), not lowered, forbidden work not asked.
