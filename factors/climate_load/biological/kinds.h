@@ -48,6 +48,8 @@ public:
     void UstawListeWybranych(QListWidget* Lista, const QDate& Data);
 
     void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override;
+    // Agents have no limit values: any measurement date is accepted.
+    bool UaktWartDopPom(framework::TGenPomCzynnika&) override { return true; }
     // 3000-3019: no panel; from 3020 the panel gbBiol captioned with the agent's name.
     QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
                                          framework::TUstawOcenyGrup UstawOcenyGrup) override;

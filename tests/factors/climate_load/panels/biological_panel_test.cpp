@@ -169,11 +169,16 @@ TEST_F(BiologicalInSessionWindow, RatedOnThePanelSavedAndFoundAgain) {
     EXPECT_EQ(p.DajWynikPom(), u"a) 2\r\nb) Tak\r\nc) Tak"_s);
     EXPECT_EQ(wiersz3900(), u"2/1/2"_s);
 
-    otworz();
+    TfrmPomiar& w2 = otworz();
     wybierz(u"Bakteria obniżalna"_s);
     EXPECT_EQ(f.lGrZagr->text(), u"2"_s);
     EXPECT_TRUE(f.cbUszczGrZagr->isChecked());
     EXPECT_TRUE(f.cbPrWzbrKcMl->isChecked());
+    // Any measurement date is accepted (there are no limit values to refresh).
+    w2.eData->setText(u"2016-09-05"_s);
+    w2.eDataExit();
+    EXPECT_EQ(w2.eData->text(), u"2016-09-05"_s);
+    EXPECT_EQ(f.lGrZagr->text(), u"2"_s);
 
     // Without pregnant women or juveniles the question goes and its answer is not kept.
     exec(u"UPDATE OPracow SET DataZak = '2015-12-31' WHERE IdPrac = 900102"_s);
