@@ -92,6 +92,12 @@ bool KopiujDaneSzcz(int Cel, int Zrodlo, int WersjaKarty, int IdCzynn, db::Trans
     if (!FamilyRegistry::exists()) return false;
     const QList<CardTablePair> Pary = FamilyRegistry::current().cardTables(IdCzynn, WersjaKarty);
     if (Pary.isEmpty()) return false;
+    return KopiujTabeleSzcz(Pary, IdCzynn, Zrodlo, Cel, Tr, Pytaj);
+}
+
+bool KopiujTabeleSzcz(const QList<CardTablePair>& Pary, int IdCzynn, int Zrodlo, int Cel, db::Transaction& Tr,
+                      const PytanieZastapienia& Pytaj) {
+    if (Pary.isEmpty()) return false;
     const QString& Karta = Pary.first().cardTable;
     // Without the target's card row the rows would belong to no card.
     const int IdCelu = idKarty(Karta, Cel, IdCzynn, Tr);

@@ -7,6 +7,7 @@
 // Everything runs inside the caller's transaction, so a copy that fails half-way writes
 // nothing. Database errors reach the caller.
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,8 @@ class Transaction;
 }
 
 namespace kelm::framework {
+
+struct CardTablePair;
 
 // Asked before the target's own detail rows are replaced; false keeps them and copies nothing.
 using PytanieZastapienia = std::function<bool(const QString& Pytanie)>;
@@ -28,6 +31,11 @@ inline const QString kZastapicDaneSzcz = QStringLiteral("Zastąpić istniejące 
 // source has no rows).
 bool KopiujDaneSzcz(int Cel, int Zrodlo, int WersjaKarty, int IdCzynn, db::Transaction& Tr,
                     const PytanieZastapienia& Pytaj);
+
+// The same for the given table pairs of one card table (sub-detail pairs before the pairs of the
+// rows they belong to).
+bool KopiujTabeleSzcz(const QList<CardTablePair>& Pary, int IdCzynn, int Zrodlo, int Cel, db::Transaction& Tr,
+                      const PytanieZastapienia& Pytaj);
 
 // The psychophysical questionnaire of factor IdCzynn: the answers of session Zrodlo replace
 // those of session Cel (a target without its row gets one). The replacement is always asked.
