@@ -220,6 +220,15 @@ const FamilyRegistry::SelectionCommand* FamilyRegistry::selectionCommand(const Q
     return it == m_selectionCommands.end() ? nullptr : &it->second;
 }
 
+void FamilyRegistry::registerWindowCommand(const QString& button, WindowCommand command) {
+    m_windowCommands[button] = std::move(command);
+}
+
+const FamilyRegistry::WindowCommand* FamilyRegistry::windowCommand(const QString& button) const {
+    auto it = m_windowCommands.find(button);
+    return it == m_windowCommands.end() ? nullptr : &it->second;
+}
+
 void FamilyRegistry::onSelectionListOpened(std::function<void(const QString& form)> hook) {
     m_listHooks.push_back(std::move(hook));
 }

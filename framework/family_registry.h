@@ -211,6 +211,16 @@ public:
     void registerSelectionCommand(const QString& form, SelectionCommand command);
     const SelectionCommand* selectionCommand(const QString& form) const;
 
+    // ---- windows of shared windows' buttons ------------------------------------------------
+    // The window a family opens from a button of a window it does not own, named
+    // "<window class>.<button>": the administration menu's "TfrmAdministracja.bDodChem" and
+    // "TfrmAdministracja.bCzynPredefin", the predefined-factors dialog's
+    // "TfrmPredefin.bBiologiczne" (the predefined biological list). Such a button is disabled
+    // while no family has registered its command.
+    using WindowCommand = std::function<void(QWidget* parent)>;
+    void registerWindowCommand(const QString& button, WindowCommand command);
+    const WindowCommand* windowCommand(const QString& button) const;
+
     // Run when a selection list (by its form class, e.g. "TfrmListaUciazliwe0") is about to be
     // shown, before its kinds tick their controls.
     void onSelectionListOpened(std::function<void(const QString& form)> hook);
@@ -254,6 +264,7 @@ private:
     std::vector<std::function<void()>> m_sessionResets;
     std::vector<std::pair<FactorIds, std::function<void(const CardOpening&)>>> m_cardOpenings;
     std::map<QString, SelectionCommand> m_selectionCommands;
+    std::map<QString, WindowCommand> m_windowCommands;
     std::vector<FactorRemovalHook> m_removalHooks;
     std::vector<std::function<void(const QString&)>> m_listHooks;
 };

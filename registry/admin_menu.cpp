@@ -4,6 +4,7 @@
 #include "core/locks.h"
 #include "core/modal_result.h"
 #include "core/options_dialog.h"
+#include "framework/family_registry.h"
 #include "framework/session.h"
 #include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
@@ -46,6 +47,21 @@ const QList<QPair<QString, QStringList>>& grupy() {
         {u" Pozostałe"_s, {u"bKopiowanie"_s, u"bDodLab"_s, u"bOpcjeKonf"_s, u"bStanBazy"_s}},
     };
     return g;
+}
+
+// The buttons whose windows a factor family provides (FamilyRegistry::registerWindowCommand).
+const QStringList& rodzinne() {
+    static const QStringList l{u"bDodChem"_s, u"bCzynPredefin"_s};
+    return l;
+}
+
+QString nazwaPolecenia(const QString& Przycisk) {
+    return u"TfrmAdministracja."_s + Przycisk;
+}
+
+const framework::FamilyRegistry::WindowCommand* polecenieRodziny(const QString& Przycisk) {
+    if (!framework::FamilyRegistry::exists()) return nullptr;
+    return framework::FamilyRegistry::current().windowCommand(nazwaPolecenia(Przycisk));
 }
 
 } // namespace
@@ -135,6 +151,15 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
             db::guard([this] { uruchom(u"bDodLab"_s, [] { frmLab()->WykonajForm(); }); }, this));
     connect(Przycisk(u"bKopiowanie"_s), &QPushButton::clicked, this,
             db::guard([this] { uruchom(u"bKopiowanie"_s, [this] { bKopiowanieClick(); }); }, this));
+    for (const QString& Nazwa : rodzinne())
+        connect(Przycisk(Nazwa), &QPushButton::clicked, this,
+                db::guard(
+                    [this, Nazwa] {
+                        uruchom(Nazwa, [this, Nazwa] {
+                            if (const auto* Polecenie = polecenieRodziny(Nazwa)) (*Polecenie)(this);
+                        });
+                    },
+                    this));
     connect(Przycisk(u"bOpcjeKonf"_s), &QPushButton::clicked, this, db::guard([this] {
         uruchom(u"bOpcjeKonf"_s, [] {
             if (core::TfrmSort* f = core::frmSort()) f->exec();
@@ -159,8 +184,11 @@ void TfrmAdministracja::showEvent(QShowEvent* e) {
         }
     }
     const QStringList Wylaczone = PrzyciskiAdministracjiWylaczone(core::Prawa());
+    const auto Zbudowany = [](const QString& Nazwa) {
+        return zbudowane().contains(Nazwa) || (rodzinne().contains(Nazwa) && polecenieRodziny(Nazwa));
+    };
     for (auto it = m_przyciski.cbegin(); it != m_przyciski.cend(); ++it)
-        if (Wylaczone.contains(it.key()) || !zbudowane().contains(it.key())) it.value()->setEnabled(false);
+        if (Wylaczone.contains(it.key()) || !Zbudowany(it.key())) it.value()->setEnabled(false);
 }
 
 void TfrmAdministracja::uruchom(const QString& Nazwa, const std::function<void()>& Okno) {

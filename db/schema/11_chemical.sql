@@ -85,3 +85,9 @@ CREATE TABLE DCHEMPOWGRUPYZWROTYH (
   IDZWROTYH     INTEGER NOT NULL,
   CONSTRAINT PK_DCHEMPOWGRUPYZWROTYH PRIMARY KEY (IDGRUPYH, IDZWROTYH)
 );
+
+-- The selection procedures of the suite's protective-equipment program (written there, read here
+-- only to refuse deleting an own agent that a procedure uses).
+CREATE TABLE BDSLAD (
+  IdCzynn       INTEGER
+);

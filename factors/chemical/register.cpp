@@ -1,6 +1,7 @@
 #include "factors/chemical/register.h"
 
 #include "core/delphi.h"
+#include "factors/chemical/choosers/register_choosers.h"
 #include "factors/chemical/kinds.h"
 #include "factors/chemical/panels/cz_chem_panel.h"
 #include "framework/family_registry.h"
@@ -63,6 +64,7 @@ void registerChemical(framework::FamilyRegistry& r) {
         if (r.hasPanelForm(kFormularz)) TfrmCzChem::Forma().CzyscSume();
     });
     r.onFactorRemovedFromSession(poUsunieciu);
+    registerAgentChoosers(r);
 }
 
 } // namespace kelm::chemical

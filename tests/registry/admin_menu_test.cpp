@@ -4,6 +4,7 @@
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/window_registry.h"
+#include "framework/family_registry.h"
 #include "framework/workstation.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_model.h"
@@ -159,6 +160,30 @@ TEST_F(AdminMenu, CardLabelsAreEditedUnderTheirFunctionLock) {
         child<QPushButton>(menu, u"bOK"_s)->click();
     });
     main->bDodOper->click();
+}
+
+TEST_F(AdminMenu, AFamilysWindowOpensFromItsButtonUnderItsLock) {
+    int locks = -1;
+    bool predefined = false;
+    auto& families = kelm::framework::FamilyRegistry::current();
+    families.registerWindowCommand(u"TfrmAdministracja.bDodChem"_s, [&](QWidget*) {
+        locks =
+            db().scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE FunkBlok = 2 AND CzasZak IS NULL"_s).toInt();
+    });
+    families.registerWindowCommand(u"TfrmAdministracja.bCzynPredefin"_s,
+                                   [&](QWidget*) { predefined = true; });
+    whenModalShown([](QWidget* menu) {
+        for (const QString& b : {u"bDodChem"_s, u"bCzynPredefin"_s}) {
+            EXPECT_TRUE(child<QPushButton>(menu, b)->isEnabled()) << b.toStdString();
+            child<QPushButton>(menu, b)->click();
+        }
+        child<QPushButton>(menu, u"bOK"_s)->click();
+    });
+    main->bDodOper->click();
+    EXPECT_EQ(locks, 1) << "the own-agent window runs under the lock of its button";
+    EXPECT_TRUE(predefined);
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM AdminBlock WHERE FunkBlok = 2 AND CzasZak IS NULL"_s).toInt(), 0);
 }
 
 TEST_F(AdminMenu, ButtonsOfWindowsNotBuiltAreDisabled) {
