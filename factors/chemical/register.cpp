@@ -2,6 +2,8 @@
 
 #include "core/delphi.h"
 #include "factors/chemical/choosers/register_choosers.h"
+#include "factors/chemical/cards/chem_card_editor.h"
+#include "factors/chemical/cards/chem_card_printouts.h"
 #include "factors/chemical/kinds.h"
 #include "factors/chemical/panels/cz_chem_panel.h"
 #include "framework/family_registry.h"
@@ -65,6 +67,21 @@ void registerChemical(framework::FamilyRegistry& r) {
     });
     r.onFactorRemovedFromSession(poUsunieciu);
     registerAgentChoosers(r);
+
+    // The cards of every chemical agent: version 2 from card version 2 on, else the first one.
+    using framework::CardVersions;
+    const framework::FactorIds chemiczne{{100, 1999}, {8000, 9999}};
+    r.addCardEditor({chemiczne, CardVersions::atLeast(2), u"TEdChemSumForm01"_s,
+                     TEdChemSumForm01::KontekstPomocy, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdChemSumForm01>(parent); }});
+    r.addCardEditor({chemiczne, CardVersions::upTo(1), u"TEdChemSumForm"_s, TEdChemSumForm::KontekstPomocy,
+                     true, false, [](QWidget* parent) { return std::make_unique<TEdChemSumForm>(parent); }});
+    r.addCardTables({chemiczne, u"PCZCHEM"_s, u"PCHEMP_01"_s, CardVersions::atLeast(2)});
+    r.addCardTables({chemiczne, u"PCZCHEM"_s, u"PCHEMP"_s, CardVersions::upTo(1)});
+    r.addCardPrintout({chemiczne, CardVersions::atLeast(2), u"TEdChemR1Form01"_s, true,
+                       [] { return std::make_unique<TEdChemR1Form01>(); }});
+    r.addCardPrintout({chemiczne, CardVersions::upTo(1), u"TEdChemR1Form"_s, true,
+                       [] { return std::make_unique<TEdChemR1Form>(); }});
 }
 
 } // namespace kelm::chemical
