@@ -1,7 +1,9 @@
 #include "factors/noise/register.h"
 
 #include "factors/noise/cards/infra_card_editors.h"
+#include "factors/noise/cards/infra_g_card_editors.h"
 #include "factors/noise/cards/noise_card_editors.h"
+#include "factors/noise/cards/ultra_card_editors.h"
 #include "factors/noise/dialogs/room_type_dialogs.h"
 #include "factors/noise/kinds.h"
 #include "factors/noise/panels/halas_fiz_panel.h"
@@ -59,6 +61,21 @@ void registerNoise(framework::FamilyRegistry& r) {
                      [](QWidget* parent) { return std::make_unique<TEdInfraUForm>(parent); }});
     r.addCardTables({30002, u"PHALINFF"_s, u"PINFRAFP"_s, CardVersions::upTo(1)});
     r.addCardTables({30005, u"PHALINFU"_s, u"PINFRAUP"_s, CardVersions::any(), {u"TYPPOMIESZCZ"_s}});
+
+    // Infrasound by the G-weighted level (the later card versions).
+    r.addCardEditor({30002, CardVersions::atLeast(2), u"TEdInfra2Form"_s, 33030201, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdInfra2Form>(parent); }});
+    r.addCardEditor({30005, CardVersions::atLeast(2), u"TEdInfraU2Form"_s, 33051201, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdInfraU2Form>(parent); }});
+    r.addCardTables({30002, u"PHALINFF"_s, u"PINFRAFP2"_s, CardVersions::atLeast(2)});
+
+    // Ultrasound: eleven bands in version 1, seven bands per weekday later.
+    r.addCardEditor({30003, CardVersions::upTo(1), u"TEdUltraForm"_s, 33000000, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdUltraForm>(parent); }});
+    r.addCardEditor({30003, CardVersions::atLeast(2), u"TEdUltra2Form"_s, 33030301, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdUltra2Form>(parent); }});
+    r.addCardTables({30003, u"PHALULTF"_s, u"PULTRAFP"_s, CardVersions::upTo(1)});
+    r.addCardTables({30003, u"PHALULTF"_s, u"PULTRAFP2"_s, CardVersions::atLeast(2)});
 }
 
 } // namespace kelm::noise
