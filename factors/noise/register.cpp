@@ -10,6 +10,7 @@
 #include "factors/noise/panels/halas_infra_panels.h"
 #include "factors/noise/panels/halas_uc_panel.h"
 #include "factors/noise/panels/halas_ultra_panel.h"
+#include "factors/noise/printouts/band_printouts.h"
 #include "factors/noise/printouts/noise_printouts.h"
 #include "framework/family_registry.h"
 
@@ -76,6 +77,26 @@ void registerNoise(framework::FamilyRegistry& r) {
                      [](QWidget* parent) { return std::make_unique<TEdUltra2Form>(parent); }});
     r.addCardTables({30003, u"PHALULTF"_s, u"PULTRAFP"_s, CardVersions::upTo(1)});
     r.addCardTables({30003, u"PHALULTF"_s, u"PULTRAFP2"_s, CardVersions::atLeast(2)});
+
+    // The infrasound and ultrasound printouts by card version; version 1 of ultrasound prints its
+    // maximum levels when the measurement's card row has one above its limit.
+    r.addCardPrintout({30002, CardVersions::upTo(1), u"TEdInfraR1Form"_s, true, wydruk<TEdInfraR1Form>()});
+    r.addCardPrintout(
+        {30002, CardVersions::exactly(2), u"TEdInfra2R1Form"_s, true, wydruk<TEdInfra2R1Form>()});
+    r.addCardPrintout(
+        {30002, CardVersions::atLeast(3), u"TEdInfra3R1Form"_s, true, wydruk<TEdInfra3R1Form>()});
+    r.addCardPrintout({30005, CardVersions::upTo(1), u"TEdInfraUR1Form"_s, true, wydruk<TEdInfraUR1Form>()});
+    r.addCardPrintout(
+        {30005, CardVersions::atLeast(2), u"TEdInfraUR2Form"_s, true, wydruk<TEdInfraUR2Form>()});
+    r.addCardPrintout({30003, CardVersions::upTo(1), u"TEdUltraR2Form"_s, true, wydruk<TEdUltraR2Form>(),
+                       [](const framework::CardCall& c) { return UltraPrzekroczonyMaks(c.IdPCzynSes); }});
+    r.addCardPrintout({30003, CardVersions::upTo(1), u"TEdUltraR1Form"_s, true, wydruk<TEdUltraR1Form>()});
+    r.addCardPrintout(
+        {30003, CardVersions::exactly(2), u"TEdUltra2R1Form"_s, true, wydruk<TEdUltra2R1Form>()});
+    r.addCardPrintout(
+        {30003, CardVersions::exactly(3), u"TEdUltra3R1Form"_s, true, wydruk<TEdUltra3R1Form>()});
+    r.addCardPrintout(
+        {30003, CardVersions::atLeast(4), u"TEdUltra4R1Form"_s, true, wydruk<TEdUltra4R1Form>()});
 }
 
 } // namespace kelm::noise
