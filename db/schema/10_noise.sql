@@ -337,3 +337,76 @@ CREATE TABLE PINFRAUP (
   PRACAKONC     SMALLINT DEFAULT 0,
   CONSTRAINT PK_PINFRAUP PRIMARY KEY (ID, POMIARID)
 );
+
+-- The activities of a harmful-infrasound card of versions 2 and later: G-weighted equivalent
+-- level POZG and unweighted peak level SZCZPOZ in dB, duration T in minutes, weekday DZIEN.
+CREATE TABLE PINFRAFP2 (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  POZG          FLOAT,
+  SZCZPOZ       FLOAT,
+  T             SMALLINT,
+  DZIEN         SMALLINT,
+  CONSTRAINT PK_PINFRAFP2 PRIMARY KEY (ID, POMIARID)
+);
+
+-- The activities of an ultrasound card of version 1: average (SPLn) and maximum (SPLnMAX) sound
+-- pressure level in the one-third-octave bands 10 to 100 kHz in dB, duration T in minutes.
+CREATE TABLE PULTRAFP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  SPL10         FLOAT,
+  SPL12         FLOAT,
+  SPL16         FLOAT,
+  SPL20         FLOAT,
+  SPL25         FLOAT,
+  SPL31         FLOAT,
+  SPL40         FLOAT,
+  SPL50         FLOAT,
+  SPL63         FLOAT,
+  SPL80         FLOAT,
+  SPL100        FLOAT,
+  SPL10MAX      FLOAT,
+  SPL12MAX      FLOAT,
+  SPL16MAX      FLOAT,
+  SPL20MAX      FLOAT,
+  SPL25MAX      FLOAT,
+  SPL31MAX      FLOAT,
+  SPL40MAX      FLOAT,
+  SPL50MAX      FLOAT,
+  SPL63MAX      FLOAT,
+  SPL80MAX      FLOAT,
+  SPL100MAX     FLOAT,
+  T             SMALLINT,
+  CONSTRAINT PK_PULTRAFP PRIMARY KEY (ID, POMIARID)
+);
+
+-- The activities of an ultrasound card of versions 2 to 4: equivalent (LEQTn) and maximum (LMAXn)
+-- level in the bands 10 to 40 kHz in dB, duration T in minutes, weekday DZIEN.
+CREATE TABLE PULTRAFP2 (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  LEQT10        FLOAT,
+  LEQT12        FLOAT,
+  LEQT16        FLOAT,
+  LEQT20        FLOAT,
+  LEQT25        FLOAT,
+  LEQT31        FLOAT,
+  LEQT40        FLOAT,
+  LMAX10        FLOAT,
+  LMAX12        FLOAT,
+  LMAX16        FLOAT,
+  LMAX20        FLOAT,
+  LMAX25        FLOAT,
+  LMAX31        FLOAT,
+  LMAX40        FLOAT,
+  T             SMALLINT,
+  DZIEN         SMALLINT,
+  CONSTRAINT PK_PULTRAFP2 PRIMARY KEY (ID, POMIARID)
+);

@@ -1,13 +1,16 @@
 #include "factors/noise/register.h"
 
 #include "factors/noise/cards/infra_card_editors.h"
+#include "factors/noise/cards/infra_g_card_editors.h"
 #include "factors/noise/cards/noise_card_editors.h"
+#include "factors/noise/cards/ultra_card_editors.h"
 #include "factors/noise/dialogs/room_type_dialogs.h"
 #include "factors/noise/kinds.h"
 #include "factors/noise/panels/halas_fiz_panel.h"
 #include "factors/noise/panels/halas_infra_panels.h"
 #include "factors/noise/panels/halas_uc_panel.h"
 #include "factors/noise/panels/halas_ultra_panel.h"
+#include "factors/noise/printouts/band_printouts.h"
 #include "factors/noise/printouts/noise_printouts.h"
 #include "framework/family_registry.h"
 
@@ -59,6 +62,41 @@ void registerNoise(framework::FamilyRegistry& r) {
                      [](QWidget* parent) { return std::make_unique<TEdInfraUForm>(parent); }});
     r.addCardTables({30002, u"PHALINFF"_s, u"PINFRAFP"_s, CardVersions::upTo(1)});
     r.addCardTables({30005, u"PHALINFU"_s, u"PINFRAUP"_s, CardVersions::any(), {u"TYPPOMIESZCZ"_s}});
+
+    // Infrasound by the G-weighted level (the later card versions).
+    r.addCardEditor({30002, CardVersions::atLeast(2), u"TEdInfra2Form"_s, 33030201, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdInfra2Form>(parent); }});
+    r.addCardEditor({30005, CardVersions::atLeast(2), u"TEdInfraU2Form"_s, 33051201, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdInfraU2Form>(parent); }});
+    r.addCardTables({30002, u"PHALINFF"_s, u"PINFRAFP2"_s, CardVersions::atLeast(2)});
+
+    // Ultrasound: eleven bands in version 1, seven bands per weekday later.
+    r.addCardEditor({30003, CardVersions::upTo(1), u"TEdUltraForm"_s, 33000000, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdUltraForm>(parent); }});
+    r.addCardEditor({30003, CardVersions::atLeast(2), u"TEdUltra2Form"_s, 33030301, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdUltra2Form>(parent); }});
+    r.addCardTables({30003, u"PHALULTF"_s, u"PULTRAFP"_s, CardVersions::upTo(1)});
+    r.addCardTables({30003, u"PHALULTF"_s, u"PULTRAFP2"_s, CardVersions::atLeast(2)});
+
+    // The infrasound and ultrasound printouts by card version; version 1 of ultrasound prints its
+    // maximum levels when the measurement's card row has one above its limit.
+    r.addCardPrintout({30002, CardVersions::upTo(1), u"TEdInfraR1Form"_s, true, wydruk<TEdInfraR1Form>()});
+    r.addCardPrintout(
+        {30002, CardVersions::exactly(2), u"TEdInfra2R1Form"_s, true, wydruk<TEdInfra2R1Form>()});
+    r.addCardPrintout(
+        {30002, CardVersions::atLeast(3), u"TEdInfra3R1Form"_s, true, wydruk<TEdInfra3R1Form>()});
+    r.addCardPrintout({30005, CardVersions::upTo(1), u"TEdInfraUR1Form"_s, true, wydruk<TEdInfraUR1Form>()});
+    r.addCardPrintout(
+        {30005, CardVersions::atLeast(2), u"TEdInfraUR2Form"_s, true, wydruk<TEdInfraUR2Form>()});
+    r.addCardPrintout({30003, CardVersions::upTo(1), u"TEdUltraR2Form"_s, true, wydruk<TEdUltraR2Form>(),
+                       [](const framework::CardCall& c) { return UltraPrzekroczonyMaks(c.IdPCzynSes); }});
+    r.addCardPrintout({30003, CardVersions::upTo(1), u"TEdUltraR1Form"_s, true, wydruk<TEdUltraR1Form>()});
+    r.addCardPrintout(
+        {30003, CardVersions::exactly(2), u"TEdUltra2R1Form"_s, true, wydruk<TEdUltra2R1Form>()});
+    r.addCardPrintout(
+        {30003, CardVersions::exactly(3), u"TEdUltra3R1Form"_s, true, wydruk<TEdUltra3R1Form>()});
+    r.addCardPrintout(
+        {30003, CardVersions::atLeast(4), u"TEdUltra4R1Form"_s, true, wydruk<TEdUltra4R1Form>()});
 }
 
 } // namespace kelm::noise

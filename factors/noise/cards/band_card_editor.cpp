@@ -3,6 +3,7 @@
 #include "core/memo_window.h"
 #include "core/window_positions.h"
 #include "core/window_style.h"
+#include "factors/noise/rules/cards.h"
 #include "factors/noise/rules/rating.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,56 @@ db::GridColumn TEdKartaHalasu::kolumna(const QString& pole, const QString& tytul
     c.title = tytul;
     c.width = szerokosc;
     return c;
+}
+
+db::GridColumn TEdKartaHalasu::kolumnaDnia(const QString& tytul, int szerokosc) {
+    db::GridColumn c = kolumna(u"DZIEN"_s, tytul, szerokosc);
+    for (int d = 1; d <= 7; ++d)
+        c.pickList << QString::number(d);
+    return c;
+}
+
+void TEdKartaHalasu::odmow(const QString& Blad) {
+    if (!Blad.isEmpty()) throw db::DatasetError(Blad);
+}
+
+void TEdKartaHalasu::odrzucajNiepewnosc(const QStringList& Kolumny) {
+    for (const QString& k : Kolumny)
+        Tbl.fieldByName(k).onValidate = [](db::Field& f) {
+            const float v = static_cast<float>(f.asFloat());
+            if (!f.isNull() && !(v >= 0 && v <= 9.9)) throw db::DatasetError(KomunikatZakresuNiepewnosci());
+        };
+}
+
+void TEdKartaHalasu::tabelaCzynnosci(const QString& Tabela) {
+    PTbl.setTableName(Tabela);
+    PTbl.addField(u"POMIARID"_s, db::FieldType::Integer).setRequired(true);
+    PTbl.addField(u"CZYNNOSC"_s, db::FieldType::String, 75);
+    PTbl.addField(u"OPIS"_s, db::FieldType::String, 250);
+    PTbl.setKeyFields(u"ID;POMIARID"_s);
+    PTbl.setOrderBy(u"POMIARID"_s);
+    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
+}
+
+void TEdKartaHalasu::czasIDzienCzynnosci() {
+    PTbl.addField(u"T"_s, db::FieldType::SmallInt).onValidate = [](db::Field& f) {
+        odmow(BladCzasu(f.asInteger()));
+    };
+    PTbl.addField(u"DZIEN"_s, db::FieldType::SmallInt).onValidate = [](db::Field& f) {
+        odmow(BladDnia(f.asInteger()));
+    };
+}
+
+QFrame* TEdKartaHalasu::panelWynikow() {
+    auto* f = new QFrame;
+    f->setObjectName(u"pWyniki"_s);
+    f->setToolTip(u"Zbiorcze zestawienie wyników"_s);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+int TEdKartaHalasu::Wersja() const {
+    return Tbl.isOpen() && !Tbl.isEmpty() ? Tbl.fieldByName(u"WERSJA"_s).asInteger() : 0;
 }
 
 QTableView* TEdKartaHalasu::siatkaCzynnosci(const QList<db::GridColumn>& Kolumny, QWidget* Tytuly) {

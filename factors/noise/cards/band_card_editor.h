@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QFrame;
 class QLineEdit;
 class QMenu;
 class QTableView;
@@ -25,6 +26,32 @@ class TEdKartaHalasu : public framework::TBaseForm {
 public:
     ~TEdKartaHalasu() override;
 
+    // The activities of a band card: number, duration and per band the average (Srednie) and
+    // maximum (Maks) level, in the table's order. Wiersz has PomiarId, T, Spl[] and SplMax[].
+    template <class Wiersz>
+    static QList<Wiersz> wierszePasm(const db::Dataset& P, const QStringList& Srednie,
+                                     const QStringList& Maks) {
+        QList<Wiersz> w;
+        const int id = P.fieldByName(QStringLiteral("POMIARID")).index(),
+                  t = P.fieldByName(QStringLiteral("T")).index();
+        QList<int> sr, mx;
+        for (int i = 0; i < Srednie.size(); ++i) {
+            sr << P.fieldByName(Srednie[i]).index();
+            mx << P.fieldByName(Maks[i]).index();
+        }
+        for (int r = 0; r < P.recordCount(); ++r) {
+            Wiersz x;
+            x.PomiarId = P.valueAt(r, id).toInt();
+            x.T = P.valueAt(r, t).toInt();
+            for (int i = 0; i < sr.size(); ++i) {
+                x.Spl[i] = P.valueAt(r, sr[i]).toDouble();
+                x.SplMax[i] = P.valueAt(r, mx[i]).toDouble();
+            }
+            w << x;
+        }
+        return w;
+    }
+
 protected:
     explicit TEdKartaHalasu(QWidget* parent);
 
@@ -35,6 +62,21 @@ protected:
     // The activities grid on the page "Pomiary", under its heading and (when given) the titles.
     QTableView* siatkaCzynnosci(const QList<db::GridColumn>& Kolumny, QWidget* Tytuly = nullptr);
     static db::GridColumn kolumna(const QString& pole, const QString& tytul, int szerokosc);
+    // The weekday column DZIEN with its pick list 1 to 7.
+    static db::GridColumn kolumnaDnia(const QString& tytul, int szerokosc);
+    // A refused detail value raises the rule's text (an empty text accepts the value).
+    static void odmow(const QString& Blad);
+    // The uncertainty columns of the card row refuse a value outside 0 to 9.9 dB, whoever sets it.
+    void odrzucajNiepewnosc(const QStringList& Kolumny);
+    // The card version of the card row (0 without a row).
+    int Wersja() const;
+    // The activities table: its name, the number POMIARID, CZYNNOSC and OPIS, the key and the
+    // link to the card row.
+    void tabelaCzynnosci(const QString& Tabela);
+    // The duration T and the weekday DZIEN of an activity, refused outside their ranges.
+    void czasIDzienCzynnosci();
+    // The frame of the card's results on the page "Pomiary".
+    static QFrame* panelWynikow();
     // A new activity gets the card's ID, the number after the rows present and its zeros.
     void numerujCzynnosci(std::function<void(db::Dataset&)> Zera);
 

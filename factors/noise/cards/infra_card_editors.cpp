@@ -23,30 +23,13 @@ QString splPasma(int i, bool maks) {
     return u"SPL"_s + kPasmaInfra[i] + (maks ? u"MAX"_s : QString());
 }
 
-// A refused detail value raises the rule's text.
-void odmowInfra(const QString& blad) {
-    if (!blad.isEmpty()) throw db::DatasetError(blad);
-}
-
 QList<WierszInfraOktaw> wierszeInfraOktaw(const db::Dataset& P) {
-    QList<WierszInfraOktaw> w;
-    const int id = P.fieldByName(u"POMIARID"_s).index(), t = P.fieldByName(u"T"_s).index();
-    std::array<int, 4> spl{}, maks{};
+    QStringList sr, mx;
     for (int i = 0; i < 4; ++i) {
-        spl[i] = P.fieldByName(splPasma(i, false)).index();
-        maks[i] = P.fieldByName(splPasma(i, true)).index();
+        sr << splPasma(i, false);
+        mx << splPasma(i, true);
     }
-    for (int r = 0; r < P.recordCount(); ++r) {
-        WierszInfraOktaw x;
-        x.PomiarId = P.valueAt(r, id).toInt();
-        x.T = P.valueAt(r, t).toInt();
-        for (int i = 0; i < 4; ++i) {
-            x.Spl[i] = P.valueAt(r, spl[i]).toDouble();
-            x.SplMax[i] = P.valueAt(r, maks[i]).toDouble();
-        }
-        w << x;
-    }
-    return w;
+    return TEdKartaHalasu::wierszePasm<WierszInfraOktaw>(P, sr, mx);
 }
 
 } // namespace
@@ -69,21 +52,15 @@ TEdInfraForm::TEdInfraForm(bool Uciazliwy, QWidget* parent) : TEdKartaHalasu(par
         Tbl.onNewRecord = [](db::Dataset& T) { T.fieldByName(u"RODZPOMIESZCZ"_s).setAsInteger(0); };
     }
 
-    PTbl.setTableName(Uciazliwy ? u"PINFRAUP"_s : u"PINFRAFP"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
-    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
+    tabelaCzynnosci(Uciazliwy ? u"PINFRAUP"_s : u"PINFRAFP"_s);
     for (bool maks : {false, true})
         for (int i = 0; i < 4; ++i)
             PTbl.addField(splPasma(i, maks), FieldType::Float).onValidate = [maks](db::Field& f) {
-                odmowInfra(BladPoziomuInfraOktaw(f.asFloat(), maks));
+                odmow(BladPoziomuInfraOktaw(f.asFloat(), maks));
             };
     PTbl.addField(u"T"_s, FieldType::SmallInt).onValidate = [](db::Field& f) {
-        odmowInfra(BladCzasuInfraOktaw(f.asInteger()));
+        odmow(BladCzasuInfraOktaw(f.asInteger()));
     };
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"POMIARID"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
     numerujCzynnosci([](db::Dataset& P) {
         for (bool maks : {false, true})
             for (int i = 0; i < 4; ++i)
@@ -109,9 +86,7 @@ void TEdInfraForm::zbuduj() {
     PTblGrid = siatkaCzynnosci(kolumny, tytuly);
     PTblGrid->setObjectName(u"PTblGrid"_s);
 
-    auto* wyniki = new QFrame;
-    wyniki->setObjectName(u"pWyniki"_s);
-    wyniki->setFrameShape(QFrame::StyledPanel);
+    QFrame* wyniki = panelWynikow();
     auto* g = new QGridLayout(wyniki);
     for (int i = 0; i < 4; ++i)
         g->addWidget(new QLabel(kOpisyPasmInfra[i], wyniki), 0, i + 1);

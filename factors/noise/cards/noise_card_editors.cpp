@@ -24,11 +24,6 @@ namespace kelm::noise {
 
 namespace {
 
-// The refusal of a detail value: the rule's text, or nothing when the value is accepted.
-void odmow(const QString& blad) {
-    if (!blad.isEmpty()) throw db::DatasetError(blad);
-}
-
 QList<WierszHalasu> wierszeKarty(const db::Dataset& P) {
     QList<WierszHalasu> w;
     const int id = P.fieldByName(u"POMIARID"_s).index(), l = P.fieldByName(u"L"_s).index(),
@@ -63,29 +58,13 @@ TEdNoiseForm::TEdNoiseForm(bool Uciazliwy, QWidget* parent) : TEdKartaHalasu(par
     Tbl.onNewRecord = [this](db::Dataset& T) {
         if (m_uciazliwy) T.fieldByName(u"RODZPOMIESZCZ"_s).setAsInteger(0);
     };
-    // An uncertainty outside 0 to 9.9 dB is refused, whoever sets it.
-    for (const QString& k : {u"ZMPOZNP"_s, u"ZMMAKSNP"_s, u"ZMSZCZNP"_s})
-        Tbl.fieldByName(k).onValidate = [](db::Field& f) {
-            const float v = static_cast<float>(f.asFloat());
-            if (!f.isNull() && !(v >= 0 && v <= 9.9)) throw db::DatasetError(KomunikatZakresuNiepewnosci());
-        };
+    odrzucajNiepewnosc({u"ZMPOZNP"_s, u"ZMMAKSNP"_s, u"ZMSZCZNP"_s});
 
-    PTbl.setTableName(Uciazliwy ? u"PHALUP"_s : u"PHALFP"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
-    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
+    tabelaCzynnosci(Uciazliwy ? u"PHALUP"_s : u"PHALFP"_s);
     for (const QString& k : {u"L"_s, u"M"_s, u"C"_s}) {
         PTbl.addField(k, FieldType::Float).onValidate = [](db::Field& f) { odmow(BladPoziomu(f.asFloat())); };
     }
-    PTbl.addField(u"T"_s, FieldType::SmallInt).onValidate = [](db::Field& f) {
-        odmow(BladCzasu(f.asInteger()));
-    };
-    PTbl.addField(u"DZIEN"_s, FieldType::SmallInt).onValidate = [](db::Field& f) {
-        odmow(BladDnia(f.asInteger()));
-    };
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"POMIARID"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
+    czasIDzienCzynnosci();
     numerujCzynnosci([](db::Dataset& P) {
         for (const QString& k : {u"T"_s, u"L"_s, u"C"_s, u"M"_s})
             P.fieldByName(k).setValue(0);
@@ -105,18 +84,12 @@ void TEdNoiseForm::zbuduj() {
         kolumna(u"T"_s, u"Czas\nekspozycji\n[min]"_s, 8),
     };
     if (!Uciazliwy()) {
-        db::GridColumn dzien = kolumna(u"DZIEN"_s, u"Dzień\ntygodnia"_s, 7);
-        for (int d = 1; d <= 7; ++d)
-            dzien.pickList << QString::number(d);
-        kolumny << dzien;
+        kolumny << kolumnaDnia(u"Dzień\ntygodnia"_s, 7);
     }
     DBGrid1 = siatkaCzynnosci(kolumny);
     DBGrid1->setObjectName(u"DBGrid1"_s);
 
-    auto* wyniki = new QFrame;
-    wyniki->setObjectName(u"pWyniki"_s);
-    wyniki->setToolTip(u"Zbiorcze zestawienie wyników"_s);
-    wyniki->setFrameShape(QFrame::StyledPanel);
+    QFrame* wyniki = panelWynikow();
     auto* g = new QGridLayout(wyniki);
     pCNP = new QGroupBox(u"Niepewność [dB]"_s, wyniki);
     pCNP->setObjectName(u"pCNP"_s);
@@ -157,10 +130,6 @@ void TEdNoiseForm::zbuduj() {
         {u"Szczytowy poziom dźwięku C :"_s, u"C"_s, u"[dB]"_s, &dbeC},
         {u"Czas ekspozycji :"_s, u"T"_s, u"[min.]"_s, &dbeT},
     });
-}
-
-int TEdNoiseForm::Wersja() const {
-    return Tbl.isOpen() && !Tbl.isEmpty() ? Tbl.fieldByName(u"WERSJA"_s).asInteger() : 0;
 }
 
 void TEdNoiseForm::FormShow() {

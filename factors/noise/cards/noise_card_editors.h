@@ -36,7 +36,6 @@ protected:
     // Puts a computed card into the card row and the editor's state.
     void PrzyjmijWynik(double ZmPoz, double ZmMaks, double ZmSzcz, int OkresPom, const QStringList& Raport,
                        const QString& Komunikat, bool BrakWierszy, bool Blad, int Czas);
-    int Wersja() const;
 
 private:
     void zbuduj();

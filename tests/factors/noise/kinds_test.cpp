@@ -55,15 +55,9 @@ protected:
     }
 };
 
-TEST_F(NoiseKinds, TheFamilyLacksOnlyTheCardsStillToCome) {
-    // All five kinds are in the program; the infrasound printouts and the ultrasound cards are still
-    // to come.
-    QStringList braki = FamilyRegistry::current().checkCompleteness();
-    braki.sort();
-    EXPECT_EQ(braki, (QStringList{u"TCzynnikHalasInfraFiz: brak wydruku karty dla 30002"_s,
-                                  u"TCzynnikHalasInfraUc: brak wydruku karty dla 30005"_s,
-                                  u"TCzynnikHalasUltraFiz: brak edytora karty dla 30003"_s,
-                                  u"TCzynnikHalasUltraFiz: brak wydruku karty dla 30003"_s}));
+TEST_F(NoiseKinds, TheFamilyIsComplete) {
+    // All five kinds are in the program with their card editors and printouts.
+    EXPECT_EQ(FamilyRegistry::current().checkCompleteness(), QStringList());
     for (int type : {10, 11, 12, 13, 14})
         EXPECT_FALSE(FamilyRegistry::current().isStandIn(type)) << type;
 }
