@@ -572,8 +572,9 @@ void TEdLighOR2Form::QuickReportBeforePrint() {
 void TEdLighOR2Form::PasmoWynikowBeforePrint(report::Band& Pasmo) {
     if (!lwKarta(Tbl)) return;
     const bool cnp = core::Opcje().RyzykoCNP;
-    lOswOlsn->setCaption(
-        TekstWartosciZmierzonej(lwWartosc(Tbl, u"OSWOLSN"_s), lwWartosc(Tbl, u"OSWOLSNNP"_s), cnp));
+    // The luminance with the uncertainty field OSWOLSNNP beside it.
+    lOswOlsn->setCaption(core::FormatujLiczbe(lwWartosc(Tbl, u"OSWOLSN"_s)) +
+                         TekstNiepewnosciOlsnienia(lwWartosc(Tbl, u"OSWOLSNNP"_s), cnp));
     UstawZnacznik(KrShape, ZnacznikOlsnieniaV2(Tbl.fieldByName(u"Krotn"_s).asFloat()));
     lOpCNP->setVisible(cnp);
     lOpCNP->setCaption(core::TekstStopkiNiepewnosci(Tbl.fieldByName(u"POZUFNOSC"_s).asString()));
