@@ -588,4 +588,33 @@ TEST_F(LightingPlaneCards, FlickerEffectsAndLuminaireParameters) {
     EXPECT_EQ(pole(u"SELECT RodzMaszynT FROM POswTetn WHERE ID = :Id"_s).toInt(), 2);
 }
 
+TEST_F(LightingPlaneCards, GlareVersion1ShowsTheRoomTypeAndTakesTheLuminaire) {
+    kelm::test::PrompterGuard prompts;
+    kartaV(10400, 1, u"POswOlsn"_s, 1);
+    exec(
+        u"INSERT INTO DNDSOsw (ID, NazwaPom, DopNatz, KlasaOlsn, IdRodz, Poziom) VALUES (77, 'Hala', 300, 2, 0, 0)"_s);
+    exec(
+        u"UPDATE POswOlsn SET IdPomiesz = 77, KlasaOlsn = 2, OswNatz = 300, OswOlsn = 5, KatOpr = 1 WHERE ID = :Id"_s,
+        {{u"Id"_s, kLcPom}});
+    kelm::test::whenModalShown(u"EdLighOForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdLighOForm*>(w);
+        EXPECT_EQ(e.windowTitle(), u"Oświetlenie : olśnienie"_s);
+        EXPECT_EQ(e.eTypPom->text(), u"Hala"_s);
+        // Never computed: the entered values start from 0.
+        EXPECT_EQ(e.dbeOSWOLSN->text(), u"0"_s);
+        EXPECT_TRUE(e.rgKLASAOLSN->findChild<QRadioButton*>(u"rgKLASAOLSN1"_s)->isChecked());
+        EXPECT_FALSE(e.rgKLASAOLSN->isEnabled()) << "the class comes from the room type";
+        EXPECT_TRUE(e.rgKATOPR->findChild<QRadioButton*>(u"rgKATOPR1"_s)->isChecked());
+        e.rgTYPOPR->findChild<QRadioButton*>(u"rgTYPOPR1"_s)->click();
+        e.dbeOSWOLSN->setText(u"3.5"_s);
+        e.dbeOSWOLSN->setModified(true);
+        emit e.dbeOSWOLSN->editingFinished();
+        e.OKBtn->click();
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kLcPom, kLcSes, 10400, 1));
+    EXPECT_EQ(pole(u"SELECT TypOpr FROM POswOlsn WHERE ID = :Id"_s).toInt(), 1);
+    EXPECT_DOUBLE_EQ(pole(u"SELECT OswOlsn FROM POswOlsn WHERE ID = :Id"_s).toDouble(), 3.5);
+    EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 3);
+}
+
 } // namespace

@@ -270,6 +270,23 @@ TEST_F(LightingPrintouts, EveryCardPrintsAndTheDispatcherChoosesByVersion) {
         EXPECT_EQ(t->usesDetail, k.szczegoly) << k.id << " v" << k.wersja;
     }
 
+    // The detail tables of each card version, deleted and copied with the card.
+    const struct {
+        int id, wersja;
+        QStringList tabele;
+    } tabele[] = {{10300, 2, {u"POSWNPP_01"_s, u"POSWNP_01"_s}},
+                  {10400, 1, {}},
+                  {10400, 2, {u"POSWOP_01"_s}},
+                  {10600, 2, {}},
+                  {10700, 1, {}},
+                  {10700, 2, {u"POSWBPP_01"_s, u"POSWBP_01"_s}}};
+    for (const auto& k : tabele) {
+        QStringList szczegoly;
+        for (const auto& p : r.cardTables(k.id, k.wersja))
+            szczegoly << p.detailTable;
+        EXPECT_EQ(szczegoly, k.tabele) << k.id << " v" << k.wersja;
+    }
+
     // Uniformity version 2: the readings and the per-plane uniformity.
     karta(10500, u"POswRown"_s, 2);
     wykonaj(u"UPDATE POswRown SET OswRown = 0.8, OswRownOt = 0.3, WartDopOswR = 0.5, WartDopOswROt = 0.4 "
