@@ -139,3 +139,78 @@ CREATE TABLE POSWRP (
   NAZWAPLASZCZ   VARCHAR(40),
   CONSTRAINT PK_POSWRP PRIMARY KEY (ID, POMIARID)
 );
+
+-- Version-2 illuminance (POswNatz) and uniformity (POswRown) cards: the room, zone, task or
+-- activity types of the card (IDPOM numbered within the card) with the required maintained
+-- illuminance of the task area, and under each type its readings (POMIARID numbered within the
+-- type) with their plane and field ('zadania' the task area, any other text the surroundings).
+CREATE TABLE POSWNP_01 (
+  ID             INTEGER NOT NULL,
+  IDPOM          INTEGER NOT NULL,
+  IDDNDSOSW1     INTEGER NOT NULL,
+  NAZWA          VARCHAR(255),
+  WARTDOPNAT     FLOAT,
+  CONSTRAINT PK_POSWNP_01 PRIMARY KEY (ID, IDPOM)
+);
+CREATE TABLE POSWNPP_01 (
+  ID             INTEGER NOT NULL,
+  IDPOM          INTEGER NOT NULL,
+  POMIARID       INTEGER NOT NULL,
+  CZYNNOSC       VARCHAR(75),
+  NRPLASZCZ      INTEGER,
+  NAZWAPLASZCZ   VARCHAR(40),
+  MIEJSCEPOM     VARCHAR(15),
+  OSWNATZ        FLOAT,
+  CONSTRAINT PK_POSWNPP_01 PRIMARY KEY (ID, IDPOM, POMIARID)
+);
+CREATE TABLE POSWRP_01 (
+  ID             INTEGER NOT NULL,
+  IDPOM          INTEGER NOT NULL,
+  IDDNDSOSW1     INTEGER NOT NULL,
+  NAZWA          VARCHAR(255),
+  WARTDOPNAT     FLOAT,
+  CONSTRAINT PK_POSWRP_01 PRIMARY KEY (ID, IDPOM)
+);
+CREATE TABLE POSWRPP_01 (
+  ID             INTEGER NOT NULL,
+  IDPOM          INTEGER NOT NULL,
+  POMIARID       INTEGER NOT NULL,
+  CZYNNOSC       VARCHAR(75),
+  NRPLASZCZ      INTEGER,
+  NAZWAPLASZCZ   VARCHAR(40),
+  MIEJSCEPOM     VARCHAR(15),
+  OSWNATZ        FLOAT,
+  CONSTRAINT PK_POSWRPP_01 PRIMARY KEY (ID, IDPOM, POMIARID)
+);
+
+-- Version-2 glare card (POswOlsn): the luminance of each glare source [kcd/m2] with the activity
+-- and the source's kind and position.
+CREATE TABLE POSWOP_01 (
+  ID             INTEGER NOT NULL,
+  POMIARID       INTEGER NOT NULL,
+  CZYNNOSC       VARCHAR(75),
+  OSWOLSN        FLOAT,
+  NAZWAZRODLA    VARCHAR(80),
+  CONSTRAINT PK_POSWOP_01 PRIMARY KEY (ID, POMIARID)
+);
+
+-- Version-2 colour-rendering card (POswBarw): the room/task types with their required Ra and
+-- under each type its light sources (NRPOM numbered within the type) with their Ra.
+CREATE TABLE POSWBP_01 (
+  ID             INTEGER NOT NULL,
+  POMIARID       INTEGER NOT NULL,
+  POMID          INTEGER,
+  POMNAZWA       VARCHAR(255),
+  WYMRA          FLOAT,
+  CONSTRAINT PK_POSWBP_01 PRIMARY KEY (ID, POMIARID)
+);
+CREATE TABLE POSWBPP_01 (
+  ID             INTEGER NOT NULL,
+  POMIARID       INTEGER NOT NULL,
+  NRPOM          INTEGER NOT NULL,
+  POMID          INTEGER,
+  CZYNNOSC       VARCHAR(75),
+  NAZWAZRODLA    VARCHAR(40),
+  WYZRA          FLOAT,
+  CONSTRAINT PK_POSWBPP_01 PRIMARY KEY (ID, POMIARID, NRPOM)
+);

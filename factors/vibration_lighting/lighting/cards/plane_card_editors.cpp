@@ -1,5 +1,7 @@
 #include "factors/vibration_lighting/lighting/cards/plane_card_editors.h"
 
+#include "factors/vibration_lighting/lighting/cards/card_support.h"
+
 #include "core/window_positions.h"
 #include "core/window_style.h"
 #include "factors/vibration_lighting/rules/lighting_cards.h"
@@ -20,21 +22,7 @@ namespace kelm::lighting {
 
 namespace {
 
-constexpr ui::TColor kLighCzerwony = 255;         // clRed
-constexpr ui::TColor kLighTekstOkna = 0;          // clWindowText
 constexpr ui::TColor kLighKolorWyniku = 14680063; // RGB(255,255,223)
-
-void lighOdmow(const QString& blad) {
-    if (!blad.isEmpty()) throw db::DatasetError(blad);
-}
-
-db::GridColumn lighKolumna(const QString& Pole, const QString& Tytul, int Szerokosc) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    return c;
-}
 
 QList<OdczytOsw> lighOdczytyV1(const db::Dataset& P) {
     QList<OdczytOsw> o;
@@ -47,23 +35,12 @@ QList<OdczytOsw> lighOdczytyV1(const db::Dataset& P) {
 
 } // namespace
 
-TEdLighPlaszczyznyV1::Zapamietane& TEdLighPlaszczyznyV1::ZapamietaneN() {
-    static Zapamietane z;
-    return z;
-}
-
-TEdLighPlaszczyznyV1::Zapamietane& TEdLighPlaszczyznyV1::ZapamietaneR() {
-    static Zapamietane z;
-    return z;
-}
-
 void TEdLighPlaszczyznyV1::ResetZapamietanych() {
-    ZapamietaneN() = {};
-    ZapamietaneR() = {};
+    ResetZapamietanychOdczytow();
 }
 
-TEdLighPlaszczyznyV1::Zapamietane& TEdLighPlaszczyznyV1::zapamietane() const {
-    return m_rownomiernosc ? ZapamietaneR() : ZapamietaneN();
+ZapamietanyOdczyt& TEdLighPlaszczyznyV1::zapamietane() const {
+    return Zapamietany(m_rownomiernosc ? u"TEdLighRForm"_s : u"TEdLighNForm"_s);
 }
 
 QString TEdLighPlaszczyznyV1::poleWyniku() const {
@@ -190,7 +167,10 @@ void TEdLighPlaszczyznyV1::ObliczKarte() {
         PrzeliczacKarte = przeliczac;
         PTbl.gotoBookmark(b);
     }
-    if (k.Ostatni) zapamietane() = {k.Ostatni->NrPlaszcz, k.Ostatni->NazwaPlaszcz};
+    if (k.Ostatni) {
+        zapamietane().NrPlaszcz = k.Ostatni->NrPlaszcz;
+        zapamietane().NazwaPlaszcz = k.Ostatni->NazwaPlaszcz;
+    }
     if (Tbl.isOpen() && !Tbl.isEmpty() && Tbl.isEditing()) {
         Tbl.fieldByName(poleWyniku()).setValue(k.Wynik);
         Tbl.fieldByName(u"NRPLASZCZ"_s).setAsInteger(k.NrPlaszcz);
@@ -198,8 +178,7 @@ void TEdLighPlaszczyznyV1::ObliczKarte() {
     }
     const auto etykiety = EtykietyPlaszczyzn(k.Plaszczyzny);
     for (int i = 0; i < kLiczbaPlaszczyzn; ++i) {
-        Plaszczyzny[i]->setText(etykiety[i]);
-        core::ustawKolorTekstu(Plaszczyzny[i], i + 1 == k.Czerwona ? kLighCzerwony : kLighTekstOkna);
+        lighEtykieta(Plaszczyzny[i], etykiety[i], i + 1 == k.Czerwona);
     }
     if (k.ZastapKomunikat)
         TekstStatusu = k.Komunikat;

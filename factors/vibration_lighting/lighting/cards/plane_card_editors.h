@@ -21,6 +21,8 @@ class DatasetModel;
 
 namespace kelm::lighting {
 
+struct ZapamietanyOdczyt;
+
 class TEdLighPlaszczyznyV1 : public framework::TBaseForm {
     Q_OBJECT
 public:
@@ -31,15 +33,9 @@ public:
     // computed once.
     void FormShow() override;
 
-    // The plane, plane name of the last reading the calculation read and the plane number last
-    // accepted, per editor class, for the whole run of the program (new readings start from
-    // them).
-    struct Zapamietane {
-        int NrPlaszcz = 1;
-        QString NazwaPlaszcz;
-    };
-    static Zapamietane& ZapamietaneN();
-    static Zapamietane& ZapamietaneR();
+    // The plane and plane name of the last reading the calculation read and the plane number
+    // last accepted are kept per editor class for the whole run of the program (new readings
+    // start from them; card_support.h). Forgets them for every lighting editor.
     static void ResetZapamietanych();
 
     QTableView* DBGrid1 = nullptr;
@@ -51,7 +47,7 @@ protected:
     ~TEdLighPlaszczyznyV1() override;
 
 private:
-    Zapamietane& zapamietane() const;
+    ZapamietanyOdczyt& zapamietane() const;
     QString poleWyniku() const;
     void odswiezWynik();
 

@@ -42,18 +42,11 @@ protected:
     }
 };
 
-TEST_F(LightingKinds, TheFamilyLacksOnlyItsCardsAndItsFactorsAreOnerous) {
+TEST_F(LightingKinds, TheFamilyIsCompleteAndItsFactorsAreOnerous) {
     QStringList braki = FamilyRegistry::current().checkCompleteness();
     braki.sort();
-    QStringList oczekiwane;
-    // Illuminance and uniformity have their editors.
-    for (const auto& [klasa, id] :
-         {std::pair{u"N"_s, 10300}, {u"O"_s, 10400}, {u"R"_s, 10500}, {u"T"_s, 10600}, {u"B"_s, 10700}}) {
-        if (id != 10300 && id != 10500)
-            oczekiwane << u"TCzynnikOswietl%1: brak edytora karty dla %2"_s.arg(klasa).arg(id);
-        oczekiwane << u"TCzynnikOswietl%1: brak wydruku karty dla %2"_s.arg(klasa).arg(id);
-    }
-    oczekiwane.sort();
+    // Every lighting factor has its card editors and printouts.
+    const QStringList oczekiwane;
     EXPECT_EQ(braki, oczekiwane);
     TSesjaPom& s = nowaSesja(QDate(2024, 3, 1));
     for (int typ = 39; typ <= 43; ++typ) {

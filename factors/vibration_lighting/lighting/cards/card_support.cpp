@@ -1,0 +1,225 @@
+#include "factors/vibration_lighting/lighting/cards/card_support.h"
+
+#include "core/window_style.h"
+#include "factors/vibration_lighting/rules/lighting_cards.h"
+#include "framework/card_editor.h"
+#include "platform/db/dataset_delegate.h"
+#include "platform/db/error_display.h"
+#include "platform/ui/prompter.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::lighting {
+
+void lighOdmow(const QString& Blad) {
+    if (!Blad.isEmpty()) throw db::DatasetError(Blad);
+}
+
+db::GridColumn lighKolumna(const QString& Pole, const QString& Tytul, int Szerokosc, bool TylkoOdczyt) {
+    db::GridColumn c;
+    c.fieldName = Pole;
+    c.title = Tytul;
+    c.width = Szerokosc;
+    c.readOnly = TylkoOdczyt;
+    return c;
+}
+
+QTableView* lighSiatka(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
+                       const QList<db::GridColumn>& Kolumny) {
+    auto* s = new QTableView(Rodzic);
+    s->setObjectName(Nazwa);
+    auto* model = new db::DatasetModel(&Ds, s);
+    model->setColumns(Kolumny);
+    db::attachDatasetView(s, model);
+    return s;
+}
+
+void lighEtykieta(QLabel* Etykieta, const QString& Tekst, bool Czerwona) {
+    Etykieta->setText(Tekst);
+    core::ustawKolorTekstu(Etykieta, Czerwona ? 255 : 0); // clRed / clWindowText
+}
+
+ZapamietanyOdczyt& Zapamietany(const QString& KlasaEdytora) {
+    static std::map<QString, ZapamietanyOdczyt> zapamietane;
+    return zapamietane[KlasaEdytora];
+}
+
+void ResetZapamietanychOdczytow() {
+    for (const QString& k : {u"TEdLighNForm"_s, u"TEdLighRForm"_s, u"TEdLighNForm_01"_s, u"TEdLighR1Form"_s})
+        Zapamietany(k) = {};
+}
+
+// ---------------------------------------------------------------------------------------
+
+PolaKartyOsw::PolaKartyOsw(framework::TBaseForm* Forma) : QObject(Forma), m_forma(Forma) {
+    for (db::Dataset* d : {&Forma->Tbl, &Forma->PTbl}) {
+        connect(d, &db::Dataset::currentRowChanged, this, [this] { Odswiez(); });
+        connect(d, &db::Dataset::rowChanged, this, [this] { Odswiez(); });
+        connect(d, &db::Dataset::resetDone, this, [this] { Odswiez(); });
+    }
+}
+
+QLineEdit* PolaKartyOsw::Dodaj(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds, const QString& Kolumna,
+                               bool TylkoOdczyt, std::function<QString(const QString&)> Sprawdz,
+                               std::function<void()> PoZapisie) {
+    auto* e = new QLineEdit(Rodzic);
+    e->setObjectName(Nazwa);
+    e->setReadOnly(TylkoOdczyt);
+    const Pole p{e, &Ds, Kolumna};
+    m_pola << p;
+    connect(e, &QLineEdit::editingFinished, this,
+            db::guard(
+                [this, p, e, Sprawdz, PoZapisie] {
+                    if (e->isReadOnly() || !e->isModified()) return;
+                    zapisz(p, Sprawdz);
+                    if (PoZapisie) PoZapisie();
+                },
+                m_forma));
+    return e;
+}
+
+QGroupBox* PolaKartyOsw::DodajGrupe(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul,
+                                    db::Dataset& Ds, const QString& Kolumna, const QStringList& Pozycje,
+                                    int Pierwsza, std::function<void()> PoWyborze) {
+    auto* g = new QGroupBox(Tytul, Rodzic);
+    g->setObjectName(Nazwa);
+    auto* l = new QVBoxLayout(g);
+    auto* przyciski = new QButtonGroup(g);
+    for (int i = 0; i < Pozycje.size(); ++i) {
+        auto* r = new QRadioButton(Pozycje.at(i), g);
+        r->setObjectName(Nazwa + QString::number(i));
+        przyciski->addButton(r, i);
+        l->addWidget(r);
+    }
+    const Pole p{g, &Ds, Kolumna, Pierwsza};
+    m_pola << p;
+    connect(przyciski, &QButtonGroup::idClicked, this,
+            db::guard(
+                [this, p, PoWyborze](int id) {
+                    wybierz(p, p.Pierwsza + id);
+                    if (PoWyborze && !m_forma->TylkoDoOdczytu()) PoWyborze();
+                },
+                m_forma));
+    return g;
+}
+
+QCheckBox* PolaKartyOsw::DodajPole(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul,
+                                   db::Dataset& Ds, const QString& Kolumna) {
+    auto* c = new QCheckBox(Tytul, Rodzic);
+    c->setObjectName(Nazwa);
+    const Pole p{c, &Ds, Kolumna};
+    m_pola << p;
+    connect(c, &QCheckBox::clicked, this,
+            db::guard([this, p](bool Zaznaczone) { wybierz(p, Zaznaczone ? u"T"_s : u"N"_s); }, m_forma));
+    return c;
+}
+
+void PolaKartyOsw::wybierz(const Pole& P, const QVariant& Wartosc) {
+    if (!m_forma->TylkoDoOdczytu() && P.Ds->isOpen()) {
+        P.Ds->edit();
+        P.Ds->fieldByName(P.Kolumna).setValue(Wartosc);
+    }
+    Odswiez();
+}
+
+void PolaKartyOsw::zapisz(const Pole& P, const std::function<QString(const QString&)>& Sprawdz) {
+    auto* e = static_cast<QLineEdit*>(P.Kontrolka);
+    e->setModified(false);
+    if (!P.Ds->isOpen() || P.Ds->isEmpty()) return Odswiez();
+    const QString tekst = e->text().trimmed();
+    const QString ostrzezenie = Sprawdz ? Sprawdz(tekst) : QString();
+    if (!ostrzezenie.isEmpty()) {
+        // Only a warning: the focus goes back to the edit, the value stays.
+        ui::prompter().message(ostrzezenie, m_forma);
+        QTimer::singleShot(0, e, [e] { e->setFocus(); });
+    }
+    try {
+        P.Ds->edit();
+        P.Ds->fieldByName(P.Kolumna).setText(tekst);
+    } catch (const db::DatasetError& E) {
+        // A text the warning already named keeps the old value without a second message.
+        if (ostrzezenie.isEmpty()) ui::prompter().message(E.message(), m_forma);
+    }
+    Odswiez();
+}
+
+void PolaKartyOsw::Odswiez() {
+    for (const Pole& p : std::as_const(m_pola)) {
+        const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
+        const db::Field* f = dane ? &p.Ds->fieldByName(p.Kolumna) : nullptr;
+        if (auto* e = qobject_cast<QLineEdit*>(p.Kontrolka)) {
+            if (e->hasFocus() && e->isModified()) continue;
+            e->setText(f ? f->displayText() : QString());
+            e->setModified(false);
+        } else if (auto* c = qobject_cast<QCheckBox*>(p.Kontrolka)) {
+            c->setChecked(f && f->asString() == u"T"_s);
+        } else if (auto* przyciski = p.Kontrolka->findChild<QButtonGroup*>()) {
+            const int wybrany = f && !f->isNull() ? f->asInteger() - p.Pierwsza : -1;
+            przyciski->setExclusive(false);
+            for (QAbstractButton* b : przyciski->buttons()) {
+                b->setChecked(przyciski->id(b) == wybrany);
+                b->setEnabled(!m_forma->TylkoDoOdczytu());
+            }
+            przyciski->setExclusive(true);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+WszystkiePodwiersze::WszystkiePodwiersze(db::Dataset& PPTbl, db::Dataset& PTbl, QString Pola)
+    : m_pp(PPTbl), m_p(PTbl), m_pola(std::move(Pola)), m_zakladka(PPTbl.bookmark()) {
+    m_pp.disableControls();
+    m_pp.setMaster(nullptr, {}, {});
+}
+
+WszystkiePodwiersze::~WszystkiePodwiersze() {
+    m_pp.setMaster(&m_p, m_pola, m_pola);
+    if (m_zakladka != 0) m_pp.gotoBookmark(m_zakladka);
+    m_pp.enableControls();
+}
+
+// ---------------------------------------------------------------------------------------
+
+WierszePomieszczenOsw::WierszePomieszczenOsw(framework::TBaseForm* Forma, QTableView* DBGrid1,
+                                             QTableView* DBGrid2, const QString& Podpowiedz,
+                                             std::function<void()> Wybierz)
+    : QObject(Forma), m_forma(Forma), m_grid1(DBGrid1), m_grid2(DBGrid2), m_wybierz(std::move(Wybierz)) {
+    m_grid1->setToolTip(Podpowiedz);
+    m_grid1->viewport()->installEventFilter(this);
+    m_grid2->installEventFilter(this);
+}
+
+void WierszePomieszczenOsw::PrzedDodaniem() {
+    if (!m_usunieto) return;
+    ui::prompter().message(KomunikatBrakuDodawania(), m_forma);
+    throw db::DatasetAbort();
+}
+
+bool WierszePomieszczenOsw::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
+    if (Obiekt == m_grid1->viewport() && Zdarzenie->type() == QEvent::MouseButtonDblClick) {
+        db::guarded(m_wybierz, m_forma);
+        return true;
+    }
+    if (Obiekt == m_grid2 && Zdarzenie->type() == QEvent::FocusIn && m_forma->PTbl.isOpen() &&
+        m_forma->PTbl.isEmpty()) {
+        ui::prompter().message(KomunikatBrakuPomieszczenia(), m_forma);
+        QTimer::singleShot(0, m_grid1, [g = m_grid1] { g->setFocus(); });
+        return true;
+    }
+    return QObject::eventFilter(Obiekt, Zdarzenie);
+}
+
+} // namespace kelm::lighting

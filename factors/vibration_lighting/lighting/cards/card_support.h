@@ -1,0 +1,121 @@
+#pragma once
+// What the lighting card editors share: refusing a field value, grid columns, line edits bound
+// to card fields, the remembered plane of new readings, the room-row grids of the version-2
+// cards (the room-type dialog on a double click, no new rows after a deletion, the reading grid
+// entered without a room row) and the walk over every sub-row of a card.
+
+#include "platform/db/dataset_model.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace kelm::framework {
+class TBaseForm;
+}
+
+namespace kelm::lighting {
+
+// A field check: throws the error text (the value is refused); nothing for an empty text.
+void lighOdmow(const QString& Blad);
+db::GridColumn lighKolumna(const QString& Pole, const QString& Tytul, int Szerokosc,
+                           bool TylkoOdczyt = false);
+// A grid on a dataset model (owned by the grid).
+QTableView* lighSiatka(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
+                       const QList<db::GridColumn>& Kolumny);
+// The label of a plane value: the text, red for the worst plane, else the window text colour.
+void lighEtykieta(QLabel* Etykieta, const QString& Tekst, bool Czerwona);
+
+// The plane, plane name and field new readings start from, per editor class, for the whole run
+// of the program.
+struct ZapamietanyOdczyt {
+    int NrPlaszcz = 1;
+    QString NazwaPlaszcz;
+    QString MiejscePom;
+};
+ZapamietanyOdczyt& Zapamietany(const QString& KlasaEdytora);
+void ResetZapamietanychOdczytow();
+
+// Controls showing fields of the card's datasets, shown afresh whenever the data change:
+//  - line edits; one that is not read-only writes the typed text into its field when left
+//    (Sprawdz may first show a warning; the value stays) and then runs PoZapisie;
+//  - radio groups whose items stand for the values Pierwsza, Pierwsza + 1, ...: a click writes
+//    the value and runs PoWyborze (a value outside the items leaves none selected);
+//  - check boxes writing "T" when ticked, else "N".
+// Under a read-only right nothing is written: the radio groups are disabled (the base disables
+// the edits and check boxes).
+class PolaKartyOsw : public QObject {
+public:
+    explicit PolaKartyOsw(framework::TBaseForm* Forma);
+    QLineEdit* Dodaj(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds, const QString& Kolumna,
+                     bool TylkoOdczyt, std::function<QString(const QString&)> Sprawdz = {},
+                     std::function<void()> PoZapisie = {});
+    QGroupBox* DodajGrupe(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul, db::Dataset& Ds,
+                          const QString& Kolumna, const QStringList& Pozycje, int Pierwsza = 0,
+                          std::function<void()> PoWyborze = {});
+    QCheckBox* DodajPole(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul, db::Dataset& Ds,
+                         const QString& Kolumna);
+    void Odswiez();
+
+private:
+    struct Pole {
+        QWidget* Kontrolka;
+        db::Dataset* Ds;
+        QString Kolumna;
+        int Pierwsza = 0;
+    };
+    void zapisz(const Pole& P, const std::function<QString(const QString&)>& Sprawdz);
+    void wybierz(const Pole& P, const QVariant& Wartosc);
+    framework::TBaseForm* m_forma;
+    QList<Pole> m_pola;
+};
+
+// While alive, every sub-row of the card is visible in PPTbl (the link to the current row of
+// PTbl is lifted); the link, the current sub-row and the grids come back afterwards.
+class WszystkiePodwiersze {
+public:
+    WszystkiePodwiersze(db::Dataset& PPTbl, db::Dataset& PTbl, QString Pola);
+    ~WszystkiePodwiersze();
+    WszystkiePodwiersze(const WszystkiePodwiersze&) = delete;
+    WszystkiePodwiersze& operator=(const WszystkiePodwiersze&) = delete;
+
+private:
+    db::Dataset& m_pp;
+    db::Dataset& m_p;
+    QString m_pola;
+    db::Bookmark m_zakladka;
+};
+
+// The room-row grids of a version-2 card editor (rows of PTbl under the card, sub-rows of
+// PPTbl under the current row): a double click on DBGrid1 runs Wybierz, entering DBGrid2 without a room row
+// says so and returns to DBGrid1, and new room rows are refused once a room row was deleted in this opening.
+class WierszePomieszczenOsw : public QObject {
+public:
+    WierszePomieszczenOsw(framework::TBaseForm* Forma, QTableView* DBGrid1, QTableView* DBGrid2,
+                          const QString& Podpowiedz, std::function<void()> Wybierz);
+    // PTbl's BeforeInsert: refuses (message, no row) after a deletion.
+    void PrzedDodaniem();
+    void PoUsunieciu() { m_usunieto = true; }
+    void Otwarto() { m_usunieto = false; }
+
+protected:
+    bool eventFilter(QObject* Obiekt, QEvent* Zdarzenie) override;
+
+private:
+    framework::TBaseForm* m_forma;
+    QTableView* m_grid1;
+    QTableView* m_grid2;
+    std::function<void()> m_wybierz;
+    bool m_usunieto = false;
+};
+
+} // namespace kelm::lighting
