@@ -1,5 +1,6 @@
 #include "factors/climate_load/microclimate_register.h"
 
+#include "factors/climate_load/microclimate/cards/cold_card_editors.h"
 #include "factors/climate_load/microclimate_kinds.h"
 #include "factors/climate_load/panels/mklim_grc_panel.h"
 #include "factors/climate_load/panels/mklim_umiar_panel.h"
@@ -17,6 +18,17 @@ void registerMicroclimate(framework::FamilyRegistry& r) {
     r.registerPanelForm(u"ThofrmMKlimGrc"_s, [] { return std::make_unique<ThofrmMKlimGrc>(); });
     r.registerPanelForm(u"ThofrmMKlimZimny"_s, [] { return std::make_unique<ThofrmMKlimZimny>(); });
     r.registerPanelForm(u"ThofrmMKlimUmiar"_s, [] { return std::make_unique<ThofrmMKlimUmiar>(); });
+
+    // The measurement cards: the cold card by its version.
+    using framework::CardVersions;
+    r.addCardEditor({50002, CardVersions::upTo(1), u"TEdMC1Form"_s, TEdMC1Form::KontekstPomocy, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdMC1Form>(parent); }});
+    r.addCardEditor({50002, CardVersions::exactly(2), u"TEdMC2Form"_s, TEdMCIREQForm::KontekstPomocy, true,
+                     false, [](QWidget* parent) { return std::make_unique<TEdMC2Form>(parent); }});
+    r.addCardEditor({50002, CardVersions::exactly(3), u"TEdMC3Form"_s, TEdMCIREQForm::KontekstPomocy, true,
+                     false, [](QWidget* parent) { return std::make_unique<TEdMC3Form>(parent); }});
+    r.addCardTables({50002, u"PMKLMZIM"_s, u"PMIKRZP"_s});
+
     // The forms keep the measurement they show; a new session's window shows its own.
     r.onSessionOpened([] {
         ThofrmMKlimGrc::Forma().Odlacz();
