@@ -1,6 +1,8 @@
 #include "factors/climate_load/microclimate_register.h"
 
 #include "factors/climate_load/microclimate/cards/cold_card_editors.h"
+#include "factors/climate_load/microclimate/cards/hot_card_editor.h"
+#include "factors/climate_load/microclimate/cards/moderate_card_editor.h"
 #include "factors/climate_load/microclimate_kinds.h"
 #include "factors/climate_load/panels/mklim_grc_panel.h"
 #include "factors/climate_load/panels/mklim_umiar_panel.h"
@@ -21,6 +23,9 @@ void registerMicroclimate(framework::FamilyRegistry& r) {
 
     // The measurement cards: the cold card by its version.
     using framework::CardVersions;
+    r.addCardEditor({50001, CardVersions::any(), u"TEdMH1Form"_s, TEdMH1Form::KontekstPomocy, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdMH1Form>(parent); }});
+    r.addCardTables({50001, u"PMKLMGRC"_s, u"PMIKRGP"_s});
     r.addCardEditor({50002, CardVersions::upTo(1), u"TEdMC1Form"_s, TEdMC1Form::KontekstPomocy, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdMC1Form>(parent); }});
     r.addCardEditor({50002, CardVersions::exactly(2), u"TEdMC2Form"_s, TEdMCIREQForm::KontekstPomocy, true,
@@ -28,6 +33,9 @@ void registerMicroclimate(framework::FamilyRegistry& r) {
     r.addCardEditor({50002, CardVersions::exactly(3), u"TEdMC3Form"_s, TEdMCIREQForm::KontekstPomocy, true,
                      false, [](QWidget* parent) { return std::make_unique<TEdMC3Form>(parent); }});
     r.addCardTables({50002, u"PMKLMZIM"_s, u"PMIKRZP"_s});
+    r.addCardEditor({50007, CardVersions::any(), u"TEdMU1Form"_s, TEdMU1Form::KontekstPomocy, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdMU1Form>(parent); }});
+    r.addCardTables({50007, u"PMKLMUMIAR"_s, u"PMIKRUP"_s});
 
     // The forms keep the measurement they show; a new session's window shows its own.
     r.onSessionOpened([] {

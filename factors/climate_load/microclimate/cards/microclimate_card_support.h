@@ -31,10 +31,15 @@ public:
     void dodaj(QLineEdit* Edycja, db::Dataset* Ds, const QString& Kolumna) {
         m_pola << Pole{Edycja, Ds, Kolumna};
     }
+    // An edit that writes the field of the current row when it is left: the row is posted; a
+    // refused value is told in Okno and the edit takes the focus again.
+    void dodajEdycje(QLineEdit* Edycja, db::Dataset* Ds, const QString& Kolumna, QWidget* Okno);
     void odswiez() const {
         for (const Pole& p : m_pola) {
+            if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
             const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
             p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
+            p.Edycja->setModified(false);
         }
     }
 

@@ -7,9 +7,12 @@
 #include "core/main_data.h"
 #include "core/program_state.h"
 #include "factors/climate_load/microclimate/cards/cold_card_editors.h"
+#include "factors/climate_load/microclimate/cards/hot_card_editor.h"
+#include "factors/climate_load/microclimate/cards/moderate_card_editor.h"
 #include "factors/climate_load/microclimate_workstation.h"
 #include "factors/climate_load/rules/microclimate_cold.h"
 #include "factors/climate_load/rules/microclimate_cold_stress.h"
+#include "factors/climate_load/rules/microclimate_pmv.h"
 #include "framework/card_dispatch.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/dataset_model.h"
@@ -18,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -330,6 +334,235 @@ TEST_F(MicroclimateCards, AReadOnlyUsersOkWritesNothing) {
     EXPECT_FALSE(EdytujKarteCzynnika(nullptr, kMkPom, kMkSes, 50002, 1));
     EXPECT_TRUE(pole(u"SELECT WARTZM FROM PMKlmZim WHERE ID = :Id"_s).isNull());
     EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Moderate
+
+// Clicks the ellipsis of a column on the current row.
+bool mkWielokropek(QTableView* grid, kelm::db::Dataset& P, const QString& pole) {
+    auto* model = static_cast<kelm::db::DatasetModel*>(grid->model());
+    return model->triggerEllipsis(model->index(P.currentIndex(), model->columnOf(pole)));
+}
+
+TEST_F(MicroclimateCards, ModerateComputesPmvAndTakesTheLargestMagnitude) {
+    kelm::test::PrompterGuard prompts;
+    czynnikSesji(50007);
+    prompts->expectMessage(u"Niepoprawny format liczby"_s);
+    kelm::test::whenModalShown(u"EdMU1Form"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdMU1Form*>(w);
+        kelm::db::Dataset& P = e.PTbl;
+        EXPECT_EQ(e.windowTitle(), u"Mikroklimat umiarkowany"_s);
+        // 1 met, 1 clo, 22 °C, 0.1 m/s, 1400 Pa.
+        mkWiersz(P, {{u"M", 58.15},
+                     {u"W", 0.0},
+                     {u"ICL", 0.155},
+                     {u"TA", 22.0},
+                     {u"TR", 22.0},
+                     {u"VAR", 0.1},
+                     {u"PA", 1400.0}});
+        EXPECT_TRUE(mkWielokropek(e.DBGridMeas, P, u"WARTZMPMV"_s));
+        P.post();
+        EXPECT_NEAR(P.fieldByName(u"WARTZMPMV"_s).asFloat(), -0.33, 0.01);
+        EXPECT_NEAR(P.fieldByName(u"WARTZMPPD"_s).asFloat(), 7.2, 0.1);
+        EXPECT_NEAR(e.Tbl.fieldByName(u"WARTZMPMV"_s).asFloat(), -0.33, 0.01);
+
+        // Measured values: the largest |PMV| with its PPD, the first of equal ones.
+        mkWiersz(P, {{u"WARTZMPMV", -1.5}, {u"WARTZMPPD", 50.7}});
+        mkWiersz(P, {{u"WARTZMPMV", 1.2}, {u"WARTZMPPD", 35.3}});
+        mkWiersz(P, {{u"WARTZMPMV", 1.5}, {u"WARTZMPPD", 50.6}});
+        EXPECT_FLOAT_EQ(float(e.Tbl.fieldByName(u"WARTZMPMV"_s).asFloat()), -1.5f);
+        EXPECT_FLOAT_EQ(float(e.Tbl.fieldByName(u"WARTZMPPD"_s).asFloat()), 50.7f);
+        EXPECT_EQ(e.DescrData->toPlainText(), u"Wykonano obliczenia na danych szczegółowych.  "_s);
+
+        // Too hot to settle within the comfort range: 999.999 and PPD 100 win the card.
+        mkWiersz(
+            P, {{u"M", 200.0}, {u"ICL", 0.3}, {u"TA", 35.0}, {u"TR", 40.0}, {u"VAR", 0.1}, {u"PA", 3000.0}});
+        EXPECT_TRUE(mkWielokropek(e.DBGridMeas, P, u"WARTZMPPD"_s));
+        P.post();
+        EXPECT_FLOAT_EQ(float(P.fieldByName(u"WARTZMPMV"_s).asFloat()), kPMVBrak);
+        EXPECT_FLOAT_EQ(float(e.Tbl.fieldByName(u"WARTZMPMV"_s).asFloat()), kPMVBrak);
+        EXPECT_FLOAT_EQ(float(e.Tbl.fieldByName(u"WARTZMPPD"_s).asFloat()), 100.f);
+
+        // The water-vapour pressure from humidity and temperature; the temperature is offered.
+        mkWiersz(P, {{u"TA", 18.0}});
+        bool dialog = false;
+        kelm::test::whenModalShown(u"frmMKlimUmiarPrzelicz"_s, [&](QWidget* o) {
+            auto& d = *static_cast<TfrmMKlimUmiarPrzelicz*>(o);
+            dialog = true;
+            EXPECT_EQ(d.edTa->text(), u"18"_s);
+            d.edRH->setText(u"pięćdziesiąt"_s);
+            d.edTa->setText(u"20"_s);
+            d.OKBtn->click();
+            EXPECT_TRUE(d.isVisible()) << "not a number: the dialog stays";
+            d.edRH->setText(u"50"_s);
+            d.OKBtn->click();
+        });
+        EXPECT_TRUE(mkWielokropek(e.DBGridMeas, P, u"PA"_s));
+        P.post();
+        EXPECT_TRUE(dialog);
+        EXPECT_NEAR(P.fieldByName(u"PA"_s).asFloat(), 1169, 1);
+        EXPECT_FLOAT_EQ(float(P.fieldByName(u"TA"_s).asFloat()), 20.f);
+
+        // A negative input is refused with its field's message.
+        P.edit();
+        EXPECT_THROW(P.fieldByName(u"M"_s).setValue(-1), kelm::db::DatasetError);
+        P.cancel();
+        e.OKBtn->click();
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kMkPom, kMkSes, 50007, 1));
+    EXPECT_NEAR(pole(u"SELECT WARTZMPMV FROM PMKlmUmiar WHERE ID = :Id"_s).toDouble(), 999.999, 1e-3);
+    EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PMIKRUP WHERE ID = :Id"_s).toInt(), 6);
+    EXPECT_EQ(pole(u"SELECT CZASEKSP FROM PCzynSes WHERE ID = :Id"_s).toInt(), 480);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hot
+
+// One WBGT measurement as the grid enters it.
+void mkPomiarWBGT(kelm::db::Dataset& P, const QString& miejsce, double wbgt, double tpom) {
+    mkWiersz(P, {{u"MIEJSCE", miejsce}, {u"WBGT", wbgt}, {u"TPOM", tpom}, {u"M", 150.0}});
+}
+
+class MicroclimateHotCard : public MicroclimateCards {
+protected:
+    // Opens the hot card, runs the test's steps and saves.
+    void karta(const std::function<void(TEdMH1Form&)>& kroki) {
+        czynnikSesji(50001);
+        bool otwarty = false;
+        kelm::test::whenModalShown(u"EdMH1Form"_s, [&](QWidget* w) {
+            otwarty = true;
+            auto& e = *static_cast<TEdMH1Form*>(w);
+            kroki(e);
+            e.OKBtn->click();
+        });
+        EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kMkPom, kMkSes, 50001, 1));
+        EXPECT_TRUE(otwarty);
+    }
+};
+
+TEST_F(MicroclimateHotCard, EnvironmentTypesAndTheirWbgt) {
+    struct Pomiar {
+        QString miejsce;
+        double wbgt, tpom;
+    };
+    const QString g = u"głowa"_s, b = u"brzuch"_s, k = u"kostki nóg"_s, c = u"całe ciało"_s;
+    struct Przypadek {
+        const char* opis;
+        QList<Pomiar> pomiary;
+        double wbgt;
+        QString status;
+    } przypadki[] = {
+        {"one head row: the single-row case needs the whole body",
+         {{g, 30, 60}},
+         0,
+         u"Aktualnie wprowadzone dane są niekompletne. Uniemożliwiają wykonanie obliczeń podsumowujących. "
+         u"Liczba pomiarów dla poszczególnych części ciała (głowa, brzuch, kostki nóg) nie jest równa"_s},
+        {"heterogeneous, constant",
+         {{g, 30, 5}, {b, 28, 7}, {k, 26, 9}},
+         28.0,
+         u"Wprowadzone dane dotyczą środowiska niejednorodnego o parametrach niezmiennych w czasie."_s},
+        {"homogeneous, variable",
+         {{c, 27, 30}, {c, 29, 30}},
+         28.0,
+         u"Wprowadzone dane odpowiadają środowisku jednorodnemu o parametrach zmiennych w czasie."_s},
+        {"not 60 minutes",
+         {{c, 27, 30}, {c, 29, 20}},
+         0,
+         u"Aktualnie wprowadzone dane są niekompletne. Uniemożliwiają wykonanie obliczeń podsumowujących. "
+         u"Sumaryczny czas pomiaru nie jest równy 60 minut. "_s},
+        {"heterogeneous, variable: two per place over 120 minutes",
+         {{g, 30, 20}, {g, 32, 20}, {b, 28, 20}, {b, 28, 20}, {k, 26, 20}, {k, 26, 20}},
+         // Each place's sum of WBGT x time over T / 2 = 60 minutes.
+         (1240 / 60.0 + 2 * 1120 / 60.0 + 1040 / 60.0) / 4,
+         u"Wprowadzone dane odpowiadają środowisku niejednorodnemu o parametrach zmiennych w czasie."_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        kelm::test::PrompterGuard prompts;
+        karta([&](TEdMH1Form& e) {
+            for (const Pomiar& m : p.pomiary)
+                mkPomiarWBGT(e.PTbl, m.miejsce, m.wbgt, m.tpom);
+            EXPECT_NEAR(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), p.wbgt, 1e-5);
+            EXPECT_EQ(e.DescrData->toPlainText(), p.status);
+        });
+        EXPECT_NEAR(pole(u"SELECT WARTZM FROM PMKlmGrc WHERE ID = :Id"_s).toDouble(), p.wbgt, 1e-5);
+        EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PMIKRGP WHERE ID = :Id"_s).toInt(), p.pomiary.size());
+        EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 3);
+        exec(u"DELETE FROM PMIKRGP"_s);
+        exec(u"DELETE FROM PMKlmGrc"_s);
+        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kMkPom}});
+    }
+}
+
+TEST_F(MicroclimateHotCard, RowWbgtReportAndRefusals) {
+    kelm::test::PrompterGuard prompts;
+    karta([&](TEdMH1Form& e) {
+        kelm::db::Dataset& P = e.PTbl;
+        P.append();
+        EXPECT_EQ(P.fieldByName(u"MIEJSCE"_s).asString(), u"całe ciało"_s);
+        EXPECT_EQ(P.fieldByName(u"POMIARID"_s).asInteger(), 1);
+        P.fieldByName(u"TG"_s).setValue(40.0);
+        P.fieldByName(u"TNW"_s).setValue(25.0);
+        P.fieldByName(u"TPOM"_s).setValue(60.0);
+        P.post();
+        // Ta 0: 0.7 Tnw + 0.3 Tg; otherwise 0.7 Tnw + 0.2 Tg + 0.1 Ta.
+        EXPECT_TRUE(mkWielokropek(e.DBGridMeas, P, u"WBGT"_s));
+        P.post();
+        EXPECT_FLOAT_EQ(float(P.fieldByName(u"WBGT"_s).asFloat()), 29.5f);
+        mkWiersz(P, {{u"TA", 30.0}}, false);
+        EXPECT_TRUE(mkWielokropek(e.DBGridMeas, P, u"WBGT"_s));
+        P.post();
+        EXPECT_FLOAT_EQ(float(P.fieldByName(u"WBGT"_s).asFloat()), 28.5f);
+        EXPECT_FLOAT_EQ(float(e.Tbl.fieldByName(u"WARTZM"_s).asFloat()), 28.5f);
+        EXPECT_EQ(e.MeasInfo->toPlainText(),
+                  u"Określenie typu środowiska\n"
+                  u"==========================\n"
+                  u"Liczba pomiarów dla całego ciała   1\n"
+                  u"Liczba pomiarów dla głowy          0\n"
+                  u"Liczba pomiarów dla brzucha        0\n"
+                  u"Liczba pomiarów dla kostek nóg     0\n"
+                  u"Całkowita liczba pomiarów          1\n"
+                  u"Sumaryczny czas pomiarów          60.0 [min]\n"
+                  u"\n"
+                  u"Dane dla środowiska jednorodnego o parametrach\n"
+                  u"niezmiennych w czasie\n"
+                  u"|---|------|----------|------|------|------|------|-------|-----|\n"
+                  u"|Num|Status|  Miejsce |  Tg  | Tnw  |  Ta  | WBGT |   M   | Czas|\n"
+                  u"|pom|danych|  pomiaru | [oC] | [oC] | [oC] | [oC] |[W/m^2]|[min]|\n"
+                  u"|===|======|==========|======|======|======|======|=======|=====|\n"
+                  u"|  1|  OK  |całe ciało|  40.0|  25.0|  30.0|  28.5|    0.0| 60.0|\n"
+                  u"|---|------|----------|------|------|------|------|-------|-----|\n"
+                  u"\n"
+                  u"Informacja podsumowująca (do oceny ryzyka)\n"
+                  u"==========================================\n"
+                  u"Wartość wskaźnika WBGT   28.5 [oC]"_s);
+        EXPECT_EQ(
+            e.DescrData->toPlainText(),
+            u"Wprowadzone dane odpowiadają środowisku jednorodnemu o parametrach niezmiennych w czasie."_s);
+
+        P.edit();
+        try {
+            P.fieldByName(u"TPOM"_s).setValue(-1);
+            ADD_FAILURE();
+        } catch (const kelm::db::DatasetError& E) {
+            EXPECT_EQ(E.message(), u"Wartość czasu pomiaru nie może być mniejsza od zera."_s);
+        }
+        try {
+            P.fieldByName(u"MIEJSCE"_s).setValue(u"ręka"_s);
+            ADD_FAILURE();
+        } catch (const kelm::db::DatasetError& E) {
+            EXPECT_EQ(E.message(), u"Nieprawidłowa wartość parametru !!!"_s);
+        }
+        P.cancel();
+        // The card's choices go into the card row.
+        e.DBRadioGroup3->findChildren<QRadioButton*>().at(3)->click();
+        EXPECT_EQ(e.Tbl.fieldByName(u"MTBL"_s).asInteger(), 3);
+        e.DBRadioGroup2->findChildren<QRadioButton*>().at(1)->click();
+        EXPECT_EQ(e.Tbl.fieldByName(u"OSZAAKLIM"_s).asString(), u"N"_s);
+    });
+    EXPECT_EQ(pole(u"SELECT MTBL || OSZAAKLIM FROM PMKlmGrc WHERE ID = :Id"_s).toString(), u"3N"_s);
+    EXPECT_EQ(pole(u"SELECT WBGT FROM PMIKRGP WHERE ID = :Id"_s).toDouble(), 28.5);
 }
 
 } // namespace
