@@ -2,6 +2,7 @@
 
 #include "factors/climate_load/microclimate/cards/cold_card_editors.h"
 #include "factors/climate_load/microclimate/cards/hot_card_editor.h"
+#include "factors/climate_load/microclimate/cards/microclimate_printouts.h"
 #include "factors/climate_load/microclimate/cards/moderate_card_editor.h"
 #include "factors/climate_load/microclimate_kinds.h"
 #include "factors/climate_load/panels/mklim_grc_panel.h"
@@ -36,6 +37,16 @@ void registerMicroclimate(framework::FamilyRegistry& r) {
     r.addCardEditor({50007, CardVersions::any(), u"TEdMU1Form"_s, TEdMU1Form::KontekstPomocy, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdMU1Form>(parent); }});
     r.addCardTables({50007, u"PMKLMUMIAR"_s, u"PMIKRUP"_s});
+    r.addCardPrintout({50001, CardVersions::any(), u"TEdMH1R1Form"_s, true,
+                       [] { return std::make_unique<TEdMH1R1Form>(); }});
+    r.addCardPrintout({50002, CardVersions::upTo(1), u"TEdMC1R1Form"_s, true,
+                       [] { return std::make_unique<TEdMC1R1Form>(); }});
+    r.addCardPrintout({50002, CardVersions::exactly(2), u"TEdMC2R1Form"_s, true,
+                       [] { return std::make_unique<TEdMC2R1Form>(); }});
+    r.addCardPrintout({50002, CardVersions::exactly(3), u"TEdMC3R1Form"_s, true,
+                       [] { return std::make_unique<TEdMC3R1Form>(); }});
+    r.addCardPrintout({50007, CardVersions::any(), u"TEdMU1R1Form"_s, true,
+                       [] { return std::make_unique<TEdMU1R1Form>(); }});
 
     // The forms keep the measurement they show; a new session's window shows its own.
     r.onSessionOpened([] {

@@ -8,14 +8,17 @@
 #include "core/program_state.h"
 #include "factors/climate_load/microclimate/cards/cold_card_editors.h"
 #include "factors/climate_load/microclimate/cards/hot_card_editor.h"
+#include "factors/climate_load/microclimate/cards/microclimate_printouts.h"
 #include "factors/climate_load/microclimate/cards/moderate_card_editor.h"
 #include "factors/climate_load/microclimate_workstation.h"
 #include "factors/climate_load/rules/microclimate_cold.h"
 #include "factors/climate_load/rules/microclimate_cold_stress.h"
 #include "factors/climate_load/rules/microclimate_pmv.h"
 #include "framework/card_dispatch.h"
+#include "framework/family_registry.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/dataset_model.h"
+#include "platform/report/inspect.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -563,6 +566,143 @@ TEST_F(MicroclimateHotCard, RowWbgtReportAndRefusals) {
     });
     EXPECT_EQ(pole(u"SELECT MTBL || OSZAAKLIM FROM PMKlmGrc WHERE ID = :Id"_s).toString(), u"3N"_s);
     EXPECT_EQ(pole(u"SELECT WBGT FROM PMIKRGP WHERE ID = :Id"_s).toDouble(), 28.5);
+}
+
+// ---------------------------------------------------------------------------------------
+// Printouts
+
+class MicroclimatePrintouts : public MicroclimateCards {
+protected:
+    void SetUp() override {
+        MicroclimateCards::SetUp();
+        kelm::core::programState().DataWydruku = QDate(2016, 4, 1);
+    }
+    static QStringList mkTeksty(const std::vector<kelm::report::Page>& strony) {
+        QStringList t;
+        for (const auto& s : strony)
+            t << kelm::report::pageTexts(s);
+        return t;
+    }
+    // A computed cold card of version 2 or 3 with one activity (outdoor or not).
+    static void zimnaIREQ(int wersja, int zewn, double iclr, double ireqMin, double wartZm, double wartDop) {
+        czynnikSesji(50002, 3);
+        exec(u"INSERT INTO PMKlmZim (ID, IDSESJAPOM, IDCZYNN, WERSJA, PRACANAZEWN, ICLR, IREQMIN, IREQN, "
+             u"WARTZM, "
+             u"WARTDOP, DOZWCZAS) VALUES (:Id, :S, 50002, :W, :Z, :I, :R, 2.5, :Wz, :D, '180')"_s,
+             {{u"Id"_s, kMkPom},
+              {u"S"_s, kMkSes},
+              {u"W"_s, wersja},
+              {u"Z"_s, zewn},
+              {u"I"_s, iclr},
+              {u"R"_s, ireqMin},
+              {u"Wz"_s, wartZm},
+              {u"D"_s, wartDop}});
+        exec(u"INSERT INTO PMIKRZP (ID, POMIARID, CZYNNOSC, TPOM, PRACANAZEWN, M, W, TA, TR, P, VWALK, VAR, "
+             u"RH, ICL, "
+             u"V10) VALUES (:Id, 1, 'Transport', 480, :Z, 165, 0, -15, -15, 8, 0.6, 1, 50, 2, 80)"_s,
+             {{u"Id"_s, kMkPom}, {u"Z"_s, zewn}});
+    }
+};
+
+TEST_F(MicroclimatePrintouts, HotCardPrintsItsMultipleAndMarksAnExceedance) {
+    czynnikSesji(50001, 3);
+    exec(u"INSERT INTO PMKlmGrc (ID, IDSESJAPOM, IDCZYNN, WARTZM, WARTDOP) VALUES (:Id, :S, 50001, 30, 28)"_s,
+         {{u"Id"_s, kMkPom}, {u"S"_s, kMkSes}});
+    exec(u"INSERT INTO PMIKRGP (ID, POMIARID, CZYNNOSC, MIEJSCE, TG, TNW, TA, TPOM, WBGT, M) "
+         u"VALUES (:Id, 1, 'Odlewanie', 'całe ciało', 40, 25, 30, 60, 28.5, 150)"_s,
+         {{u"Id"_s, kMkPom}});
+    TEdMH1R1Form w;
+    const auto& strony = w.PrzygotujKarte(true, kMkPom);
+    const QStringList t = mkTeksty(strony);
+    EXPECT_TRUE(t.contains(u"Wskaźnik WBGT"_s)) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(u"1.071"_s));
+    EXPECT_TRUE(t.contains(u"28.50"_s)) << "detail rows with two decimals";
+    EXPECT_TRUE(t.contains(u"Odlewanie"_s));
+    EXPECT_TRUE(kelm::report::dumpPages(strony).contains(u" ellipse"_s)) << "shKr";
+
+    // Within the limit: no marking.
+    exec(u"UPDATE PMKlmGrc SET WARTZM = 27 WHERE ID = :Id"_s, {{u"Id"_s, kMkPom}});
+    TEdMH1R1Form w2;
+    const auto& strony2 = w2.PrzygotujKarte(true, kMkPom);
+    EXPECT_TRUE(mkTeksty(strony2).contains(u"0.964"_s));
+    EXPECT_FALSE(kelm::report::dumpPages(strony2).contains(u" ellipse"_s));
+}
+
+TEST_F(MicroclimatePrintouts, ColdCardsPrintTheBandOfTheirOutdoorWork) {
+    {
+        SCOPED_TRACE("without outdoor work: the clothing line alone");
+        zimnaIREQ(2, 0, 2.0, 1.6, 0, 1000);
+        TEdMC2R1Form w;
+        const QStringList t = mkTeksty(w.PrzygotujKarte(true, kMkPom));
+        EXPECT_EQ(t.count(u"Podstawowa izolacyjność cieplna odzieży"_s), 1) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.contains(u"1.250"_s));
+        EXPECT_FALSE(t.contains(u"Wskaźnik WCI"_s));
+        EXPECT_TRUE(t.contains(u"Nie"_s));
+        EXPECT_TRUE(t.contains(u" - "_s)) << "no WCI on a row without outdoor work";
+        EXPECT_TRUE(t.contains(u"Transport"_s));
+    }
+    exec(u"DELETE FROM PMIKRZP"_s);
+    exec(u"DELETE FROM PMKlmZim"_s);
+    exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kMkPom}});
+    {
+        SCOPED_TRACE("with outdoor work: the second results band");
+        zimnaIREQ(2, 1, 2.0, 1.6, 1200, 1000);
+        TEdMC2R1Form w;
+        const QStringList t = mkTeksty(w.PrzygotujKarte(true, kMkPom));
+        EXPECT_EQ(t.count(u"Podstawowa izolacyjność cieplna odzieży"_s), 1) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.contains(u"Wskaźnik WCI"_s));
+        EXPECT_TRUE(t.contains(u"[kcal/m2h]"_s));
+        EXPECT_TRUE(t.contains(u"1.200"_s));
+        EXPECT_TRUE(t.contains(u"Tak"_s));
+        // The row's WCI computed again, (10 + 10.45 - 1) x 48 = 933.6, to three digits.
+        EXPECT_NEAR(ObliczWCI(1, -15), 933.6, 1e-9);
+        EXPECT_TRUE(t.contains(u"934"_s));
+    }
+    exec(u"DELETE FROM PMIKRZP"_s);
+    exec(u"DELETE FROM PMKlmZim"_s);
+    exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kMkPom}});
+    {
+        SCOPED_TRACE("version 3 without required insulation: both multiples 0");
+        zimnaIREQ(3, 1, 2.0, 0, -31, -24);
+        TEdMC3R1Form w;
+        const QStringList t = mkTeksty(w.PrzygotujKarte(true, kMkPom));
+        EXPECT_TRUE(t.contains(u"Wskaźnik twc"_s)) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.contains(u"Dozwolony czas narażenia "_s));
+        EXPECT_TRUE(t.contains(u"180"_s));
+        EXPECT_EQ(t.count(u"0.000"_s), 2);
+    }
+}
+
+TEST_F(MicroclimatePrintouts, ModerateAndColdV1Printouts) {
+    czynnikSesji(50007, 3);
+    exec(
+        u"INSERT INTO PMKlmUmiar (ID, IDSESJAPOM, IDCZYNN, WARTZMPMV, WARTZMPPD) VALUES (:Id, :S, 50007, -1.5, 50.7)"_s,
+        {{u"Id"_s, kMkPom}, {u"S"_s, kMkSes}});
+    exec(u"INSERT INTO PMIKRUP (ID, POMIARID, CZYNNOSC, M, W, ICL, TA, TR, VAR, PA, WARTZMPMV, WARTZMPPD) "
+         u"VALUES (:Id, 1, 'Biuro', 70, 0, 0.155, 22, 22, 0.1, 1400, -1.5, 50.7)"_s,
+         {{u"Id"_s, kMkPom}});
+    TEdMU1R1Form u;
+    const QStringList t = mkTeksty(u.PrzygotujKarte(true, kMkPom));
+    EXPECT_TRUE(t.contains(u"Wskaźnik PMV"_s)) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(u"Wskaźnik PPD"_s));
+    EXPECT_TRUE(t.contains(u"Opis :"_s));
+    EXPECT_TRUE(t.contains(u"Biuro"_s));
+    EXPECT_FALSE(t.contains(u"Krotność"_s)) << "no multiple";
+
+    exec(u"DELETE FROM PMKlmUmiar"_s);
+    exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kMkPom}});
+    czynnikSesji(50002, 3);
+    exec(u"INSERT INTO PMKlmZim (ID, IDSESJAPOM, IDCZYNN, WERSJA, VAR, TA, WARTZM, WARTDOP) "
+         u"VALUES (:Id, :S, 50002, 1, 2, -10, 1500, 2000)"_s,
+         {{u"Id"_s, kMkPom}, {u"S"_s, kMkSes}});
+    TEdMC1R1Form c;
+    const auto& strony = c.PrzygotujKarte(true, kMkPom);
+    const QStringList tc = mkTeksty(strony);
+    EXPECT_TRUE(tc.contains(u"Wskaźnik WCI"_s)) << tc.join(u'|').toStdString();
+    EXPECT_TRUE(tc.contains(u"0.750"_s));
+    EXPECT_FALSE(kelm::report::dumpPages(strony).contains(u" ellipse"_s));
+    // Every microclimate factor has its editors, printouts and tables.
+    EXPECT_EQ(kelm::framework::FamilyRegistry::current().checkCompleteness(), QStringList());
 }
 
 } // namespace
