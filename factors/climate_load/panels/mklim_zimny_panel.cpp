@@ -206,7 +206,9 @@ WynikIREQ ThofrmMKlimZimny::ObliczIREQ(db::Dataset& T, int Tryb) {
     auto liczba = [&T](const QString& Pole) -> std::optional<double> {
         const QVariant v = T.value(Pole);
         if (v.isNull()) return std::nullopt;
-        return v.toDouble();
+        // The columns are single precision: seven significant digits give back the typed value
+        // (a walking speed of 1.2 would otherwise read 1.2000000476837158, above the limit).
+        return QString::number(v.toDouble(), 'g', 7).toDouble();
     };
     DaneIREQ d;
     d.M = liczba(u"M"_s);

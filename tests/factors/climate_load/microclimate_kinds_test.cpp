@@ -58,7 +58,7 @@ TEST_F(MicroclimateKinds, NewMeasurementsGroupsAndMissingCards) {
     // The card editors and printouts come with their own windows.
     QStringList braki = FamilyRegistry::current().checkCompleteness();
     braki.sort();
-    EXPECT_EQ(braki.size(), 6) << braki.join(u'\n').toStdString();
+    EXPECT_EQ(braki.size(), 0) << braki.join(u'\n').toStdString();
 }
 
 TEST_F(MicroclimateKinds, SavedTwiceOneRowEachAndEveryValueReadsBack) {
