@@ -238,6 +238,15 @@ void FamilyRegistry::selectionListOpened(const QString& form) const {
         hook(form);
 }
 
+void FamilyRegistry::onEmploymentRecomputed(EmploymentChangeHook hook) {
+    m_employmentHooks.push_back(std::move(hook));
+}
+
+void FamilyRegistry::employmentRecomputed(TGenPomCzynnika& Pom, const LiczbyZatrudnionych& Liczby) const {
+    for (const auto& hook : m_employmentHooks)
+        hook(Pom, Liczby);
+}
+
 void FamilyRegistry::onFactorRemovedFromSession(FactorRemovalHook hook) {
     m_removalHooks.push_back(std::move(hook));
 }

@@ -40,6 +40,7 @@ class TGenPomCzynnika;
 class TSesjaPom;
 class TStanowisko;
 class TZarzadcaCzynnikow;
+struct LiczbyZatrudnionych;
 
 using FactorKindFactory = std::function<std::unique_ptr<TGenCzynnik>()>;
 
@@ -239,6 +240,14 @@ public:
     std::vector<FactorRemovalStep> factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom,
                                                   db::Transaction& Tr) const;
 
+    // ---- employment changes ----------------------------------------------------------------
+    // Run by the recomputation of a workstation whose employment changed, for each measurement
+    // whose combined grade changes, before it takes the worker groups employed now (Liczby): a
+    // family whose measurement keeps worker groups of its own brings them in line.
+    using EmploymentChangeHook = std::function<void(TGenPomCzynnika& Pom, const LiczbyZatrudnionych& Liczby)>;
+    void onEmploymentRecomputed(EmploymentChangeHook hook);
+    void employmentRecomputed(TGenPomCzynnika& Pom, const LiczbyZatrudnionych& Liczby) const;
+
     // ---- completeness ----------------------------------------------------------------------
     // What is missing for the registered (not stand-in) kinds: a kind whose identifiers have no
     // card editor or printout route, a route naming identifiers of no registered kind, a card
@@ -267,6 +276,7 @@ private:
     std::map<QString, WindowCommand> m_windowCommands;
     std::vector<FactorRemovalHook> m_removalHooks;
     std::vector<std::function<void(const QString&)>> m_listHooks;
+    std::vector<EmploymentChangeHook> m_employmentHooks;
 };
 
 } // namespace kelm::framework

@@ -3,6 +3,7 @@
 #include "core/delphi.h"
 #include "core/progress_window.h"
 #include "core/small_windows.h"
+#include "framework/family_registry.h"
 #include "framework/measurement.h"
 #include "framework/session.h"
 #include "framework/session_employment.h"
@@ -97,6 +98,8 @@ QStringList PrzeliczOcenyStanowiska(framework::TStanowisko& Stanowisko, db::Tran
         if (!Pom->ObliczOceneKomp(Z.Liczby.Mezczyzn, Z.Liczby.Kobiet, Z.Liczby.KobietWCiazy,
                                   Z.Liczby.Mlodocianych))
             continue;
+        if (framework::FamilyRegistry::exists())
+            framework::FamilyRegistry::current().employmentRecomputed(*Pom, Z.Liczby);
         Pom->GrZatr = Z.Liczby.Grupy();
         Pom->DBUpdatePom(Tr);
         Zmienione << Pom->DajNazweCzynn();

@@ -10,6 +10,8 @@
 #include "factors/chemical/register.h"
 #include "factors/climate_load/biological/register.h"
 #include "factors/climate_load/microclimate_register.h"
+#include "factors/climate_load/physical_effort/register.h"
+#include "factors/climate_load/psychophysical/register.h"
 #include "factors/climate_load/static_monotony/register.h"
 #include "factors/noise/register.h"
 #include "factors/vibration_lighting/lighting/register.h"
@@ -31,6 +33,8 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     noise::registerNoise(families);
     climate_load::registerMicroclimate(families);
     climate_load::registerStaticMonotony(families);
+    climate_load::registerPhysicalEffort(families);
+    climate_load::registerPsychophysical(families);
     climate_load::registerBiological(families);
     chemical::registerChemical(families);
     chemical::registerDusts(families);

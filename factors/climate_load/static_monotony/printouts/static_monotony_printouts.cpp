@@ -1,5 +1,6 @@
 #include "factors/climate_load/static_monotony/printouts/static_monotony_printouts.h"
 
+#include "factors/climate_load/printout_support.h"
 #include "factors/climate_load/static_monotony/cards/card_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -13,44 +14,10 @@ using report::Label;
 
 constexpr double kWierszWydruku = 17;
 
-Label* napisWydruku(Band* b, const QString& nazwa, double x, double y, double w, const QString& tekst = {}) {
-    return b->addLabel(nazwa, x, y, w, 16, tekst);
-}
-
-void poleWydruku(Band* b, const QString& kolumna, double x, double y, double w) {
-    b->addField(kolumna, kolumna, x, y, w, 16);
-}
-
 // The base's headings of the measured values, moved or hidden by a card.
 void ukryj(Band* b, std::initializer_list<const char16_t*> nazwy) {
     for (const char16_t* n : nazwy)
         b->control(QString::fromUtf16(n))->setVisible(false);
-}
-
-// Runs the band's own hook (the base's number formats) before the printout's.
-void poBazieWydruku(Band* b, std::function<void(Band&, bool&)> wlasny) {
-    Band::BeforePrint baza = b->onBeforePrint;
-    b->onBeforePrint = [baza, wlasny = std::move(wlasny)](Band& p, bool& drukuj) {
-        if (baza) baza(p, drukuj);
-        wlasny(p, drukuj);
-    };
-}
-
-// A column of the detail rows: its heading (one or two lines) and its field.
-struct KolumnaSzczegolow {
-    QString kolumna, gora, dol;
-    double x, w;
-};
-
-// The detail rows: the number, then the columns, under their headings.
-void szczegoly(Band* naglowek, Band* wiersz, std::initializer_list<KolumnaSzczegolow> kolumny) {
-    poleWydruku(wiersz, u"POMIARID"_s, 0, 0, 30);
-    for (const KolumnaSzczegolow& k : kolumny) {
-        napisWydruku(naglowek, u"lP"_s + k.kolumna, k.x, 18, k.w, k.gora);
-        if (!k.dol.isEmpty()) napisWydruku(naglowek, u"lPD"_s + k.kolumna, k.x, 34, k.w, k.dol);
-        poleWydruku(wiersz, k.kolumna, k.x, 0, k.w);
-    }
-    naglowek->setHeight(52);
 }
 
 // Static load: columns of the posture cells (left of the first, width of each).
