@@ -16,6 +16,9 @@ void registerBiological(framework::FamilyRegistry& r) {
     r.registerSelectionCommand(u"TfrmWybZwBiol"_s, [](QWidget*, framework::TStanowisko* Stanowisko) {
         TfrmWybZwBiol::Forma().WykonajForm(Stanowisko);
     });
+    // "Czynniki biologiczne" of the predefined-factor dialog: the predefined list.
+    r.registerWindowCommand(u"TfrmPredefin.bBiologiczne"_s,
+                            [](QWidget*) { TfrmWybZwBiol::Forma().WykonajForm(nullptr); });
 }
 
 } // namespace kelm::climate_load
