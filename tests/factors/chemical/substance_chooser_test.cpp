@@ -74,10 +74,14 @@ protected:
         std::sort(l.begin(), l.end());
         return l;
     }
+    // The predefined chemical agents (the biological ones keep their own marks).
     static QList<int> predefiniowane() {
         QList<int> l;
         kelm::db::Transaction tr(db());
-        kelm::db::Query q(tr, u"SELECT ID FROM DCzynn WHERE Typ = 1 ORDER BY ID"_s);
+        kelm::db::Query q(
+            tr,
+            u"SELECT ID FROM DCzynn WHERE Typ = 1 AND (ID BETWEEN 100 AND 1999 OR ID BETWEEN 8000 AND 9999) "_s
+            u"ORDER BY ID"_s);
         q.exec();
         while (q.next())
             l << q.value(0).toInt();
