@@ -1,8 +1,11 @@
 #include "factors/climate_load/psychophysical/kind.h"
 
+#include "core/delphi.h"
+#include "factors/chemical/dusts/ky_form.h"
 #include "framework/workstation_factor.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -11,19 +14,27 @@ namespace kelm::climate_load {
 TCzynnikPsych::TCzynnikPsych() : TRodzajKlimObc(u"TCzynnikPsych"_s, u"Uciążliwe"_s) {}
 
 QList<QGroupBox*> TCzynnikPsych::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                    framework::TUstawOcenyGrup) {
+                                                    framework::TUstawOcenyGrup Ocena) {
     wlasny(P);
+    chemical::TkyForm& f = chemical::TkyForm::Forma();
+    f.PrzekazOceneKyForm = std::move(Ocena);
     if (P.DajIdCzynn() != TPomCzynnikaPsych::IdCzynnika) throw BladObcegoCzynnika(P.DajNazweCzynn());
-    // The points are entered on the card until the dust entry form lends its panel.
-    return {};
+    f.gbObcPsych->setTitle(P.DajNazweCzynn());
+    return {f.gbObcPsych};
 }
 
 void TCzynnikPsych::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    wlasny(P).ObliczKrotn();
+    TPomCzynnikaPsych& p = wlasny(P);
+    // A text that is not a whole number raises the conversion error; the points stay.
+    p.LiczbaPkt = core::StrToInt(chemical::TkyForm::Forma().ePunkty->text());
+    p.ObliczKrotn();
 }
 
 void TCzynnikPsych::OdswiezForm(framework::TGenPomCzynnika& P) {
-    wlasny(P);
+    const TPomCzynnikaPsych& p = wlasny(P);
+    chemical::TkyForm& f = chemical::TkyForm::Forma();
+    f.ePunkty->setText(QString::number(p.LiczbaPkt));
+    f.ePunktyChange();
 }
 
 } // namespace kelm::climate_load

@@ -6,6 +6,7 @@
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/main_data.h"
+#include "factors/chemical/dusts/ky_form.h"
 #include "factors/climate_load/effort_psych_workstation.h"
 #include "factors/climate_load/psychophysical/cards/psych_card_editor.h"
 #include "factors/climate_load/psychophysical/kind.h"
@@ -18,7 +19,9 @@
 #include "support/test_env.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -184,6 +187,55 @@ TEST_F(PsychophysicalCards, ThePrintoutListsThePointsAndTheAnswers) {
                                                        << t.join(u'|').toStdString();
     EXPECT_EQ(t.count(u"T"_s), 1);
     EXPECT_EQ(t.count(u"N"_s), 1);
+}
+
+TEST_F(PsychophysicalKind, TheDustFormsPanelShowsRatesAndReadsThePoints) {
+    kelm::test::PrompterGuard prompts;
+    czynnik(20001);
+    TPomCzynnikaPsych& p = ps(nowaSesja(QDate(2020, 2, 3)));
+    std::array<int, 4> oceny{-1, -1, -1, -1};
+    const TUstawOcenyGrup ocena = [&oceny](int M, int K, int KC, int Ml, kelm::core::TDateTime Data) {
+        oceny = {M, K, KC, Ml};
+        EXPECT_EQ(Data, 0);
+    };
+    const QList<QGroupBox*> panele = kind().DajTabyDlaCzynnika(p, ocena);
+    kelm::chemical::TkyForm& f = kelm::chemical::TkyForm::Forma();
+    ASSERT_EQ(panele, QList<QGroupBox*>{f.gbObcPsych});
+    EXPECT_EQ(f.gbObcPsych->title(), p.DajNazweCzynn());
+    const struct {
+        int punkty, ocena;
+        float krotnosc;
+    } cases[] = {{0, 10, 0},        {3, 10, 0.25f}, {4, 20, 0.3333f},
+                 {11, 20, 0.9167f}, {12, 30, 1},    {20, 30, 1.6667f}};
+    for (const auto& c : cases) {
+        p.LiczbaPkt = c.punkty;
+        oceny = {-1, -1, -1, -1};
+        kind().OdswiezForm(p);
+        EXPECT_EQ(f.ePunkty->text(), QString::number(c.punkty));
+        EXPECT_EQ(oceny, (std::array<int, 4>{c.ocena, c.ocena, c.ocena, c.ocena})) << c.punkty;
+        p.LiczbaPkt = -1;
+        kind().ZczytajTabyDlaCzynnika(p);
+        EXPECT_EQ(p.LiczbaPkt, c.punkty);
+        EXPECT_NEAR(p.MAKS_KC, c.krotnosc, 1e-4);
+    }
+    // Points that are not a whole number: the conversion error, the points stay.
+    {
+        const QSignalBlocker b(f.ePunkty);
+        f.ePunkty->setText(u"7,5"_s);
+    }
+    EXPECT_THROW(kind().ZczytajTabyDlaCzynnika(p), kelm::core::EConvertError);
+    EXPECT_EQ(p.LiczbaPkt, 20);
+
+    // A measurement of another factor is refused.
+    TPomCzynnikaPsych obcy(nullptr, std::make_unique<TGenSpecCzynnik>(20002, u"P2"_s, u"Stres"_s, nullptr,
+                                                                      &kind(), 60, u"PObcPsych"_s, 0));
+    try {
+        kind().DajTabyDlaCzynnika(obcy, ocena);
+        ADD_FAILURE() << "no exception";
+    } catch (const kelm::core::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  u" Blad wewnetrzny! Klasa TCzynnikPsych nie potrafi obsluzyc czynnika Stres"_s);
+    }
 }
 
 } // namespace
