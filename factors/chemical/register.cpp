@@ -1,18 +1,15 @@
 #include "factors/chemical/register.h"
 
 #include "core/delphi.h"
-#include "factors/chemical/choosers/register_choosers.h"
 #include "factors/chemical/cards/chem_card_editor.h"
 #include "factors/chemical/cards/chem_card_printouts.h"
+#include "factors/chemical/choosers/register_choosers.h"
 #include "factors/chemical/kinds.h"
 #include "factors/chemical/panels/cz_chem_panel.h"
+#include "factors/chemical/summed_exposure_removal.h"
 #include "framework/family_registry.h"
 #include "framework/session.h"
-#include "framework/session_employment.h"
 #include "platform/db/transaction.h"
-
-#include <array>
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -31,29 +28,7 @@ poUsunieciu(framework::TSesjaPom& Sesja, framework::TGenPomCzynnika& Pom, db::Tr
     if (!usuwany) return {};
     const double udzial =
         usuwany->NDSZm > 0 && usuwany->NDSWz > 0 ? double(usuwany->NDSZm) / usuwany->NDSWz : 0;
-    const std::array<int, 4> liczby =
-        framework::CzytajZatrudnionych(Tr, Sesja.IdStan, core::toQDate(Sesja.Data)).Liczby.Wgrupach();
-    return [&Sesja, usuwany, udzial, liczby](db::Transaction& Tr) {
-        const int zatrudnieni[4] = {liczby[0], liczby[1], liczby[2], liczby[3]};
-        bool zmiana = false;
-        for (const auto& P : Sesja.Pomiary()) {
-            auto* p = dynamic_cast<TPomCzynnikaChem*>(P.get());
-            if (!p || p == usuwany || p->CzySum != u"T"_s) continue;
-            // What is in memory follows the database when the removal is rolled back.
-            Tr.afterRollback([p, suma = p->NDSLaczKrot,
-                              o = std::array{p->OcenaM, p->OcenaK, p->OcenaKC, p->OcenaMl, p->OcenaKomp}] {
-                p->NDSLaczKrot = suma;
-                std::tie(p->OcenaM, p->OcenaK, p->OcenaKC, p->OcenaMl, p->OcenaKomp) =
-                    std::tuple(o[0], o[1], o[2], o[3], o[4]);
-            });
-            p->NDSLaczKrot = float(p->NDSLaczKrot - udzial);
-            const int przed = p->OcenaKomp;
-            p->ObliczRyzyko(zatrudnieni);
-            p->DBUpdatePom(Tr);
-            zmiana = zmiana || p->OcenaKomp != przed;
-        }
-        return zmiana;
-    };
+    return ObnizSumeKrotnosci(Sesja, usuwany, udzial, Tr);
 }
 
 } // namespace

@@ -4,13 +4,10 @@
 #include "factors/chemical/dusts/kinds.h"
 #include "factors/chemical/dusts/ky_form.h"
 #include "factors/chemical/dusts/panels/dust_panels.h"
+#include "factors/chemical/summed_exposure_removal.h"
 #include "framework/family_registry.h"
 #include "framework/session.h"
-#include "framework/session_employment.h"
 #include "platform/db/transaction.h"
-
-#include <array>
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -28,28 +25,7 @@ poUsunieciuPylu(framework::TSesjaPom& Sesja, framework::TGenPomCzynnika& Pom, db
     const double udzial =
         usuwany->PomCalk > 0 && usuwany->NDSCalk > 0 ? double(usuwany->PomCalk) / usuwany->NDSCalk : 0;
     TkyFormPyly::Forma().UniewaznijKrotnosc(usuwany->DajIdCzynn());
-    const std::array<int, 4> liczby =
-        framework::CzytajZatrudnionych(Tr, Sesja.IdStan, core::toQDate(Sesja.Data)).Liczby.Wgrupach();
-    return [&Sesja, usuwany, udzial, liczby](db::Transaction& Tr) {
-        const int zatrudnieni[4] = {liczby[0], liczby[1], liczby[2], liczby[3]};
-        bool zmiana = false;
-        for (const auto& P : Sesja.Pomiary()) {
-            auto* p = dynamic_cast<TPomCzynnikaPylyGen*>(P.get());
-            if (!p || p == usuwany || p->CzySum != u"T"_s) continue;
-            Tr.afterRollback([p, suma = p->NDSLaczKrot,
-                              o = std::array{p->OcenaM, p->OcenaK, p->OcenaKC, p->OcenaMl, p->OcenaKomp}] {
-                p->NDSLaczKrot = suma;
-                std::tie(p->OcenaM, p->OcenaK, p->OcenaKC, p->OcenaMl, p->OcenaKomp) =
-                    std::tuple(o[0], o[1], o[2], o[3], o[4]);
-            });
-            p->NDSLaczKrot = float(p->NDSLaczKrot - udzial);
-            const int przed = p->OcenaKomp;
-            p->ObliczRyzyko(zatrudnieni);
-            p->DBUpdatePom(Tr);
-            zmiana = zmiana || p->OcenaKomp != przed;
-        }
-        return zmiana;
-    };
+    return ObnizSumeKrotnosci(Sesja, usuwany, udzial, Tr);
 }
 
 } // namespace
