@@ -1,6 +1,7 @@
 #include "factors/vibration_lighting/vibration/register.h"
 
 #include "factors/vibration_lighting/vibration/cards/vibration_card_v1_editor.h"
+#include "factors/vibration_lighting/vibration/cards/vibration_card_v23_editor.h"
 #include "factors/vibration_lighting/vibration/kinds.h"
 #include "factors/vibration_lighting/vibration/panels/vibration_forms.h"
 #include "framework/family_registry.h"
@@ -15,12 +16,18 @@ void registerVibration(framework::FamilyRegistry& r) {
     r.registerPanelForm(u"TuffrmDrgKonc"_s, [] { return std::make_unique<TuffrmDrgKonc>(); });
     r.registerPanelForm(u"TuffrmDrgOgln"_s, [] { return std::make_unique<TuffrmDrgOgln>(); });
 
-    // The measurement cards of card versions 0 and 1.
+    // The measurement cards of each card version.
     using framework::CardVersions;
     r.addCardEditor({10100, CardVersions::upTo(1), u"TEdVibKForm"_s, TEdVibKForm::KontekstPomocy, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdVibKForm>(parent); }});
+    r.addCardEditor({10100, CardVersions::exactly(2), u"TEdVibKForm01"_s, TEdVibKForm01::KontekstPomocy, true,
+                     false, [](QWidget* parent) { return std::make_unique<TEdVibKForm01>(parent); }});
     r.addCardEditor({10200, CardVersions::upTo(1), u"TEdVibOForm"_s, TEdVibOForm::KontekstPomocy, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdVibOForm>(parent); }});
+    r.addCardEditor({10200, CardVersions::exactly(2), u"TEdVibOForm01"_s, TEdVibOForm01::KontekstPomocy, true,
+                     false, [](QWidget* parent) { return std::make_unique<TEdVibOForm01>(parent); }});
+    r.addCardEditor({10200, CardVersions::exactly(3), u"TEdVibOForm02"_s, TEdVibOForm02::KontekstPomocy, true,
+                     false, [](QWidget* parent) { return std::make_unique<TEdVibOForm02>(parent); }});
     // The card rows of each version (the third version of hand-transmitted vibration keeps none).
     r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP"_s, CardVersions::upTo(1)});
     r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP01"_s, CardVersions::exactly(2)});

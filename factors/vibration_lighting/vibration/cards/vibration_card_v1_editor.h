@@ -5,27 +5,15 @@
 // gets the per-axis daily values and crest factors, the dominant plane and the value of the
 // dominant direction, with the calculation report in MeasInfo (rules/vibration_card_v1.h).
 
-#include "factors/vibration_lighting/rules/vibration_limits.h"
-#include "framework/card_editor.h"
-
-#include <memory>
+#include "factors/vibration_lighting/vibration/cards/vibration_card_editor.h"
 
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QTableView;
-
-namespace kelm::db {
-class DatasetModel;
-}
 
 namespace kelm::vibration {
 
-class TEdVibV1Form : public framework::TBaseForm {
+class TEdVibV1Form : public TEdVibForm {
     Q_OBJECT
 public:
-    ~TEdVibV1Form() override;
-
     void ObliczKarte() override;
     // A card whose detail data was never computed starts from zero results; no calculation runs.
     void FormShow() override;
@@ -39,18 +27,6 @@ protected:
 
 private:
     void zbuduj();
-    void odswiezPola();
-    void zapiszTekst(QLineEdit* e, const QString& Kolumna);
-    QString kolumna(const char16_t* Ogolne, const char16_t* Miejscowe) const;
-
-    Drgania m_czynnik;
-    int m_nastepnyNumer = 1;
-    std::unique_ptr<db::DatasetModel> m_model1, m_model2;
-    struct Pokaz {
-        QLineEdit* Edycja;
-        QString Kolumna;
-    };
-    QList<Pokaz> m_pola;
 };
 
 // Hand-transmitted vibration, card versions 0 and 1.

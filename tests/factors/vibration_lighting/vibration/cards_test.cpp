@@ -1,11 +1,14 @@
-// The version-1 vibration card editors offscreen on a database copy: activities entered and
-// refused, the card computed after every change, saved, and opened again without a change.
+// The vibration card editors offscreen on a database copy: activities entered and refused, the
+// card computed after every change, saved, and opened again without a change; the later versions'
+// calculation at show that writes nothing, their result labels, the uncertainty box.
 
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/main_data.h"
+#include "core/options.h"
 #include "core/program_state.h"
 #include "factors/vibration_lighting/vibration/cards/vibration_card_v1_editor.h"
+#include "factors/vibration_lighting/vibration/cards/vibration_card_v23_editor.h"
 #include "factors/vibration_lighting/vibration/vibration_workstation.h"
 #include "framework/card_dispatch.h"
 #include "platform/db/dataset_error.h"
@@ -13,7 +16,9 @@
 #include "support/test_env.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +43,7 @@ protected:
              {{u"Id"_s, kVcSes}, {u"St"_s, kStan}});
     }
     void TearDown() override {
+        kelm::core::resetOpcje();
         kelm::core::setMainData(nullptr);
         kelm::core::resetZalogowanegoUzytkownika();
         VibrationWorkstation::TearDown();
@@ -46,6 +52,30 @@ protected:
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
              u"VALUES (:Id, :S, :C, :St, 100, 0, '2004-03-10')"_s,
              {{u"Id"_s, kVcPom}, {u"S"_s, kVcSes}, {u"C"_s, idCzynn}, {u"St"_s, status}});
+    }
+    // A session factor of a later card version with its card row and activities (time, the same
+    // effective value on every axis).
+    static void kartaV23(int idCzynn, int status, const QString& data, double wynik,
+                         const QList<std::pair<double, int>>& czynnosci, double dopK = 0) {
+        exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
+             u"VALUES (:Id, :S, :C, :St, 100, 0, :D)"_s,
+             {{u"Id"_s, kVcPom},
+              {u"S"_s, kVcSes},
+              {u"C"_s, idCzynn},
+              {u"St"_s, status},
+              {u"D"_s, QDate::fromString(data, Qt::ISODate)}});
+        const bool o = idCzynn == 10200;
+        exec(o ? u"INSERT INTO PDrgOgln (ID, IDSESJAPOM, IDCZYNN, WERSJA, PRZYSPDRGO01, WARTDOPOK01) "
+                 u"VALUES (:Id, :S, 10200, '3', :W, :K)"_s
+               : u"INSERT INTO PDrgKonc (ID, IDSESJAPOM, IDCZYNN, WERSJA, PRZYSPDRGK01, WARTDOPKK01) "
+                 u"VALUES (:Id, :S, 10100, '2', :W, :K)"_s,
+             {{u"Id"_s, kVcPom}, {u"S"_s, kVcSes}, {u"W"_s, wynik}, {u"K"_s, dopK}});
+        int n = 0;
+        for (const auto& [a, t] : czynnosci)
+            exec(
+                (o ? u"INSERT INTO PDRGOP01"_s : u"INSERT INTO PDRGKP01"_s) +
+                    u" (ID, POMIARID, CZYNNOSC, AWRMSX, AWRMSY, AWRMSZ, T) VALUES (:Id, :N, 'Jazda', :A, :A, :A, :T)"_s,
+                {{u"Id"_s, kVcPom}, {u"N"_s, ++n}, {u"A"_s, a}, {u"T"_s, t}});
     }
     static QVariant pole(const QString& sql) { return scalar(sql, {{u"Id"_s, kVcPom}}); }
 };
@@ -186,6 +216,172 @@ TEST_F(VibrationCards, CrestFactorLimitAndClassesFollowTheFactor) {
         EXPECT_FALSE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, p.czynnik, 0));
         EXPECT_TRUE(otwarty);
     }
+}
+
+// The dispatcher opens the editor of each later version; hand-transmitted version 3 has none.
+TEST_F(VibrationCards, LaterVersionsOpenTheirEditors) {
+    const struct {
+        int czynnik, wersja;
+        QString okno, tytul;
+    } przypadki[] = {
+        {10200, 2, u"EdVibOForm01"_s, u"Drgania ogólne"_s},
+        {10200, 3, u"EdVibOForm02"_s, u"Drgania o działaniu ogólnym"_s},
+        {10100, 2, u"EdVibKForm01"_s, u"Drgania miejscowe"_s},
+        {10100, 3, QString(), QString()},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.czynnik * 10 + p.wersja);
+        kelm::test::PrompterGuard prompts;
+        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        czynnikSesji(p.czynnik);
+        QString otwarte;
+        if (!p.okno.isEmpty())
+            kelm::test::whenModalShown([&](QWidget* w) {
+                otwarte = w->objectName();
+                EXPECT_EQ(w->windowTitle(), p.tytul);
+                static_cast<TEdVibV23Form*>(w)->IgnoreBtn->click();
+            });
+        EXPECT_FALSE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, p.czynnik, p.wersja));
+        EXPECT_EQ(otwarte, p.okno);
+    }
+}
+
+// The calculation at show sets only the result label: opened and closed with OK, a computed card
+// keeps its stored result and time; the next change writes the results. A whole-body card with
+// status 3 and no result is written at once, a hand-transmitted one is not.
+TEST_F(VibrationCards, LaterCardsWriteFromTheSecondCalculation) {
+    const struct {
+        int czynnik;
+        double wynik;
+        bool odRazu;
+    } przypadki[] = {
+        {10200, 0.7, false},
+        {10200, 0.0, true},
+        {10100, 0.7, false},
+        {10100, 0.0, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.czynnik + p.wynik);
+        kelm::test::PrompterGuard prompts;
+        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDrgOgln WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDrgKonc WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDRGOP01 WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDRGKP01 WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        // Two 20-minute activities: the short-exposure result of the first largest value.
+        kartaV23(p.czynnik, 3, u"2004-03-10"_s, p.wynik, {{1.0, 20}, {0.5, 10}});
+        const bool o = p.czynnik == 10200;
+        const double suma = o ? std::sqrt(1.4 * 1.4 * 2 + 1) : std::sqrt(3.0);
+        const QString wynikSql = o ? u"SELECT PRZYSPDRGO01 FROM PDrgOgln WHERE ID = :Id"_s
+                                   : u"SELECT PRZYSPDRGK01 FROM PDrgKonc WHERE ID = :Id"_s;
+        kelm::test::whenModalShown([&](QWidget* w) {
+            auto& e = *static_cast<TEdVibV23Form*>(w);
+            EXPECT_EQ(e.lWynik->text(), u"Maksymalna suma wektorowa przyspieszeń drgań [m/s^2]"_s);
+            EXPECT_TRUE(e.MeasInfo->toPlainText().contains(u"|  2|  OK  |"_s));
+            EXPECT_EQ(e.DescrData->toPlainText().startsWith(u"Od momentu otwarcia"_s), true);
+            EXPECT_NEAR(e.Tbl.fieldByName(o ? u"PRZYSPDRGO01"_s : u"PRZYSPDRGK01"_s).asFloat(),
+                        p.odRazu ? suma : p.wynik, 1e-6);
+            e.OKBtn->click();
+        });
+        EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, p.czynnik, 2));
+        EXPECT_NEAR(pole(wynikSql).toDouble(), p.odRazu ? suma : p.wynik, 1e-5);
+        EXPECT_EQ(pole(u"SELECT CZASEKSP FROM PCzynSes WHERE ID = :Id"_s).toInt(), p.odRazu ? 20 : 100);
+
+        // A third activity of 480 minutes: the 8-hour result is written with its limits.
+        kelm::test::whenModalShown([&](QWidget* w) {
+            auto& e = *static_cast<TEdVibV23Form*>(w);
+            e.PTbl.append();
+            for (const QString& a : {u"AWRMSX"_s, u"AWRMSY"_s, u"AWRMSZ"_s})
+                e.PTbl.fieldByName(a).setValue(1.0);
+            e.PTbl.fieldByName(u"T"_s).setValue(480);
+            e.PTbl.post();
+            e.OKBtn->click();
+        });
+        EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, p.czynnik, 2));
+        const double a8 = suma * std::sqrt((1.0 * 20 + 0.25 * 10 + 480) / 480.0);
+        EXPECT_NEAR(pole(wynikSql).toDouble(), a8, 1e-5);
+        EXPECT_EQ(pole(u"SELECT CZASEKSP FROM PCzynSes WHERE ID = :Id"_s).toInt(), 510);
+        EXPECT_NEAR(pole(o ? u"SELECT WARTDOPOM01 FROM PDrgOgln WHERE ID = :Id"_s
+                           : u"SELECT WARTDOPKM01 FROM PDrgKonc WHERE ID = :Id"_s)
+                        .toDouble(),
+                    o ? 0.8 : 2.8, 1e-6);
+        if (!o) {
+            EXPECT_NEAR(pole(u"SELECT ROWNPRZYSPDRGK FROM PDrgKonc WHERE ID = :Id"_s).toDouble(), a8, 1e-5);
+        }
+    }
+}
+
+// Hand-transmitted version 2: the 8-hour label and the uncertainty box follow the measurement
+// date of the session factor; a text that is no number is refused in the box.
+TEST_F(VibrationCards, HandV2LabelAndUncertaintyFollowTheMeasurementDate) {
+    kelm::core::Opcje().RyzykoCNP = true;
+    const struct {
+        QString data, etykieta;
+        bool cnp;
+    } przypadki[] = {
+        {u"2005-08-26"_s, u"Równoważna dla 8 godzin wartość sumy wektorowej przyspieszeń drgań [m/s^2]"_s,
+         false},
+        {u"2005-08-27"_s, u"\r\nDzienna ekspozycja na drgania [m/s^2]"_s, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.data.toStdString());
+        kelm::test::PrompterGuard prompts;
+        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDrgKonc WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDRGKP01 WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        kartaV23(10100, 3, p.data, 1.0, {{1.0, 480}});
+        if (p.cnp) prompts->expectMessage(u"Niepoprawny format danych, pole: Niepewność"_s);
+        kelm::test::whenModalShown([&](QWidget* w) {
+            auto& e = *static_cast<TEdVibKForm01*>(w);
+            EXPECT_EQ(e.lWynik->text(), p.etykieta);
+            EXPECT_EQ(e.pCNP->isVisibleTo(&e), p.cnp);
+            if (p.cnp) {
+                e.dbeNP->setText(u"abc"_s);
+                e.dbeNP->setModified(true);
+                EXPECT_FALSE(e.dbeNPExit());
+                e.dbeNP->setText(u"0.2"_s);
+                e.dbeNP->setModified(true);
+                EXPECT_TRUE(e.dbeNPExit());
+            }
+            e.OKBtn->click();
+        });
+        EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, 10100, 2));
+        EXPECT_NEAR(pole(u"SELECT CNP FROM PDrgKonc WHERE ID = :Id"_s).toDouble(), p.cnp ? 0.2 : 0.0, 1e-6);
+    }
+}
+
+// Whole-body version 3: activities over 30 minutes show "-" for the short exposure, a short one
+// shows its axis values; the result label and the daily exposure written on a change.
+TEST_F(VibrationCards, WholeBodyV3ShowsAxisValues) {
+    kelm::test::PrompterGuard prompts;
+    kelm::core::Opcje().RyzykoCNP = false;
+    kartaV23(10200, 0, u"2006-01-10"_s, 0, {{0.5, 240}, {0.5, 240}});
+    kelm::test::whenModalShown([&](QWidget* w) {
+        auto& e = *static_cast<TEdVibOForm02*>(w);
+        EXPECT_FALSE(e.pCNP->isVisibleTo(&e));
+        EXPECT_EQ(e.lMax[0]->text(), u"-"_s);
+        EXPECT_EQ(e.lMax[2]->text(), u"-"_s);
+        EXPECT_EQ(e.lEq[0]->text(), u"0.7"_s);
+        EXPECT_EQ(e.lEq[2]->text(), u"0.5"_s);
+        EXPECT_EQ(e.lWynik->text(), u"\r\nDzienna ekspozycja na drgania [m/s^2]"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"AWSXwsp"_s).displayText(), u"-"_s);
+        // A 30-minute activity: its values count for the short exposure.
+        e.PTbl.append();
+        e.PTbl.fieldByName(u"AWRMSX"_s).setValue(0.0);
+        e.PTbl.fieldByName(u"AWRMSY"_s).setValue(1.0);
+        e.PTbl.fieldByName(u"AWRMSZ"_s).setValue(2.0);
+        e.PTbl.fieldByName(u"T"_s).setValue(30);
+        e.PTbl.post();
+        EXPECT_EQ(e.lMax[0]->text(), u"0"_s);
+        EXPECT_EQ(e.lMax[1]->text(), u"1.4"_s);
+        EXPECT_EQ(e.lMax[2]->text(), u"2"_s);
+        e.PTbl.last();
+        EXPECT_EQ(e.PTbl.fieldByName(u"AWSYwsp"_s).displayText(), u"1.4"_s);
+        EXPECT_TRUE(e.BladDanych) << "an effective value of 0";
+        EXPECT_TRUE(e.MeasInfo->toPlainText().contains(u"|  3|Błąd 2|"_s));
+        e.IgnoreBtn->click();
+    });
+    EXPECT_FALSE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, 10200, 3));
 }
 
 } // namespace
