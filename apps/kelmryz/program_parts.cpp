@@ -7,6 +7,7 @@
 #include "core/options_dialog.h"
 #include "core/small_windows.h"
 #include "factors/chemical/dusts/register.h"
+#include "factors/chemical/hcas/register.h"
 #include "factors/chemical/register.h"
 #include "factors/climate_load/biological/register.h"
 #include "factors/climate_load/microclimate_register.h"
@@ -38,6 +39,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     climate_load::registerBiological(families);
     chemical::registerChemical(families);
     chemical::registerDusts(families);
+    chemical::registerHCAs(families);
     vibration::registerVibration(families);
     lighting::registerLighting(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.

@@ -1,0 +1,197 @@
+#include "factors/chemical/hcas/kinds.h"
+
+#include "core/program_state.h"
+#include "core/widget_utils.h"
+#include "factors/chemical/choosers/phrase_pickers.h"
+#include "factors/chemical/hcas/panels/hcas_panel.h"
+#include "factors/chemical/hcas/rules/hcas_rules.h"
+#include "framework/workstation.h"
+#include "framework/workstation_rows.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::chemical {
+
+namespace {
+
+// The workstation's HCAs factor of the kind; nullptr when it has none.
+THCAsSpecCzynnik* czynnikHCAs(framework::TStanowisko::ListaCzynnikow& Lista,
+                              const framework::TGenCzynnik* Rodzaj) {
+    for (const auto& e : Lista)
+        if (e.Object->ID == kIdCzynnikaHCAs && e.Object->Czynnik == Rodzaj)
+            return dynamic_cast<THCAsSpecCzynnik*>(e.Object.get());
+    return nullptr;
+}
+
+} // namespace
+
+TCzynnikChemHCAs::TCzynnikChemHCAs() : TRodzajZTabela(u"TCzynnikChemHCAs"_s, TPomCzynnikaHCAs::Mapa()) {}
+
+TPomCzynnikaHCAs& TCzynnikChemHCAs::pomiar98(framework::TGenPomCzynnika& P) const {
+    TPomCzynnikaHCAs& p = wlasny(P);
+    if (P.DajIdCzynn() != kIdCzynnikaHCAs) throw BladObcegoCzynnika(P.DajNazweCzynn());
+    return p;
+}
+
+void TCzynnikChemHCAs::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
+    Grupa = u"Chemiczne"_s;
+}
+
+bool TCzynnikChemHCAs::UaktWartDopPom(framework::TGenPomCzynnika& P) {
+    TPomCzynnikaHCAs& p = wlasny(P);
+    auto* Kopia = dynamic_cast<THCAsSpecCzynnik*>(p.SpecCzynnik.get());
+    framework::TStanowisko* St =
+        p.Sesja && p.Sesja->Stanowisko ? p.Sesja->Stanowisko : core::programState().BiezStanowisko;
+    if (St && Kopia)
+        if (const THCAsSpecCzynnik* c = czynnikHCAs(St->DajCzynniki(), this);
+            c && c->NumZwrotR != Kopia->NumZwrotR)
+            Kopia->NumZwrotR = c->NumZwrotR;
+    if (Kopia) p.NumZwrotR = Kopia->NumZwrotR;
+    return true;
+}
+
+QList<QGroupBox*> TCzynnikChemHCAs::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
+                                                       framework::TUstawOcenyGrup UstawOcenyGrup) {
+    pomiar98(P);
+    TfrmHCAs& f = TfrmHCAs::Forma();
+    f.PrzekazOceneHCAs = std::move(UstawOcenyGrup);
+    return {f.gbHCAs};
+}
+
+void TCzynnikChemHCAs::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
+    TPomCzynnikaHCAs& p = wlasny(P);
+    const TfrmHCAs& f = TfrmHCAs::Forma();
+    p.OHR = f.OHR();
+    p.EL = f.EL();
+    p.LC = f.LC();
+}
+
+void TCzynnikChemHCAs::OdswiezForm(framework::TGenPomCzynnika& P) {
+    const TPomCzynnikaHCAs& p = pomiar98(P);
+    TfrmHCAs& f = TfrmHCAs::Forma();
+    f.WypelnijZPomiaru(p);
+    f.ObliczRyzyko();
+}
+
+void TCzynnikChemHCAs::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
+    pomiar98(P);
+    const TfrmHCAs& f = TfrmHCAs::Forma();
+    for (QWidget* w : {static_cast<QWidget*>(f.lEL), static_cast<QWidget*>(f.cbEL),
+                       static_cast<QWidget*>(f.lLC), static_cast<QWidget*>(f.cbLC)})
+        w->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Workstations
+
+void TCzynnikChemHCAs::IniPolaFormCzynnNaStan(framework::TStanowisko* St) {
+    QAbstractButton* Box = CheckBox();
+    if (!Box) return;
+    core::SilentCheck(Box, false);
+    if (St && czynnikHCAs(St->DajCzynniki(), this)) core::SilentCheck(Box, true);
+}
+
+bool TCzynnikChemHCAs::UzupCzynnNaStan(framework::TStanowisko* St, QObject* Kontrolka) {
+    PowiazCheckBox(Kontrolka);
+    const THCAsSpecCzynnik* c = St ? czynnikHCAs(St->DajCzynniki(), this) : nullptr;
+    NumZwrotRHCAs = c ? c->NumZwrotR : QString();
+    QString Kategoria;
+    bool Ok = false;
+    const QDate DataStanu = core::programState().DataStanu;
+    if (DataStanu.isValid() && DataStanu < QDate(2018, 1, 1)) {
+        Ok = frmChemKatZagr().WykonajForm(NumZwrotRHCAs, 0, Kategoria);
+    } else {
+        // The picker takes the numbers with "," after each.
+        QString Wynik;
+        Ok = frmChemZwrotyH().WykonajForm(QString(NumZwrotRHCAs).replace(u'#', u','), Wynik, Kategoria);
+        if (Ok) NumZwrotRHCAs = Wynik.replace(u',', u'#');
+    }
+    return Ok && !NumZwrotRHCAs.isEmpty();
+}
+
+void TCzynnikChemHCAs::UaktListeCzynnNaStan(framework::TStanowisko* St) {
+    QAbstractButton* Box = CheckBox();
+    if (!Box || !St) return;
+    const bool Zaznaczony = Box->isChecked();
+    auto& Lista = St->DajCzynniki();
+    bool Jest = false;
+    for (int i = Lista.count() - 1; i >= 0; --i) {
+        framework::TGenSpecCzynnik* c = Lista.object(i);
+        if (c->Czynnik != this) continue;
+        if (!Zaznaczony) {
+            St->UsunCzynnik(i);
+            continue;
+        }
+        if (c->ID == kIdCzynnikaHCAs) {
+            Jest = true;
+            if (auto* h = dynamic_cast<THCAsSpecCzynnik*>(c)) h->NumZwrotR = NumZwrotRHCAs;
+        }
+    }
+    if (!Zaznaczony || Jest) return;
+    auto Nowy = THCAsSpecCzynnik::Create(kIdCzynnikaHCAs, this, St);
+    Nowy->NumZwrotR = NumZwrotRHCAs;
+    const QString Klucz = Nowy->Nazwa;
+    Lista.append(Klucz, std::move(Nowy));
+}
+
+void TCzynnikChemHCAs::DodajCzynnikNaStan(framework::TStanowisko* St, int IdCzynn) {
+    if (IdCzynn != kIdCzynnikaHCAs || !St || czynnikHCAs(St->DajCzynniki(), this)) return;
+    auto Nowy = THCAsSpecCzynnik::Create(IdCzynn, this, St);
+    const QString Klucz = Nowy->Nazwa;
+    St->Czynniki().append(Klucz, std::move(Nowy));
+}
+
+void TCzynnikChemHCAs::DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
+    const framework::TabelaCzynnikaNaStanowisku Tabela{
+        u"OHCAs"_s, {u"NumZwrotR"_s}, [](const framework::TGenSpecCzynnik& C) {
+            return QVariantList{NumeryHCAs(&C)};
+        }};
+    framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr, &Tabela);
+}
+
+void TCzynnikChemHCAs::DBReadCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
+    auto& Lista = St->Czynniki();
+    for (int i = Lista.count() - 1; i >= 0; --i)
+        if (Lista.object(i)->Czynnik == this) Lista.take(i);
+    db::Query q(Tr, u"SELECT d.ID, d.Kod, d.Nazwa, t.NumZwrotR, d.IDGrupy, d.GrupaDostep, d.Typ FROM OHCAs t "
+                    u"JOIN DCzynn d ON d.ID = t.IDCzynn WHERE t.IDStan = :IdStan ORDER BY d.Nazwa"_s);
+    q.bind(u"IdStan"_s, St->Id).exec();
+    while (q.next()) {
+        const QString Nazwa = q.value(2).toString();
+        Lista.append(Nazwa, std::make_unique<THCAsSpecCzynnik>(
+                                q.value(0).toInt(), q.value(1).toString(), Nazwa, q.value(3).toString(), St,
+                                this, q.value(4).toInt(), q.value(5).toString(), q.value(6).toInt()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Measurements
+
+void TCzynnikChemHCAs::DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int, db::Transaction& Tr) {
+    TRodzajZTabela::DBRemovePomDlaSesji(Sesja, 0, Tr);
+}
+
+std::unique_ptr<TPomCzynnikaHCAs>
+TCzynnikChemHCAs::UtworzPomiar(framework::TSesjaPom* Sesja,
+                               std::unique_ptr<framework::TGenSpecCzynnik> Spec) {
+    if (Spec && !dynamic_cast<THCAsSpecCzynnik*>(Spec.get()))
+        Spec = std::make_unique<THCAsSpecCzynnik>(*Spec, QString(), nullptr);
+    return std::make_unique<TPomCzynnikaHCAs>(Sesja, std::move(Spec));
+}
+
+void TCzynnikChemHCAs::PoOdczycie(TPomCzynnikaHCAs& p, db::Transaction&) {
+    if (auto* h = dynamic_cast<THCAsSpecCzynnik*>(p.SpecCzynnik.get())) h->NumZwrotR = p.NumZwrotR;
+}
+
+void TCzynnikChemHCAs::KopiujWlasne(const TPomCzynnikaHCAs&, TPomCzynnikaHCAs& Cel) {
+    if (auto* h = dynamic_cast<THCAsSpecCzynnik*>(Cel.SpecCzynnik.get())) h->NumZwrotR = Cel.NumZwrotR;
+}
+
+} // namespace kelm::chemical
