@@ -4,6 +4,7 @@
 #include "factors/vibration_lighting/vibration/cards/vibration_card_v23_editor.h"
 #include "factors/vibration_lighting/vibration/kinds.h"
 #include "factors/vibration_lighting/vibration/panels/vibration_forms.h"
+#include "factors/vibration_lighting/vibration/printouts/vibration_printouts.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,16 @@ void registerVibration(framework::FamilyRegistry& r) {
                      false, [](QWidget* parent) { return std::make_unique<TEdVibOForm01>(parent); }});
     r.addCardEditor({10200, CardVersions::exactly(3), u"TEdVibOForm02"_s, TEdVibOForm02::KontekstPomocy, true,
                      false, [](QWidget* parent) { return std::make_unique<TEdVibOForm02>(parent); }});
+    // The card printouts, always with the card's rows.
+    const auto wydruk = [&r](int Id, CardVersions Wersje, const QString& Klasa, auto Tworz) {
+        r.addCardPrintout(
+            {Id, Wersje, Klasa, true, [Tworz] { return std::unique_ptr<framework::TRepForm>(Tworz()); }});
+    };
+    wydruk(10100, CardVersions::upTo(1), u"TEdVibKR1Form"_s, [] { return new TEdVibKR1Form; });
+    wydruk(10100, CardVersions::exactly(2), u"TEdVibKR1Form01"_s, [] { return new TEdVibKR1Form01; });
+    wydruk(10200, CardVersions::upTo(1), u"TEdVibOR1Form"_s, [] { return new TEdVibOR1Form; });
+    wydruk(10200, CardVersions::exactly(2), u"TEdVibOR1Form01"_s, [] { return new TEdVibOR1Form01; });
+    wydruk(10200, CardVersions::exactly(3), u"TEdVibOR1Form02"_s, [] { return new TEdVibOR1Form02; });
     // The card rows of each version (the third version of hand-transmitted vibration keeps none).
     r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP"_s, CardVersions::upTo(1)});
     r.addCardTables({10100, u"PDRGKONC"_s, u"PDRGKP01"_s, CardVersions::exactly(2)});

@@ -9,20 +9,14 @@
 #include "core/program_state.h"
 #include "factors/vibration_lighting/lighting/lighting_workstation.h"
 #include "factors/vibration_lighting/lighting/printouts/lighting_printouts.h"
+#include "factors/vibration_lighting/printout_pages.h"
 #include "framework/card_dispatch.h"
 #include "framework/family_registry.h"
-#include "output/preview_window.h"
-#include "platform/report/inspect.h"
-#include "support/scripted_prompter.h"
-#include "support/test_env.h"
 
-#include <QApplication>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+namespace wyd = kelm::test::wydruki;
 using namespace kelm::lighting;
 
 namespace {
@@ -89,24 +83,6 @@ protected:
                   {u"Pole"_s, QString::fromUtf16(o.pole)},
                   {u"Lx"_s, o.lx}});
     }
-    static QStringList lpTeksty(const std::vector<kelm::report::Page>& strony) {
-        QStringList t;
-        for (const auto& s : strony)
-            t << kelm::report::pageTexts(s);
-        return t;
-    }
-    static std::optional<kelm::report::TextInfo> lpTekst(const std::vector<kelm::report::Page>& strony,
-                                                         const QString& kontrolka) {
-        for (const auto& s : strony)
-            if (auto t = kelm::report::findText(s, kontrolka)) return t;
-        return std::nullopt;
-    }
-    static void lpZloty(const std::vector<kelm::report::Page>& strony, const QString& plik) {
-        const auto g = kelm::report::compareWithGolden(
-            kelm::report::dumpPages(strony),
-            kelm::test::sourceDir() + u"/tests/factors/vibration_lighting/golden/"_s + plik);
-        EXPECT_TRUE(g.ok) << g.message.toStdString();
-    }
 };
 
 TEST_F(LightingPrintouts, IlluminanceVersion2WithTwoRoomRowsMatchesItsPageDump) {
@@ -119,19 +95,19 @@ TEST_F(LightingPrintouts, IlluminanceVersion2WithTwoRoomRowsMatchesItsPageDump) 
     TEdLighNR1Form_01 w;
     w.QuickReport.setPrintDate(QDateTime(QDate(2016, 4, 1), QTime(12, 0)));
     const auto& strony = w.PrzygotujKarte(true, kLpPom);
-    const QStringList t = lpTeksty(strony);
+    const QStringList t = wyd::Teksty(strony);
     EXPECT_TRUE(t.contains(u"Biuro"_s)) << "the worst type, trimmed";
     EXPECT_TRUE(t.contains(u"Korytarz"_s));
     EXPECT_FALSE(t.contains(u"Śr. natęż.*"_s)) << "no star without the option";
     EXPECT_EQ(t.count(u"Śr. natęż."_s), 2);
     EXPECT_FALSE(t.contains(u"450 ± 12"_s));
-    const auto rodzaj = lpTekst(strony, u"lRodzaj"_s), pom = lpTekst(strony, u"lPom"_s);
+    const auto rodzaj = wyd::Tekst(strony, u"lRodzaj"_s), pom = wyd::Tekst(strony, u"lPom"_s);
     ASSERT_TRUE(rodzaj && pom);
     EXPECT_NEAR(pom->rect.top() - rodzaj->rect.top(), 153 - 131, 0.5);
     // Plane 1 of the first row: 450 in the task area and none around; plane 2 only around.
     EXPECT_TRUE(t.contains(u"450"_s));
     EXPECT_EQ(t.count(u"w polu bezpośredniego otoczenia:"_s), 2);
-    lpZloty(strony, u"lighting_illuminance_v2.txt"_s);
+    wyd::PorownajZWzorcem(strony, u"lighting_illuminance_v2.txt"_s);
 }
 
 TEST_F(LightingPrintouts, IlluminanceVersion2OneRoomRowAndTheUncertaintyOption) {
@@ -140,21 +116,21 @@ TEST_F(LightingPrintouts, IlluminanceVersion2OneRoomRowAndTheUncertaintyOption) 
     kelm::core::Opcje().NumStr = true; // a counting pass before the pages
     TEdLighNR1Form_01 w;
     const auto& strony = w.PrzygotujKarte(true, kLpPom);
-    QStringList t = lpTeksty(strony);
-    EXPECT_FALSE(lpTekst(strony, u"lRodzaj"_s)) << "one room row: no worst-case line";
+    QStringList t = wyd::Teksty(strony);
+    EXPECT_FALSE(wyd::Tekst(strony, u"lRodzaj"_s)) << "one room row: no worst-case line";
     EXPECT_EQ(t.count(u"Śr. natęż.*"_s), 2) << "starred once";
     EXPECT_TRUE(t.contains(u"450 ± 12"_s));
     EXPECT_TRUE(t.contains(u"250 ± 12"_s));
     EXPECT_TRUE(t.contains(u"*) - Poziom ufności 95 %"_s));
     EXPECT_EQ(t.count(u"w polu bezpośredniego otoczenia:"_s), 0) << "no surroundings line";
     // Prepared again: still one star.
-    t = lpTeksty(w.PrzygotujKarte(true, kLpPom));
+    t = wyd::Teksty(w.PrzygotujKarte(true, kLpPom));
     EXPECT_EQ(t.count(u"Śr. natęż.*"_s), 2);
     EXPECT_FALSE(t.contains(u"Śr. natęż.**"_s));
 
     // Data of version 1 print no uncertainty even with the option.
     wykonaj(u"UPDATE POswNatz SET Wersja = 1 WHERE ID = :Id"_s);
-    t = lpTeksty(w.PrzygotujKarte(true, kLpPom));
+    t = wyd::Teksty(w.PrzygotujKarte(true, kLpPom));
     EXPECT_TRUE(t.contains(u"450"_s));
     EXPECT_FALSE(t.contains(u"450 ± 12"_s));
 }
@@ -174,9 +150,9 @@ TEST_F(LightingPrintouts, RemarksOnlyOnAShortPrintoutWhenTheRequirementDiffersFr
         w.Primary->setEnabled(p.pelny);
         const auto& strony = w.PrzygotujKarte(true, kLpPom);
         // The full printout shows the remarks with the general data; the band is its own.
-        EXPECT_EQ(lpTekst(strony, u"lUwagi"_s).has_value(), p.uwagi) << p.pelny << " " << p.wymagane;
+        EXPECT_EQ(wyd::Tekst(strony, u"lUwagi"_s).has_value(), p.uwagi) << p.pelny << " " << p.wymagane;
         if (p.uwagi) {
-            EXPECT_TRUE(lpTeksty(strony).contains(u"Wymaganie obniżone"_s));
+            EXPECT_TRUE(wyd::Teksty(strony).contains(u"Wymaganie obniżone"_s));
         }
     }
 }
@@ -203,7 +179,7 @@ TEST_F(LightingPrintouts, FlickerWordingFollowsTheMeasurementDate) {
         wykonaj(u"UPDATE POswTetn SET RodzMaszynT = 4, TypOprawy = 'OPR-1', OprZasil = 'T', OprStrob = 'N' "
                 u"WHERE ID = :Id"_s);
         TEdLighTR1Form w;
-        const QStringList t = lpTeksty(w.PrzygotujKarte(false, kLpPom));
+        const QStringList t = wyd::Teksty(w.PrzygotujKarte(false, kLpPom));
         EXPECT_TRUE(t.contains(QString::fromUtf16(p.tekst))) << p.dataPom.toString().toStdString();
         EXPECT_TRUE(t.contains(u"OPR-1"_s));
     }
@@ -235,7 +211,7 @@ TEST_F(LightingPrintouts, GlareVersion1TextsForEveryCode) {
              {{u"K"_s, p.kat}, {u"P"_s, p.pla}, {u"Kl"_s, p.klasa}, {u"T"_s, p.typ}, {u"Id"_s, kLpPom}});
         TEdLighOR1Form w;
         const auto& strony = w.PrzygotujKarte(false, kLpPom);
-        const QStringList t = lpTeksty(strony);
+        const QStringList t = wyd::Teksty(strony);
         for (const QString& s : p.teksty)
             EXPECT_TRUE(t.contains(s)) << s.toStdString();
         EXPECT_TRUE(t.contains(u"0.500"_s)) << "the multiple";
@@ -245,10 +221,10 @@ TEST_F(LightingPrintouts, GlareVersion1TextsForEveryCode) {
     TEdLighOR1Form w;
     const auto& strony = w.PrzygotujKarte(false, kLpPom);
     for (const QString& k : {u"KatOprS"_s, u"PlaOprS"_s, u"KlasaOlsnS"_s, u"TypOprS"_s}) {
-        const auto tekst = lpTekst(strony, k);
+        const auto tekst = wyd::Tekst(strony, k);
         EXPECT_TRUE(!tekst || tekst->text.isEmpty()) << k.toStdString();
     }
-    lpZloty(strony, u"lighting_glare_v1.txt"_s);
+    wyd::PorownajZWzorcem(strony, u"lighting_glare_v1.txt"_s);
 }
 
 TEST_F(LightingPrintouts, EveryCardPrintsAndTheDispatcherChoosesByVersion) {
@@ -299,7 +275,7 @@ TEST_F(LightingPrintouts, EveryCardPrintsAndTheDispatcherChoosesByVersion) {
             u"VALUES (:Id, 1, 2, 1, 'zadania', 300)"_s);
     {
         TEdLighRR2Form w;
-        const QStringList t = lpTeksty(w.PrzygotujKarte(true, kLpPom));
+        const QStringList t = wyd::Teksty(w.PrzygotujKarte(true, kLpPom));
         EXPECT_TRUE(t.contains(u"Równomierność oświetlenia dla płaszczyzn(y):"_s));
         EXPECT_TRUE(t.contains(u"0.8"_s)) << "200 / 250";
         EXPECT_TRUE(t.contains(u"Nr strefy"_s));
@@ -315,28 +291,12 @@ TEST_F(LightingPrintouts, EveryCardPrintsAndTheDispatcherChoosesByVersion) {
     wykonaj(u"INSERT INTO POSWBPP_01 (ID, POMIARID, NRPOM, CZYNNOSC, NAZWAZRODLA, WYZRA) "
             u"VALUES (:Id, 1, 1, 'Pisanie', 'Świetlówka', 65)"_s);
     ASSERT_TRUE(kelm::framework::DrukujKarteCzynnika(nullptr, kLpPom, 10700, true, 2));
-    kelm::output::TfrmPodglad* podglad = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<kelm::output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
+    kelm::output::TfrmPodglad* podglad = wyd::OtwartyPodglad();
     ASSERT_NE(podglad, nullptr);
     const QStringList t = kelm::report::pageTexts(podglad->qrPodglad->pages().front());
     EXPECT_TRUE(t.contains(u"Świetlówka"_s));
     EXPECT_TRUE(t.contains(u"0.81"_s)) << "65 / 80";
-    QTemporaryDir dir;
-    const QString plik = dir.path() + u"/karta.pdf"_s;
-    podglad->OtworzPlik = [](const QString&) { return true; };
-    prompts->expectSaveFile(plik);
-    ASSERT_TRUE(podglad->bbPDFClick());
-    QProcess info;
-    info.start(u"pdfinfo"_s, {plik});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString wynik = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_EQ(info.exitCode(), 0) << wynik.toStdString();
-    EXPECT_TRUE(wynik.contains(
-        QRegularExpression(u"Pages:\\s+"_s + QString::number(podglad->qrPodglad->pageCount()))))
-        << wynik.toStdString();
-    podglad->close();
-    delete podglad;
+    wyd::EksportujDoPdf(podglad, *prompts);
 }
 
 } // namespace

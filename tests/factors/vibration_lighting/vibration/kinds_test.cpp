@@ -27,11 +27,8 @@ protected:
     }
 };
 
-TEST_F(VibrationKinds, TheFamilyLacksOnlyItsCards) {
-    QStringList braki = FamilyRegistry::current().checkCompleteness();
-    braki.sort();
-    EXPECT_EQ(braki, (QStringList{u"TCzynnikDrganiaK: brak wydruku karty dla 10100"_s,
-                                  u"TCzynnikDrganiaO: brak wydruku karty dla 10200"_s}));
+TEST_F(VibrationKinds, TheFamilyIsComplete) {
+    EXPECT_EQ(FamilyRegistry::current().checkCompleteness(), QStringList());
     QString grupa;
     TSesjaPom& s = nowaSesja(QDate(2024, 3, 1));
     kind<TCzynnikDrganiaK>(37).DajGrupeCzynn(*pomiar<TPomCzynnikaDrgKonc>(s, 10100).SpecCzynnik, grupa);
