@@ -312,7 +312,8 @@ TEST_F(VibrationCards, LaterCardsWriteFromTheSecondCalculation) {
 }
 
 // Hand-transmitted version 2: the 8-hour label and the uncertainty box follow the measurement
-// date of the session factor; a text that is no number is refused in the box.
+// date of the session factor; a text that is no number is refused in the box; a double click on
+// the report writes the results.
 TEST_F(VibrationCards, HandV2LabelAndUncertaintyFollowTheMeasurementDate) {
     kelm::core::Opcje().RyzykoCNP = true;
     const struct {
@@ -343,10 +344,16 @@ TEST_F(VibrationCards, HandV2LabelAndUncertaintyFollowTheMeasurementDate) {
                 e.dbeNP->setModified(true);
                 EXPECT_TRUE(e.dbeNPExit());
             }
+            // The stored 1.0 stays until a double click on the report computes the card again.
+            EXPECT_NEAR(e.Tbl.fieldByName(u"PRZYSPDRGK01"_s).asFloat(), 1.0, 1e-6);
+            e.MeasInfoDblClick();
+            EXPECT_NEAR(e.Tbl.fieldByName(u"PRZYSPDRGK01"_s).asFloat(), std::sqrt(3.0), 1e-6);
             e.OKBtn->click();
         });
         EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, 10100, 2));
         EXPECT_NEAR(pole(u"SELECT CNP FROM PDrgKonc WHERE ID = :Id"_s).toDouble(), p.cnp ? 0.2 : 0.0, 1e-6);
+        EXPECT_NEAR(pole(u"SELECT ROWNPRZYSPDRGK FROM PDrgKonc WHERE ID = :Id"_s).toDouble(), std::sqrt(3.0),
+                    1e-6);
     }
 }
 
