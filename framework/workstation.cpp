@@ -41,6 +41,11 @@ QString tekst(const db::Query& q, const QString& kolumna) {
 // ---------------------------------------------------------------------------------------------
 // TStrukt
 
+const DaneAdresowe& DaneStrukt::DajAdresowe() const {
+    static const DaneAdresowe Puste;
+    return Adresowe ? *Adresowe : Puste;
+}
+
 TStrukt::TStrukt() = default;
 TStrukt::~TStrukt() = default;
 

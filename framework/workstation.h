@@ -32,6 +32,13 @@ class TStanowisko;
 QDate DataOdniesienia();
 
 // The values of one OStrukt row.
+// The address and register data of an element; workstations usually have none.
+struct DaneAdresowe {
+    QString Gmina, Miejscow, Adres, KodPocz, Telefon, Fax, Nip, NrPIS, NrRegon, KodEKD, BranzaKGN;
+    QString Email;
+    QString PlikLogo;
+};
+
 struct DaneStrukt {
     int Id = -1;
     int IdRodzStrukt = 0;
@@ -41,12 +48,13 @@ struct DaneStrukt {
     QString Nazwa;
     QString SkrotNazwa;
     QString Kod;
-    QString Gmina, Miejscow, Adres, KodPocz, Telefon, Fax, Nip, NrPIS, NrRegon, KodEKD, BranzaKGN;
     int Usuniety = 0;
     core::TDateTime DataUtw = 0;
     core::TDateTime DataUsun = 0;
-    QString Email;
-    QString PlikLogo;
+    // Held apart and only when any is given: a tree holds tens of thousands of elements.
+    std::shared_ptr<const DaneAdresowe> Adresowe;
+    // The address data; all empty when the element has none.
+    const DaneAdresowe& DajAdresowe() const;
 };
 
 class TStrukt : public DaneStrukt {

@@ -21,6 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::registry {
 
+using framework::DaneAdresowe;
+
 namespace {
 
 // The tree view's property that holds the elements its nodes point to.
@@ -34,26 +36,25 @@ void ustawStrukt(QTreeWidgetItem* Wezel, TStrukt* S) {
     Wezel->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(S)));
 }
 
-// Sorts the children of every node (and the top level) by their text, as the tree views do.
-void sortujPoTekscie(QTreeWidget& Drzewo) {
-    auto sortuj = [](const QList<QTreeWidgetItem*>& items) {
-        QStringList teksty;
-        teksty.reserve(items.size());
-        for (QTreeWidgetItem* i : items) teksty << i->text(0);
-        QList<QTreeWidgetItem*> wynik;
-        wynik.reserve(items.size());
-        for (int i : kolejnoscWgTekstu(teksty)) wynik << items.at(i);
-        return wynik;
-    };
-    std::vector<QTreeWidgetItem*> doSortowania;
-    QList<QTreeWidgetItem*> top;
-    while (Drzewo.topLevelItemCount() > 0) top << Drzewo.takeTopLevelItem(0);
-    Drzewo.addTopLevelItems(sortuj(top));
-    for (int i = 0; i < Drzewo.topLevelItemCount(); ++i) doSortowania.push_back(Drzewo.topLevelItem(i));
+// Orders nodes by their text, as the tree views do.
+QList<QTreeWidgetItem*> wgTekstu(const QList<QTreeWidgetItem*>& items) {
+    QStringList teksty;
+    teksty.reserve(items.size());
+    for (QTreeWidgetItem* i : items) teksty << i->text(0);
+    QList<QTreeWidgetItem*> wynik;
+    wynik.reserve(items.size());
+    for (int i : kolejnoscWgTekstu(teksty)) wynik << items.at(i);
+    return wynik;
+}
+
+// Sorts the children of every node under the given (detached) top-level nodes by their text.
+// Done before the nodes join the view, so no view hears of the moves.
+void sortujPoTekscie(const QList<QTreeWidgetItem*>& Gora) {
+    std::vector<QTreeWidgetItem*> doSortowania(Gora.begin(), Gora.end());
     while (!doSortowania.empty()) {
         QTreeWidgetItem* w = doSortowania.back();
         doSortowania.pop_back();
-        if (w->childCount() > 1) w->addChildren(sortuj(w->takeChildren()));
+        if (w->childCount() > 1) w->addChildren(wgTekstu(w->takeChildren()));
         for (int i = 0; i < w->childCount(); ++i) doSortowania.push_back(w->child(i));
     }
 }
@@ -204,22 +205,28 @@ void CzytajElement(const db::Query& q, TStrukt& S) {
     S.SkrotNazwa = tekst(kSkrotNazwa);
     S.Kod = tekst(kKod);
     S.Nazwa = tekst(kNazwa);
-    S.Gmina = tekst(kGmina);
-    S.Miejscow = tekst(kMiejscow);
-    S.Adres = tekst(kAdres);
-    S.KodPocz = tekst(kKodPocz);
-    S.Telefon = tekst(kTelefon);
-    S.Fax = tekst(kFax);
-    S.Nip = tekst(kNip);
-    S.NrRegon = tekst(kNrRegon);
-    S.KodEKD = tekst(kKodEKD);
-    S.NrPIS = tekst(kNrPIS);
-    S.BranzaKGN = tekst(kBranzaKGN);
     S.Usuniety = q.value(kUsuniety).toInt();
     S.DataUtw = data(q.value(kDataUtw));
     S.DataUsun = data(q.value(kDataUsun));
-    S.Email = tekst(kEmail);
-    S.PlikLogo = tekst(kPlikLogo);
+    DaneAdresowe A;
+    A.Gmina = tekst(kGmina);
+    A.Miejscow = tekst(kMiejscow);
+    A.Adres = tekst(kAdres);
+    A.KodPocz = tekst(kKodPocz);
+    A.Telefon = tekst(kTelefon);
+    A.Fax = tekst(kFax);
+    A.Nip = tekst(kNip);
+    A.NrRegon = tekst(kNrRegon);
+    A.KodEKD = tekst(kKodEKD);
+    A.NrPIS = tekst(kNrPIS);
+    A.BranzaKGN = tekst(kBranzaKGN);
+    A.Email = tekst(kEmail);
+    A.PlikLogo = tekst(kPlikLogo);
+    const bool Puste = A.Gmina.isEmpty() && A.Miejscow.isEmpty() && A.Adres.isEmpty() && A.KodPocz.isEmpty() &&
+                       A.Telefon.isEmpty() && A.Fax.isEmpty() && A.Nip.isEmpty() && A.NrRegon.isEmpty() &&
+                       A.KodEKD.isEmpty() && A.NrPIS.isEmpty() && A.BranzaKGN.isEmpty() && A.Email.isEmpty() &&
+                       A.PlikLogo.isEmpty();
+    if (!Puste) S.Adresowe = std::make_shared<const DaneAdresowe>(std::move(A));
 }
 
 // The progress bar moves every this many rows.
@@ -268,6 +275,16 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
         QTreeWidgetItem* Rodzic;
     };
     std::vector<Nowy> Poziom;
+    // The nodes are built apart from the view and join it sorted, at once: a view told of every
+    // node and move on its own spends longer on it than the build itself.
+    QList<QTreeWidgetItem*> Gora;
+    struct DolaczGore { // a build that fails half-way still shows what it read
+        QList<QTreeWidgetItem*>& g;
+        QTreeWidget& d;
+        ~DolaczGore() {
+            if (!g.isEmpty()) d.addTopLevelItems(g);
+        }
+    } dolaczGore{Gora, Drzewo};
     db::Query q(Tr, ZapytaniePoziomu(P.OcenaRyzKol));
     for (int NrPoz = 0;; ++NrPoz) {
         q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, NrPoz).exec();
@@ -297,14 +314,16 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
             if (N.Rodzic)
                 N.Rodzic->addChild(Wezel);
             else
-                Drzewo.addTopLevelItem(Wezel);
+                Gora.append(Wezel);
             WezlyDrzewa().Dodaj(N.S->Id, Wezel);
             if (Identyfikatory) Identyfikatory->append(QString::number(N.S->Id));
         }
     }
     Tr.commit();
     if (Postep) Postep->pb->setValue(Krok);
-    sortujPoTekscie(Drzewo);
+    sortujPoTekscie(Gora);
+    Drzewo.addTopLevelItems(wgTekstu(Gora));
+    Gora.clear();
 }
 
 void KopiujDrzewo(const QTreeWidget& Zrodlo, QTreeWidget& Cel) {

@@ -144,6 +144,24 @@ TEST_F(StructureTree, ShowsWhatExistsOnTheDateAndWhatTheUserMaySee) {
     EXPECT_EQ(WezlyDrzewa().count(), 0) << "the node list is emptied after the build";
 }
 
+TEST_F(StructureTree, AddressDataComeWithTheElementsThatHaveThem) {
+    exec(
+        u"UPDATE OStrukt SET Gmina = 'Gliwice', NrRegon = '123456785', Email = 'biuro@zaklad.pl' WHERE Id = 100"_s);
+    exec(u"UPDATE OStrukt SET Telefon = '32 111 22 33' WHERE Id = 15"_s);
+    build();
+    const auto* zaklad = StruktWezla(ZnajdzWezel(tree, 100));
+    ASSERT_TRUE(zaklad->Adresowe);
+    EXPECT_EQ(zaklad->DajAdresowe().Gmina, u"Gliwice"_s);
+    EXPECT_EQ(zaklad->DajAdresowe().NrRegon, u"123456785"_s);
+    EXPECT_EQ(zaklad->DajAdresowe().Email, u"biuro@zaklad.pl"_s);
+    EXPECT_TRUE(zaklad->DajAdresowe().Telefon.isEmpty());
+    const auto* frezer = StruktWezla(ZnajdzWezel(tree, 15));
+    EXPECT_EQ(frezer->DajAdresowe().Telefon, u"32 111 22 33"_s);
+    const auto* tokarz = StruktWezla(ZnajdzWezel(tree, 12));
+    EXPECT_FALSE(tokarz->Adresowe) << "a workstation without address data holds none";
+    EXPECT_TRUE(tokarz->DajAdresowe().Gmina.isEmpty());
+}
+
 TEST_F(StructureTree, ImagesFollowTheHighestGradeOfTheLatestSession) {
     build();
     EXPECT_EQ(image(12), 5) << "final grades 10 and 30";
