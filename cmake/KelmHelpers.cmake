@@ -107,10 +107,13 @@ function(kelm_add_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
 
-# kelm_add_test(<target> SOURCES ... [DEPENDS ...])
-# A GoogleTest executable with the shared test main; each test case becomes a ctest test.
+# kelm_add_test(<target> [PER_CASE] SOURCES ... [DEPENDS ...])
+# A GoogleTest executable with the shared test main. It runs as one ctest test: all its cases in
+# one process, so the embedded database engine starts (and probes for its libraries) once per
+# executable instead of once per case. PER_CASE makes every test case a ctest test of its own,
+# for executables whose cases need a fresh process each.
 function(kelm_add_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "PER_CASE" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   kelm_moc_when_needed(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
@@ -118,8 +121,13 @@ function(kelm_add_test target)
   target_compile_options(${target} PRIVATE ${KELM_WARNINGS} ${KELM_TEST_OPTIMIZATION})
   target_precompile_headers(${target} REUSE_FROM kelm_pch_test)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELM_SOURCE_DIR=${CMAKE_SOURCE_DIR};KELM_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  set(env "QT_QPA_PLATFORM=offscreen;KELM_SOURCE_DIR=${CMAKE_SOURCE_DIR};KELM_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(ARG_PER_CASE)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+  else()
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}")
+  endif()
 endfunction()
 
 # kelm_add_test_program(<target> SOURCES ... [DEPENDS ...])
