@@ -21,12 +21,12 @@ namespace kelm::chemical {
 
 namespace {
 
-// The workstation's HCAs factor of the kind; nullptr when it has none.
-THCAsSpecCzynnik* czynnikHCAs(framework::TStanowisko::ListaCzynnikow& Lista,
-                              const framework::TGenCzynnik* Rodzaj) {
+// The workstation's HCAs factor of the kind (a plain object for a row stored without numbers);
+// nullptr when it has none.
+framework::TGenSpecCzynnik* czynnikHCAs(framework::TStanowisko::ListaCzynnikow& Lista,
+                                        const framework::TGenCzynnik* Rodzaj) {
     for (const auto& e : Lista)
-        if (e.Object->ID == kIdCzynnikaHCAs && e.Object->Czynnik == Rodzaj)
-            return dynamic_cast<THCAsSpecCzynnik*>(e.Object.get());
+        if (e.Object->ID == kIdCzynnikaHCAs && e.Object->Czynnik == Rodzaj) return e.Object.get();
     return nullptr;
 }
 
@@ -50,9 +50,9 @@ bool TCzynnikChemHCAs::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     framework::TStanowisko* St =
         p.Sesja && p.Sesja->Stanowisko ? p.Sesja->Stanowisko : core::programState().BiezStanowisko;
     if (St && Kopia)
-        if (const THCAsSpecCzynnik* c = czynnikHCAs(St->DajCzynniki(), this);
-            c && c->NumZwrotR != Kopia->NumZwrotR)
-            Kopia->NumZwrotR = c->NumZwrotR;
+        if (const framework::TGenSpecCzynnik* c = czynnikHCAs(St->DajCzynniki(), this);
+            c && NumeryHCAs(c) != Kopia->NumZwrotR)
+            Kopia->NumZwrotR = NumeryHCAs(c);
     if (Kopia) p.NumZwrotR = Kopia->NumZwrotR;
     return true;
 }
@@ -100,8 +100,7 @@ void TCzynnikChemHCAs::IniPolaFormCzynnNaStan(framework::TStanowisko* St) {
 
 bool TCzynnikChemHCAs::UzupCzynnNaStan(framework::TStanowisko* St, QObject* Kontrolka) {
     PowiazCheckBox(Kontrolka);
-    const THCAsSpecCzynnik* c = St ? czynnikHCAs(St->DajCzynniki(), this) : nullptr;
-    NumZwrotRHCAs = c ? c->NumZwrotR : QString();
+    NumZwrotRHCAs = St ? NumeryHCAs(czynnikHCAs(St->DajCzynniki(), this)) : QString();
     QString Kategoria;
     bool Ok = false;
     const QDate DataStanu = core::programState().DataStanu;
@@ -129,9 +128,15 @@ void TCzynnikChemHCAs::UaktListeCzynnNaStan(framework::TStanowisko* St) {
             St->UsunCzynnik(i);
             continue;
         }
-        if (c->ID == kIdCzynnikaHCAs) {
-            Jest = true;
-            if (auto* h = dynamic_cast<THCAsSpecCzynnik*>(c)) h->NumZwrotR = NumZwrotRHCAs;
+        if (c->ID != kIdCzynnikaHCAs) continue;
+        Jest = true;
+        if (auto* h = dynamic_cast<THCAsSpecCzynnik*>(c)) {
+            h->NumZwrotR = NumZwrotRHCAs;
+        } else {
+            // A factor stored without numbers takes them in an object of its own class.
+            const QString Klucz = Lista.key(i);
+            const auto Stary = Lista.take(i);
+            Lista.append(Klucz, std::make_unique<THCAsSpecCzynnik>(*Stary, NumZwrotRHCAs, St));
         }
     }
     if (!Zaznaczony || Jest) return;

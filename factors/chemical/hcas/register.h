@@ -8,8 +8,9 @@ class FamilyRegistry;
 
 namespace kelm::chemical {
 
-// The kind (type 22), its entry panel TfrmHCAs and the factor hub's dialog TfrmListaHCAs. The
-// phrase pickers it opens are the chemical family's (registerChemical).
+// The kind (type 22), its entry panel TfrmHCAs, the factor hub's dialog TfrmListaHCAs, and the
+// checklist card (editor, question tree, tables, printout). The phrase pickers it opens are the
+// chemical family's (registerChemical).
 void registerHCAs(framework::FamilyRegistry& Registry);
 
 } // namespace kelm::chemical

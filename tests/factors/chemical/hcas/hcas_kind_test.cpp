@@ -193,6 +193,29 @@ TEST_F(HCAsKind, ReopeningShowsTheChosenStatementsAndUntickingRemovesTheRowsOnSa
     }
 }
 
+TEST_F(HCAsKind, AFactorStoredWithoutNumbersTakesThemInItsOwnRow) {
+    kelm::test::PrompterGuard prompts;
+    czynnik(98); // an OCzStan row without extra data
+    whenModalShown(u"frmListaHCAs"_s, [&](QWidget* d) {
+        auto* box = child<QCheckBox>(d, u"cbHCAs"_s);
+        EXPECT_TRUE(box->isChecked());
+        box->click();
+        whenModalShown(u"frmChemZwrotyH"_s, [&](QWidget* w) {
+            EXPECT_TRUE(wybrane(w).isEmpty());
+            wybierz(w, u"H225"_s, u"bOK"_s);
+        });
+        box->click();
+        child<QPushButton>(d, u"bOk"_s)->click();
+    });
+    ASSERT_TRUE(TfrmListaHCAs::Forma().WykonajForm(&st()));
+    ASSERT_NE(czynnik98(), nullptr);
+    EXPECT_EQ(czynnik98()->NumZwrotR, u"H225#"_s);
+    EXPECT_EQ(st().DajCzynniki().count(), 1);
+    zapiszCzynniki();
+    EXPECT_EQ(ohcas(), u"H225#/1"_s);
+    EXPECT_EQ(wierszyOCzStan98(), 1);
+}
+
 TEST_F(HCAsKind, TheReadOnlyRightDisablesTheBox) {
     kelm::test::PrompterGuard prompts;
     kelm::core::TPrawaDostepu::Wartosci w;
