@@ -13,6 +13,7 @@
 #include "factors/chemical/hcas/list_dialog.h"
 #include "factors/chemical/hcas/panels/hcas_panel.h"
 #include "framework/factor_manager.h"
+#include "framework/factor_selection.h"
 #include "framework/measurement_session_window.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
@@ -138,6 +139,30 @@ TEST_F(HCAsKind, ThePickerFollowsTheReferenceDateAndCancelLeavesTheBoxClear) {
         zapiszCzynniki();
         EXPECT_EQ(ohcas(), QString::fromUtf16(p.numery) + u"/1"_s);
     }
+}
+
+TEST_F(HCAsKind, TheFactorHubsButtonPutsTheFactorOnTheWorkstation) {
+    kelm::test::PrompterGuard prompts;
+    bool przyciskWidoczny = false;
+    QStringList naLiscie;
+    whenModalShown(u"frmCzynnikiNaStanowisku"_s, [&](QWidget* hub) {
+        auto* b = child<QPushButton>(hub, u"bHCAs"_s);
+        przyciskWidoczny = !b->isHidden();
+        whenModalShown(u"frmListaHCAs"_s, [&](QWidget* d) {
+            whenModalShown(u"frmChemZwrotyH"_s, [](QWidget* w) { wybierz(w, u"H225"_s, u"bOK"_s); });
+            child<QCheckBox>(d, u"cbHCAs"_s)->click();
+            child<QPushButton>(d, u"bOk"_s)->click();
+        });
+        b->click();
+        auto* lista = child<QListWidget>(hub, u"lbWprowadzoneCzynniki"_s);
+        for (int i = 0; i < lista->count(); ++i)
+            naLiscie << lista->item(i)->text();
+        child<QPushButton>(hub, u"bOk"_s)->click();
+    });
+    EXPECT_TRUE(frmCzynnikiNaStanowisku().WykonajForm(&st()));
+    EXPECT_TRUE(przyciskWidoczny);
+    EXPECT_EQ(naLiscie, QStringList{u"Zagrożenie wybuchem i pożarem przez czynniki chemiczne"_s});
+    EXPECT_EQ(ohcas(), u"H225#/1"_s) << "stored when the hub closes with Ok";
 }
 
 TEST_F(HCAsKind, ReopeningShowsTheChosenStatementsAndUntickingRemovesTheRowsOnSave) {
