@@ -1,6 +1,7 @@
 #include "cards/card_print_dialog.h"
 
 #include "cards/risk_card.h"
+#include "cards/safety_card.h"
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/data_mod.h"
@@ -51,11 +52,6 @@ constexpr ui::TColor kKolorWylaczony = 15987699; // RGB(243,243,243)
 constexpr int kMaksPrzecinkow = 400;
 const QString kDomyslneDokZwiazane =
     u"- Karta bezpieczeństwa i ochrony zdrowia\r- Karty pomiarów czynników szkodliwych dla zdrowia"_s;
-
-TfrmKartBezpDruk::DrukKartyBezp& drukKartyBezp() {
-    static TfrmKartBezpDruk::DrukKartyBezp d;
-    return d;
-}
 
 QCheckBox* pole(QWidget* rodzic, const QString& nazwa, const QString& tekst, bool zaznaczone = false) {
     auto* c = new QCheckBox(tekst, rodzic);
@@ -279,17 +275,13 @@ QWidget* TfrmKartBezpDruk::stronaKartyBezp() {
     stopka->addRow(u"Treść stopki: "_s, eStopkaKartaBezp);
     l->addLayout(stopka);
     auto* przyciski = new QHBoxLayout;
-    bDrukuj = core::przycisk(strona, u"bDrukuj"_s, u"&Drukuj"_s, this, [this] {
-        if (drukKartyBezp()) drukKartyBezp()(Dane, *this, false);
-    });
-    bPodglad = core::przycisk(strona, u"bPodglad"_s, u"&Podgląd"_s, this, [this] {
-        if (drukKartyBezp()) drukKartyBezp()(Dane, *this, true);
-    });
+    bDrukuj = core::przycisk(strona, u"bDrukuj"_s, u"&Drukuj"_s, this, [this] { DrukujKarteBezp(false); });
+    bPodglad = core::przycisk(strona, u"bPodglad"_s, u"&Podgląd"_s, this, [this] { DrukujKarteBezp(true); });
     przyciski->addStretch(1);
     przyciski->addWidget(bDrukuj);
     przyciski->addWidget(bPodglad);
     l->addLayout(przyciski);
-    // The attachments report is not part of the program yet; the safety card once installed.
+    // The attachments report is not part of the program yet.
     for (QWidget* b : {bDrukZal, bPodglZal})
         b->setEnabled(false);
     return strona;
@@ -758,13 +750,7 @@ void TfrmKartBezpDruk::DrukujKarteOceny(bool Podglad) {
     const UstawieniaKartyRyzyka u = UstawieniaKarty();
     TfrmQrpKartRyz* karta = KartaRyzyka();
     karta->Przygotuj(Dane, u, this);
-    if (Podglad) {
-        output::ParametryPodgladu p{u"KartRyz"_s, Sesja ? Sesja->ID : 0, true, &karta->qrKartRyz};
-        output::parametryPodgladu() = p;
-        output::PokazPodglad(karta->qrKartRyz, p, PodgladModalny);
-    } else {
-        report::printReport(karta->qrKartRyz, this);
-    }
+    pokazRaport(karta->qrKartRyz, u"KartRyz"_s, true, Podglad);
     pgKartaOceny->setFocus();
 }
 
@@ -818,21 +804,67 @@ void TfrmKartBezpDruk::WykonajForm(framework::TStanowisko* St, framework::TSesja
 }
 
 bool TfrmKartBezpDruk::DrukujKarteSesji(framework::TSesjaPom* S) {
-    if (!drukKartyBezp() || !S) return false;
+    if (!S) return false;
     Sesja = S;
     Stanowisko = S->Stanowisko;
     Dane.Sesja = S;
     Dane.Stanowisko = S->Stanowisko;
-    drukKartyBezp()(Dane, *this, false);
+    DrukujKarteBezp(false);
     return true;
 }
 
-void TfrmKartBezpDruk::SetDrukKartyBezp(DrukKartyBezp Druk) {
-    drukKartyBezp() = std::move(Druk);
+void TfrmKartBezpDruk::pokazRaport(report::Report& Raport, const QString& Nazwa, bool Pozioma, bool Podglad) {
+    if (Podglad) {
+        output::ParametryPodgladu p{Nazwa, Sesja ? Sesja->ID : 0, Pozioma, &Raport};
+        output::parametryPodgladu() = p;
+        output::PokazPodglad(Raport, p, PodgladModalny);
+    } else {
+        report::printReport(Raport, this);
+    }
 }
 
-bool TfrmKartBezpDruk::MaDrukKartyBezp() {
-    return bool(drukKartyBezp());
+TfrmQRepKartBezp* TfrmKartBezpDruk::KartaBezp() {
+    if (!m_kartaBezp) m_kartaBezp = std::make_unique<TfrmQRepKartBezp>();
+    return m_kartaBezp.get();
+}
+
+UstawieniaKartyBezp TfrmKartBezpDruk::UstawieniaKartyBezpieczenstwa() const {
+    UstawieniaKartyBezp u;
+    u.CzI = cbCzI->isChecked();
+    u.CzII = cbCzII->isChecked();
+    u.CzIII = cbCzIII->isChecked();
+    u.CzIV = cbCzIV->isChecked();
+    u.NumRzym = cbNumRzym->isChecked();
+    u.Stanow = cbStanow->isChecked();
+    u.Stopka = eStopkaKartaBezp->text();
+    u.NazwaSesji = Sesja ? Sesja->Nazwa : QString();
+    if (Stanowisko) {
+        u.NumerRej = Stanowisko->NumerRej;
+        u.Lokalizacja = Stanowisko->Lokalizacja;
+        u.Opis = Stanowisko->Opis;
+        u.IdElementu = Stanowisko->Id;
+    }
+    u.DataWydruku =
+        core::programState().DataWydruku.isValid() ? core::programState().DataWydruku : QDate::currentDate();
+    return u;
+}
+
+void TfrmKartBezpDruk::DrukujKarteBezp(bool Podglad) {
+    opcjeDoDanych();
+    Dane.ZbierzDaneStanowiska(kKartaBezp);
+    Dane.UstawWierszeKarty(kKartaBezp);
+    Dane.LicznikPom = 0;
+    Dane.WypelnijListePodpisow();
+    UstawieniaKartyBezp u = UstawieniaKartyBezpieczenstwa();
+    if (Sesja) {
+        db::Transaction tr(core::DajBazeDanych(), db::Transaction::Snapshot);
+        u.Profilaktyka = &Sesja->DajProfilaktyke(tr);
+        tr.commit();
+    }
+    TfrmQRepKartBezp* karta = KartaBezp();
+    karta->Przygotuj(Dane, u);
+    pokazRaport(karta->qrKartBezp, u"KartBezp"_s, false, Podglad);
+    pgPelnaKartBezp->setFocus();
 }
 
 TfrmKartBezpDruk* frmKartBezpDruk() {
@@ -845,6 +877,9 @@ void registerKartBezpDruk() {
     core::windowRegistry().add(u"TfrmKartBezpDruk"_s, [] { return new TfrmKartBezpDruk(); });
     registry::UstawPolecenieKarty([](framework::TStanowisko* St, framework::TSesjaPom* S) {
         if (TfrmKartBezpDruk* d = frmKartBezpDruk()) d->WykonajForm(St, S);
+    });
+    registry::UstawPolecenieDrukuSesji([](framework::TSesjaPom* S) {
+        if (TfrmKartBezpDruk* d = frmKartBezpDruk()) d->DrukujKarteSesji(S);
     });
 }
 

@@ -27,6 +27,9 @@ class QTabWidget;
 namespace kelm::core {
 class TBitBtnWithColor;
 }
+namespace kelm::report {
+class Report;
+}
 namespace kelm::framework {
 class TSesjaPom;
 class TStanowisko;
@@ -35,7 +38,9 @@ class TStanowisko;
 namespace kelm::cards {
 
 class TfrmQrpKartRyz;
+class TfrmQRepKartBezp;
 struct UstawieniaKartyRyzyka;
+struct UstawieniaKartyBezp;
 
 class TfrmKartBezpDruk : public QDialog {
     Q_OBJECT
@@ -55,13 +60,11 @@ public:
     void WykonajForm(framework::TStanowisko* Stanowisko, framework::TSesjaPom* Sesja);
     // Prepares the dialog for the workstation and session as showing does (tests call it alone).
     void Pokaz(framework::TStanowisko* Stanowisko, framework::TSesjaPom* Sesja);
-    // Prints the session's safety and health card without showing the dialog, through the card
-    // installed for it (SetDrukKartyBezp); false when there is none.
+    // Prints the session's safety and health card without showing the dialog, with the dialog's
+    // options as they stand; false without a session.
     bool DrukujKarteSesji(framework::TSesjaPom* Sesja);
-    // The safety and health card's printing, installed by that card: it gets the gathered data.
-    using DrukKartyBezp = std::function<void(TDaneKarty& Dane, TfrmKartBezpDruk& Dialog, bool Podglad)>;
-    static void SetDrukKartyBezp(DrukKartyBezp Druk);
-    static bool MaDrukKartyBezp();
+    // The safety and health card's print (Podglad false) or preview.
+    void DrukujKarteBezp(bool Podglad);
 
     // Refills the employee list for a structure element (the workstation itself, or an element
     // whose workstations are all taken).
@@ -93,6 +96,9 @@ public:
     TfrmQrpKartRyz* KartaRyzyka();
     // The settings the risk card prints with, from the controls.
     UstawieniaKartyRyzyka UstawieniaKarty() const;
+    // The safety and health card, made on first use, and its settings from the controls.
+    TfrmQRepKartBezp* KartaBezp();
+    UstawieniaKartyBezp UstawieniaKartyBezpieczenstwa() const;
 
     // Components.
     QTabWidget *pgPelnaKartBezp = nullptr, *pgKartaOceny = nullptr, *pcKrtOcStanow = nullptr;
@@ -146,7 +152,9 @@ private:
     void pokazTeksty();
     void opcjeDoDanych();
     void bZamknijClick();
+    void pokazRaport(report::Report& Raport, const QString& Nazwa, bool Pozioma, bool Podglad);
     std::unique_ptr<TfrmQrpKartRyz> m_karta;
+    std::unique_ptr<TfrmQRepKartBezp> m_kartaBezp;
 };
 
 // Registers the dialog as a start-up window and installs it as the main window's "Karta "

@@ -1,6 +1,7 @@
 #include "cards/risk_card.h"
 
 #include "cards/card_data.h"
+#include "cards/report_parts.h"
 #include "core/data_mod.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -19,6 +20,7 @@ namespace kelm::cards {
 
 namespace {
 
+using namespace druk;
 using report::Band;
 using report::Label;
 using report::Memo;
@@ -31,29 +33,6 @@ constexpr double kKolW[] = {30, 250, 90, 150, 340, 187};
 // The four boxes of the header: left edges and widths.
 constexpr double kNagX[] = {0, 150, 350, 797};
 constexpr double kNagW[] = {150, 200, 447, 250};
-
-Label* etykieta(Band* b, const QString& nazwa, double x, double y, double w, const QString& tekst = {},
-                double h = 14) {
-    return b->addLabel(nazwa, x, y, w, h, tekst);
-}
-
-Memo* memo(Band* b, const QString& nazwa, double x, double y, double w, double h = 14) {
-    Memo* m = b->addMemo(nazwa, x, y, w, h);
-    m->setWordWrap(true);
-    return m;
-}
-
-report::Shape* ramka(Band* b, const QString& nazwa, double x, double y, double w, double h) {
-    return b->addShape(nazwa, report::Shape::Kind::Rectangle, x, y, w, h);
-}
-
-int linie(const Memo* m) {
-    return std::max(1, report::lineCount(m->text(), m->font(), m->width()));
-}
-
-QString zCrLf(const QString& t) {
-    return report::splitLines(t).join(u"\r\n"_s);
-}
 
 } // namespace
 
@@ -98,12 +77,7 @@ QColor KolorOceny(int Kod) {
 }
 
 TfrmQrpKartRyz::TfrmQrpKartRyz() {
-    qrKartRyz.setPageSize(report::PageSize::A4);
-    qrKartRyz.setOrientation(report::Orientation::Landscape);
-    qrKartRyz.setMargins(10, 10, 10, 10);
-    qrKartRyz.setFont(QFont(u"Arial"_s, 8));
-    qrKartRyz.setPrintFirstPageHeader(true);
-    qrKartRyz.setPrintLastPageFooter(true);
+    druk::ustawRaport(qrKartRyz, report::Orientation::Landscape);
     utworzPasma();
 }
 

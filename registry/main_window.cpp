@@ -80,6 +80,11 @@ PolecenieKarty& polecenieKarty() {
     return p;
 }
 
+PolecenieDrukuSesji& polecenieDrukuSesji() {
+    static PolecenieDrukuSesji p;
+    return p;
+}
+
 // The popup items that run a button's command follow that button.
 const QList<QPair<QString, QString>>& pozycjeMenuPrzyciskow() {
     static const QList<QPair<QString, QString>> l{
@@ -349,6 +354,12 @@ void TfrmStanowiska::FormCreate() {
     connect(miAktualSes, &QAction::triggered, this, db::guard([this] { bAktualSesjeClick(); }, this));
     connect(bUsunSesje, &QPushButton::clicked, this, db::guard([this] { bUsunSesjeClick(); }, this));
     connect(miUsunSes, &QAction::triggered, this, db::guard([this] { bUsunSesjeClick(); }, this));
+    // The safety and health card of the session, printed without the dialog and without a lock.
+    connect(miDrukujSes, &QAction::triggered, this, db::guard([this] {
+        if (!polecenieDrukuSesji() || !SprawdzStanowisko() || !BiezStanowisko()) return;
+        if (framework::TSesjaPom* S = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s))
+            polecenieDrukuSesji()(S);
+    }, this));
     connect(bUsunCzynn, &QPushButton::clicked, this, db::guard([this] { bUsunCzynnClick(); }, this));
     connect(bHelp, &QPushButton::clicked, this, db::guard([this] { bHelpClick(); }, this));
     connect(bDodOper, &QPushButton::clicked, this, db::guard([this] { bDodOperClick(); }, this));
@@ -422,7 +433,8 @@ void TfrmStanowiska::UstawPrzyciski() {
     for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));
     for (const auto& [pozycja, przycisk] : pozycjeMenuPrzyciskow())
         if (auto* a = findChild<QAction*>(pozycja))
-            a->setEnabled(dostepne.contains(pozycja) && !m_wylaczonePrawami.contains(przycisk) &&
+            a->setEnabled((dostepne.contains(pozycja) || (pozycja == u"miDrukujSes"_s && polecenieDrukuSesji())) &&
+                          !m_wylaczonePrawami.contains(przycisk) &&
                           !m_wylaczonePrawami.contains(pozycja));
     for (QAction* a : {ShowElemStrukt, HideElemStrukt, PokazZatr, PokazCharStan, ModyfCharStan, WydrukiShow, WydrukiHide})
         a->setEnabled(wlaczony(a->objectName()));
@@ -978,6 +990,10 @@ void TfrmStanowiska::UsunTabTemp() {
 
 void UstawPolecenieKarty(PolecenieKarty Polecenie) {
     polecenieKarty() = std::move(Polecenie);
+}
+
+void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie) {
+    polecenieDrukuSesji() = std::move(Polecenie);
 }
 
 void registerStanowiska() {

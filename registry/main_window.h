@@ -194,6 +194,10 @@ private:
 // disabled.
 using PolecenieKarty = std::function<void(framework::TStanowisko*, framework::TSesjaPom*)>;
 void UstawPolecenieKarty(PolecenieKarty Polecenie);
+// The session pop-up's "&Drukuj", installed by the workstation cards: prints the safety and
+// health card of the session (no lock: it only reads). Without one the item stays disabled.
+using PolecenieDrukuSesji = std::function<void(framework::TSesjaPom*)>;
+void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie);
 
 // Registers the main window as the first start-up window.
 void registerStanowiska();

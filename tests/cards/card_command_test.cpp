@@ -2,6 +2,7 @@
 // session while the workstation is locked, and the texts it stores are in the session afterwards.
 
 #include "cards/card_print_dialog.h"
+#include "cards/safety_card.h"
 #include "core/bit_btn_with_color.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
@@ -29,7 +30,22 @@ protected:
     }
     void TearDown() override {
         UstawPolecenieKarty({});
+        UstawPolecenieDrukuSesji({});
         kelm::test::resetDemoProgram();
+    }
+    // The main window with the card dialog, on the workstation "Tokarz" of the demo data.
+    static TfrmStanowiska* otworzOkno() {
+        kelm::core::windowRegistry().clear();
+        registerStanowiska();
+        kelm::cards::registerKartBezpDruk();
+        kelm::core::windowRegistry().createAll();
+        TfrmStanowiska* window = frmStanowiska();
+        window->show();
+        kelm::test::pumpEvents();
+        const auto found =
+            window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        if (!found.isEmpty()) window->tvStruktPrzeds->setCurrentItem(found.first());
+        return window;
     }
     static int openLocks(int id) {
         return kelm::core::DajBazeDanych()
@@ -41,18 +57,11 @@ protected:
 
 TEST_F(CardCommand, KartaOpensTheDialogOnTheSelectedSessionUnderTheLock) {
     kelm::test::PrompterGuard prompts;
-    kelm::core::windowRegistry().clear();
-    registerStanowiska();
-    kelm::cards::registerKartBezpDruk();
-    kelm::core::windowRegistry().createAll();
-    TfrmStanowiska* window = frmStanowiska();
+    TfrmStanowiska* window = otworzOkno();
     ASSERT_NE(kelm::cards::frmKartBezpDruk(), nullptr);
-    window->show();
-    kelm::test::pumpEvents();
     const auto found =
         window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
-    window->tvStruktPrzeds->setCurrentItem(found.first());
     const int idStan = StruktWezla(found.first())->Id;
     ASSERT_TRUE(window->bKartBezp->isEnabled());
 
@@ -87,6 +96,23 @@ TEST_F(CardCommand, KartaOpensTheDialogOnTheSelectedSessionUnderTheLock) {
                   .scalar(u"SELECT KtoZatw FROM OSesPom WHERE ID = :S"_s, {{u"S"_s, sesja->ID}})
                   .toString(),
               u"Kierownik wydziału"_s);
+}
+
+TEST_F(CardCommand, TheSessionsPrintItemPrintsTheSafetyCardWithoutTheDialog) {
+    kelm::test::PrompterGuard prompts;
+    TfrmStanowiska* window = otworzOkno();
+    const auto found =
+        window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    window->lbSesjePom->setCurrentRow(0);
+    ASSERT_TRUE(window->miDrukujSes->isEnabled());
+    prompts->expect(kelm::ui::PromptKind::Print, kelm::ui::Answer::Cancel);
+    window->miDrukujSes->trigger();
+    kelm::cards::TfrmKartBezpDruk* d = kelm::cards::frmKartBezpDruk();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->Sesja, window->BiezStanowisko()->DajSesje().object(0));
+    EXPECT_FALSE(d->KartaBezp()->qrKartBezp.pages().empty());
+    EXPECT_EQ(openLocks(StruktWezla(found.first())->Id), 0);
 }
 
 } // namespace

@@ -219,18 +219,4 @@ TEST_F(CardPrintDialog, TheRiskCardNeedsAnEmployeeAndThenPreviewsAndStores) {
     delete podglad;
 }
 
-TEST_F(CardPrintDialog, TheSafetyCardPrintsOnlyOnceItIsInstalled) {
-    TSesjaPom& s = nowaSesja(QDate(2024, 3, 1));
-    EXPECT_FALSE(dialog.DrukujKarteSesji(&s));
-    int wydruki = 0;
-    TfrmKartBezpDruk::SetDrukKartyBezp([&](TDaneKarty& d, TfrmKartBezpDruk&, bool podglad) {
-        EXPECT_EQ(d.Sesja, &s);
-        EXPECT_FALSE(podglad);
-        ++wydruki;
-    });
-    EXPECT_TRUE(dialog.DrukujKarteSesji(&s));
-    TfrmKartBezpDruk::SetDrukKartyBezp({});
-    EXPECT_EQ(wydruki, 1);
-}
-
 } // namespace
