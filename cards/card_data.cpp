@@ -2,6 +2,7 @@
 
 #include "core/database_connection.h"
 #include "core/delphi.h"
+#include "core/number_format.h"
 #include "core/options.h"
 #include "core/program_state.h"
 #include "factors/chemical/measurements.h"
@@ -63,6 +64,19 @@ QString klasaRodzaju(const framework::TGenPomCzynnika& P) {
     return k ? k->ClassName() : QString();
 }
 
+bool jestRiskScore(const framework::TGenPomCzynnika& P) {
+    return klasaRodzaju(P) == u"TCzynnikRiskScore"_s;
+}
+
+DajParametryRiskScore& parametryRiskScore() {
+    static DajParametryRiskScore d;
+    return d;
+}
+
+QString parametr(const WartoscRiskScore& W) {
+    return W.Opis + u"\r"_s + core::FormatujLiczbe(W.Wartosc);
+}
+
 // "Kto wykonał pomiar": the laboratory and the person, or the person alone.
 QString ktoWykonal(const framework::TGenPomCzynnika& P) {
     const QString lab = P.DajNazweLab();
@@ -70,6 +84,10 @@ QString ktoWykonal(const framework::TGenPomCzynnika& P) {
 }
 
 } // namespace
+
+void UstawParametryRiskScore(DajParametryRiskScore Daj) {
+    parametryRiskScore() = std::move(Daj);
+}
 
 int KolumnaGrupy(const QString& Grupa) {
     return int(grupy().indexOf(Grupa));
@@ -312,8 +330,7 @@ void TDaneKarty::ZbierzWierszeOceny() {
     for (framework::TGenPomCzynnika* P : Lista) {
         if (P->Mierzony != 1 && !Opcje.WszystkieCzynniki) continue;
         rCzynRapStan w;
-        w.Czynnik = P->DajNazweWyswCzynn();
-        if (Opcje.ZrodloCzynnika && !P->ZrodloZagr.isEmpty()) w.Czynnik += u"\r"_s + P->ZrodloZagr;
+        w.Czynnik = nazwaCzynnika(*P);
         if (P->DataPom != 0) {
             if (Prof) {
                 for (const framework::TZalecProfTech& z : Prof->Zalecenia)
@@ -353,6 +370,68 @@ void TDaneKarty::ZbierzWierszeOceny() {
         WierszeOceny.append(w);
     }
     LiczbaWierszy = int(WierszeOceny.size());
+}
+
+QString TDaneKarty::nazwaCzynnika(const framework::TGenPomCzynnika& P) const {
+    QString n = P.DajNazweWyswCzynn();
+    if (Opcje.ZrodloCzynnika && !P.ZrodloZagr.isEmpty()) n += u"\r"_s + P.ZrodloZagr;
+    return n;
+}
+
+void TDaneKarty::ZbierzWierszeRiskScore() {
+    WierszeRiskScore.clear();
+    LiczbaWierszy = 0;
+    db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
+    const auto Lista = pomiary(Tr);
+    Tr.commit();
+    for (const framework::TGenPomCzynnika* P : Lista) {
+        if (!jestRiskScore(*P) || (P->Mierzony != 1 && !Opcje.WszystkieCzynniki) || P->DataPom == 0) continue;
+        rRapRiskScore w;
+        w.Czynnik = nazwaCzynnika(*P);
+        if (parametryRiskScore())
+            if (const auto p = parametryRiskScore()(*P)) {
+                QString* pola[] = {&w.PPrzed, &w.EPrzed, &w.SPrzed, &w.RPrzed,
+                                   &w.PPo,    &w.EPo,    &w.SPo,    &w.RPo};
+                for (size_t i = 0; i < p->size(); ++i)
+                    *pola[i] = parametr((*p)[i]);
+            }
+        QStringList zbior, indyw;
+        for (const framework::TvoRodzOchrZb& o : P->OchrZb)
+            zbior << o.NazwaOchrZb;
+        for (const framework::TvoRodzOchrOsob& o : P->OchrOsob)
+            indyw << o.Nazwa;
+        w.SrodkiZbior = zbior.join(u'\r');
+        w.SrodkiIndyw = indyw.join(u'\r');
+        // Collective risk-reduction methods go with the collective protection, the others with the
+        // personal one.
+        for (const framework::TMetZmRyz& m : P->MetZmRyz) {
+            QString& pole = m.Rodz == 1 ? w.SrodkiZbior : w.SrodkiIndyw;
+            pole = pole.isEmpty() ? m.Nazwa : pole + u"\r"_s + m.Nazwa;
+        }
+        WierszeRiskScore.append(w);
+    }
+    LiczbaWierszy = int(WierszeRiskScore.size());
+    SkutkiRS = core::CzytajOParam(core::DajBazeDanych()).ORiskScoreSkutki;
+}
+
+void TDaneKarty::ZbierzDaneInfOgolnej(const QList<rZespol>& Zaznaczeni, const QStringList& Funkcje,
+                                      bool Wszystkie) {
+    CzynNaStan.clear();
+    std::array<int, 5> Liczniki{1, 1, 1, 1, 1};
+    db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
+    const auto Lista = pomiary(Tr);
+    Tr.commit();
+    for (const framework::TGenPomCzynnika* P : Lista) {
+        if (!jestRiskScore(*P) || (P->Mierzony != 1 && !Wszystkie) || P->DataPom == 0) continue;
+        const int k = KolumnaGrupy(P->DajGrupeCzynn());
+        if (k >= 0) dopisz(CzynNaStan, Liczniki, k, P->DajKodCzynn(), P->DajNazweWyswCzynn());
+    }
+    zakonczListe(CzynNaStan, Liczniki);
+    Zespol = UlozZespol(Zaznaczeni, Funkcje);
+    // Only the members printed are counted: a person whose function is not listed would leave an
+    // empty numbered row.
+    LiczbaZespolu = int(Zespol.size()) + 1;
+    InfoRiskScore = core::CzytajOParam(core::DajBazeDanych()).ORiskScoreInfo;
 }
 
 bool TDaneKarty::TylkoRiskScore() {

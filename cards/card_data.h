@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace kelm::db {
 class Transaction;
@@ -64,6 +65,29 @@ struct rCzynRapStan {
     int TypSubst = 0; // hazard-type bits of a chemical agent (0x8: absorbed through the skin)
 };
 
+// One row of the Risk Score risk-assessment card; each parameter is its description, CR and its
+// value.
+struct rRapRiskScore {
+    QString Czynnik;
+    QString PPrzed, EPrzed, SPrzed, RPrzed; // probability, exposure, consequences, risk predicted
+    QString PPo, EPo, SPo, RPo;             // the same after the protective measures
+    QString SrodkiZbior, SrodkiIndyw;       // collective and personal protection, one per line (CR)
+};
+
+// A parameter of the Risk Score method: the description of the value chosen and the value.
+struct WartoscRiskScore {
+    QString Opis;
+    double Wartosc = 0;
+};
+// The eight parameters of a Risk Score measurement: P, E, S and R predicted, then the same four
+// after the protective measures.
+using ParametryRiskScore = std::array<WartoscRiskScore, 8>;
+// The Risk Score parameters of a measurement, installed by the family of the own factors assessed
+// by the method (nullopt for other measurements). Without one the parameters print empty.
+using DajParametryRiskScore =
+    std::function<std::optional<ParametryRiskScore>(const framework::TGenPomCzynnika&)>;
+void UstawParametryRiskScore(DajParametryRiskScore Daj);
+
 // One member of the risk-assessment team.
 struct rZespol {
     QString Osoba, Funkcja;
@@ -107,6 +131,7 @@ public:
     TabelaZatrudnienia Zatrudnienie{};
     QList<rKartPom> KartPom;
     QList<rCzynRapStan> WierszeOceny;
+    QList<rRapRiskScore> WierszeRiskScore;
     int LiczbaWierszy = 0;
     QList<rZespol> Zespol;
     int LiczbaZespolu = 0;
@@ -114,6 +139,8 @@ public:
     bool JestCNP = false;
     bool Jest5Krok = false;
     QString InfoRiskScore;
+    // The Risk Score card shows the consequences after the measures.
+    bool SkutkiRS = false;
     QList<framework::TZatrOsob> ListaPodpisow;
     QString KlauzulaPodpisow;
     // The structure element whose code and short name the registry's card prints.
@@ -150,6 +177,13 @@ public:
     void WypelnijListePodpisow();
     // The rows of the classic risk-assessment card.
     void ZbierzWierszeOceny();
+    // The rows of the Risk Score risk-assessment card (the session's Risk Score measurements with a
+    // date, measured or all by the factor choice) and the card's variant.
+    void ZbierzWierszeRiskScore();
+    // The general-information card: the session's Risk Score factors with a date (measured, or all
+    // with Wszystkie) by group, the assessment team of the ticked persons ordered by the function
+    // list, and the option text that heads the team.
+    void ZbierzDaneInfOgolnej(const QList<rZespol>& Zaznaczeni, const QStringList& Funkcje, bool Wszystkie);
 
     // Whether every measurement of the session is assessed by the Risk Score method (also true
     // for a session without measurements).
@@ -160,6 +194,7 @@ private:
     bool nastepneKolumny(const std::function<bool(const framework::TGenPomCzynnika&)>& Bierz,
                          const std::function<void(const framework::TGenPomCzynnika&, int)>& Wypelnij);
     void ustawKolumne(int Wiersz, int Kolumna, const QString& Tekst);
+    QString nazwaCzynnika(const framework::TGenPomCzynnika& P) const;
 };
 
 } // namespace kelm::cards

@@ -1,6 +1,8 @@
 #include "cards/card_print_dialog.h"
 
+#include "cards/registry_card.h"
 #include "cards/risk_card.h"
+#include "cards/risk_score_cards.h"
 #include "cards/safety_card.h"
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
@@ -211,15 +213,14 @@ QWidget* TfrmKartBezpDruk::stronaRejestru() {
     wew->addTab(opcje, u"Opcje wydruku"_s);
     l->addWidget(wew);
     auto* przyciski = new QHBoxLayout;
-    bDrukRejKrt = core::przycisk(strona, u"bDrukRejKrt"_s, u"&Drukuj"_s);
-    bPodRejKrt = core::przycisk(strona, u"bPodRejKrt"_s, u"&Podgląd"_s);
+    bDrukRejKrt =
+        core::przycisk(strona, u"bDrukRejKrt"_s, u"&Drukuj"_s, this, [this] { DrukujRejestr(false); });
+    bPodRejKrt =
+        core::przycisk(strona, u"bPodRejKrt"_s, u"&Podgląd"_s, this, [this] { DrukujRejestr(true); });
     przyciski->addStretch(1);
     przyciski->addWidget(bDrukRejKrt);
     przyciski->addWidget(bPodRejKrt);
     l->addLayout(przyciski);
-    // The registry cards are not part of the program yet.
-    bDrukRejKrt->setEnabled(false);
-    bPodRejKrt->setEnabled(false);
     return strona;
 }
 
@@ -443,6 +444,14 @@ QWidget* TfrmKartBezpDruk::stronaInfOgolnej() {
     f->addRow(u"Rok aktualizacji:"_s, edRokAktual);
     f->addRow(u"Treść stopki: "_s, eStopkaKartaOcenyIO);
     l->addLayout(f);
+    auto* rgWyb = new QGroupBox(u" Wybór czynników "_s, strona);
+    rgWyb->setObjectName(u"rgWybCzynRiskScore"_s);
+    auto* lwyb = new QHBoxLayout(rgWyb);
+    rbMierzoneRS = radio(rgWyb, u"rbMierzoneRS"_s, u"mierzone/ocenione"_s, true);
+    rbWszystkieRS = radio(rgWyb, u"rbWszystkieRS"_s, u"wszystkie"_s);
+    lwyb->addWidget(rbMierzoneRS);
+    lwyb->addWidget(rbWszystkieRS);
+    l->addWidget(rgWyb);
     connect(edNrKartyIO, &QLineEdit::textEdited, this, [](const QString& t) { *teksty().NumKarty = t; });
     connect(edNrWydania, &QLineEdit::textEdited, this, [this](const QString& t) {
         *teksty().NrWydania = t;
@@ -454,15 +463,12 @@ QWidget* TfrmKartBezpDruk::stronaInfOgolnej() {
     });
     l->addStretch(1);
     auto* p = new QHBoxLayout;
-    bDrukIO = core::przycisk(strona, u"bDrukIO"_s, u"&Drukuj"_s);
-    bPodglIO = core::przycisk(strona, u"bPodglIO"_s, u"&Podgląd"_s);
+    bDrukIO = core::przycisk(strona, u"bDrukIO"_s, u"&Drukuj"_s, this, [this] { DrukujInfOgolna(false); });
+    bPodglIO = core::przycisk(strona, u"bPodglIO"_s, u"&Podgląd"_s, this, [this] { DrukujInfOgolna(true); });
     p->addStretch(1);
     p->addWidget(bDrukIO);
     p->addWidget(bPodglIO);
     l->addLayout(p);
-    // The Risk Score general-information card is not part of the program yet.
-    bDrukIO->setEnabled(false);
-    bPodglIO->setEnabled(false);
     return strona;
 }
 
@@ -479,9 +485,6 @@ void TfrmKartBezpDruk::cbRiskScoreClick() {
     core::ustawKolor(gbSrOgr, rs ? kKolorWylaczony : core::kKolorPaneli);
     core::ustawKolor(mDokZwiaz, rs ? kKolorWylaczony : kKolorEdycji, QPalette::Base);
     core::ustawKolor(eNumKarty, rs ? kKolorWylaczony : kKolorEdycji, QPalette::Base);
-    // The Risk Score risk card is not part of the program yet.
-    bDrukKart->setEnabled(!rs);
-    bPodglKart->setEnabled(!rs);
 }
 
 void TfrmKartBezpDruk::Pokaz(framework::TStanowisko* St, framework::TSesjaPom* S) {
@@ -745,6 +748,16 @@ void TfrmKartBezpDruk::DrukujKarteOceny(bool Podglad) {
         return;
     }
     opcjeDoDanych();
+    if (cbRiskScore->isChecked()) {
+        Dane.ZbierzWierszeRiskScore();
+        ZapiszTeksty();
+        const UstawieniaKartyRyzyka u = UstawieniaKarty();
+        TfrmQrpKartRyzRiskScore* karta = KartaRiskScore(Dane.SkutkiRS);
+        karta->Przygotuj(Dane, u, this);
+        pokazRaport(karta->qrKartRyzRiskScore, u"KartRyzRiskScore"_s, true, Podglad);
+        pgKartaOceny->setFocus();
+        return;
+    }
     Dane.ZbierzWierszeOceny();
     ZapiszTeksty();
     const UstawieniaKartyRyzyka u = UstawieniaKarty();
@@ -847,6 +860,73 @@ UstawieniaKartyBezp TfrmKartBezpDruk::UstawieniaKartyBezpieczenstwa() const {
     u.DataWydruku =
         core::programState().DataWydruku.isValid() ? core::programState().DataWydruku : QDate::currentDate();
     return u;
+}
+
+TfrmQrpKartRyzRiskScore* TfrmKartBezpDruk::KartaRiskScore(bool Skutki) {
+    std::unique_ptr<TfrmQrpKartRyzRiskScore>& k = Skutki ? m_riskScore1 : m_riskScore;
+    if (!k)
+        k = Skutki ? std::make_unique<TfrmQrpKartRyzRiskScore1>()
+                   : std::make_unique<TfrmQrpKartRyzRiskScore>();
+    return k.get();
+}
+
+TfrmQRejestrKartaRiskScore* TfrmKartBezpDruk::KartaInfOgolnej() {
+    if (!m_infOgolna) m_infOgolna = std::make_unique<TfrmQRejestrKartaRiskScore>();
+    return m_infOgolna.get();
+}
+
+void TfrmKartBezpDruk::DrukujInfOgolna(bool Podglad) {
+    ZapiszTeksty();
+    opcjeDoDanych();
+    Dane.ZbierzDaneInfOgolnej(ZespolZaznaczony, FunkcjeZespolu, rbWszystkieRS->isChecked());
+    Dane.LicznikPom = 0;
+    UstawieniaInfOgolnej u;
+    u.Rejestr = cbRejestr->isChecked();
+    u.NrKarty = edNrKartyIO->text();
+    u.NrWydania = edNrWydania->text();
+    u.RokAktual = edRokAktual->text();
+    u.Stopka = eStopkaKartaOcenyIO->text();
+    if (Stanowisko) {
+        u.Lokalizacja = Stanowisko->Lokalizacja;
+        u.Opis = Stanowisko->Opis;
+    }
+    u.IdElementu = WezelStrukt;
+    TfrmQRejestrKartaRiskScore* karta = KartaInfOgolnej();
+    karta->Przygotuj(Dane, u);
+    pokazRaport(karta->qrRejestrKarta, u"RejKartaRiskScore"_s, false, Podglad);
+    pgKartaOceny->setFocus();
+}
+
+TfrmQRejestrKarta* TfrmKartBezpDruk::KartaRejestru(bool Uklad2011) {
+    std::unique_ptr<TfrmQRejestrKarta>& k = Uklad2011 ? m_rejestr2011 : m_rejestr2005;
+    if (!k) k = Uklad2011 ? std::make_unique<TfrmQRejestrKarta2011>() : std::make_unique<TfrmQRejestrKarta>();
+    return k.get();
+}
+
+void TfrmKartBezpDruk::DrukujRejestr(bool Podglad) {
+    const int rodzaj = rbRej2005->isChecked() ? kRejestr2005 : kRejestr2011;
+    opcjeDoDanych();
+    Dane.ZbierzDaneStanowiska(rodzaj);
+    Dane.UstawWierszeKarty(rodzaj);
+    Dane.LicznikPom = 0;
+    UstawieniaRejestru u;
+    u.Rejestr = cbRejestr->isChecked();
+    u.KartaBadan = cbKartaBadan->isChecked();
+    u.PomChem = cbPomChem->isChecked();
+    u.PomPyl = cbPomPyl->isChecked();
+    u.PomFiz = cbPomFiz->isChecked();
+    u.Stopka = eStopkaRejestrKarta->text();
+    const UstawieniaKartyBezp b = UstawieniaKartyBezpieczenstwa();
+    u.NazwaSesji = b.NazwaSesji;
+    u.NumerRej = b.NumerRej;
+    u.Lokalizacja = b.Lokalizacja;
+    u.Opis = b.Opis;
+    u.IdElementu = b.IdElementu;
+    u.DataWydruku = b.DataWydruku;
+    TfrmQRejestrKarta* karta = KartaRejestru(rodzaj == kRejestr2011);
+    karta->Przygotuj(Dane, u);
+    pokazRaport(karta->qrRejestrKarta, u"RejKarta"_s, false, Podglad);
+    pgPelnaKartBezp->setFocus();
 }
 
 void TfrmKartBezpDruk::DrukujKarteBezp(bool Podglad) {

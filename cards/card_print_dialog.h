@@ -39,6 +39,9 @@ namespace kelm::cards {
 
 class TfrmQrpKartRyz;
 class TfrmQRepKartBezp;
+class TfrmQRejestrKarta;
+class TfrmQrpKartRyzRiskScore;
+class TfrmQRejestrKartaRiskScore;
 struct UstawieniaKartyRyzyka;
 struct UstawieniaKartyBezp;
 
@@ -65,6 +68,10 @@ public:
     bool DrukujKarteSesji(framework::TSesjaPom* Sesja);
     // The safety and health card's print (Podglad false) or preview.
     void DrukujKarteBezp(bool Podglad);
+    // The registry and examination card's print or preview, in the layout chosen.
+    void DrukujRejestr(bool Podglad);
+    // The Risk Score general-information card's print or preview.
+    void DrukujInfOgolna(bool Podglad);
 
     // Refills the employee list for a structure element (the workstation itself, or an element
     // whose workstations are all taken).
@@ -99,6 +106,15 @@ public:
     // The safety and health card, made on first use, and its settings from the controls.
     TfrmQRepKartBezp* KartaBezp();
     UstawieniaKartyBezp UstawieniaKartyBezpieczenstwa() const;
+    // The registry card of a layout, made on first use.
+    TfrmQRejestrKarta* KartaRejestru(bool Uklad2011);
+    // The Risk Score card of a variant and the general-information card, made on first use.
+    TfrmQrpKartRyzRiskScore* KartaRiskScore(bool Skutki);
+    TfrmQRejestrKartaRiskScore* KartaInfOgolnej();
+    // The assessment team the general-information card lists: the ticked persons with their
+    // functions, and the function list in its order.
+    QList<rZespol> ZespolZaznaczony;
+    QStringList FunkcjeZespolu;
 
     // Components.
     QTabWidget *pgPelnaKartBezp = nullptr, *pgKartaOceny = nullptr, *pcKrtOcStanow = nullptr;
@@ -134,6 +150,7 @@ public:
     core::TBitBtnWithColor *bDrukKart = nullptr, *bPodglKart = nullptr;
     QLineEdit *edNrKartyIO = nullptr, *edNrWydania = nullptr, *edRokAktual = nullptr,
               *eStopkaKartaOcenyIO = nullptr;
+    QRadioButton *rbMierzoneRS = nullptr, *rbWszystkieRS = nullptr;
     core::TBitBtnWithColor *bDrukIO = nullptr, *bPodglIO = nullptr;
     core::TBitBtnWithColor *bOk = nullptr, *bUstawienia = nullptr, *bZamknij = nullptr;
 
@@ -155,6 +172,9 @@ private:
     void pokazRaport(report::Report& Raport, const QString& Nazwa, bool Pozioma, bool Podglad);
     std::unique_ptr<TfrmQrpKartRyz> m_karta;
     std::unique_ptr<TfrmQRepKartBezp> m_kartaBezp;
+    std::unique_ptr<TfrmQRejestrKarta> m_rejestr2005, m_rejestr2011;
+    std::unique_ptr<TfrmQrpKartRyzRiskScore> m_riskScore, m_riskScore1;
+    std::unique_ptr<TfrmQRejestrKartaRiskScore> m_infOgolna;
 };
 
 // Registers the dialog as a start-up window and installs it as the main window's "Karta "

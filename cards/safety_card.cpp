@@ -2,6 +2,7 @@
 
 #include "cards/card_data.h"
 #include "cards/card_element.h"
+#include "cards/employment_band.h"
 #include "cards/report_parts.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -35,7 +36,6 @@ constexpr double kKodW = 70;
 constexpr double kGrupaW = (kSzerPion - kKodW) / 5;
 // Part I employment: label column and four year columns.
 constexpr double kZatrLabelW = 318;
-constexpr double kZatrWTymW = 50;
 constexpr double kZatrKolW = 100;
 // Part III technical recommendations: the nine columns.
 constexpr double kTechW[] = {50, 50, 118, 90, 90, 80, 80, 60, 100};
@@ -93,6 +93,8 @@ QString OcenaZalecenia(int Kod) {
         return u" "_s;
     }
 }
+
+TfrmQRepKartBezp::~TfrmQRepKartBezp() = default;
 
 TfrmQRepKartBezp::TfrmQRepKartBezp() {
     druk::ustawRaport(qrKartBezp, report::Orientation::Portrait);
@@ -206,21 +208,9 @@ void TfrmQRepKartBezp::utworzCzescI() {
     bKodFoot = r.addSubDetailFooter(u"bKodFoot"_s, bKod, 10);
 
     // The employment table.
-    bZatr = r.addSubDetail(u"bZatr"_s, 18);
-    bZatr->setNeedData([this] { return nastepnyWierszZatrudnienia(); });
-    bZatrHead = r.addSubDetailHeader(u"bZatrHead"_s, bZatr, 22);
-    pogrubiona(bZatrHead, u"lZatrudnienie"_s, 0, 4, kSzerPion, u"Zatrudnienie"_s);
-    m_ramkiZatr.push_back(ramka(bZatr, u"shZatrLabel"_s, 0, 0, kZatrLabelW, 18));
-    m_ramkiZatr.push_back(ramka(bZatr, u"shZatrWTym"_s, 0, 0, kZatrWTymW, 18));
-    lZatrWTym = etykieta(bZatr, u"lLabel15"_s, 2, 2, kZatrWTymW - 4, u"w tym:"_s);
-    lZatrLabel = etykieta(bZatr, u"lLabel"_s, 2, 2, kZatrLabelW - 4);
-    lZatrLabel->setWordWrap(true);
-    for (int i = 0; i < 4; ++i) {
-        const double x = kZatrLabelW + i * kZatrKolW;
-        m_ramkiZatr.push_back(ramka(bZatr, u"shZatr"_s + QString::number(i + 1), x, 0, kZatrKolW, 18));
-        lZatr[i] = etykieta(bZatr, u"lZatr"_s + QString::number(i + 1), x + 2, 2, kZatrKolW - 4);
-        lZatr[i]->setAlignment(Qt::AlignHCenter);
-    }
+    Zatrudnienie = std::make_unique<PasmoZatrudnienia>(r, kZatrLabelW, kZatrKolW, 22);
+    Zatrudnienie->bZatr->setNeedData([this] { return nastepnyWierszZatrudnienia(); });
+    etykieta(Zatrudnienie->bZatrHead, u"lZatrudnienie"_s, 0, 4, kSzerPion, u"Zatrudnienie"_s)->setBold(true);
 }
 
 void TfrmQRepKartBezp::utworzCzescII() {
@@ -494,7 +484,7 @@ void TfrmQRepKartBezp::przedWydrukiem() {
     if (m_u->CzIII) lHeader->setCaption(TytulCzesci(3, m_u->NumRzym));
     bKart->setEnabled(m_u->CzII);
     if (m_u->CzII) lHeader->setCaption(TytulCzesci(2, m_u->NumRzym));
-    for (Band* b : {bStan, bKod, bZatr})
+    for (Band* b : {bStan, bKod, Zatrudnienie->bZatr})
         b->setEnabled(m_u->CzI);
     if (m_u->CzI) {
         lHeader->setCaption(TytulCzesci(1, m_u->NumRzym));
@@ -536,24 +526,19 @@ bool TfrmQRepKartBezp::nastepnyWierszZatrudnienia() {
         u"pracujących na nocnej zmianie"_s,
         u"Liczba pracujących w warunkach przekroczenia wartości dopuszczalnych"_s,
         u"Liczba pracujących w warunkach uciążliwych"_s};
-    const bool wTym = n >= 3 && n <= 5;
-    const double h = n == 6 ? 32 : 18;
-    lZatrLabel->setCaption(etykiety[n - 1]);
-    lZatrLabel->setLeft(wTym ? kZatrWTymW + 8 : 2);
-    lZatrLabel->setWidth(wTym ? kZatrLabelW - kZatrWTymW - 10 : kZatrLabelW - 4);
-    lZatrLabel->setHeight(h - 4);
-    lZatrWTym->setVisible(n == 4);
-    m_ramkiZatr[1]->setVisible(wTym);
-    for (Shape* s : m_ramkiZatr)
-        s->setHeight(h);
-    bZatr->setHeight(h);
+    PasmoZatrudnienia::Linia l;
+    l.Etykieta = etykiety[n - 1];
+    l.Podlinia = n >= 3 && n <= 5;
+    l.WTym = n == 4;
+    l.Podwojna = n == 6;
     for (int c = 0; c < 4; ++c) {
         const rZatrudnienie z = m_dane->DajZatrudnienie(c + 1);
         const int wartosci[] = {z.Rok, z.Ogolem, z.Kobiety, z.Mlodociani, z.Nocni, z.Zagrozeni, z.Uciazliwi};
-        lZatr[c]->setCaption(n == 1       ? core::FormatujLiczbeCalk(z.Rok, 1)
-                             : z.Rok == 0 ? QString()
-                                          : liczba(wartosci[n - 1]));
+        l.Wartosci[size_t(c)] = n == 1       ? core::FormatujLiczbeCalk(z.Rok, 1)
+                                : z.Rok == 0 ? QString()
+                                             : liczba(wartosci[n - 1]);
     }
+    Zatrudnienie->Ustaw(l);
     return true;
 }
 

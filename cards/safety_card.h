@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <memory>
 
 namespace kelm::framework {
 class TProfilaktyka;
@@ -21,6 +22,7 @@ class TProfilaktyka;
 namespace kelm::cards {
 
 class TDaneKarty;
+class PasmoZatrudnienia;
 
 // What the dialog and the main window give the card besides the card data.
 struct UstawieniaKartyBezp {
@@ -45,6 +47,7 @@ QString OcenaZalecenia(int Kod);
 class TfrmQRepKartBezp {
 public:
     TfrmQRepKartBezp();
+    ~TfrmQRepKartBezp();
     TfrmQRepKartBezp(const TfrmQRepKartBezp&) = delete;
     TfrmQRepKartBezp& operator=(const TfrmQRepKartBezp&) = delete;
 
@@ -55,10 +58,10 @@ public:
     report::Report qrKartBezp;
 
     report::Band *bHeader = nullptr, *bStan = nullptr, *bCharStan = nullptr, *bKodHead = nullptr,
-                 *bKod = nullptr, *bKodFoot = nullptr, *bZatrHead = nullptr, *bZatr = nullptr,
-                 *bKart = nullptr, *bKartFoot = nullptr, *bKartFootChild = nullptr,
-                 *bProfilaktykaMed = nullptr, *bProfilaktykaOrg = nullptr, *bProfTechHead = nullptr,
-                 *bProfTech = nullptr, *bPracowHead = nullptr, *bPracow = nullptr, *QRBand2 = nullptr;
+                 *bKod = nullptr, *bKodFoot = nullptr, *bKart = nullptr, *bKartFoot = nullptr,
+                 *bKartFootChild = nullptr, *bProfilaktykaMed = nullptr, *bProfilaktykaOrg = nullptr,
+                 *bProfTechHead = nullptr, *bProfTech = nullptr, *bPracowHead = nullptr, *bPracow = nullptr,
+                 *QRBand2 = nullptr;
     report::Label *lHeader = nullptr, *lSesja = nullptr, *qrlDataWydr = nullptr, *lNrRej = nullptr,
                   *lKodStanow = nullptr, *lNrRejStan = nullptr, *lDataZal = nullptr, *lRegon = nullptr,
                   *lKod = nullptr, *lNazwa = nullptr, *qrlCNP = nullptr, *qrStopka = nullptr,
@@ -68,7 +71,7 @@ public:
     report::Memo *mLokalizacja = nullptr, *mOpis = nullptr, *mTytul = nullptr, *mBadWstep = nullptr,
                  *mBadOkres = nullptr, *mPrzeciwWsk = nullptr, *mUwagi = nullptr, *mKlauzula = nullptr;
     report::Label* lKody[5] = {};
-    report::Label* lZatr[4] = {};
+    std::unique_ptr<PasmoZatrudnienia> Zatrudnienie;
     report::Memo* mKol[3] = {};
     report::Memo* mTech[5] = {};
 
@@ -95,7 +98,7 @@ private:
     int m_wierszKodow = 1, m_wierszZatr = 1, m_wierszKarty = 1, m_zalecenie = 0, m_pracownik = 0;
     bool m_daneDane = false, m_medDane = false, m_orgDane = false, m_medWydrukowane = false;
     QMap<int, QString> m_kody;
-    std::vector<report::Shape*> m_ramkiKarty, m_ramkiKodow, m_ramkiZatr, m_ramkiTech;
+    std::vector<report::Shape*> m_ramkiKarty, m_ramkiKodow, m_ramkiTech;
     std::vector<report::Label*> m_orgKod, m_orgLiczba, m_orgCzas, m_orgKoszt;
 };
 
