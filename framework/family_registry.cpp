@@ -202,6 +202,15 @@ void FamilyRegistry::cardOpening(const CardOpening& call) const {
         if (ids.holds(call.KodCzynnika)) step(call);
 }
 
+void FamilyRegistry::onCardClosed(FactorIds ids, std::function<void(const CardOpening&)> step) {
+    m_cardClosings.emplace_back(std::move(ids), std::move(step));
+}
+
+void FamilyRegistry::cardClosed(const CardOpening& call) const {
+    for (const auto& [ids, step] : m_cardClosings)
+        if (ids.holds(call.KodCzynnika)) step(call);
+}
+
 void FamilyRegistry::onSessionOpened(std::function<void()> reset) {
     m_sessionResets.push_back(std::move(reset));
 }

@@ -195,6 +195,10 @@ public:
     // errors reach the caller, which then opens no editor.
     void onCardOpening(FactorIds ids, std::function<void(const CardOpening&)> step);
     void cardOpening(const CardOpening& call) const;
+    // A step run once the editor opened from the session window has closed and the window has
+    // read the measurement back and refilled its panel.
+    void onCardClosed(FactorIds ids, std::function<void(const CardOpening&)> step);
+    void cardClosed(const CardOpening& call) const;
     const std::vector<CardEditorRoute>& cardEditors() const { return m_editors; }
     const std::vector<CardPrintoutRoute>& cardPrintouts() const { return m_printouts; }
 
@@ -272,6 +276,7 @@ private:
     std::vector<CardTablePair> m_tables;
     std::vector<std::function<void()>> m_sessionResets;
     std::vector<std::pair<FactorIds, std::function<void(const CardOpening&)>>> m_cardOpenings;
+    std::vector<std::pair<FactorIds, std::function<void(const CardOpening&)>>> m_cardClosings;
     std::map<QString, SelectionCommand> m_selectionCommands;
     std::map<QString, WindowCommand> m_windowCommands;
     std::vector<FactorRemovalHook> m_removalHooks;

@@ -1190,8 +1190,8 @@ void TfrmPomiar::bDanePomClick() {
             this);
         return;
     }
+    CardOpening Otwarcie{this, M->Id, Sesja->ID, F, V, {}};
     if (FamilyRegistry::exists()) {
-        CardOpening Otwarcie{this, M->Id, Sesja->ID, F, V, {}};
         for (const auto& P : Sesja->Pomiary())
             Otwarcie.Pomiary << CardOpening::Pomiar{P->Id, P->DajIdCzynn(), P->DajWersjeKarty()};
         if (!db::guarded([&] { FamilyRegistry::current().cardOpening(Otwarcie); }, this)) return;
@@ -1215,6 +1215,7 @@ void TfrmPomiar::bDanePomClick() {
     if (Rodzaj) Rodzaj->UaktWartDopPom(*M);
     SprawdzNiepewnosc = true;
     if (Rodzaj) Rodzaj->OdswiezForm(*M);
+    if (FamilyRegistry::exists()) db::guarded([&] { FamilyRegistry::current().cardClosed(Otwarcie); }, this);
     UstawPrzyciski();
     OdswiezWartWprowadzone(M);
     if (BiezPomiar) {

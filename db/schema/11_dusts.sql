@@ -54,3 +54,22 @@ CREATE TABLE PPyly (
   CONSTRAINT PK_PPyly PRIMARY KEY (ID),
   CONSTRAINT UQ_PPyly UNIQUE (IDSesjaPom, IDCzynn)
 );
+
+-- The air samples of a dust card, one row per sample, numbered within the card (PPyly.ID).
+-- CEL names the fraction the sample belongs to ("FrakWdych", "PyłCałk", "FrakResp", "PyłRespir",
+-- "WłókResp", "Włókna"), WARIANT the method ("Dozym" or "Stacj"). CZAS in minutes (for a
+-- stationary sample of a non-homogeneous process the exposure time of its period), STEZENIE in
+-- the fraction's unit.
+CREATE TABLE PPylyP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  CZYNNOSC      VARCHAR(75),
+  OPIS          VARCHAR(250),
+  CEL           VARCHAR(9),
+  WARIANT       VARCHAR(5),
+  OKRESPOM      INTEGER,
+  NRPROBKI      VARCHAR(8),
+  CZAS          SMALLINT,
+  STEZENIE      FLOAT,
+  CONSTRAINT PK_PPylyP PRIMARY KEY (ID, POMIARID)
+);

@@ -10,6 +10,7 @@
 #include "core/window_positions.h"
 #include "core/window_style.h"
 #include "factors/chemical/cards/chem_convert_dialog.h"
+#include "factors/chemical/cards/sample_grid.h"
 #include "factors/chemical/rules/chemical_card.h"
 #include "factors/chemical/rules/combined_exposure.h"
 #include "factors/chemical/rules/sample_entry.h"
@@ -53,33 +54,6 @@ const KolumnyCeluChem kKolumnyCelow[3] = {
 };
 
 const QString kBrakWyniku = u" - "_s;
-
-db::GridColumn kolumnaChem(const QString& Pole, const QString& Tytul, int Szerokosc,
-                           bool TylkoOdczyt = false) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    c.readOnly = TylkoOdczyt;
-    return c;
-}
-
-QLabel* etykietaWyniku(QWidget* Rodzic, const QString& Nazwa) {
-    auto* l = new QLabel(kBrakWyniku, Rodzic);
-    l->setObjectName(Nazwa);
-    l->setMinimumWidth(80);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
-QLineEdit* edycjaChem(QWidget* Rodzic, const QString& Nazwa) {
-    auto* e = new QLineEdit(Rodzic);
-    e->setObjectName(Nazwa);
-    e->setMaximumWidth(90);
-    return e;
-}
 
 // A start time stored as a date and time; none (NULL or day 0) is 0.
 core::TDateTime godzinaProbki(const QVariant& v) {
@@ -174,22 +148,8 @@ void TEdChemSumForm::polaTabel() {
     };
 
     PTbl.setTableName(m_wersja > 1 ? u"PCHEMP_01"_s : u"PCHEMP"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
-    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
-    PTbl.addField(u"CEL"_s, FieldType::String, 5);
-    PTbl.addField(u"WARIANT"_s, FieldType::String, 5);
-    PTbl.addField(u"OKRESPOM"_s, FieldType::Integer);
-    PTbl.addField(u"NRPROBKI"_s, FieldType::String, 8);
-    PTbl.addField(u"CZAS"_s, FieldType::SmallInt).setDisplayFormat(u"0"_s);
+    PolaProbek(PTbl, 5, [this](double Wartosc) { poszerzFormatStezenia(Wartosc); });
     if (m_wersja > 1) PTbl.addField(u"GODZPNDSCH"_s, FieldType::DateTime);
-    PTbl.addField(u"STEZENIE"_s, FieldType::Float).setDisplayFormat(u"0.0000"_s);
-    PTbl.addCalculatedField(u"lgXi"_s, FieldType::Float).setDisplayFormat(u"0.0000"_s);
-    PTbl.onCalcFields = [](db::Dataset& P) {
-        P.fieldByName(u"lgXi"_s).setAsFloat(LgXi(P.fieldByName(u"STEZENIE"_s).asFloat()));
-    };
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"ID,POMIARID"_s);
 }
 
 void TEdChemSumForm::zdarzeniaProbek() {
@@ -239,15 +199,6 @@ void TEdChemSumForm::zdarzeniaProbek() {
             m_pamietanaMetoda = p.Wariant;
             m_pamietanyCel = p.Cel;
         }
-    };
-    PTbl.fieldByName(u"CZAS"_s).onValidate = [](db::Field& f) {
-        if (!f.isNull() && f.asInteger() < 0)
-            throw db::DatasetError(u"Wartość czasu nie może być mniejsza od zera."_s);
-    };
-    PTbl.fieldByName(u"STEZENIE"_s).onValidate = [this](db::Field& f) {
-        if (!f.isNull() && f.asFloat() < 0)
-            throw db::DatasetError(u"Wartość stężenia nie może być mniejsza od zera."_s);
-        poszerzFormatStezenia(f.asFloat());
     };
     if (m_wersja <= 1) return;
     PTbl.fieldByName(u"CEL"_s).onValidate = [](db::Field& f) {
@@ -344,9 +295,9 @@ void TEdChemSumForm::zbuduj() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_modelCzynnikow = std::make_unique<db::DatasetModel>(&FactQry);
     m_modelCzynnikow->setColumns(
-        {kolumnaChem(u"ID"_s, u"Ident."_s, 6, true), kolumnaChem(u"NAZWA"_s, u"Nazwa czynnika"_s, 40, true),
-         kolumnaChem(u"NDS"_s, u"NDS"_s, 8, true), kolumnaChem(u"NDSCH"_s, u"NDSCH"_s, 8, true),
-         kolumnaChem(u"NDSP"_s, u"NDSP"_s, 8, true)});
+        {KolumnaProbek(u"ID"_s, u"Ident."_s, 6, true),
+         KolumnaProbek(u"NAZWA"_s, u"Nazwa czynnika"_s, 40, true), KolumnaProbek(u"NDS"_s, u"NDS"_s, 8, true),
+         KolumnaProbek(u"NDSCH"_s, u"NDSCH"_s, 8, true), KolumnaProbek(u"NDSP"_s, u"NDSP"_s, 8, true)});
     m_modelCzynnikow->setReadOnly(true);
     db::attachDatasetView(DBGrid1, m_modelCzynnikow.get());
     gl->addWidget(DBGrid1);
@@ -365,15 +316,15 @@ void TEdChemSumForm::zbuduj() {
         c.onEllipsis = [this, k = c.fieldName](db::Dataset&, db::Field&) { DBGridPPEditButtonClick(k); };
         return c;
     };
-    QList<db::GridColumn> kolumny = {kolumnaChem(u"POMIARID"_s, u"L.p."_s, 4),
-                                     kolumnaChem(u"CZYNNOSC"_s, u"Opis czynności"_s, 24),
-                                     przycisk(kolumnaChem(u"CEL"_s, u"Cel pomiaru"_s, 6)),
-                                     przycisk(kolumnaChem(u"WARIANT"_s, u"Metoda pomiaru"_s, 6)),
-                                     kolumnaChem(u"OKRESPOM"_s, u"Okres pomiar."_s, 5),
-                                     kolumnaChem(u"NRPROBKI"_s, u"Numer próbki"_s, 8),
-                                     kolumnaChem(u"CZAS"_s, u"Czas [min.]"_s, 5)};
-    if (m_wersja > 1) kolumny << kolumnaChem(u"GODZPNDSCH"_s, u"Godzina rozpoczęcia pobierania"_s, 8);
-    kolumny << przycisk(kolumnaChem(u"STEZENIE"_s, u"Stężenie [mg/m^3]"_s, 10));
+    QList<db::GridColumn> kolumny = {KolumnaProbek(u"POMIARID"_s, u"L.p."_s, 4),
+                                     KolumnaProbek(u"CZYNNOSC"_s, u"Opis czynności"_s, 24),
+                                     przycisk(KolumnaProbek(u"CEL"_s, u"Cel pomiaru"_s, 6)),
+                                     przycisk(KolumnaProbek(u"WARIANT"_s, u"Metoda pomiaru"_s, 6)),
+                                     KolumnaProbek(u"OKRESPOM"_s, u"Okres pomiar."_s, 5),
+                                     KolumnaProbek(u"NRPROBKI"_s, u"Numer próbki"_s, 8),
+                                     KolumnaProbek(u"CZAS"_s, u"Czas [min.]"_s, 5)};
+    if (m_wersja > 1) kolumny << KolumnaProbek(u"GODZPNDSCH"_s, u"Godzina rozpoczęcia pobierania"_s, 8);
+    kolumny << przycisk(KolumnaProbek(u"STEZENIE"_s, u"Stężenie [mg/m^3]"_s, 10));
     m_modelProbek->setColumns(kolumny);
     db::attachDatasetView(DBGridPP, m_modelProbek.get());
     pl->addWidget(DBGridPP);
@@ -405,19 +356,19 @@ void TEdChemSumForm::zbuduj() {
                                           : u"Wskaźnik ekspozycji do oceny"_s;
         c.Opis = new QLabel(nazwy[i] + u"  "_s + opis, pWyniki);
         g->addWidget(c.Opis, i + 1, 0);
-        c.Zm = etykietaWyniku(pWyniki, u"l"_s + nazwy[i] + u"Zm"_s);
+        c.Zm = EtykietaWyniku(pWyniki, u"l"_s + nazwy[i] + u"Zm"_s);
         auto* zm = new QHBoxLayout;
         zm->addWidget(c.Zm);
         if (m_wersja > 1) {
-            c.Pom = edycjaChem(pWyniki, u"e"_s + nazwy[i] + u"_pom"_s);
+            c.Pom = EdycjaWyniku(pWyniki, u"e"_s + nazwy[i] + u"_pom"_s);
             c.Pom->hide();
             c.Pom->installEventFilter(this);
             zm->addWidget(c.Pom);
         }
         g->addLayout(zm, i + 1, 1);
-        c.Wz = etykietaWyniku(pWyniki, u"l"_s + nazwy[i] + u"Wz"_s);
+        c.Wz = EtykietaWyniku(pWyniki, u"l"_s + nazwy[i] + u"Wz"_s);
         g->addWidget(c.Wz, i + 1, 2);
-        c.Kr = etykietaWyniku(pWyniki, u"l"_s + nazwy[i] + u"Kr"_s);
+        c.Kr = EtykietaWyniku(pWyniki, u"l"_s + nazwy[i] + u"Kr"_s);
         g->addWidget(c.Kr, i + 1, 3);
     }
     lNDSZm = cel(0).Zm, lNDSChZm = cel(1).Zm, lNDSPZm = cel(2).Zm;
@@ -432,7 +383,7 @@ void TEdChemSumForm::zbuduj() {
         auto* n = new QVBoxLayout(pCNP);
         const QString np[3] = {u"eNDSNP"_s, u"eNDSChNP"_s, u"eNDSPNP"_s};
         for (int i = 0; i < 3; ++i) {
-            cel(i).NP = edycjaChem(pCNP, np[i]);
+            cel(i).NP = EdycjaWyniku(pCNP, np[i]);
             cel(i).NP->installEventFilter(this);
             n->addWidget(cel(i).NP);
         }
@@ -455,7 +406,7 @@ void TEdChemSumForm::zbuduj() {
     prawa->addWidget(DBSumNar);
     auto* laczne = new QHBoxLayout;
     laczne->addWidget(new QLabel(u"Łączne narażenie :"_s, pWyniki));
-    lLaczne = etykietaWyniku(pWyniki, u"lLaczne"_s);
+    lLaczne = EtykietaWyniku(pWyniki, u"lLaczne"_s);
     laczne->addWidget(lLaczne);
     prawa->addLayout(laczne);
     CalcBtn =
@@ -471,113 +422,20 @@ void TEdChemSumForm::zbuduj() {
 }
 
 void TEdChemSumForm::stronaSzczegolow() {
-    auto* strona = new QWidget(PageControl1);
-    strona->setObjectName(u"TabSheet2"_s);
-    auto* s = new QHBoxLayout(strona);
-    auto* pola = new QGridLayout;
-    int r = 0;
+    QGridLayout* pola = SzczegolyProbki::UtworzStrone(*this);
+    QWidget* strona = MeasInfo->parentWidget();
     auto* czynnik = new QLabel(strona);
     czynnik->setObjectName(u"lCzynnik"_s);
-    pola->addWidget(new QLabel(u"Czynnik :"_s, strona), r, 0);
-    pola->addWidget(czynnik, r++, 1, 1, 2);
+    pola->addWidget(new QLabel(u"Czynnik :"_s, strona), 0, 0);
+    pola->addWidget(czynnik, 0, 1, 1, 2);
     connect(&FactQry, &db::Dataset::currentRowChanged, czynnik, [this, czynnik] {
         czynnik->setText(FactQry.isEmpty() ? QString() : FactQry.fieldByName(u"NAZWA"_s).asString());
     });
-    const struct {
-        QString opis, kolumna, jednostka;
-    } wiersze[] = {
-        {u"L.p. :"_s, u"POMIARID"_s, {}},
-        {u"Opis czynności :"_s, u"CZYNNOSC"_s, {}},
-        {u"Opis szczegółowy :"_s, u"OPIS"_s, {}},
-        {u"Cel pomiaru :"_s, u"CEL"_s, {}},
-        {u"Metoda pomiaru :"_s, u"WARIANT"_s, {}},
-        {u"Okres pomiarowy :"_s, u"OKRESPOM"_s, {}},
-        {u"Numer próbki :"_s, u"NRPROBKI"_s, {}},
-        {u"Czas poboru :"_s, u"CZAS"_s, u"[min]"_s},
-        {u"Stężenie :"_s, u"STEZENIE"_s, u"[mg/m^3]"_s},
-    };
-    for (const auto& w : wiersze) {
-        pola->addWidget(new QLabel(w.opis, strona), r, 0);
-        if (w.kolumna == u"CEL"_s || w.kolumna == u"WARIANT"_s) {
-            auto* cb = new QComboBox(strona);
-            const bool celKol = w.kolumna == u"CEL"_s;
-            cb->setObjectName(celKol ? u"cbCel"_s : u"cbMetoda"_s);
-            cb->addItems(celKol ? QStringList{kNDS, kNDSCh, kNDSP} : QStringList{kDozym, kStacj});
-            cb->setEditable(m_wersja <= 1);
-            (celKol ? cbCel : cbMetoda) = cb;
-            connect(
-                cb, &QComboBox::activated, this,
-                db::guard([this, cb, k = w.kolumna](int) { zapiszPole(cb, k, cb->currentText()); }, this));
-            pola->addWidget(cb, r, 1);
-        } else {
-            QLineEdit* e = edycjaChem(strona, u"dbe"_s + w.kolumna);
-            e->setMaximumWidth(w.kolumna == u"CZYNNOSC"_s || w.kolumna == u"OPIS"_s ? QWIDGETSIZE_MAX : 120);
-            e->setReadOnly(w.kolumna == u"POMIARID"_s);
-            m_szczegoly.append({e, w.kolumna});
-            connect(e, &QLineEdit::editingFinished, this,
-                    db::guard(
-                        [this, e, k = w.kolumna] {
-                            if (e->isModified()) zapiszPole(e, k, e->text());
-                        },
-                        this));
-            pola->addWidget(e, r, 1, 1, w.jednostka.isEmpty() ? 2 : 1);
-        }
-        if (!w.jednostka.isEmpty()) pola->addWidget(new QLabel(w.jednostka, strona), r, 2);
-        ++r;
-    }
-    auto* uwaga = new QLabel(u"UWAGA : W przypadku niejednorodnego procesu technologicznego\n"
-                             u"jako czas poboru należy podać czas narażenia związany z okresem\n"
-                             u"pomiarowym"_s,
-                             strona);
-    pola->addWidget(uwaga, r++, 0, 1, 3);
-    pola->setRowStretch(r, 1);
-    s->addLayout(pola);
-
-    UtworzMeasInfo(strona);
-    s->addWidget(MeasInfo, 1);
-    PageControl1->addTab(strona, u"Szczegóły"_s);
-
-    for (db::Dataset* d : {&PTbl}) {
-        connect(d, &db::Dataset::currentRowChanged, this, [this] { odswiezSzczegoly(); });
-        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezSzczegoly(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { odswiezSzczegoly(); });
-    }
-}
-
-void TEdChemSumForm::odswiezSzczegoly() {
-    const bool dane = PTbl.isOpen() && !PTbl.isEmpty();
-    for (const auto& [e, k] : m_szczegoly) {
-        if (e->hasFocus() && e->isModified()) continue;
-        e->setText(dane ? PTbl.fieldByName(k).displayText() : QString());
-        e->setModified(false);
-    }
-    for (const auto& [cb, k] : {std::pair{cbCel, u"CEL"_s}, std::pair{cbMetoda, u"WARIANT"_s}}) {
-        const QSignalBlocker b(cb);
-        const QString t = dane ? PTbl.fieldByName(k).asString() : QString();
-        const int i = cb->findText(t);
-        if (i >= 0 || !cb->isEditable())
-            cb->setCurrentIndex(i);
-        else
-            cb->setEditText(t);
-    }
-}
-
-void TEdChemSumForm::zapiszPole(QWidget* e, const QString& Kolumna, const QString& Tekst) {
-    if (auto* l = qobject_cast<QLineEdit*>(e)) l->setModified(false);
-    if (!PTbl.isOpen() || PTbl.isEmpty() || TylkoDoOdczytu()) {
-        odswiezSzczegoly();
-        return;
-    }
-    try {
-        PTbl.edit();
-        PTbl.fieldByName(Kolumna).setText(Tekst.trimmed());
-        PTbl.post();
-    } catch (const db::DatasetError& E) {
-        if (PTbl.isEditing()) PTbl.cancel();
-        ui::prompter().message(E.message(), this);
-        QTimer::singleShot(0, e, [e] { e->setFocus(); });
-    }
-    odswiezSzczegoly();
+    m_szczegoly = new SzczegolyProbki(this, PTbl, [this] { return TylkoDoOdczytu(); });
+    m_szczegoly->Zbuduj(pola, 1, {u"cbCel"_s, {kNDS, kNDSCh, kNDSP}, m_wersja <= 1},
+                        {u"cbMetoda"_s, {kDozym, kStacj}, m_wersja <= 1}, u"[mg/m^3]"_s);
+    cbCel = m_szczegoly->CelCombo;
+    cbMetoda = m_szczegoly->MetCombo;
 }
 
 bool TEdChemSumForm::eventFilter(QObject* watched, QEvent* event) {
@@ -687,29 +545,6 @@ void TEdChemSumForm::FactQryAfterScroll() {
 // ---------------------------------------------------------------------------------------
 // The card calculation
 
-QList<Probka> TEdChemSumForm::probki() const {
-    QList<Probka> l;
-    if (!PTbl.isOpen()) return l;
-    const auto kol = [this](const QString& n) { return PTbl.fieldByName(n).index(); };
-    const int pomiar = kol(u"POMIARID"_s), celK = kol(u"CEL"_s), war = kol(u"WARIANT"_s),
-              okres = kol(u"OKRESPOM"_s), nr = kol(u"NRPROBKI"_s), czas = kol(u"CZAS"_s),
-              stez = kol(u"STEZENIE"_s);
-    const int godz = m_wersja > 1 ? kol(u"GODZPNDSCH"_s) : -1;
-    for (int r = 0; r < PTbl.recordCount(); ++r) {
-        Probka p;
-        p.PomiarId = PTbl.valueAt(r, pomiar).toInt();
-        p.Cel = PTbl.valueAt(r, celK).toString();
-        p.Wariant = PTbl.valueAt(r, war).toString();
-        p.OkresPom = PTbl.valueAt(r, okres).toInt();
-        p.NrProbki = PTbl.valueAt(r, nr).toString();
-        p.Czas = PTbl.valueAt(r, czas).toInt();
-        p.Stezenie = PTbl.valueAt(r, stez).toDouble();
-        if (godz >= 0) p.GodzPNDSCh = godzinaProbki(PTbl.valueAt(r, godz));
-        l.append(p);
-    }
-    return l;
-}
-
 void TEdChemSumForm::ObliczKarte() {
     if (!FactQry.isOpen() || FactQry.isEmpty()) return;
     zlokalizujCzynnikSesji();
@@ -718,7 +553,7 @@ void TEdChemSumForm::ObliczKarte() {
     const bool karta = Tbl.isOpen() && !Tbl.isEmpty();
 
     DaneKartyChem d;
-    d.Probki = probki();
+    d.Probki = CzytajProbki(PTbl);
     d.NDS = limit(0);
     d.NDSCh = limit(1);
     d.NDSP = limit(2);

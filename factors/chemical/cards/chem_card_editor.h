@@ -31,6 +31,7 @@ class TBitBtnWithColor;
 namespace kelm::chemical {
 
 struct Probka;
+class SzczegolyProbki;
 
 class TEdChemSumForm : public framework::TBaseForm {
 public:
@@ -94,12 +95,9 @@ private:
     void zdarzeniaProbek();
     void stronaSzczegolow();
     Cel& cel(int i);
-    QList<Probka> probki() const;
     double limit(int i) const;
     void zlokalizujCzynnikSesji();
     void pokazNumerKarty(bool Zapisz);
-    void odswiezSzczegoly();
-    void zapiszPole(QWidget* e, const QString& Kolumna, const QString& Tekst);
     void okClick();
     void poszerzFormatStezenia(double Wartosc);
     void poszerzFormatNiepewnosci(db::Field& Pole);
@@ -107,7 +105,7 @@ private:
     int m_wersja = 1;
     std::unique_ptr<Cel[]> m_cele;
     std::unique_ptr<db::DatasetModel> m_modelCzynnikow, m_modelProbek;
-    QList<std::pair<QLineEdit*, QString>> m_szczegoly;
+    SzczegolyProbki* m_szczegoly = nullptr;
     // What the editor keeps for one opening.
     QString m_pamietanaMetoda, m_pamietanyCel;
     int m_nastepnyNumer = 1;

@@ -3,6 +3,7 @@
 #include "core/delphi.h"
 #include "core/main_data.h"
 #include "core/options.h"
+#include "factors/chemical/cards/printout_bands.h"
 #include "factors/chemical/rules/chemical_printout.h"
 #include "factors/chemical/rules/sample_entry.h"
 
@@ -10,39 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::chemical {
 
-namespace {
-
 using report::Band;
 using report::Label;
-
-constexpr double kWierszChem = 17;
-constexpr double kWierszDlugi = 32; // a parameter in two lines
-// Columns of the result table (under the base's headings).
-constexpr double kLpChem = 0, kParChem = 35, kZmChem = 290, kDopChem = 395, kKrChem = 500, kJednChem = 605;
-
-Label* napisChem(Band* b, const QString& nazwa, double x, double y, double w, const QString& tekst = {}) {
-    return b->addLabel(nazwa, x, y, w, 16, tekst);
-}
-
-// Runs the band's own hook (the base's number formats) before the printout's.
-void poBazieChem(Band* b, std::function<void(Band&)> wlasny) {
-    Band::BeforePrint baza = b->onBeforePrint;
-    b->onBeforePrint = [baza, wlasny = std::move(wlasny)](Band& p, bool& drukuj) {
-        if (baza) baza(p, drukuj);
-        wlasny(p);
-    };
-}
-
-double wartoscChem(const db::Dataset& T, const QString& kolumna, double brak) {
-    const db::Field* f = T.findField(kolumna);
-    return f && !f->isNull() ? f->asFloat() : brak;
-}
-
-} // namespace
 
 TEdChemR1Form::TEdChemR1Form() : TEdChemR1Form(1) {}
 
 TEdChemR1Form01::TEdChemR1Form01() : TEdChemR1Form(2) {}
+
+TEdChemR1Form::~TEdChemR1Form() = default;
 
 TEdChemR1Form::TEdChemR1Form(int Wersja) : m_wersja(Wersja) {
     using db::FieldType;
@@ -93,29 +69,9 @@ TEdChemR1Form::TEdChemR1Form(int Wersja) : m_wersja(Wersja) {
 
 void TEdChemR1Form::tabelaWynikow() {
     uzyjPasma(PrimaryMeas1, Tbl);
-    Band* b = PrimaryMeas1;
-    for (int i = 0; i < 6; ++i) {
-        const QString n = QString::number(i + 1);
-        WierszTabeli w;
-        w.Lp = napisChem(b, u"lLpW"_s + n, kLpChem, 0, kParChem - 5);
-        w.Par = b->addLabel(u"lPar"_s + n, kParChem, 0, kZmChem - kParChem - 25, 16);
-        w.Par->setWordWrap(true);
-        w.Odn = napisChem(b, u"lOdn"_s + n, kZmChem - 22, 0, 20, u"(1)"_s);
-        w.Zm = napisChem(b, u"lZm"_s + n, kZmChem, 0, kDopChem - kZmChem - 5);
-        w.Dop = napisChem(b, u"lDop"_s + n, kDopChem, 0, kKrChem - kDopChem - 5);
-        w.Kr = napisChem(b, u"lKr"_s + n, kKrChem, 0, kJednChem - kKrChem - 5);
-        w.Jedn = napisChem(b, u"lJedn"_s + n, kJednChem, 0, 113);
-        w.Pasek = b->addShape(u"shPasek"_s + n, report::Shape::Kind::Rectangle, kKrChem, 0, 40, 3);
-        w.Pasek->setPen(Qt::red);
-        w.Pasek->setFill(Qt::red);
-        m_wiersze.push_back(w);
-    }
-    m_lPrzypisNr = napisChem(b, u"lPrzypisNr"_s, kLpChem, 0, 30, u"(1)"_s);
-    m_lPrzypis = napisChem(b, u"lPrzypis"_s, kParChem, 0, 683);
-    m_lUwagaCNP = b->addLabel(u"lUwagaCNP"_s, 0, 0, 718, 16);
-    m_lUwagaCNP->setWordWrap(true);
-    m_lUwagaCNP->setAutoStretch(true);
-    poBazieChem(b, [this](Band& p) { wynikiPrzedDrukiem(p); });
+    m_tabela = std::make_unique<TabelaWynikowPasma>(
+        PrimaryMeas1, QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}, false, u"lUwagaCNP"_s);
+    PoHakuBazy(PrimaryMeas1, [this](Band& p) { wynikiPrzedDrukiem(p); });
 }
 
 void TEdChemR1Form::wynikiPrzedDrukiem(report::Band& Pasmo) {
@@ -126,13 +82,13 @@ void TEdChemR1Form::wynikiPrzedDrukiem(report::Band& Pasmo) {
     const QString pom[3] = {u"NDSPOM"_s, u"NDSCHPOM"_s, u"NDSPPOM"_s};
     const QString np[3] = {u"NDSZMNP"_s, u"NDSCHZMNP"_s, u"NDSPZMNP"_s};
     for (int i = 0; i < 3; ++i) {
-        k.Wz[i] = wartoscChem(Tbl, wz[i], -1);
-        k.Zm[i] = wartoscChem(Tbl, zm[i], -1);
-        k.Kr[i] = wartoscChem(Tbl, kr[i], -1);
-        k.Pom[i] = int(wartoscChem(Tbl, pom[i], 0));
-        k.NP[i] = wartoscChem(Tbl, np[i], 0);
+        k.Wz[i] = WartoscPola(Tbl, wz[i], -1);
+        k.Zm[i] = WartoscPola(Tbl, zm[i], -1);
+        k.Kr[i] = WartoscPola(Tbl, kr[i], -1);
+        k.Pom[i] = int(WartoscPola(Tbl, pom[i], 0));
+        k.NP[i] = WartoscPola(Tbl, np[i], 0);
     }
-    k.NDSLaczKrot = wartoscChem(Tbl, u"NDSLACZKROT"_s, 0);
+    k.NDSLaczKrot = WartoscPola(Tbl, u"NDSLACZKROT"_s, 0);
     if (m_wersja > 1) {
         k.CzyCzasNDSCh = Tbl.fieldByName(u"CZYCZASNDSCH"_s).asString();
         k.CzyStezNDSCh = Tbl.fieldByName(u"CZYSTEZNDSCH"_s).asString();
@@ -141,62 +97,16 @@ void TEdChemR1Form::wynikiPrzedDrukiem(report::Band& Pasmo) {
     const OpcjeWydrukuChem o{core::Opcje().RyzykoCNP, core::Opcje().WydrKPLaczNaraz};
     const TabelaWynikowChem t = WynikiDoWydruku(k, o, m_wersja);
 
-    double y = 0;
-    for (size_t i = 0; i < m_wiersze.size(); ++i) {
-        const WierszTabeli& w = m_wiersze[i];
-        const bool jest = int(i) < t.Wiersze.size();
-        for (report::Control* c :
-             {static_cast<report::Control*>(w.Lp), static_cast<report::Control*>(w.Par),
-              static_cast<report::Control*>(w.Odn), static_cast<report::Control*>(w.Zm),
-              static_cast<report::Control*>(w.Dop), static_cast<report::Control*>(w.Kr),
-              static_cast<report::Control*>(w.Jedn), static_cast<report::Control*>(w.Pasek)})
-            c->setVisible(jest);
-        if (!jest) continue;
-        const WierszWynikuChem& d = t.Wiersze[int(i)];
-        const double wys = d.Parametr.size() > 40 ? kWierszDlugi : kWierszChem;
-        for (Label* l : {w.Lp, w.Odn, w.Zm, w.Dop, w.Kr, w.Jedn})
-            l->setTop(y);
-        w.Par->setTop(y);
-        w.Par->setHeight(wys - 1);
-        w.Lp->setCaption(d.Lp);
-        w.Par->setCaption(d.Parametr);
-        w.Odn->setVisible(d.Odnosnik);
-        w.Zm->setCaption(d.Zmierzona);
-        w.Dop->setCaption(d.Dopuszczalna);
-        w.Kr->setCaption(d.Krotnosc);
-        w.Jedn->setCaption(d.Jednostka);
-        w.Pasek->setTop(y + 14);
-        w.Pasek->setVisible(d.Pasek);
-        y += wys;
-    }
-    m_lPrzypisNr->setVisible(t.PrzypisLaczne);
-    m_lPrzypis->setVisible(t.PrzypisLaczne);
-    if (t.PrzypisLaczne) {
-        y += 4;
-        m_lPrzypisNr->setTop(y);
-        m_lPrzypis->setTop(y);
-        m_lPrzypis->setCaption(t.PrzypisLaczneTekst);
-        y += kWierszChem;
-    }
-    m_lUwagaCNP->setVisible(!t.UwagaCNP.isEmpty());
-    if (!t.UwagaCNP.isEmpty()) {
-        y += 2;
-        m_lUwagaCNP->setTop(y);
-        m_lUwagaCNP->setCaption(t.UwagaCNP);
-        y += kWierszChem;
-    }
-    Pasmo.setHeight(y + 4);
+    QList<std::optional<WierszWynikowPasma>> wiersze;
+    for (const WierszWynikuChem& d : t.Wiersze)
+        wiersze << WierszWynikowPasma{d.Lp,       d.Parametr,  d.Zmierzona, d.Dopuszczalna,
+                                      d.Krotnosc, d.Jednostka, d.Odnosnik,  d.Pasek};
+    m_tabela->Uloz(Pasmo, 0, wiersze, t.PrzypisLaczne ? t.PrzypisLaczneTekst : QString(), t.UwagaCNP);
 }
 
 void TEdChemR1Form::listaSumowanych() {
     uzyjPasma(QRSubDetail1, qryGetNazCzyn);
-    QRSubDetail1->setHeight(kWierszChem);
-    QRSubDetail1->addField(u"NAZWA"_s, u"NAZWA"_s, kParChem, 0, 683, 16)
-        ->setTextHook([this](const QVariant& v) {
-            const QString nazwa = v.toString();
-            if (m_wersja <= 1 || nazwa.isEmpty()) return nazwa;
-            return QString(nazwa + u" ("_s + qryGetNazCzyn.fieldByName(u"NRKARTYPOM"_s).asString() + u")"_s);
-        });
+    PasmoSumowanych(QRSubDetail1, qryGetNazCzyn, m_wersja > 1);
 }
 
 void TEdChemR1Form::probki() {
@@ -204,27 +114,27 @@ void TEdChemR1Form::probki() {
     Band* h = PrimaryPMeas;
     const bool w2 = m_wersja > 1;
     const double xStez = w2 ? 580 : 510;
-    napisChem(h, u"lPOpis"_s, 35, 18, 200, u"Opis czynności"_s);
-    napisChem(h, u"lPCel"_s, 240, 18, 45, u"Cel"_s);
-    napisChem(h, u"lPCel2"_s, 240, 34, 45, u"pomiaru"_s);
-    napisChem(h, u"lPMetoda"_s, 290, 18, 45, u"Metoda"_s);
-    napisChem(h, u"lPMetoda2"_s, 290, 34, 45, u"pom."_s);
-    napisChem(h, u"lPOkres"_s, 340, 18, 40, u"Okres"_s);
-    napisChem(h, u"lPOkres2"_s, 340, 34, 40, u"pom."_s);
-    napisChem(h, u"lPNumer"_s, 385, 18, 60, u"Numer"_s);
-    m_lNumer = napisChem(h, u"lPNumer2"_s, 385, 34, 60, u"próbki"_s);
-    napisChem(h, u"lPCzas"_s, 450, 18, 55, u"Czas"_s);
+    NapisPasma(h, u"lPOpis"_s, 35, 18, 200, u"Opis czynności"_s);
+    NapisPasma(h, u"lPCel"_s, 240, 18, 45, u"Cel"_s);
+    NapisPasma(h, u"lPCel2"_s, 240, 34, 45, u"pomiaru"_s);
+    NapisPasma(h, u"lPMetoda"_s, 290, 18, 45, u"Metoda"_s);
+    NapisPasma(h, u"lPMetoda2"_s, 290, 34, 45, u"pom."_s);
+    NapisPasma(h, u"lPOkres"_s, 340, 18, 40, u"Okres"_s);
+    NapisPasma(h, u"lPOkres2"_s, 340, 34, 40, u"pom."_s);
+    NapisPasma(h, u"lPNumer"_s, 385, 18, 60, u"Numer"_s);
+    m_lNumer = NapisPasma(h, u"lPNumer2"_s, 385, 34, 60, u"próbki"_s);
+    NapisPasma(h, u"lPCzas"_s, 450, 18, 55, u"Czas"_s);
     for (int i = 0; i < 3; ++i)
-        m_lCzas[i] = napisChem(h, u"lPCzas"_s + QString::number(i + 2), 450, 34 + 16 * i, 55);
+        m_lCzas[i] = NapisPasma(h, u"lPCzas"_s + QString::number(i + 2), 450, 34 + 16 * i, 55);
     if (w2) {
-        napisChem(h, u"lPGodz"_s, 510, 18, 65, u"Godzina"_s);
-        napisChem(h, u"lPGodz2"_s, 510, 34, 65, u"rozpocz."_s);
-        napisChem(h, u"lPGodz3"_s, 510, 50, 65, u"poboru"_s);
+        NapisPasma(h, u"lPGodz"_s, 510, 18, 65, u"Godzina"_s);
+        NapisPasma(h, u"lPGodz2"_s, 510, 34, 65, u"rozpocz."_s);
+        NapisPasma(h, u"lPGodz3"_s, 510, 50, 65, u"poboru"_s);
     }
-    napisChem(h, u"lPStez"_s, xStez, 18, 138, u"Stężenie"_s);
-    napisChem(h, u"lPStez2"_s, xStez, 34, 138, u"[mg/m³]"_s);
+    NapisPasma(h, u"lPStez"_s, xStez, 18, 138, u"Stężenie"_s);
+    NapisPasma(h, u"lPStez2"_s, xStez, 34, 138, u"[mg/m³]"_s);
     h->setHeight(84);
-    poBazieChem(h, [this](Band&) {
+    PoHakuBazy(h, [this](Band&) {
         const QList<QString> czas = m_wersja > 1
                                         ? NaglowekCzasuWydruk(m_wariant, core::Opcje().WzorDozym == 1)
                                         : QList<QString>{u"poboru"_s, u"[min]"_s, QString()};

@@ -6,11 +6,16 @@
 
 #include "framework/card_printout.h"
 
+#include <memory>
+
 namespace kelm::chemical {
+
+class TabelaWynikowPasma;
 
 class TEdChemR1Form : public framework::TRepForm {
 public:
     TEdChemR1Form();
+    ~TEdChemR1Form() override;
 
     // The session's agents summed into the combined exposure with a positive NDS index.
     db::Dataset qryGetNazCzyn;
@@ -20,19 +25,13 @@ protected:
     void PrzedDrukiem() override;
 
 private:
-    // The controls of one line of the result table.
-    struct WierszTabeli {
-        report::Label *Lp, *Par, *Odn, *Zm, *Dop, *Kr, *Jedn;
-        report::Shape* Pasek;
-    };
     void tabelaWynikow();
     void listaSumowanych();
     void probki();
     void wynikiPrzedDrukiem(report::Band& Pasmo);
 
     int m_wersja = 1;
-    std::vector<WierszTabeli> m_wiersze;
-    report::Label *m_lPrzypisNr = nullptr, *m_lPrzypis = nullptr, *m_lUwagaCNP = nullptr;
+    std::unique_ptr<TabelaWynikowPasma> m_tabela;
     report::Label *m_lNumer = nullptr, *m_lCzas[3] = {nullptr, nullptr, nullptr};
     QString m_wariant; // the method of the first sample (the time head)
 };

@@ -1,6 +1,8 @@
 #include "factors/chemical/dusts/register.h"
 
 #include "core/delphi.h"
+#include "factors/chemical/cards/dust_card_editor.h"
+#include "factors/chemical/cards/dust_card_printout.h"
 #include "factors/chemical/dusts/kinds.h"
 #include "factors/chemical/dusts/ky_form.h"
 #include "factors/chemical/dusts/panels/dust_panels.h"
@@ -8,6 +10,8 @@
 #include "framework/family_registry.h"
 #include "framework/session.h"
 #include "platform/db/transaction.h"
+
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,23 @@ poUsunieciuPylu(framework::TSesjaPom& Sesja, framework::TGenPomCzynnika& Pom, db
     return ObnizSumeKrotnosci(Sesja, usuwany, udzial, Tr);
 }
 
+// The dust card editors name the fractions by the measurement date the entry form showed last.
+template <class Edytor> std::unique_ptr<framework::TBaseForm> edytorPylu(QWidget* parent) {
+    auto e = std::make_unique<Edytor>(parent);
+    e->UstawDatePomiaru(TkyFormPyly::Forma().DataPom);
+    return e;
+}
+
+// Around the card editor of a dust of the 2018 list the panel remembers the inhalable multiple
+// shown before, so that the summed exposure takes the card's result in its place.
+void przedKartaPylu(const framework::CardOpening&) {
+    TkyFormPyly& f = TkyFormPyly::Forma();
+    f.PoprzKrotn = 0;
+    f.PoEdycjiKarty = true;
+    if (const QLineEdit* e = f.K<QLineEdit>(u"ePylKrotCalk"_s))
+        f.PoprzKrotn = float(core::TryStrToFloat(e->text().trimmed()).value_or(0));
+}
+
 } // namespace
 
 void registerDusts(framework::FamilyRegistry& r) {
@@ -36,6 +57,21 @@ void registerDusts(framework::FamilyRegistry& r) {
     // Nothing of the previous session's summed exposure stays on the form.
     r.onSessionOpened([] { TkyFormPyly::Forma().CzyscSume(); });
     r.onFactorRemovedFromSession(poUsunieciuPylu);
+
+    // The dust cards: the later editor from card version 2 on, else the first one.
+    using framework::CardVersions;
+    const framework::FactorIds pyly{{25010, 25440}};
+    r.addCardEditor({pyly, CardVersions::atLeast(2), u"TEdDustForm01"_s, TEdDustForm01::KontekstPomocy, true,
+                     false, edytorPylu<TEdDustForm01>});
+    r.addCardEditor({pyly, CardVersions::upTo(1), u"TEdDustForm"_s, TEdDustForm::KontekstPomocy, true, false,
+                     edytorPylu<TEdDustForm>});
+    r.addCardTables({pyly, u"PPYLY"_s, u"PPYLYP"_s});
+    r.addCardPrintout({pyly, CardVersions::any(), u"TEdDustR1Form"_s, true,
+                       [] { return std::make_unique<TEdDustR1Form>(); }});
+    const framework::FactorIds pyly2018{{25201, 25499}};
+    r.onCardOpening(pyly2018, przedKartaPylu);
+    r.onCardClosed(pyly2018,
+                   [](const framework::CardOpening&) { TkyFormPyly::Forma().PoEdycjiKarty = false; });
 }
 
 } // namespace kelm::chemical
