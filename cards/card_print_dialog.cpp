@@ -1,5 +1,6 @@
 #include "cards/card_print_dialog.h"
 
+#include "cards/attachments_report.h"
 #include "cards/registry_card.h"
 #include "cards/risk_card.h"
 #include "cards/risk_score_cards.h"
@@ -263,8 +264,10 @@ QWidget* TfrmKartBezpDruk::stronaKartyBezp() {
     lz->addWidget(chlbZalaczniki);
     lz->addWidget(cbDaty);
     auto* pz = new QHBoxLayout;
-    bDrukZal = core::przycisk(zal, u"bDrukZal"_s, u"&Drukuj"_s);
-    bPodglZal = core::przycisk(zal, u"bPodglZal"_s, u"&Podgląd"_s);
+    bDrukZal =
+        core::przycisk(zal, u"bDrukZal"_s, u"&Drukuj"_s, this, [this] { DrukujZalaczniki(*this, false); });
+    bPodglZal =
+        core::przycisk(zal, u"bPodglZal"_s, u"&Podgląd"_s, this, [this] { DrukujZalaczniki(*this, true); });
     pz->addStretch(1);
     pz->addWidget(bDrukZal);
     pz->addWidget(bPodglZal);
@@ -282,9 +285,6 @@ QWidget* TfrmKartBezpDruk::stronaKartyBezp() {
     przyciski->addWidget(bDrukuj);
     przyciski->addWidget(bPodglad);
     l->addLayout(przyciski);
-    // The attachments report is not part of the program yet.
-    for (QWidget* b : {bDrukZal, bPodglZal})
-        b->setEnabled(false);
     return strona;
 }
 
