@@ -85,6 +85,11 @@ PolecenieDrukuSesji& polecenieDrukuSesji() {
     return p;
 }
 
+PolecenieProfilaktyki& polecenieProfilaktyki() {
+    static PolecenieProfilaktyki p;
+    return p;
+}
+
 // The popup items that run a button's command follow that button.
 const QList<QPair<QString, QString>>& pozycjeMenuPrzyciskow() {
     static const QList<QPair<QString, QString>> l{
@@ -345,6 +350,9 @@ void TfrmStanowiska::FormCreate() {
     connect(bDanePomiarowe, &QPushButton::clicked, this, db::guard([this] { bDanePomiaroweClick(); }, this));
     connect(miEdytujSes, &QAction::triggered, this, db::guard([this] { bDanePomiaroweClick(); }, this));
     connect(bKartBezp, &QPushButton::clicked, this, db::guard([this] { bKartBezpClick(); }, this));
+    connect(bOgraniczanieRyzyka, &QPushButton::clicked, this,
+            db::guard([this] { bOgraniczanieRyzykaClick(); }, this));
+    connect(miRyzykoSes, &QAction::triggered, this, db::guard([this] { bOgraniczanieRyzykaClick(); }, this));
     connect(PokazCharStan, &QAction::triggered, this, db::guard([this] { PokazCharStanClick(); }, this));
     connect(ModyfCharStan, &QAction::triggered, this, db::guard([this] { ModyfCharStanClick(); }, this));
     connect(bCzynniki, &QPushButton::clicked, this, db::guard([this] { bCzynnikiClick(); }, this));
@@ -427,15 +435,16 @@ void TfrmStanowiska::UstawPrzyciski() {
     m_wylaczonePrawami = PrzyciskiWylaczonePrzezPrawa(core::Prawa());
     const QStringList& dostepne = dostepneKomendy();
     auto wlaczony = [&](const QString& nazwa) {
-        const bool jest = dostepne.contains(nazwa) || (nazwa == u"bKartBezp"_s && polecenieKarty());
+        const bool jest = dostepne.contains(nazwa) || (nazwa == u"bKartBezp"_s && polecenieKarty()) ||
+                          (nazwa == u"bOgraniczanieRyzyka"_s && polecenieProfilaktyki());
         return jest && !m_wylaczonePrawami.contains(nazwa);
     };
     for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));
     for (const auto& [pozycja, przycisk] : pozycjeMenuPrzyciskow())
         if (auto* a = findChild<QAction*>(pozycja))
-            a->setEnabled((dostepne.contains(pozycja) || (pozycja == u"miDrukujSes"_s && polecenieDrukuSesji())) &&
-                          !m_wylaczonePrawami.contains(przycisk) &&
-                          !m_wylaczonePrawami.contains(pozycja));
+            a->setEnabled((dostepne.contains(pozycja) || (pozycja == u"miDrukujSes"_s && polecenieDrukuSesji()) ||
+                           (pozycja == u"miRyzykoSes"_s && polecenieProfilaktyki())) &&
+                          !m_wylaczonePrawami.contains(przycisk) && !m_wylaczonePrawami.contains(pozycja));
     for (QAction* a : {ShowElemStrukt, HideElemStrukt, PokazZatr, PokazCharStan, ModyfCharStan, WydrukiShow, WydrukiHide})
         a->setEnabled(wlaczony(a->objectName()));
 }
@@ -750,6 +759,15 @@ void TfrmStanowiska::bKartBezpClick() {
     WZablokowanym(St->Id, [&] { polecenieKarty()(St, Sesja); });
 }
 
+void TfrmStanowiska::bOgraniczanieRyzykaClick() {
+    if (!polecenieProfilaktyki() || !SprawdzStanowisko() || !BiezStanowisko()) return;
+    framework::TStanowisko* St = BiezStanowisko();
+    framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s);
+    if (!Sesja) return;
+    WZablokowanym(St->Id, [&] { polecenieProfilaktyki()(Sesja); });
+    Odswiez();
+}
+
 void TfrmStanowiska::bCzynnikiClick() {
     if (!SprawdzStanowisko() || !BiezStanowisko()) return;
     framework::TStanowisko* St = BiezStanowisko();
@@ -994,6 +1012,10 @@ void UstawPolecenieKarty(PolecenieKarty Polecenie) {
 
 void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie) {
     polecenieDrukuSesji() = std::move(Polecenie);
+}
+
+void UstawPolecenieProfilaktyki(PolecenieProfilaktyki Polecenie) {
+    polecenieProfilaktyki() = std::move(Polecenie);
 }
 
 void registerStanowiska() {

@@ -81,6 +81,7 @@ public:
     void bDanePomiaroweClick();
     // Opens the card print dialog for the workstation and the selected session under the lock.
     void bKartBezpClick();
+    void bOgraniczanieRyzykaClick();
     void PokazCharStanClick();
     void ModyfCharStanClick();
 
@@ -198,6 +199,10 @@ void UstawPolecenieKarty(PolecenieKarty Polecenie);
 // health card of the session (no lock: it only reads). Without one the item stays disabled.
 using PolecenieDrukuSesji = std::function<void(framework::TSesjaPom*)>;
 void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie);
+// The command of the "Profilaktyka" button and "&Ograniczanie ryzyka", installed by the
+// prevention editor (run under the workstation lock for the selected session).
+using PolecenieProfilaktyki = std::function<void(framework::TSesjaPom*)>;
+void UstawPolecenieProfilaktyki(PolecenieProfilaktyki Polecenie);
 
 // Registers the main window as the first start-up window.
 void registerStanowiska();

@@ -1,6 +1,7 @@
 #include "apps/kelmryz/program_parts.h"
 
 #include "cards/card_print_dialog.h"
+#include "cards/prevention_editor.h"
 #include "core/data_mod.h"
 #include "core/login_window.h"
 #include "core/main_data.h"
@@ -45,6 +46,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
     cards::registerKartBezpDruk();
+    cards::registerProfilaktyka();
 }
 
 } // namespace kelm::app

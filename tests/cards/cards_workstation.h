@@ -2,6 +2,7 @@
 // A database copy with the noise and chemical families registered and one workstation
 // "Szlifiernia" (no factors yet), the base of the workstation-card tests.
 
+#include "core/access_rights.h"
 #include "factors/chemical/register.h"
 #include "factors/noise/register.h"
 #include "framework/prevention.h"
@@ -21,6 +22,14 @@ protected:
         for (framework::TZalecProfTech& z : s.DajProfilaktyke(tr).Zalecenia)
             if (z.DajIdCzynn() == IdCzynn) z.RodzDzial = Rodzaj;
         tr.commit();
+    }
+    // Logs in a user whose rights are all 0 but those that Ustaw sets.
+    static void zalogujZPrawami(const std::function<void(core::TPrawaDostepu&)>& Ustaw) {
+        core::TPrawaDostepu::Wartosci w{};
+        core::TPrawaDostepu p(w);
+        Ustaw(p);
+        core::ustawZalogowanegoUzytkownika(
+            {1, QStringLiteral("test"), QStringLiteral("test"), std::make_shared<core::TPrawaDostepu>(p)});
     }
 };
 
