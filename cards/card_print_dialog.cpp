@@ -1,5 +1,6 @@
 #include "cards/card_print_dialog.h"
 
+#include "cards/assessment_team.h"
 #include "cards/attachments_report.h"
 #include "cards/registry_card.h"
 #include "cards/risk_card.h"
@@ -465,6 +466,10 @@ QWidget* TfrmKartBezpDruk::stronaInfOgolnej() {
     auto* p = new QHBoxLayout;
     bDrukIO = core::przycisk(strona, u"bDrukIO"_s, u"&Drukuj"_s, this, [this] { DrukujInfOgolna(false); });
     bPodglIO = core::przycisk(strona, u"bPodglIO"_s, u"&Podgląd"_s, this, [this] { DrukujInfOgolna(true); });
+    auto* bZespol = core::przycisk(strona, u"bZespol"_s, u"Zespół oceniający"_s, this,
+                                   [this] { DajFrmZespolOcen(this).WykonajForm(); });
+    bZespol->setToolTip(u"Edycja zespołu oceniającego"_s);
+    p->addWidget(bZespol);
     p->addStretch(1);
     p->addWidget(bDrukIO);
     p->addWidget(bPodglIO);
