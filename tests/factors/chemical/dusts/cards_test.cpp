@@ -268,6 +268,26 @@ TEST_F(DustCards, FirstVersionEditor) {
     EXPECT_EQ(probek(), 2);
 }
 
+TEST_F(DustCards, ReadOnlyRightShowsAndWritesNothing) {
+    karta(25050, 2, u"2016-03-10"_s);
+    exec(u"INSERT INTO PPylyP (ID, POMIARID, CEL, WARIANT, OKRESPOM, NRPROBKI, CZAS, STEZENIE) "
+         u"VALUES (:Id, 1, 'FrakWdych', 'Dozym', 1, '1', 240, 2)"_s,
+         {{u"Id"_s, kPyPom}});
+    auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
+    prawa->PPYLY = kelm::core::pdOdczyt;
+    kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
+    kelm::test::PrompterGuard prompts;
+    edytuj(25050, 2, QDate(2016, 3, 10), [&](TEdDustForm& e) {
+        EXPECT_TRUE(e.TylkoDoOdczytu());
+        EXPECT_EQ(e.Aim1Calk->text(), u"2"_s) << "the card is computed for the eye";
+        e.DBGridPEditButtonClick(u"WARIANT"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"WARIANT"_s).asString(), kDozym) << "no grid buttons";
+        e.OKBtn->click();
+    });
+    EXPECT_FLOAT_EQ(wiersz(u"POMCALK"_s).toFloat(), -1.f);
+    EXPECT_EQ(scalar(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kPyPom}}).toInt(), 0);
+}
+
 TEST_F(DustCards, SessionWindowMarksTheCardOfA2018Dust) {
     TkyFormPyly& f = TkyFormPyly::Forma();
     f.K<QLineEdit>(u"ePylKrotCalk"_s)->setText(u"0.75"_s);
