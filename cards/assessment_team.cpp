@@ -1,5 +1,6 @@
 #include "cards/assessment_team.h"
 
+#include "cards/card_data.h"
 #include "core/access_rights.h"
 #include "core/database_connection.h"
 #include "core/modal_result.h"
@@ -8,12 +9,16 @@
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
+#include "platform/db/query.h"
 #include "platform/ui/prompter.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTabWidget>
@@ -44,6 +49,74 @@ db::GridColumn kolumnaZespolu(const QString& Pole, const QString& Tytul, int Sze
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The team panel of the print dialog
+
+TPanelZespolu::TPanelZespolu(QWidget* parent) : QScrollArea(parent) {
+    setObjectName(u"sbZespol"_s);
+    setWidgetResizable(false);
+}
+
+void TPanelZespolu::UsunPanelZespolu() {
+    delete takeWidget();
+    m_wiersze = nullptr;
+}
+
+void TPanelZespolu::UtworzPanelZespolu() {
+    if (ListaOsob.isEmpty() && ListaFunkcji.isEmpty()) {
+        db::Transaction tr(core::DajBazeDanych(), db::Transaction::Snapshot);
+        db::Query o(tr, u"SELECT NAZWA FROM OZESPOCEN ORDER BY NAZWA"_s);
+        o.exec();
+        while (o.next())
+            ListaOsob << o.value(0).toString();
+        db::Query f(tr, u"SELECT NAZWA FROM OZESPOCENFUNKCJE ORDER BY LP"_s);
+        f.exec();
+        while (f.next())
+            ListaFunkcji << f.value(0).toString();
+        tr.commit();
+    }
+    UsunPanelZespolu();
+    m_wiersze = new QWidget;
+    for (int i = 0; i < ListaOsob.size(); ++i) {
+        const int Gora = 10 + 23 * i;
+        const QString n = QString::number(i);
+        auto* ch = new QCheckBox(m_wiersze);
+        ch->setObjectName(u"ch_"_s + n);
+        ch->setGeometry(8, Gora, 19, 21);
+        ch->setChecked(true);
+        auto* ed = new QLineEdit(ListaOsob[i], m_wiersze);
+        ed->setObjectName(u"edZespolOsoba_"_s + n);
+        ed->setGeometry(28, Gora, 245, 21);
+        core::ustawKolor(ed, 14680063, QPalette::Base);
+        auto* cb = new QComboBox(m_wiersze);
+        cb->setObjectName(u"cbFunkcja_"_s + n);
+        cb->setGeometry(282, Gora, 175, 21);
+        cb->addItems(ListaFunkcji);
+        cb->setCurrentIndex(int(ListaFunkcji.size()) - 1);
+        core::ustawKolor(cb, 15987699, QPalette::Base);
+        for (QWidget* w : {static_cast<QWidget*>(ch), static_cast<QWidget*>(ed), static_cast<QWidget*>(cb)})
+            w->setProperty("tag", i);
+    }
+    m_wiersze->resize(465, 10 + 23 * int(ListaOsob.size()));
+    setWidget(m_wiersze);
+}
+
+QList<rZespol> TPanelZespolu::Zaznaczeni() const {
+    QList<rZespol> Wynik;
+    if (!m_wiersze) return Wynik;
+    for (int i = 0; i < ListaOsob.size(); ++i) {
+        const QString n = QString::number(i);
+        const auto* ch = m_wiersze->findChild<QCheckBox*>(u"ch_"_s + n);
+        const auto* ed = m_wiersze->findChild<QLineEdit*>(u"edZespolOsoba_"_s + n);
+        const auto* cb = m_wiersze->findChild<QComboBox*>(u"cbFunkcja_"_s + n);
+        if (ch && ed && cb && ch->isChecked()) Wynik.append({ed->text(), cb->currentText()});
+    }
+    return Wynik;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The editor
 
 TfrmZespolOcen& DajFrmZespolOcen(QWidget* Rodzic) {
     static QPointer<TfrmZespolOcen> w;

@@ -5,6 +5,9 @@
 // user with the full right to the workstations' factors may change them.
 
 #include <QDialog>
+#include <QList>
+#include <QScrollArea>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -20,6 +23,28 @@ class DatasetModel;
 } // namespace kelm::db
 
 namespace kelm::cards {
+
+struct rZespol;
+
+// sbZespol: the assessment-team panel of the card print dialog - one row per person of the team
+// list, ticked, with the person's name (editable for the print) and a choice of function.
+class TPanelZespolu : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TPanelZespolu(QWidget* parent = nullptr);
+
+    // Rebuilds the rows from the two lists, reading the lists first when they are empty.
+    void UtworzPanelZespolu();
+    // The ticked rows with the texts that stand in their fields.
+    QList<rZespol> Zaznaczeni() const;
+
+    // The persons ordered by name and the functions ordered by their order number.
+    QStringList ListaOsob, ListaFunkcji;
+
+private:
+    void UsunPanelZespolu();
+    QWidget* m_wiersze = nullptr;
+};
 
 class TfrmZespolOcen : public QDialog {
     Q_OBJECT

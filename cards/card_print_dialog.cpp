@@ -157,6 +157,13 @@ void TfrmKartBezpDruk::zbuduj() {
     };
     connect(pgPelnaKartBezp, &QTabWidget::currentChanged, this, pomoc);
     connect(pgKartaOceny, &QTabWidget::currentChanged, this, pomoc);
+    // The general-information page shows the assessment team as stored now.
+    connect(pgKartaOceny, &QTabWidget::currentChanged, this,
+            db::guard(
+                [this](int Strona) {
+                    if (Strona == 1) sbZespol->UtworzPanelZespolu();
+                },
+                this));
 
     auto* dol = new QHBoxLayout;
     bOk = core::przycisk(this, u"bOk"_s, u"OK"_s, this, [this] {
@@ -453,6 +460,11 @@ QWidget* TfrmKartBezpDruk::stronaInfOgolnej() {
     lwyb->addWidget(rbMierzoneRS);
     lwyb->addWidget(rbWszystkieRS);
     l->addWidget(rgWyb);
+    auto* zespol = new QGroupBox(u"Zespół oceniający"_s, strona);
+    auto* lz = new QVBoxLayout(zespol);
+    sbZespol = new TPanelZespolu(zespol);
+    lz->addWidget(sbZespol);
+    l->addWidget(zespol, 1);
     connect(edNrKartyIO, &QLineEdit::textEdited, this, [](const QString& t) { *teksty().NumKarty = t; });
     connect(edNrWydania, &QLineEdit::textEdited, this, [this](const QString& t) {
         *teksty().NrWydania = t;
@@ -462,12 +474,19 @@ QWidget* TfrmKartBezpDruk::stronaInfOgolnej() {
         *teksty().RokAktual = t;
         ZmianaWydania = true;
     });
-    l->addStretch(1);
     auto* p = new QHBoxLayout;
     bDrukIO = core::przycisk(strona, u"bDrukIO"_s, u"&Drukuj"_s, this, [this] { DrukujInfOgolna(false); });
     bPodglIO = core::przycisk(strona, u"bPodglIO"_s, u"&Podgląd"_s, this, [this] { DrukujInfOgolna(true); });
-    auto* bZespol = core::przycisk(strona, u"bZespol"_s, u"Zespół oceniający"_s, this,
-                                   [this] { DajFrmZespolOcen(this).WykonajForm(); });
+    auto* bZespol = core::przycisk(strona, u"bZespol"_s, u"Zespół oceniający"_s, this, [this] {
+        TfrmZespolOcen& okno = DajFrmZespolOcen(this);
+        // Whatever the ending, the panel shows the lists as stored.
+        okno.PoZamknieciu = [this] {
+            sbZespol->ListaOsob.clear();
+            sbZespol->ListaFunkcji.clear();
+            db::guarded([this] { sbZespol->UtworzPanelZespolu(); }, this);
+        };
+        okno.WykonajForm();
+    });
     bZespol->setToolTip(u"Edycja zespołu oceniającego"_s);
     p->addWidget(bZespol);
     p->addStretch(1);
@@ -883,6 +902,8 @@ TfrmQRejestrKartaRiskScore* TfrmKartBezpDruk::KartaInfOgolnej() {
 void TfrmKartBezpDruk::DrukujInfOgolna(bool Podglad) {
     ZapiszTeksty();
     opcjeDoDanych();
+    ZespolZaznaczony = sbZespol->Zaznaczeni();
+    FunkcjeZespolu = sbZespol->ListaFunkcji;
     Dane.ZbierzDaneInfOgolnej(ZespolZaznaczony, FunkcjeZespolu, rbWszystkieRS->isChecked());
     Dane.LicznikPom = 0;
     UstawieniaInfOgolnej u;

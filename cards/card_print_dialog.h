@@ -37,6 +37,7 @@ class TStanowisko;
 
 namespace kelm::cards {
 
+class TPanelZespolu;
 class TfrmQrpKartRyz;
 class TfrmQRepKartBezp;
 class TfrmQRejestrKarta;
@@ -152,6 +153,8 @@ public:
               *eStopkaKartaOcenyIO = nullptr;
     QRadioButton *rbMierzoneRS = nullptr, *rbWszystkieRS = nullptr;
     core::TBitBtnWithColor *bDrukIO = nullptr, *bPodglIO = nullptr;
+    // The assessment team of the general-information card.
+    TPanelZespolu* sbZespol = nullptr;
     core::TBitBtnWithColor *bOk = nullptr, *bUstawienia = nullptr, *bZamknij = nullptr;
 
 protected:

@@ -2,13 +2,23 @@
 // question before dropping changes, the read-only user and a row changed by another user.
 
 #include "cards/assessment_team.h"
+#include "cards/card_print_dialog.h"
 #include "cards/cards_workstation.h"
 #include "core/access_rights.h"
 #include "core/modal_result.h"
+#include "output/preview_window.h"
 #include "platform/db/dataset.h"
+#include "platform/report/inspect.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/test_env.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -124,6 +134,53 @@ TEST_F(AssessmentTeam, ARowChangedByAnotherUserEndsWithTheConflictMessage) {
     EXPECT_EQ(scalar(u"SELECT NAZWA FROM OZESPOCEN WHERE ID = 5"_s).toString(), u"Kowalski J."_s);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OZESPOCENFUNKCJE"_s).toInt(), 1) << "both lists or neither";
     EXPECT_FALSE(okno.tblOsoby->hasPendingChanges());
+}
+
+TEST_F(AssessmentTeam, ThePrintDialogsPanelListsTheTeamAndFollowsTheEditor) {
+    exec(u"INSERT INTO OZESPOCENFUNKCJE (LP, ID, NAZWA) VALUES (2, 2, 'Członek')"_s);
+    TfrmKartBezpDruk dialog;
+    dialog.PodgladModalny = false;
+    dialog.Pokaz(&st(), &nowaSesja(QDate(2024, 3, 1)));
+    dialog.pgKartaOceny->setCurrentIndex(1);
+    auto pole = [&](const QString& nazwa) { return dialog.sbZespol->findChild<QWidget*>(nazwa); };
+    ASSERT_NE(pole(u"edZespolOsoba_1"_s), nullptr);
+    EXPECT_EQ(static_cast<QLineEdit*>(pole(u"edZespolOsoba_0"_s))->text(), u"Adamska Ewa"_s);
+    EXPECT_EQ(static_cast<QComboBox*>(pole(u"cbFunkcja_0"_s))->currentText(), u"Członek"_s)
+        << "the last function";
+    static_cast<QComboBox*>(pole(u"cbFunkcja_1"_s))->setCurrentIndex(0);
+    static_cast<QLineEdit*>(pole(u"edZespolOsoba_1"_s))->setText(u"mgr inż. Jan Kowalski"_s);
+    EXPECT_EQ(dialog.sbZespol->Zaznaczeni(),
+              (QList<rZespol>{{u"Adamska Ewa"_s, u"Członek"_s},
+                              {u"mgr inż. Jan Kowalski"_s, u"Przewodniczący"_s}}));
+    static_cast<QCheckBox*>(pole(u"ch_0"_s))->setChecked(false);
+    EXPECT_EQ(dialog.sbZespol->Zaznaczeni().size(), 1);
+    // The general-information card lists the ticked members as they stand in the panel.
+    dialog.bPodglIO->click();
+    kelm::output::TfrmPodglad* podglad = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<kelm::output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
+    ASSERT_NE(podglad, nullptr);
+    const auto& strony = podglad->qrPodglad->pages();
+    EXPECT_FALSE(kelm::report::pagesWithText(strony, u"mgr inż. Jan Kowalski"_s).empty());
+    EXPECT_TRUE(kelm::report::pagesWithText(strony, u"Adamska Ewa"_s).empty());
+    podglad->close();
+    delete podglad;
+
+    kelm::test::whenModalShown([&](QWidget* w) {
+        auto* z = qobject_cast<TfrmZespolOcen*>(w);
+        if (!z) {
+            ADD_FAILURE() << "another window";
+            w->close();
+            return;
+        }
+        z->DodajWiersz(*z->tblOsoby);
+        wiersz(*z->tblOsoby, {{u"NAZWA"_s, u"Zając Anna"_s}});
+        z->bOkClick();
+    });
+    dialog.findChild<QPushButton*>(u"bZespol"_s)->click();
+    EXPECT_NE(pole(u"edZespolOsoba_2"_s), nullptr) << "rebuilt from the lists as stored";
+    EXPECT_EQ(dialog.sbZespol->ListaOsob,
+              (QStringList{u"Adamska Ewa"_s, u"Kowalski Jan"_s, u"Zając Anna"_s}));
 }
 
 } // namespace
