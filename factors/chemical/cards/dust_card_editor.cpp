@@ -346,6 +346,10 @@ void TEdDustForm::ObliczKarte() {
         d.Zapis2 = {wartosc(kFrakcjaPylu[1].Pom, -1), Tbl.fieldByName(kFrakcjaPylu[1].PomPom).asInteger()};
     }
     const WynikKartyPylu w = ObliczKartePylu(d, m_wersja);
+    // The concentration column keeps the decimals it has shown and widens for a row that needs more.
+    for (const Probka& p : d.Probki)
+        m_miejscaStezenia = std::max(m_miejscaStezenia, core::DajMiejscaDziesietne(p.Stezenie));
+    PTbl.fieldByName(u"STEZENIE"_s).setDisplayFormat(core::DajFormatOpcjonalny(m_miejscaStezenia));
     const WynikFrakcji* wyniki[2] = {&w.Frakcja1, &w.Frakcja2};
     if (karta && !TylkoDoOdczytu()) {
         if (!Tbl.isEditing()) Tbl.edit();

@@ -133,6 +133,13 @@ TEST_F(DustCards, LaterVersionComputesAndStoresBothFractions) {
 
         pyProbka(e, kFrakWdych, kDozym, 1, 240, 2.0);
         EXPECT_EQ(e.Aim1Calk->text(), u"2"_s);
+        // The concentration column widens for a row that needs more decimals and never narrows.
+        pyProbka(e, kFrakWdych, kDozym, 2, 240, 0.05);
+        EXPECT_EQ(e.PTbl.fieldByName(u"STEZENIE"_s).displayText(), u"0.05"_s);
+        e.PTbl.deleteRecord();
+        e.PTbl.first();
+        EXPECT_EQ(e.PTbl.fieldByName(u"STEZENIE"_s).displayText(), u"2"_s) << "optional digits";
+        EXPECT_EQ(e.PTbl.fieldByName(u"STEZENIE"_s).displayFormat(), u"0.###"_s);
         EXPECT_TRUE(e.DescrData->toPlainText().startsWith(
             u"(NDS) - Dane pomiarowe zgodne z zasadami dozymetrii indywidualnej przy zastosowaniu dozymetru pasywnego."_s));
         EXPECT_TRUE(e.MeasInfo->toPlainText().contains(u"Wyniki pomiarów ze względu na : FrakWdych"_s));
