@@ -176,8 +176,7 @@ TEST_F(SessionWindow, OkOfAUserWhoMayOnlyReadStoresNothing) {
     EXPECT_NE(r.result(), kelm::core::mrOk);
     r.Zakoncz(r.result());
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(),
-              0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
     EXPECT_EQ(s.Pomiary().front()->KtoWykonal, QString()) << "what was not stored is not kept";
 
     // Full right on the other factor, read-only on noise: only the other one is written, and
@@ -314,8 +313,7 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     EXPECT_EQ(w.eKto->text(), u"Nowak"_s);
     const kelm::db::Params sesja{{u"S"_s, s.ID}};
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(), QString());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(),
-              0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
 
     // A failure that is no database error is shown as well.
     kind->form().ePoziom->setText(u"83"_s);
@@ -323,8 +321,7 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     prompts->expectWarning(u"Błąd testowy zapisu"_s);
     w.bOK->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(),
-              0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St"_s, {{u"St"_s, kStan}}).toInt(), 0);
 
     w.bOK->click();
     EXPECT_FALSE(w.isVisible());
@@ -332,10 +329,9 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, sesja).toString(),
               u"Nowak"_s);
     EXPECT_FLOAT_EQ(value(u"SELECT POZIOM FROM PTESTPOM WHERE IDSesjaPom = :S"_s, sesja).toFloat(), 83.0f);
-    EXPECT_EQ(
-        value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStan}})
-            .toInt(),
-        1);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStan}})
+                  .toInt(),
+              1);
 }
 
 TEST_F(SessionWindow, TheEditsHoldWhatTheirColumnsHold) {
@@ -471,6 +467,32 @@ TEST_F(SessionWindow, DetailDataAreStoredBeforeTheCardEditorOpens) {
     EXPECT_EQ(wywolanie.size(), 4);
     EXPECT_EQ(value(u"SELECT KtoWykonal FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, s.ID}}).toString(),
               u"Nowak"_s);
+}
+
+// A family's steps around the card editor: the first before it opens, the second once the window
+// has read the measurement back and refilled its page.
+TEST_F(SessionWindow, FamilyStepsRunAroundTheCardEditor) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    QStringList kroki;
+    FamilyRegistry& r = FamilyRegistry::current();
+    r.onCardOpening(30001, [&](const kelm::framework::CardOpening& o) {
+        kroki << u"przed "_s + QString::number(o.KodCzynnika);
+    });
+    r.onCardClosed(30001, [&](const kelm::framework::CardOpening& o) {
+        kroki << u"po "_s + QString::number(o.KodCzynnika) + u" "_s + w.eCzasEksp->text();
+    });
+    r.onCardClosed(30002, [&](const kelm::framework::CardOpening&) { kroki << u"inny"_s; });
+    w.EdytujKarte = [&](int IdPCzynSes, int, int, int) {
+        kroki << u"edytor"_s;
+        exec(u"UPDATE PCzynSes SET Status = 3, CzasEksp = 120 WHERE ID = :Id"_s, {{u"Id"_s, IdPCzynSes}});
+    };
+    w.eDataEnter();
+    w.eData->setText(u"2024-03-01"_s);
+    w.eDataExit();
+    w.bDanePom->click();
+    EXPECT_EQ(kroki, (QStringList{u"przed 30001"_s, u"edytor"_s, u"po 30001 120"_s}));
 }
 
 // The card printouts: offered once the card has detail data; the measurement is stored before the
