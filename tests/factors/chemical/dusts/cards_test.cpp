@@ -13,7 +13,9 @@
 #include "factors/chemical/dusts/panels/dust_panels.h"
 #include "factors/chemical/rules/dust_card.h"
 #include "framework/card_dispatch.h"
+#include "framework/detail_copy.h"
 #include "framework/family_registry.h"
+#include "platform/db/transaction.h"
 #include "platform/report/inspect.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
@@ -293,6 +295,40 @@ TEST_F(DustCards, ReadOnlyRightShowsAndWritesNothing) {
     });
     EXPECT_FLOAT_EQ(wiersz(u"POMCALK"_s).toFloat(), -1.f);
     EXPECT_EQ(scalar(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kPyPom}}).toInt(), 0);
+}
+
+TEST_F(DustCards, SamplesAreCopiedAndDeletedWithTheSessionsDetailData) {
+    karta(25050, 2, u"2016-03-10"_s);
+    for (int nr : {1, 2})
+        exec(u"INSERT INTO PPylyP (ID, POMIARID, CEL, WARIANT, OKRESPOM, NRPROBKI, CZAS, STEZENIE) "
+             u"VALUES (:Id, :Nr, 'FrakWdych', 'Dozym', 1, '1', 240, 2)"_s,
+             {{u"Id"_s, kPyPom}, {u"Nr"_s, nr}});
+    // Another session of the workstation with the same dust.
+    constexpr int kSes2 = kPySes + 10, kPom2 = kPyPom + 10;
+    exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Pyły 2', '2016-04-10')"_s,
+         {{u"Id"_s, kSes2}, {u"St"_s, kStan}});
+    exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
+         u"VALUES (:Id, :S, 25050, 1, 480, 0, '2016-04-10')"_s,
+         {{u"Id"_s, kPom2}, {u"S"_s, kSes2}});
+    exec(u"INSERT INTO PPyly (ID, IDSesjaPom, IDCzynn, Wersja) VALUES (:Id, :S, 25050, 2)"_s,
+         {{u"Id"_s, kPom2}, {u"S"_s, kSes2}});
+    const auto probkiKarty = [](int id) {
+        return scalar(u"SELECT COUNT(*) FROM PPylyP WHERE ID = :Id"_s, {{u"Id"_s, id}}).toInt();
+    };
+    {
+        kelm::db::Transaction tr(db());
+        EXPECT_TRUE(kelm::framework::KopiujDaneSzcz(kSes2, kPySes, 2, 25050, tr,
+                                                    [](const QString&) { return true; }));
+        tr.commit();
+    }
+    EXPECT_EQ(probkiKarty(kPom2), 2);
+    {
+        kelm::db::Transaction tr(db());
+        kelm::framework::UsunDaneSzczCzynn(kPySes, 25050, 25050, tr);
+        tr.commit();
+    }
+    EXPECT_EQ(probkiKarty(kPyPom), 0);
+    EXPECT_EQ(probkiKarty(kPom2), 2);
 }
 
 TEST_F(DustCards, SessionWindowMarksTheCardOfA2018Dust) {
