@@ -52,6 +52,7 @@ protected:
     void TearDown() override {
         kelm::core::setMainData(nullptr);
         kelm::core::resetZalogowanegoUzytkownika();
+        kelm::core::resetOpcje();
         DustWorkstation::TearDown();
     }
     // A session measured on the date with one dust and its card row.
