@@ -4,6 +4,7 @@
 // transaction that the attachments share.
 
 #include "cards/attachments.h"
+#include "cards/card_print_dialog.h"
 #include "cards/cards_workstation.h"
 #include "cards/date_field.h"
 #include "cards/prevention_editor.h"
@@ -13,10 +14,14 @@
 #include "core/modal_result.h"
 #include "framework/measurement.h"
 #include "framework/prevention.h"
+#include "output/preview_window.h"
 #include "platform/db/query.h"
+#include "platform/report/inspect.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,6 +263,32 @@ TEST_F(PreventionEditor, EachPreventionKindFollowsItsRight) {
     EXPECT_FALSE(okno.cbPos->isEnabled());
     ASSERT_TRUE(ok());
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OProfOrg"_s).toInt(), 0);
+}
+
+TEST_F(PreventionEditor, WhatTheEditorStoresPrintsOnTheSafetyCard) {
+    ASSERT_TRUE(okno.Przygotuj(s));
+    okno.mmRodzDzial->setPlainText(u"Ekran dźwiękochłonny"_s);
+    okno.eTermRealiz->Pole->setText(u"2024-09-30"_s); // the card lists recommendations with a deadline
+    okno.mmBadWstep->setPlainText(u"Audiometria tonalna"_s);
+    ASSERT_TRUE(ok());
+    s->UstawProfilaktyke(nullptr); // read back from the database
+
+    TfrmKartBezpDruk dialog;
+    dialog.PodgladModalny = false;
+    dialog.Pokaz(&st(), s);
+    dialog.cbCzIV->setChecked(false);
+    dialog.bPodglad->click();
+    kelm::output::TfrmPodglad* podglad = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<kelm::output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
+    ASSERT_NE(podglad, nullptr);
+    QString wszystko;
+    for (const kelm::report::TextInfo& t : kelm::report::texts(podglad->qrPodglad->pages()))
+        wszystko += t.text + u'|';
+    EXPECT_TRUE(wszystko.contains(u"Ekran dźwiękochłonny"_s));
+    EXPECT_TRUE(wszystko.contains(u"Audiometria tonalna"_s));
+    podglad->close();
+    delete podglad;
 }
 
 } // namespace
