@@ -92,6 +92,22 @@ QFrame* TEdKartaHalasu::panelWynikow() {
     return f;
 }
 
+QLineEdit* TEdKartaHalasu::poleWyniku(const QString& Kolumna, QWidget* Rodzic, QGridLayout* Siatka,
+                                      int Wiersz, int Pozycja) {
+    QLineEdit* e = poleKarty(u"dbe"_s + Kolumna, Tbl, Kolumna, false);
+    e->setReadOnly(true);
+    e->setParent(Rodzic);
+    Siatka->addWidget(e, Wiersz, Pozycja);
+    return e;
+}
+
+QLineEdit* TEdKartaHalasu::poleCzasuEkspozycji(QWidget* Wyniki) {
+    auto* e = new QLineEdit(Wyniki);
+    e->setObjectName(u"eCzasEksp"_s);
+    e->setReadOnly(true);
+    return e;
+}
+
 int TEdKartaHalasu::Wersja() const {
     return Tbl.isOpen() && !Tbl.isEmpty() ? Tbl.fieldByName(u"WERSJA"_s).asInteger() : 0;
 }
@@ -122,6 +138,25 @@ void TEdKartaHalasu::numerujCzynnosci(std::function<void(db::Dataset&)> Zera) {
         P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
         Zera(P);
     };
+}
+
+void TEdKartaHalasu::czynnosciPasm(const QStringList& Srednie, const QStringList& Maks,
+                                   std::function<QString(double, int, bool)> BladPoziomu,
+                                   QString (*BladCzasu)(int)) {
+    for (bool maks : {false, true}) {
+        const QStringList& kolumny = maks ? Maks : Srednie;
+        for (int i = 0; i < kolumny.size(); ++i)
+            PTbl.addField(kolumny[i], db::FieldType::Float).onValidate =
+                [BladPoziomu, i, maks](db::Field& f) { odmow(BladPoziomu(f.asFloat(), i, maks)); };
+    }
+    PTbl.addField(u"T"_s, db::FieldType::SmallInt).onValidate = [BladCzasu](db::Field& f) {
+        odmow(BladCzasu(f.asInteger()));
+    };
+    numerujCzynnosci([Kolumny = Srednie + Maks](db::Dataset& P) {
+        for (const QString& k : Kolumny)
+            P.fieldByName(k).setValue(0);
+        P.fieldByName(u"T"_s).setValue(0);
+    });
 }
 
 void TEdKartaHalasu::stronaSzczegolow(const QList<OpisPola>& Pola) {

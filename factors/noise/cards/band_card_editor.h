@@ -10,6 +10,7 @@
 #include <memory>
 
 class QFrame;
+class QGridLayout;
 class QLineEdit;
 class QMenu;
 class QTableView;
@@ -77,8 +78,19 @@ protected:
     void czasIDzienCzynnosci();
     // The frame of the card's results on the page "Pomiary".
     static QFrame* panelWynikow();
+    // A read-only edit of the card row's column Kolumna ("dbe" + Kolumna), put on Rodzic at
+    // (Wiersz, Pozycja) of Siatka.
+    QLineEdit* poleWyniku(const QString& Kolumna, QWidget* Rodzic, QGridLayout* Siatka, int Wiersz,
+                          int Pozycja);
+    // The read-only edit eCzasEksp of the summed exposure time, on the frame of the results.
+    static QLineEdit* poleCzasuEkspozycji(QWidget* Wyniki);
     // A new activity gets the card's ID, the number after the rows present and its zeros.
     void numerujCzynnosci(std::function<void(db::Dataset&)> Zera);
+    // The activities of a band card: per band the average (Srednie) then the maximum (Maks)
+    // level, each refused by BladPoziomu(level, band, maximum), and the duration T refused by
+    // BladCzasu; a new activity is numbered and starts at zero.
+    void czynnosciPasm(const QStringList& Srednie, const QStringList& Maks,
+                       std::function<QString(double, int, bool)> BladPoziomu, QString (*BladCzasu)(int));
 
     struct OpisPola {
         QString opis, kolumna, jednostka;

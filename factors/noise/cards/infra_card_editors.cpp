@@ -23,13 +23,16 @@ QString splPasma(int i, bool maks) {
     return u"SPL"_s + kPasmaInfra[i] + (maks ? u"MAX"_s : QString());
 }
 
+// The activities' columns of the average (or maximum) level per band.
+QStringList kolumnyPasm(bool maks) {
+    QStringList k;
+    for (int i = 0; i < 4; ++i)
+        k << splPasma(i, maks);
+    return k;
+}
+
 QList<WierszInfraOktaw> wierszeInfraOktaw(const db::Dataset& P) {
-    QStringList sr, mx;
-    for (int i = 0; i < 4; ++i) {
-        sr << splPasma(i, false);
-        mx << splPasma(i, true);
-    }
-    return TEdKartaHalasu::wierszePasm<WierszInfraOktaw>(P, sr, mx);
+    return TEdKartaHalasu::wierszePasm<WierszInfraOktaw>(P, kolumnyPasm(false), kolumnyPasm(true));
 }
 
 } // namespace
@@ -53,20 +56,9 @@ TEdInfraForm::TEdInfraForm(bool Uciazliwy, QWidget* parent) : TEdKartaHalasu(par
     }
 
     tabelaCzynnosci(Uciazliwy ? u"PINFRAUP"_s : u"PINFRAFP"_s);
-    for (bool maks : {false, true})
-        for (int i = 0; i < 4; ++i)
-            PTbl.addField(splPasma(i, maks), FieldType::Float).onValidate = [maks](db::Field& f) {
-                odmow(BladPoziomuInfraOktaw(f.asFloat(), maks));
-            };
-    PTbl.addField(u"T"_s, FieldType::SmallInt).onValidate = [](db::Field& f) {
-        odmow(BladCzasuInfraOktaw(f.asInteger()));
-    };
-    numerujCzynnosci([](db::Dataset& P) {
-        for (bool maks : {false, true})
-            for (int i = 0; i < 4; ++i)
-                P.fieldByName(splPasma(i, maks)).setValue(0);
-        P.fieldByName(u"T"_s).setValue(0);
-    });
+    czynnosciPasm(
+        kolumnyPasm(false), kolumnyPasm(true),
+        [](double L, int, bool maks) { return BladPoziomuInfraOktaw(L, maks); }, &BladCzasuInfraOktaw);
     zbuduj();
 }
 
@@ -93,20 +85,11 @@ void TEdInfraForm::zbuduj() {
     g->addWidget(new QLabel(u"Średnie poziomy ciśn.\nakustycznego [dB] \nodniesione do 8h"_s, wyniki), 1, 0);
     g->addWidget(new QLabel(u"Maksymalny poziom\nciśnienia akust. [dB]"_s, wyniki), 2, 0);
     for (int i = 0; i < 4; ++i) {
-        const QString poz = u"ZMPOZ"_s + kPasmaInfra[i], mx = u"ZMMAKS"_s + kPasmaInfra[i];
-        dbeZMPOZ[i] = poleKarty(u"dbe"_s + poz, Tbl, poz, false);
-        dbeZMMAKS[i] = poleKarty(u"dbe"_s + mx, Tbl, mx, false);
-        for (QLineEdit* e : {dbeZMPOZ[i], dbeZMMAKS[i]}) {
-            e->setReadOnly(true);
-            e->setParent(wyniki);
-        }
-        g->addWidget(dbeZMPOZ[i], 1, i + 1);
-        g->addWidget(dbeZMMAKS[i], 2, i + 1);
+        dbeZMPOZ[i] = poleWyniku(u"ZMPOZ"_s + kPasmaInfra[i], wyniki, g, 1, i + 1);
+        dbeZMMAKS[i] = poleWyniku(u"ZMMAKS"_s + kPasmaInfra[i], wyniki, g, 2, i + 1);
     }
     g->addWidget(new QLabel(u"Sumaryczny czas\nekspozycji  [min]"_s, wyniki), 1, 5);
-    eCzasEksp = new QLineEdit(wyniki);
-    eCzasEksp->setObjectName(u"eCzasEksp"_s);
-    eCzasEksp->setReadOnly(true);
+    eCzasEksp = poleCzasuEkspozycji(wyniki);
     g->addWidget(eCzasEksp, 2, 5);
     g->setColumnStretch(6, 1);
     DodajNaStronie(wyniki);

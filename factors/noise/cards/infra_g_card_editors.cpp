@@ -123,10 +123,7 @@ void TEdInfra2Form::zbuduj() {
     auto* l1 = new QLabel(kOpisRPozG + (m_uciazliwy ? u" [dB] :"_s : u" :"_s), wyniki);
     l1->setWordWrap(true);
     g->addWidget(l1, 0, 0);
-    dbeWynik1 = poleKarty(u"dbe"_s + kol1, Tbl, kol1, false);
-    dbeWynik1->setReadOnly(true);
-    dbeWynik1->setParent(wyniki);
-    g->addWidget(dbeWynik1, 0, 1);
+    dbeWynik1 = poleWyniku(kol1, wyniki, g, 0, 1);
 
     // The second result sits on its own panel (the onerous card hides it without concentration work).
     dbPar2 = new QWidget(wyniki);
@@ -140,10 +137,7 @@ void TEdInfra2Form::zbuduj() {
     lPar2->setObjectName(u"lPar2"_s);
     lPar2->setWordWrap(true);
     p2->addWidget(lPar2, 0, 0);
-    dbeWynik2 = poleKarty(u"dbe"_s + kol2, Tbl, kol2, false);
-    dbeWynik2->setReadOnly(true);
-    dbeWynik2->setParent(dbPar2);
-    p2->addWidget(dbeWynik2, 0, 1);
+    dbeWynik2 = poleWyniku(kol2, dbPar2, p2, 0, 1);
     p2->setColumnStretch(0, 1);
     g->addWidget(dbPar2, 1, 0, 1, 2);
 

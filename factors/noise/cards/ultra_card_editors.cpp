@@ -34,13 +34,16 @@ QString pasmoUltra2(const QString& przedrostek, int i) {
     return przedrostek + SufiksTercji(i);
 }
 
+// The activities' columns of the average (or maximum) level per band.
+QStringList kolumnyUltra(bool maks) {
+    QStringList k;
+    for (int i = 0; i < 11; ++i)
+        k << splUltra(i, maks);
+    return k;
+}
+
 QList<WierszUltra> wierszeUltra(const db::Dataset& P) {
-    QStringList sr, mx;
-    for (int i = 0; i < 11; ++i) {
-        sr << splUltra(i, false);
-        mx << splUltra(i, true);
-    }
-    return TEdKartaHalasu::wierszePasm<WierszUltra>(P, sr, mx);
+    return TEdKartaHalasu::wierszePasm<WierszUltra>(P, kolumnyUltra(false), kolumnyUltra(true));
 }
 
 QList<WierszUltra2> wierszeUltra2(const db::Dataset& P) {
@@ -84,20 +87,7 @@ TEdUltraForm::TEdUltraForm(QWidget* parent) : TEdKartaHalasu(parent) {
     Tbl.addField(u"WERSJA"_s, FieldType::SmallInt).setReadOnly(true);
 
     tabelaCzynnosci(u"PULTRAFP"_s);
-    for (bool maks : {false, true})
-        for (int i = 0; i < 11; ++i)
-            PTbl.addField(splUltra(i, maks), FieldType::Float).onValidate = [i, maks](db::Field& f) {
-                odmow(BladPoziomuUltra(f.asFloat(), i, maks));
-            };
-    PTbl.addField(u"T"_s, FieldType::SmallInt).onValidate = [](db::Field& f) {
-        odmow(BladCzasuUltra(f.asInteger()));
-    };
-    numerujCzynnosci([](db::Dataset& P) {
-        for (bool maks : {false, true})
-            for (int i = 0; i < 11; ++i)
-                P.fieldByName(splUltra(i, maks)).setValue(0);
-        P.fieldByName(u"T"_s).setValue(0);
-    });
+    czynnosciPasm(kolumnyUltra(false), kolumnyUltra(true), &BladPoziomuUltra, &BladCzasuUltra);
     zbuduj();
 }
 
@@ -123,25 +113,13 @@ void TEdUltraForm::zbuduj() {
     g->addWidget(new QLabel(u"Wartości równoważne\nza 8h [dB]"_s, wyniki), 1, 0);
     g->addWidget(new QLabel(u"Poziomy maksymalne\nwybranej czynności [dB]"_s, wyniki), 2, 0);
     for (int i = 0; i < 11; ++i) {
-        const QString poz = u"ZMPOZ"_s + SufiksTercji(i), mx = u"ZMMAKS"_s + SufiksTercji(i);
-        dbeZMPOZ[i] = poleKarty(u"dbe"_s + poz, Tbl, poz, false);
-        dbeZMMAKS[i] = poleKarty(u"dbe"_s + mx, Tbl, mx, false);
-        for (QLineEdit* e : {dbeZMPOZ[i], dbeZMMAKS[i]}) {
-            e->setReadOnly(true);
-            e->setParent(wyniki);
-        }
-        g->addWidget(dbeZMPOZ[i], 1, i + 1);
-        g->addWidget(dbeZMMAKS[i], 2, i + 1);
+        dbeZMPOZ[i] = poleWyniku(u"ZMPOZ"_s + SufiksTercji(i), wyniki, g, 1, i + 1);
+        dbeZMMAKS[i] = poleWyniku(u"ZMMAKS"_s + SufiksTercji(i), wyniki, g, 2, i + 1);
     }
     g->addWidget(new QLabel(u"Czas wybranej\nczynności [min]"_s, wyniki), 3, 0);
-    dbeCZASCZYN = poleKarty(u"dbeCZASCZYN"_s, Tbl, u"CZASCZYN"_s, false);
-    dbeCZASCZYN->setReadOnly(true);
-    dbeCZASCZYN->setParent(wyniki);
-    g->addWidget(dbeCZASCZYN, 3, 1);
+    dbeCZASCZYN = poleWyniku(u"CZASCZYN"_s, wyniki, g, 3, 1);
     g->addWidget(new QLabel(u"Sumaryczny czas\nekspozycji  [min]"_s, wyniki), 3, 2, 1, 2);
-    eCzasEksp = new QLineEdit(wyniki);
-    eCzasEksp->setObjectName(u"eCzasEksp"_s);
-    eCzasEksp->setReadOnly(true);
+    eCzasEksp = poleCzasuEkspozycji(wyniki);
     g->addWidget(eCzasEksp, 3, 4);
     DodajNaStronie(wyniki);
     DescrData->show();
@@ -265,14 +243,8 @@ void TEdUltra2Form::zbuduj() {
     auto* n2 = new QHBoxLayout(pCNP2);
     for (int i = 0; i < 7; ++i) {
         const QString leq = pasmoUltra2(u"LEQ"_s, i), lmaks = pasmoUltra2(u"LMAKS"_s, i);
-        dbeLEQ[i] = poleKarty(u"dbe"_s + leq, Tbl, leq, false);
-        dbeLMAKS[i] = poleKarty(u"dbe"_s + lmaks, Tbl, lmaks, false);
-        for (QLineEdit* e : {dbeLEQ[i], dbeLMAKS[i]}) {
-            e->setReadOnly(true);
-            e->setParent(wyniki);
-        }
-        g->addWidget(dbeLEQ[i], 2, i + 1);
-        g->addWidget(dbeLMAKS[i], 3, i + 1);
+        dbeLEQ[i] = poleWyniku(leq, wyniki, g, 2, i + 1);
+        dbeLMAKS[i] = poleWyniku(lmaks, wyniki, g, 3, i + 1);
         dbeLEQNP[i] = poleKarty(u"dbe"_s + leq + u"NP"_s, Tbl, leq + u"NP"_s, true);
         dbeLEQNP[i]->setParent(pCNP1);
         n1->addWidget(dbeLEQNP[i]);
