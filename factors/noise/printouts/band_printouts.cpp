@@ -4,6 +4,7 @@
 #include "core/options.h"
 #include "core/utils.h"
 
+#include "factors/noise/printouts/printout_parts.h"
 #include "factors/noise/rules/limits.h"
 #include "factors/noise/rules/multiples.h"
 #include "factors/noise/rules/printouts.h"
@@ -23,23 +24,10 @@ constexpr double kSzerWyd = 718;
 using report::Band;
 using report::Label;
 
-Label* wydTekst(Band* b, const QString& nazwa, double x, double y, double w, const QString& t) {
-    return b->addLabel(nazwa, x, y, w, 16, t);
-}
-
 // A heading of several lines, one label each (named nazwa_1, nazwa_2 ...).
 void wydLinie(Band* b, const QString& nazwa, double x, double y, double w, const QStringList& t) {
     for (int i = 0; i < t.size(); ++i)
         wydTekst(b, nazwa + u"_"_s + QString::number(i + 1), x, y + 16 * i, w, t[i]);
-}
-
-report::DataField* wydPole(Band* b, const QString& kolumna, double x, double y, double w) {
-    return b->addField(kolumna, kolumna, x, y, w, 16);
-}
-
-std::optional<double> wydWartosc(const db::Dataset& Ds, const QString& kolumna) {
-    const db::Field& f = Ds.fieldByName(kolumna);
-    return f.isNull() ? std::nullopt : std::optional<double>(f.asFloat());
 }
 
 // Runs the band's own hook (the base's number formats) before the printout's; the printout's
@@ -472,9 +460,7 @@ double TEdPasmaRForm::linieParametrow(Band* b, const QList<Linia>& Linie, double
             wydPole(b, l.zm, kZm, y, kNp - kZm - 2);
         if (!l.np.isEmpty())
             wydPole(b, l.np, kNp, y, kGr - kNp - 5)->setTextHook([this](const QVariant& v) {
-                return TekstNiepewnosci(NazwaKlasy(), Tbl.fieldByName(u"WERSJA"_s).asInteger(),
-                                        core::Opcje().RyzykoCNP,
-                                        v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
+                return wydNiepewnosc(NazwaKlasy(), Tbl, v);
             });
         if (!l.grupa.isEmpty()) wydTekst(b, u"lGr"_s + s, kGr, y, kDop - kGr - 2, l.grupa);
         if (!l.dop.isEmpty()) wydPole(b, l.dop, kDop, y, kA - kDop - 5);
@@ -489,19 +475,8 @@ void TEdPasmaRForm::tabelaParametrow() {
     Band* h = PrimaryMeas;
     constexpr double kPar = 35, kZm = 255, kGr = 405, kA = 515, kB = 615;
     const bool r2 = m_uklad == Uklad::Infra2R1;
-    auto przesun = [h](const QString& nazwa, double x, double w) {
-        report::Control* c = h->control(nazwa);
-        c->setLeft(x);
-        c->setWidth(w);
-        return static_cast<Label*>(c);
-    };
-    przesun(u"lParametr"_s, kPar, kZm - kPar - 5);
-    Label* wartosc = przesun(u"QRLabel23"_s, kZm, kGr - kZm - 5);
-    Label* zmierzona = przesun(u"lZmierzona"_s, kZm, kGr - kZm - 5);
-    przesun(u"lWartDop"_s, kGr, kA - kGr - 5);
-    przesun(u"lDopuszczalna"_s, kGr, 80);
-    przesun(u"lKrotnosc"_s, r2 ? kA : kB, 95);
-    przesun(u"lJednostka"_s, r2 ? kB : kA, 95);
+    const WydNaglowkiTabeli naglowki = wydNaglowkiTabeli(h, kPar, kZm, kGr, kA, kB, r2);
+    Label *wartosc = naglowki.Wartosc, *zmierzona = naglowki.Zmierzona;
     wydTekst(h, u"lOdwolanie"_s, kGr + 84, 34, 20, u"(1)"_s);
     if (r2) {
         wydTekst(h, u"lLubObliczona"_s, kZm, 50, kGr - kZm - 5, u"lub obliczona"_s);
@@ -654,11 +629,7 @@ void TEdPasmaRForm::tabelaPasmKolumnami() {
             const QString pole = przedrostek + SufiksTercji(i) + przyrostek;
             report::DataField* f = wydPole(b, pole, kPasma + i * kKol, y, kKol - 3);
             if (przyrostek == u"NP"_s)
-                f->setTextHook([this](const QVariant& v) {
-                    return TekstNiepewnosci(NazwaKlasy(), Tbl.fieldByName(u"WERSJA"_s).asInteger(),
-                                            core::Opcje().RyzykoCNP,
-                                            v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
-                });
+                f->setTextHook([this](const QVariant& v) { return wydNiepewnosc(NazwaKlasy(), Tbl, v); });
         }
         y += wysokosc;
     };

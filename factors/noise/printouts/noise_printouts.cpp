@@ -2,6 +2,7 @@
 
 #include "core/options.h"
 #include "core/utils.h"
+#include "factors/noise/printouts/printout_parts.h"
 #include "factors/noise/rules/limits.h"
 #include "factors/noise/rules/printouts.h"
 
@@ -19,22 +20,6 @@ constexpr double kLp = 0, kParametr = 35, kZm = 255, kNp = 302, kGrupa = 415, kD
 
 using report::Band;
 using report::Label;
-
-Label* napis(Band* b, const QString& nazwa, double x, double y, double w, const QString& tekst) {
-    return b->addLabel(nazwa, x, y, w, 16, tekst);
-}
-
-report::DataField* pole(Band* b, const QString& kolumna, double x, double y, double w,
-                        report::DataSource* zrodlo = nullptr) {
-    report::DataField* f = b->addField(kolumna, kolumna, x, y, w, 16);
-    if (zrodlo) f->setDataSource(zrodlo);
-    return f;
-}
-
-std::optional<double> wartosc(const db::Dataset& Ds, const QString& kolumna) {
-    const db::Field& f = Ds.fieldByName(kolumna);
-    return f.isNull() ? std::nullopt : std::optional<double>(f.asFloat());
-}
 
 struct Krotnosc {
     QString pole, zmierzona, dopuszczalna;
@@ -118,7 +103,7 @@ void TEdNoiseRForm::TblCalcFields() {
                   << Krotnosc{u"KrotnSzczKM"_s, u"ZMSZCZ"_s, u"DOPSZCZKM"_s, R::Cisnienie};
     for (const Krotnosc& k : krotnosci)
         Tbl.fieldByName(k.pole).setAsFloat(
-            KrotnoscWydruku(k.regula, wartosc(Tbl, k.zmierzona), wartosc(Tbl, k.dopuszczalna)));
+            KrotnoscWydruku(k.regula, wydWartosc(Tbl, k.zmierzona), wydWartosc(Tbl, k.dopuszczalna)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -126,20 +111,10 @@ void TEdNoiseRForm::TblCalcFields() {
 
 void TEdNoiseRForm::naglowki() {
     const bool krotnoscPrzedJednostka = m_uklad == Uklad::R1 || m_uklad == Uklad::R2 || m_uklad == Uklad::UR1;
-    auto przesun = [this](const QString& nazwa, double x, double w) {
-        report::Control* c = PrimaryMeas->control(nazwa);
-        c->setLeft(x);
-        c->setWidth(w);
-        return static_cast<Label*>(c);
-    };
-    przesun(u"lParametr"_s, kParametr, kZm - kParametr - 5);
-    Label* wartosc = przesun(u"QRLabel23"_s, kZm, kGrupa - kZm - 5);
-    Label* zmierzona = przesun(u"lZmierzona"_s, kZm, kGrupa - kZm - 5);
-    przesun(u"lWartDop"_s, kGrupa, kKolA - kGrupa - 5);
-    przesun(u"lDopuszczalna"_s, kGrupa, 80);
-    przesun(u"lKrotnosc"_s, krotnoscPrzedJednostka ? kKolA : kKolB, 95);
-    przesun(u"lJednostka"_s, krotnoscPrzedJednostka ? kKolB : kKolA, 95);
-    if (!uciazliwy()) napis(PrimaryMeas, u"lOdwolanie"_s, kGrupa + 84, 34, 20, u"(1)"_s);
+    const WydNaglowkiTabeli naglowki =
+        wydNaglowkiTabeli(PrimaryMeas, kParametr, kZm, kGrupa, kKolA, kKolB, krotnoscPrzedJednostka);
+    Label *wartosc = naglowki.Wartosc, *zmierzona = naglowki.Zmierzona;
+    if (!uciazliwy()) wydTekst(PrimaryMeas, u"lOdwolanie"_s, kGrupa + 84, 34, 20, u"(1)"_s);
     switch (m_uklad) {
     case Uklad::R3:
     case Uklad::UR2:
@@ -152,7 +127,7 @@ void TEdNoiseRForm::naglowki() {
         break;
     case Uklad::R1:
     case Uklad::R2:
-        napis(PrimaryMeas, u"lLubObliczona"_s, kZm, 50, kGrupa - kZm - 5, u"lub obliczona"_s);
+        wydTekst(PrimaryMeas, u"lLubObliczona"_s, kZm, 50, kGrupa - kZm - 5, u"lub obliczona"_s);
         PrimaryMeas->setHeight(68);
         break;
     case Uklad::UR1:
@@ -195,22 +170,20 @@ void TEdNoiseRForm::tabela() {
     int n = 0;
     for (const Linia& l : linie) {
         const QString s = QString::number(++n);
-        if (!l.lp.isEmpty()) napis(b, u"lLp"_s + s, kLp, y, kParametr - kLp - 5, l.lp);
-        if (!l.parametr.isEmpty()) napis(b, u"lPar"_s + s, kParametr, y, kZm - kParametr - 5, l.parametr);
+        if (!l.lp.isEmpty()) wydTekst(b, u"lLp"_s + s, kLp, y, kParametr - kLp - 5, l.lp);
+        if (!l.parametr.isEmpty()) wydTekst(b, u"lPar"_s + s, kParametr, y, kZm - kParametr - 5, l.parametr);
         if (l.zm == u"CZASEKSP"_s)
-            pole(b, l.zm, kZm, y, kNp - kZm - 2, zrodlo(PCzynSesTbl));
+            wydPole(b, l.zm, kZm, y, kNp - kZm - 2, zrodlo(PCzynSesTbl));
         else if (!l.zm.isEmpty())
-            pole(b, l.zm, kZm, y, kNp - kZm - 2);
+            wydPole(b, l.zm, kZm, y, kNp - kZm - 2);
         if (np && !l.np.isEmpty())
-            pole(b, l.np, kNp, y, kGrupa - kNp - 5)->setTextHook([this](const QVariant& v) {
-                return TekstNiepewnosci(NazwaKlasy(), Tbl.fieldByName(u"WERSJA"_s).asInteger(),
-                                        core::Opcje().RyzykoCNP,
-                                        v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
+            wydPole(b, l.np, kNp, y, kGrupa - kNp - 5)->setTextHook([this](const QVariant& v) {
+                return wydNiepewnosc(NazwaKlasy(), Tbl, v);
             });
-        if (!l.grupa.isEmpty()) napis(b, u"lGr"_s + s, kGrupa, y, kDop - kGrupa - 2, l.grupa);
-        if (!l.dop.isEmpty()) pole(b, l.dop, kDop, y, kKolA - kDop - 5);
+        if (!l.grupa.isEmpty()) wydTekst(b, u"lGr"_s + s, kGrupa, y, kDop - kGrupa - 2, l.grupa);
+        if (!l.dop.isEmpty()) wydPole(b, l.dop, kDop, y, kKolA - kDop - 5);
         if (!l.krot.isEmpty()) {
-            pole(b, l.krot, xKrot, y, 95);
+            wydPole(b, l.krot, xKrot, y, 95);
             if (l.znacznik) {
                 report::Shape* z =
                     b->addShape(u"zn"_s + l.krot, report::Shape::Kind::HorLine, xKrot, y + 14, 40, 3);
@@ -218,15 +191,15 @@ void TEdNoiseRForm::tabela() {
                 m_znaczniki << qMakePair(z, l.krot);
             }
         }
-        if (!l.jedn.isEmpty()) napis(b, u"lJedn"_s + s, xJedn, y, 95, l.jedn);
+        if (!l.jedn.isEmpty()) wydTekst(b, u"lJedn"_s + s, xJedn, y, 95, l.jedn);
         y += kWiersz;
     }
     if (!uciazliwy()) {
-        napis(b, u"lLegenda"_s, 0, y + 2, 500, u"(1) - Kc-kobiety w ciąży, Mł-młodociani"_s);
+        wydTekst(b, u"lLegenda"_s, 0, y + 2, 500, u"(1) - Kc-kobiety w ciąży, Mł-młodociani"_s);
         y += kWiersz + 2;
     }
     if (np) {
-        lOpCNP = napis(b, u"lOpCNP"_s, 0, y + 2, 718, {});
+        lOpCNP = wydTekst(b, u"lOpCNP"_s, 0, y + 2, 718, {});
         lOpCNP->setWordWrap(true);
         lOpCNP->setAutoStretch(true);
         y += kWiersz + 2;
@@ -241,7 +214,7 @@ void TEdNoiseRForm::MasterMeasBeforePrint(report::Band& Pasmo) {
         znak->setVisible(ZnacznikPrzekroczenia(Tbl.fieldByName(krotnosc).asFloat()));
     if (!lOpCNP) return;
     Pasmo.setHeight(m_wysokoscTabeli);
-    const std::optional<double> cnp = wartosc(Tbl, u"CNP"_s);
+    const std::optional<double> cnp = wydWartosc(Tbl, u"CNP"_s);
     if (StopkaWidoczna(NazwaKlasy(), core::Opcje().RyzykoCNP, cnp)) {
         lOpCNP->setVisible(true);
         lOpCNP->setCaption(core::TekstStopkiNiepewnosci(Tbl.fieldByName(u"POZUFNOSC"_s).asString()));
@@ -256,8 +229,8 @@ void TEdNoiseRForm::ostrzezenie() {
     if (m_uklad != Uklad::R3) return;
     uzyjPasma(QRSubDetail1, Tbl);
     QRSubDetail1->setHeight(20);
-    napis(QRSubDetail1, u"lUwaga"_s, 0, 2, 60, u"Uwaga !"_s)->setBold(true);
-    qrlProg = napis(QRSubDetail1, u"qrlProg"_s, 65, 2, 653, {});
+    wydTekst(QRSubDetail1, u"lUwaga"_s, 0, 2, 60, u"Uwaga !"_s)->setBold(true);
+    qrlProg = wydTekst(QRSubDetail1, u"qrlProg"_s, 65, 2, 653, {});
 }
 
 void TEdNoiseRForm::PrzedDrukiem() {
@@ -292,7 +265,7 @@ void TEdNoiseRForm::czynnosci() {
     const bool r3 = m_uklad == Uklad::R3;
     Band* h = PrimaryPMeas;
     constexpr double kOpis = 35, kDzien = 198, kL = 262, kM = 382, kC = 502, kT = 622, kSzer = 118;
-    napis(h, u"lPOpis"_s, kOpis, 18, kDzien - kOpis - 5, u"Opis czynności"_s);
+    wydTekst(h, u"lPOpis"_s, kOpis, 18, kDzien - kOpis - 5, u"Opis czynności"_s);
     if (r3) {
         Label* dzien = h->addLabel(u"lPDzien"_s, kDzien, 18, kL - kDzien - 5, 32, u"Dzień tygodnia"_s);
         dzien->setWordWrap(true);
@@ -306,8 +279,8 @@ void TEdNoiseRForm::czynnosci() {
                        {kT, u"Czas ekspoz."_s, u"[min]"_s}};
         int i = 0;
         for (const auto& k : kolumny) {
-            napis(h, u"lPG"_s + QString::number(++i), k.x, 18, kSzer, k.gora);
-            napis(h, u"lPD"_s + QString::number(i), k.x, 34, kSzer, k.dol);
+            wydTekst(h, u"lPG"_s + QString::number(++i), k.x, 18, kSzer, k.gora);
+            wydTekst(h, u"lPD"_s + QString::number(i), k.x, 34, kSzer, k.dol);
         }
         // The lines dividing the weekday column from its neighbours.
         for (double x : {kDzien - 3, kL - 3}) {
@@ -328,20 +301,20 @@ void TEdNoiseRForm::czynnosci() {
         for (const auto& k : kolumny) {
             ++i;
             for (int j = 0; j < k.linie.size(); ++j)
-                napis(h, u"lP%1_%2"_s.arg(i).arg(j + 1), k.x, 18 + 16 * j, kSzer, k.linie[j]);
+                wydTekst(h, u"lP%1_%2"_s.arg(i).arg(j + 1), k.x, 18 + 16 * j, kSzer, k.linie[j]);
         }
         h->setHeight(84);
     }
     Band* d = Detail;
-    pole(d, u"POMIARID"_s, 0, 0, kOpis - 5);
-    report::DataField* opis = pole(d, u"CZYNNOSC"_s, kOpis, 0, kDzien - kOpis - 5);
+    wydPole(d, u"POMIARID"_s, 0, 0, kOpis - 5);
+    report::DataField* opis = wydPole(d, u"CZYNNOSC"_s, kOpis, 0, kDzien - kOpis - 5);
     opis->setWordWrap(true);
     opis->setAutoStretch(true);
-    if (r3) m_kolumnaDnia << pole(d, u"DZIEN"_s, kDzien, 0, kL - kDzien - 5);
-    pole(d, u"L"_s, kL, 0, kSzer);
-    pole(d, u"M"_s, kM, 0, kSzer);
-    pole(d, u"C"_s, kC, 0, kSzer);
-    pole(d, u"T"_s, kT, 0, 96);
+    if (r3) m_kolumnaDnia << wydPole(d, u"DZIEN"_s, kDzien, 0, kL - kDzien - 5);
+    wydPole(d, u"L"_s, kL, 0, kSzer);
+    wydPole(d, u"M"_s, kM, 0, kSzer);
+    wydPole(d, u"C"_s, kC, 0, kSzer);
+    wydPole(d, u"T"_s, kT, 0, 96);
     if (r3) poBazie(h, [this](Band&) { MasterPMeasBeforePrint(); });
 }
 
