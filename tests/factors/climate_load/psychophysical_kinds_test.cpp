@@ -7,7 +7,7 @@
 #include "core/bit_btn_with_color.h"
 #include "core/main_data.h"
 #include "factors/chemical/dusts/ky_form.h"
-#include "factors/climate_load/effort_psych_workstation.h"
+#include "factors/climate_load/effort_psych_card_session.h"
 #include "factors/climate_load/psychophysical/cards/psych_card_editor.h"
 #include "factors/climate_load/psychophysical/kind.h"
 #include "factors/climate_load/psychophysical/printouts/psych_printout.h"
@@ -101,26 +101,11 @@ TEST_F(PsychophysicalKind, TheCheckBoxPutsTheFactorOnAndTakesItOff) {
 constexpr int kPsSes = 900061;
 constexpr int kPsPom = 900062;
 
-class PsychophysicalCards : public kelm::test::EffortPsychWorkstation {
+class PsychophysicalCards : public kelm::test::EffortPsychCardSession {
 protected:
-    void SetUp() override {
-        EffortPsychWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->POBCPSYCH = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Ankieta', '2020-03-10')"_s,
-             {{u"Id"_s, kPsSes}, {u"St"_s, kStan}});
-        exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
-             u"VALUES (:Id, :S, 20001, 0, 480, 0, '2020-03-10')"_s,
-             {{u"Id"_s, kPsPom}, {u"S"_s, kPsSes}});
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        EffortPsychWorkstation::TearDown();
-    }
+    PsychophysicalCards()
+        : EffortPsychCardSession({kPsSes, kPsPom, 20001, u"Ankieta"_s, u"2020-03-10"_s,
+                                  &kelm::core::TPrawaDostepu::POBCPSYCH}) {}
     static QVariant pole(const QString& sql) { return scalar(sql, {{u"Id"_s, kPsPom}}); }
     static QString odpowiedzi() {
         QStringList k;

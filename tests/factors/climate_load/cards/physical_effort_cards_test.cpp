@@ -6,7 +6,7 @@
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/main_data.h"
-#include "factors/climate_load/effort_psych_workstation.h"
+#include "factors/climate_load/effort_psych_card_session.h"
 #include "factors/climate_load/physical_effort/cards/energ_card_editor.h"
 #include "factors/climate_load/physical_effort/printouts/energ_printouts.h"
 #include "framework/card_dispatch.h"
@@ -30,26 +30,11 @@ namespace {
 constexpr int kEnSes = 900051;
 constexpr int kEnPom = 900052;
 
-class PhysicalEffortCards : public kelm::test::EffortPsychWorkstation {
+class PhysicalEffortCards : public kelm::test::EffortPsychCardSession {
 protected:
-    void SetUp() override {
-        EffortPsychWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PWYSFIZ = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Wysiłek', '2018-03-10')"_s,
-             {{u"Id"_s, kEnSes}, {u"St"_s, kStan}});
-        exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
-             u"VALUES (:Id, :S, 50003, 0, 480, 0, '2018-03-10')"_s,
-             {{u"Id"_s, kEnPom}, {u"S"_s, kEnSes}});
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        EffortPsychWorkstation::TearDown();
-    }
+    PhysicalEffortCards()
+        : EffortPsychCardSession(
+              {kEnSes, kEnPom, 50003, u"Wysiłek"_s, u"2018-03-10"_s, &kelm::core::TPrawaDostepu::PWYSFIZ}) {}
     // The card row with the groups (men, women, pregnant, boys 16-18), the values and the version.
     static void karta(std::array<int, 4> grupy, double zmiana, double minuta, double h6, int wersja = 2) {
         exec(
