@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -206,6 +207,25 @@ void WierszePomieszczenOsw::PrzedDodaniem() {
     if (!m_usunieto) return;
     ui::prompter().message(KomunikatBrakuDodawania(), m_forma);
     throw db::DatasetAbort();
+}
+
+void lighTabelaPomieszczen(framework::TBaseForm& Forma, const QString& Numer,
+                           WierszePomieszczenOsw* const& Wiersze, std::function<void(db::Dataset&)> Zera) {
+    db::Dataset& P = Forma.PTbl;
+    P.setKeyFields(u"ID;"_s + Numer);
+    P.setOrderBy(Numer);
+    P.setMaster(&Forma.Tbl, u"ID"_s, u"ID"_s);
+    auto nastepny = std::make_shared<int>(1);
+    P.beforeInsert = [&Wiersze, nastepny](db::Dataset& D) {
+        Wiersze->PrzedDodaniem();
+        *nastepny = D.recordCount() + 1;
+    };
+    P.onNewRecord = [&Forma, Numer, nastepny, Zera = std::move(Zera)](db::Dataset& D) {
+        D.fieldByName(u"ID"_s).setAsInteger(Forma.Tbl.fieldByName(u"ID"_s).asInteger());
+        D.fieldByName(Numer).setAsInteger(*nastepny);
+        if (Zera) Zera(D);
+        Forma.DodanoWiersze = true;
+    };
 }
 
 bool WierszePomieszczenOsw::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {

@@ -118,4 +118,12 @@ private:
     bool m_usunieto = false;
 };
 
+// The keys and numbering of the room rows PTbl of a version-2 card editor, numbered in the column
+// Numer under the card row: a new row is first offered to Wiersze (the grids' helper, made after
+// the tables), then gets the card's ID, the number after the rows present and Zera, and marks the
+// detail data as added.
+void lighTabelaPomieszczen(framework::TBaseForm& Forma, const QString& Numer,
+                           WierszePomieszczenOsw* const& Wiersze,
+                           std::function<void(db::Dataset&)> Zera = {});
+
 } // namespace kelm::lighting

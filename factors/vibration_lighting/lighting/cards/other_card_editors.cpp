@@ -312,21 +312,11 @@ TEdLighBForm1::TEdLighBForm1(QWidget* parent) : TBaseForm(parent) {
     PTbl.addField(u"POMID"_s, FieldType::Integer);
     PTbl.addField(u"POMNAZWA"_s, FieldType::String, 255);
     PTbl.addField(u"WYMRA"_s, FieldType::Float);
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"POMIARID"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) {
-        m_wiersze->PrzedDodaniem();
-        m_nastepnyPom = P.recordCount() + 1;
-    };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyPom);
+    lighTabelaPomieszczen(*this, u"POMIARID"_s, m_wiersze, [](db::Dataset& P) {
         P.fieldByName(u"POMID"_s).setAsInteger(0);
         P.fieldByName(u"POMNAZWA"_s).setAsString({});
         P.fieldByName(u"WYMRA"_s).setValue(0.0);
-        DodanoWiersze = true;
-    };
+    });
 
     PPTbl.setTableName(u"POSWBPP_01"_s);
     PPTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);

@@ -100,7 +100,7 @@ public:
 
 private:
     void oblicz();
-    int m_nastepnyPom = 1, m_nastepneZrodlo = 1;
+    int m_nastepneZrodlo = 1;
     PolaKartyOsw* m_pola = nullptr;
     WierszePomieszczenOsw* m_wiersze = nullptr;
 };

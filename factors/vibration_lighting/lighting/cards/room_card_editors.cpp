@@ -63,18 +63,7 @@ TEdLighPomieszczeniaV2::TEdLighPomieszczeniaV2(bool Rownomiernosc, QWidget* pare
     PTbl.addField(u"IDDNDSOSW1"_s, FieldType::Integer).setRequired(true);
     PTbl.addField(u"NAZWA"_s, FieldType::String, 255);
     PTbl.addField(u"WARTDOPNAT"_s, FieldType::Float);
-    PTbl.setKeyFields(u"ID;IDPOM"_s);
-    PTbl.setOrderBy(u"IDPOM"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) {
-        m_wiersze->PrzedDodaniem();
-        m_nastepnyPom = P.recordCount() + 1;
-    };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"IDPOM"_s).setAsInteger(m_nastepnyPom);
-        DodanoWiersze = true;
-    };
+    lighTabelaPomieszczen(*this, u"IDPOM"_s, m_wiersze);
 
     // ---- readings of a room/task row
     PPTbl.setTableName(Rownomiernosc ? u"POSWRPP_01"_s : u"POSWNPP_01"_s);

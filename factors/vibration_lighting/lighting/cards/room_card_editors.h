@@ -56,7 +56,6 @@ private:
     void odswiez();
 
     bool m_rownomiernosc;
-    int m_nastepnyPom = 1;
     int m_nastepnyOdczyt = 1;
     QString m_nazwaPom; // the uniformity card's worst type (not stored)
     PolaKartyOsw* m_pola = nullptr;
