@@ -329,7 +329,11 @@ void TfrmQRepKartBezp::utworzCzescIII() {
         ramka(bProfilaktykaMed, u"shMedTytul"_s + w.Nr, 25, y, 175, 48);
         ramka(bProfilaktykaMed, u"shMedTekst"_s + w.Nr, 200, y, kSzerPion - 200, 48);
         etykieta(bProfilaktykaMed, u"lMedNr"_s + w.Nr, 2, y + 4, 21, w.Nr)->setAlignment(Qt::AlignHCenter);
-        wiersze(bProfilaktykaMed, u"lMedTytul"_s + w.Nr + u"_"_s, 29, y + 4, 168, w.Tytul, true);
+        for (int i = 0; i < w.Tytul.size(); ++i) {
+            Label* t = pogrubiona(bProfilaktykaMed, u"lMedTytul"_s + w.Nr + u"_"_s + QString::number(i + 1),
+                                  29, y + 4 + 12.0 * i, 168, w.Tytul[i], w.Tytul.size() == 1 ? 40 : 12);
+            t->setWordWrap(true);
+        }
         *w.Pole = memo(bProfilaktykaMed, w.Nazwa, 204, y + 4, kSzerPion - 208, 42);
         y += 48;
     }
