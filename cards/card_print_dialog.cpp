@@ -134,6 +134,12 @@ TfrmKartBezpDruk::TfrmKartBezpDruk(QWidget* parent) : QDialog(parent) {
         return g ? g->DajIdStanowisk(Id) : QString();
     };
     zbuduj();
+    // A session printed directly before the dialog was ever shown takes the signatures of the
+    // reference date, not of the date field's blank default.
+    const QDate stan =
+        core::programState().DataStanu.isValid() ? core::programState().DataStanu : QDate::currentDate();
+    dtData->setDate(stan);
+    dtpLiczPrac->setDate(stan);
     ui::setHelpContext(this, KontekstRejestru);
 }
 

@@ -305,4 +305,14 @@ TEST_F(SafetyCardDialog, TheDialogPreviewsTheCardAndPrintsASessionDirectly) {
     EXPECT_EQ(dialog.KartaBezp()->qrKartBezp.printCounts().value(u"bKart"_s), 17);
 }
 
+TEST_F(SafetyCardDialog, ASessionPrintedBeforeTheDialogWasShownListsTheEmployeesOfToday) {
+    kelm::test::PrompterGuard prompts;
+    exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (9101, 'Nowak', 'Jan', 1)"_s);
+    exec(u"INSERT INTO OPracow VALUES (9101, :S, '2020-01-01', NULL)"_s, {{u"S"_s, kStan}});
+    TSesjaPom& s = sesja({30001});
+    prompts->expect(kelm::ui::PromptKind::Print, kelm::ui::Answer::Cancel);
+    ASSERT_TRUE(dialog.DrukujKarteSesji(&s));
+    EXPECT_EQ(dialog.KartaBezp()->qrKartBezp.printCounts().value(u"bPracow"_s), 1);
+}
+
 } // namespace
