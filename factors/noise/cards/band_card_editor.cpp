@@ -101,6 +101,33 @@ QLineEdit* TEdKartaHalasu::poleWyniku(const QString& Kolumna, QWidget* Rodzic, Q
     return e;
 }
 
+void TEdKartaHalasu::kolumnyWynikowPasm(const QStringList& Sufiksy) {
+    for (const QString& s : Sufiksy) {
+        Tbl.addField(u"ZMPOZ"_s + s, db::FieldType::Float);
+        Tbl.addField(u"ZMMAKS"_s + s, db::FieldType::Float);
+    }
+}
+
+void TEdKartaHalasu::wynikiPasm(QWidget* Wyniki, QGridLayout* Siatka, const QStringList& Opisy,
+                                const QStringList& Sufiksy, const QString& TytulSrednich,
+                                const QString& TytulMaks, QLineEdit** Poz, QLineEdit** Maks) {
+    for (int i = 0; i < Opisy.size(); ++i)
+        Siatka->addWidget(new QLabel(Opisy[i], Wyniki), 0, i + 1);
+    Siatka->addWidget(new QLabel(TytulSrednich, Wyniki), 1, 0);
+    Siatka->addWidget(new QLabel(TytulMaks, Wyniki), 2, 0);
+    for (int i = 0; i < Sufiksy.size(); ++i) {
+        Poz[i] = poleWyniku(u"ZMPOZ"_s + Sufiksy[i], Wyniki, Siatka, 1, i + 1);
+        Maks[i] = poleWyniku(u"ZMMAKS"_s + Sufiksy[i], Wyniki, Siatka, 2, i + 1);
+    }
+}
+
+void TEdKartaHalasu::zapiszWynikiPasm(const QStringList& Sufiksy, const double* Poz, const double* Maks) {
+    for (int i = 0; i < Sufiksy.size(); ++i) {
+        Tbl.fieldByName(u"ZMPOZ"_s + Sufiksy[i]).setAsFloat(Poz[i]);
+        Tbl.fieldByName(u"ZMMAKS"_s + Sufiksy[i]).setAsFloat(Maks[i]);
+    }
+}
+
 QLineEdit* TEdKartaHalasu::poleCzasuEkspozycji(QWidget* Wyniki) {
     auto* e = new QLineEdit(Wyniki);
     e->setObjectName(u"eCzasEksp"_s);

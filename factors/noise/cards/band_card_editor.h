@@ -82,6 +82,15 @@ protected:
     // (Wiersz, Pozycja) of Siatka.
     QLineEdit* poleWyniku(const QString& Kolumna, QWidget* Rodzic, QGridLayout* Siatka, int Wiersz,
                           int Pozycja);
+    // The card row's results per band: ZMPOZ and ZMMAKS followed by each of Sufiksy in turn.
+    void kolumnyWynikowPasm(const QStringList& Sufiksy);
+    // The band results on the frame Wyniki: the band names Opisy over the columns, the titles
+    // TytulSrednich and TytulMaks before the rows of ZMPOZ and ZMMAKS, whose edits go to Poz and Maks.
+    void wynikiPasm(QWidget* Wyniki, QGridLayout* Siatka, const QStringList& Opisy,
+                    const QStringList& Sufiksy, const QString& TytulSrednich, const QString& TytulMaks,
+                    QLineEdit** Poz, QLineEdit** Maks);
+    // Writes the computed band results into the card row.
+    void zapiszWynikiPasm(const QStringList& Sufiksy, const double* Poz, const double* Maks);
     // The read-only edit eCzasEksp of the summed exposure time, on the frame of the results.
     static QLineEdit* poleCzasuEkspozycji(QWidget* Wyniki);
     // A new activity gets the card's ID, the number after the rows present and its zeros.

@@ -16,8 +16,8 @@ namespace kelm::noise {
 
 namespace {
 
-const std::array<QString, 4> kPasmaInfra = {u"4"_s, u"8"_s, u"16"_s, u"31"_s};
-const std::array<QString, 4> kOpisyPasmInfra = {u"4[Hz]"_s, u"8[Hz]"_s, u"16[Hz]"_s, u"31.5[Hz]"_s};
+const QStringList kPasmaInfra = {u"4"_s, u"8"_s, u"16"_s, u"31"_s};
+const QStringList kOpisyPasmInfra = {u"4[Hz]"_s, u"8[Hz]"_s, u"16[Hz]"_s, u"31.5[Hz]"_s};
 
 QString splPasma(int i, bool maks) {
     return u"SPL"_s + kPasmaInfra[i] + (maks ? u"MAX"_s : QString());
@@ -45,10 +45,7 @@ TEdInfraForm::TEdInfraForm(bool Uciazliwy, QWidget* parent) : TEdKartaHalasu(par
     setWindowTitle(Uciazliwy ? u"Hałas infradźwiękowy : uciążliwy czynnik psychofizyczny"_s
                              : u"Hałas infradźwiękowy - szkodliwy czynnik fizyczny"_s);
     Tbl.setTableName(Uciazliwy ? u"PHALINFU"_s : u"PHALINFF"_s);
-    for (int i = 0; i < 4; ++i) {
-        Tbl.addField(u"ZMPOZ"_s + kPasmaInfra[i], FieldType::Float);
-        Tbl.addField(u"ZMMAKS"_s + kPasmaInfra[i], FieldType::Float);
-    }
+    kolumnyWynikowPasm(kPasmaInfra);
     Tbl.addField(u"WERSJA"_s, FieldType::SmallInt).setReadOnly(true);
     if (Uciazliwy) {
         Tbl.addField(u"RODZPOMIESZCZ"_s, FieldType::Integer);
@@ -80,14 +77,9 @@ void TEdInfraForm::zbuduj() {
 
     QFrame* wyniki = panelWynikow();
     auto* g = new QGridLayout(wyniki);
-    for (int i = 0; i < 4; ++i)
-        g->addWidget(new QLabel(kOpisyPasmInfra[i], wyniki), 0, i + 1);
-    g->addWidget(new QLabel(u"Średnie poziomy ciśn.\nakustycznego [dB] \nodniesione do 8h"_s, wyniki), 1, 0);
-    g->addWidget(new QLabel(u"Maksymalny poziom\nciśnienia akust. [dB]"_s, wyniki), 2, 0);
-    for (int i = 0; i < 4; ++i) {
-        dbeZMPOZ[i] = poleWyniku(u"ZMPOZ"_s + kPasmaInfra[i], wyniki, g, 1, i + 1);
-        dbeZMMAKS[i] = poleWyniku(u"ZMMAKS"_s + kPasmaInfra[i], wyniki, g, 2, i + 1);
-    }
+    wynikiPasm(wyniki, g, kOpisyPasmInfra, kPasmaInfra,
+               u"Średnie poziomy ciśn.\nakustycznego [dB] \nodniesione do 8h"_s,
+               u"Maksymalny poziom\nciśnienia akust. [dB]"_s, dbeZMPOZ.data(), dbeZMMAKS.data());
     g->addWidget(new QLabel(u"Sumaryczny czas\nekspozycji  [min]"_s, wyniki), 1, 5);
     eCzasEksp = poleCzasuEkspozycji(wyniki);
     g->addWidget(eCzasEksp, 2, 5);
@@ -130,10 +122,7 @@ void TEdInfraForm::ObliczKarte() {
     przyjmijRaport(k.Raport, k.Komunikat, k.BrakWierszy, k.Blad, k.CzasEksp);
     // A card whose activities were all deleted keeps no results of them: the zeros are stored.
     if (Tbl.isOpen() && !Tbl.isEmpty() && Tbl.isEditing())
-        for (int i = 0; i < 4; ++i) {
-            Tbl.fieldByName(u"ZMPOZ"_s + kPasmaInfra[i]).setAsFloat(k.ZmPoz[i]);
-            Tbl.fieldByName(u"ZMMAKS"_s + kPasmaInfra[i]).setAsFloat(k.ZmMaks[i]);
-        }
+        zapiszWynikiPasm(kPasmaInfra, k.ZmPoz.data(), k.ZmMaks.data());
     pokazCzas();
 }
 

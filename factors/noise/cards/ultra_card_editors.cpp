@@ -21,9 +21,16 @@ namespace kelm::noise {
 
 namespace {
 
-const std::array<QString, 11> kOpisyTercji = {u"10kHz"_s, u"12.5kHz"_s, u"16kHz"_s, u"20kHz"_s,
-                                              u"25kHz"_s, u"31.5kHz"_s, u"40kHz"_s, u"50kHz"_s,
-                                              u"63kHz"_s, u"80kHz"_s,   u"100kHz"_s};
+const QStringList kOpisyTercji = {u"10kHz"_s, u"12.5kHz"_s, u"16kHz"_s, u"20kHz"_s, u"25kHz"_s, u"31.5kHz"_s,
+                                  u"40kHz"_s, u"50kHz"_s,   u"63kHz"_s, u"80kHz"_s, u"100kHz"_s};
+
+// The suffixes of the eleven bands of version 1.
+QStringList sufiksyUltra() {
+    QStringList s;
+    for (int i = 0; i < 11; ++i)
+        s << SufiksTercji(i);
+    return s;
+}
 
 QString splUltra(int i, bool maks) {
     return u"SPL"_s + SufiksTercji(i) + (maks ? u"MAX"_s : QString());
@@ -79,10 +86,7 @@ TEdUltraForm::TEdUltraForm(QWidget* parent) : TEdKartaHalasu(parent) {
     setObjectName(u"EdUltraForm"_s);
     setWindowTitle(u"Hałas ultradźwiękowy"_s);
     Tbl.setTableName(u"PHALULTF"_s);
-    for (int i = 0; i < 11; ++i) {
-        Tbl.addField(u"ZMPOZ"_s + SufiksTercji(i), FieldType::Float);
-        Tbl.addField(u"ZMMAKS"_s + SufiksTercji(i), FieldType::Float);
-    }
+    kolumnyWynikowPasm(sufiksyUltra());
     Tbl.addField(u"CZASCZYN"_s, FieldType::SmallInt);
     Tbl.addField(u"WERSJA"_s, FieldType::SmallInt).setReadOnly(true);
 
@@ -108,14 +112,8 @@ void TEdUltraForm::zbuduj() {
 
     QFrame* wyniki = panelWynikow();
     auto* g = new QGridLayout(wyniki);
-    for (int i = 0; i < 11; ++i)
-        g->addWidget(new QLabel(kOpisyTercji[i], wyniki), 0, i + 1);
-    g->addWidget(new QLabel(u"Wartości równoważne\nza 8h [dB]"_s, wyniki), 1, 0);
-    g->addWidget(new QLabel(u"Poziomy maksymalne\nwybranej czynności [dB]"_s, wyniki), 2, 0);
-    for (int i = 0; i < 11; ++i) {
-        dbeZMPOZ[i] = poleWyniku(u"ZMPOZ"_s + SufiksTercji(i), wyniki, g, 1, i + 1);
-        dbeZMMAKS[i] = poleWyniku(u"ZMMAKS"_s + SufiksTercji(i), wyniki, g, 2, i + 1);
-    }
+    wynikiPasm(wyniki, g, kOpisyTercji, sufiksyUltra(), u"Wartości równoważne\nza 8h [dB]"_s,
+               u"Poziomy maksymalne\nwybranej czynności [dB]"_s, dbeZMPOZ.data(), dbeZMMAKS.data());
     g->addWidget(new QLabel(u"Czas wybranej\nczynności [min]"_s, wyniki), 3, 0);
     dbeCZASCZYN = poleWyniku(u"CZASCZYN"_s, wyniki, g, 3, 1);
     g->addWidget(new QLabel(u"Sumaryczny czas\nekspozycji  [min]"_s, wyniki), 3, 2, 1, 2);
@@ -151,10 +149,7 @@ void TEdUltraForm::ObliczKarte() {
     const KartaUltra k = ObliczKarteUltra(wierszeUltra(PTbl));
     przyjmijRaport(k.Raport, k.Komunikat, k.BrakWierszy, k.Blad, k.CzasEksp);
     if (Tbl.isOpen() && !Tbl.isEmpty() && Tbl.isEditing()) {
-        for (int i = 0; i < 11; ++i) {
-            Tbl.fieldByName(u"ZMPOZ"_s + SufiksTercji(i)).setAsFloat(k.ZmPoz[i]);
-            Tbl.fieldByName(u"ZMMAKS"_s + SufiksTercji(i)).setAsFloat(k.ZmMaks[i]);
-        }
+        zapiszWynikiPasm(sufiksyUltra(), k.ZmPoz.data(), k.ZmMaks.data());
         Tbl.fieldByName(u"CZASCZYN"_s).setAsInteger(k.CzasCzyn);
     }
     eCzasEksp->setText(QString::number(CzasEksp));
