@@ -3,48 +3,34 @@
 // program's data on the database copy, a user with full right on the factor's group and one
 // measurement session with the factor.
 
-#include "core/access_rights.h"
-#include "core/main_data.h"
 #include "factors/climate_load/effort_psych_workstation.h"
+#include "support/card_session.h"
 
 namespace kelm::test {
 
-class EffortPsychCardSession : public EffortPsychWorkstation {
+class EffortPsychCardSession : public CardSession<EffortPsychWorkstation> {
 protected:
     struct Sesja {
         int IdSesji, IdPomiaru, Czynnik; // the session, its factor's row and the factor
         QString Nazwa, Data;             // the session's name and date
-        int core::TPrawaDostepu::*Prawo; // the right given in full
+        Prawo PrawoCzynnika;             // the right given in full
     };
-    explicit EffortPsychCardSession(Sesja S) : m_sesja(std::move(S)) {}
+    explicit EffortPsychCardSession(Sesja S)
+        : CardSession(S.IdSesji, S.Nazwa, S.Data, {S.PrawoCzynnika}), m_idPomiaru(S.IdPomiaru),
+          m_czynnik(S.Czynnik) {}
 
     void SetUp() override {
-        EffortPsychWorkstation::SetUp();
-        core::setMainData(std::make_unique<core::TMainData>(openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<core::TPrawaDostepu>();
-        (*prawa).*m_sesja.Prawo = core::pdPelny;
-        core::ustawZalogowanegoUzytkownika(
-            {1, QStringLiteral("test"), QStringLiteral("test (Jan Test)"), prawa});
-        exec(QStringLiteral("INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, :N, :D)"),
-             {{QStringLiteral("Id"), m_sesja.IdSesji},
-              {QStringLiteral("St"), kStan},
-              {QStringLiteral("N"), m_sesja.Nazwa},
-              {QStringLiteral("D"), m_sesja.Data}});
+        CardSession::SetUp();
         exec(QStringLiteral("INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, "
                             "DATAPOM) VALUES (:Id, :S, :C, 0, 480, 0, :D)"),
-             {{QStringLiteral("Id"), m_sesja.IdPomiaru},
-              {QStringLiteral("S"), m_sesja.IdSesji},
-              {QStringLiteral("C"), m_sesja.Czynnik},
-              {QStringLiteral("D"), m_sesja.Data}});
-    }
-    void TearDown() override {
-        core::setMainData(nullptr);
-        core::resetZalogowanegoUzytkownika();
-        EffortPsychWorkstation::TearDown();
+             {{QStringLiteral("Id"), m_idPomiaru},
+              {QStringLiteral("S"), idSesji()},
+              {QStringLiteral("C"), m_czynnik},
+              {QStringLiteral("D"), dataSesji()}});
     }
 
 private:
-    Sesja m_sesja;
+    int m_idPomiaru, m_czynnik;
 };
 
 } // namespace kelm::test

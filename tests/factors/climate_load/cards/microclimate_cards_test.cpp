@@ -19,6 +19,7 @@
 #include "platform/db/dataset_error.h"
 #include "platform/db/dataset_model.h"
 #include "platform/report/inspect.h"
+#include "support/card_session.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -37,27 +38,10 @@ namespace {
 constexpr int kMkSes = 900061;
 constexpr int kMkPom = 900062;
 
-class MicroclimateCards : public kelm::test::MicroclimateWorkstation {
+class MicroclimateCards : public kelm::test::CardSession<kelm::test::MicroclimateWorkstation> {
 protected:
-    void SetUp() override {
-        MicroclimateWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        zaloguj(kelm::core::pdPelny);
-        exec(
-            u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Mikroklimat', '2016-03-10')"_s,
-            {{u"Id"_s, kMkSes}, {u"St"_s, kStan}});
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        MicroclimateWorkstation::TearDown();
-    }
-    static void zaloguj(int prawo) {
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PMIKROKL = prawo;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-    }
+    MicroclimateCards()
+        : CardSession(kMkSes, u"Mikroklimat"_s, u"2016-03-10"_s, {&kelm::core::TPrawaDostepu::PMIKROKL}) {}
     // The session factor kMkPom with its status and, for the cold card, its card row of a version.
     static void czynnikSesji(int idCzynn, int status = 0) {
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "

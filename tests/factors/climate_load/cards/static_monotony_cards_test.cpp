@@ -13,6 +13,7 @@
 #include "framework/card_dispatch.h"
 #include "framework/family_registry.h"
 #include "platform/report/inspect.h"
+#include "support/card_session.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -31,24 +32,11 @@ namespace {
 constexpr int kSmSes = 900041;
 constexpr int kSmPom = 900042;
 
-class StaticMonotonyCards : public kelm::test::StaticMonotonyWorkstation {
+class StaticMonotonyCards : public kelm::test::CardSession<kelm::test::StaticMonotonyWorkstation> {
 protected:
-    void SetUp() override {
-        StaticMonotonyWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->POBCSTAT = kelm::core::pdPelny;
-        prawa->PMONOTYP = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Obciążenia', '2016-03-10')"_s,
-             {{u"Id"_s, kSmSes}, {u"St"_s, kStan}});
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        StaticMonotonyWorkstation::TearDown();
-    }
+    StaticMonotonyCards()
+        : CardSession(kSmSes, u"Obciążenia"_s, u"2016-03-10"_s,
+                      {&kelm::core::TPrawaDostepu::POBCSTAT, &kelm::core::TPrawaDostepu::PMONOTYP}) {}
     // The session factor kSmPom with its stored status and exposure time.
     static void czynnikSesji(int idCzynn, int status = 0, double czasEksp = 480) {
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
