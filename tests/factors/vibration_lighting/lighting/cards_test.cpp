@@ -15,6 +15,7 @@
 #include "framework/family_registry.h"
 #include "platform/db/dataset_model.h"
 #include "platform/ui/help_service.h"
+#include "support/card_session.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -39,27 +40,13 @@ namespace {
 constexpr int kLcSes = 900051;
 constexpr int kLcPom = 900052;
 
-class LightingPlaneCards : public kelm::test::LightingWorkstation {
+class LightingPlaneCards : public kelm::test::CardSession<kelm::test::LightingWorkstation> {
 protected:
+    LightingPlaneCards()
+        : CardSession(kLcSes, u"Oświetlenie"_s, u"2016-03-10"_s, {&kelm::core::TPrawaDostepu::POSWIETL}) {}
     void SetUp() override {
-        LightingWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        uzytkownik(kelm::core::pdPelny);
+        CardSession::SetUp();
         TEdLighPlaszczyznyV1::ResetZapamietanych();
-        exec(
-            u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Oświetlenie', '2016-03-10')"_s,
-            {{u"Id"_s, kLcSes}, {u"St"_s, kStan}});
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        LightingWorkstation::TearDown();
-    }
-    static void uzytkownik(int prawo) {
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->POSWIETL = prawo;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
     }
     // The session factor kLcPom with its stored status and its card row.
     static void karta(int idCzynn, int status, double wynik = 0) {
@@ -213,7 +200,7 @@ TEST_F(LightingPlaneCards, NegativeStoredReadingIsSetToZeroWithAWarning) {
 
 TEST_F(LightingPlaneCards, ReadOnlyUserChangesNothing) {
     kelm::test::PrompterGuard prompts;
-    uzytkownik(kelm::core::pdOdczyt);
+    zaloguj(kelm::core::pdOdczyt);
     karta(10300, 0, 50);
     exec(u"INSERT INTO POSWNP (ID, POMIARID, OSWNATZ, NRPLASZCZ) VALUES (:Id, 1, -20, 2)"_s,
          {{u"Id"_s, kLcPom}});
@@ -401,7 +388,7 @@ TEST_F(LightingPlaneCards, Version2ReadOnlyUserAndAFailedSaveWriteNothing) {
     exec(u"INSERT INTO POSWNPP_01 (ID, IDPOM, POMIARID, NRPLASZCZ, MIEJSCEPOM, OSWNATZ) "
          u"VALUES (:Id, 1, 1, 1, 'zadania', -3)"_s,
          {{u"Id"_s, kLcPom}});
-    uzytkownik(kelm::core::pdOdczyt);
+    zaloguj(kelm::core::pdOdczyt);
     kelm::test::whenModalShown(u"EdLighNForm_01"_s, [&](QWidget* w) {
         auto& e = *static_cast<TEdLighNForm_01*>(w);
         EXPECT_TRUE(e.TylkoDoOdczytu());
@@ -413,7 +400,7 @@ TEST_F(LightingPlaneCards, Version2ReadOnlyUserAndAFailedSaveWriteNothing) {
     EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 0);
 
     // Full right, but the room table refuses the write: nothing of the card is kept.
-    uzytkownik(kelm::core::pdPelny);
+    zaloguj(kelm::core::pdPelny);
     exec(u"CREATE EXCEPTION LC_ODMOWA 'odmowa'"_s);
     exec(u"CREATE TRIGGER LC_ODMOWA_T FOR POSWNP_01 BEFORE INSERT AS BEGIN EXCEPTION LC_ODMOWA; END"_s);
     kelm::test::whenModalShown(u"EdLighNForm_01"_s, [&](QWidget* w) {
@@ -562,7 +549,7 @@ TEST_F(LightingPlaneCards, FlickerEffectsAndLuminaireParameters) {
     EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 3);
 
     // Read only: the effects and the parameters cannot be changed.
-    uzytkownik(kelm::core::pdOdczyt);
+    zaloguj(kelm::core::pdOdczyt);
     kelm::test::whenModalShown(u"EdLighTForm1"_s, [&](QWidget* w) {
         auto& e = *static_cast<TEdLighTForm1*>(w);
         EXPECT_TRUE(e.rgEfekt1->isVisibleTo(&e));
@@ -575,7 +562,7 @@ TEST_F(LightingPlaneCards, FlickerEffectsAndLuminaireParameters) {
     EXPECT_EQ(pole(u"SELECT RodzMaszynT FROM POswTetn WHERE ID = :Id"_s).toInt(), 4);
 
     // Version 1: one group of the five effects with the effect's description.
-    uzytkownik(kelm::core::pdPelny);
+    zaloguj(kelm::core::pdPelny);
     kelm::test::whenModalShown(u"EdLighTForm"_s, [&](QWidget* w) {
         auto& e = *static_cast<TEdLighTForm*>(w);
         EXPECT_EQ(e.eOpisEfektu->text(),

@@ -12,6 +12,7 @@
 #include "factors/vibration_lighting/printout_pages.h"
 #include "framework/card_dispatch.h"
 #include "framework/family_registry.h"
+#include "support/card_session.h"
 
 #include <gtest/gtest.h>
 
@@ -24,26 +25,18 @@ namespace {
 constexpr int kLpSes = 900061;
 constexpr int kLpPom = 900062;
 
-class LightingPrintouts : public kelm::test::LightingWorkstation {
+class LightingPrintouts : public kelm::test::CardSession<kelm::test::LightingWorkstation> {
 protected:
+    LightingPrintouts()
+        : CardSession(kLpSes, u"Oświetlenie"_s, u"2016-03-10"_s, {&kelm::core::TPrawaDostepu::POSWIETL}) {}
     void SetUp() override {
-        LightingWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->POSWIETL = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
+        CardSession::SetUp();
         kelm::core::programState().DataWydruku = QDate(2016, 4, 1);
         kelm::core::Opcje().RyzykoCNP = false;
-        exec(
-            u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Oświetlenie', '2016-03-10')"_s,
-            {{u"Id"_s, kLpSes}, {u"St"_s, kStan}});
     }
     void TearDown() override {
         kelm::core::resetOpcje();
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        LightingWorkstation::TearDown();
+        CardSession::TearDown();
     }
     // The session factor with its card row of the table (status 3, measured on the date).
     static void karta(int idCzynn, const QString& tabela, int wersja,
