@@ -122,7 +122,7 @@ std::shared_ptr<const TElementyDrzewa> ElementyDrzewa(const QTreeWidget& Drzewo)
 // ---------------------------------------------------------------------------------------------
 
 void TWezlyDrzewa::Dodaj(int Id, QTreeWidgetItem* Wezel) {
-    m_wpisy.append({Id, Wezel});
+    ++m_ile;
     if (!m_pierwszy.contains(Id)) m_pierwszy.insert(Id, Wezel);
 }
 
@@ -131,7 +131,7 @@ QTreeWidgetItem* TWezlyDrzewa::Znajdz(int Id) const {
 }
 
 void TWezlyDrzewa::Clear() {
-    m_wpisy.clear();
+    m_ile = 0;
     m_pierwszy.clear();
 }
 
@@ -257,6 +257,7 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
         if (q.next()) Wszystkich = q.value(0).toInt();
     }
     core::TfrmProgres* Postep = pokazPostep(Wszystkich, u"Wczytywanie struktury przedsiębiorstwa"_s);
+    WezlyDrzewa().Rezerwuj(Wszystkich);
     int Krok = 0;
 
     struct Zakoncz {

@@ -67,11 +67,13 @@ public:
     void Dodaj(int Id, QTreeWidgetItem* Wezel);
     // The node of the first entry with that id; nullptr when none.
     QTreeWidgetItem* Znajdz(int Id) const;
-    int count() const { return static_cast<int>(m_wpisy.size()); }
+    int count() const { return m_ile; }
+    // Room for n entries at once (a build knows how many elements there are).
+    void Rezerwuj(int n) { m_pierwszy.reserve(n); }
     void Clear();
 
 private:
-    QList<QPair<int, QTreeWidgetItem*>> m_wpisy;
+    int m_ile = 0; // entries added, a repeated id included
     QHash<int, QTreeWidgetItem*> m_pierwszy;
 };
 // The one list of the program.
