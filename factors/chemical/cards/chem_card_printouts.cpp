@@ -114,18 +114,10 @@ void TEdChemR1Form::probki() {
     Band* h = PrimaryPMeas;
     const bool w2 = m_wersja > 1;
     const double xStez = w2 ? 580 : 510;
-    NapisPasma(h, u"lPOpis"_s, 35, 18, 200, u"Opis czynności"_s);
-    NapisPasma(h, u"lPCel"_s, 240, 18, 45, u"Cel"_s);
-    NapisPasma(h, u"lPCel2"_s, 240, 34, 45, u"pomiaru"_s);
-    NapisPasma(h, u"lPMetoda"_s, 290, 18, 45, u"Metoda"_s);
-    NapisPasma(h, u"lPMetoda2"_s, 290, 34, 45, u"pom."_s);
-    NapisPasma(h, u"lPOkres"_s, 340, 18, 40, u"Okres"_s);
-    NapisPasma(h, u"lPOkres2"_s, 340, 34, 40, u"pom."_s);
-    NapisPasma(h, u"lPNumer"_s, 385, 18, 60, u"Numer"_s);
-    m_lNumer = NapisPasma(h, u"lPNumer2"_s, 385, 34, 60, u"próbki"_s);
-    NapisPasma(h, u"lPCzas"_s, 450, 18, 55, u"Czas"_s);
+    const NaglowekProbek n = KolumnyTabeliProbek(h, Detail, {35, 200, 240, 45, 290, 340, 385, 450});
+    m_lNumer = n.Numer;
     for (int i = 0; i < 3; ++i)
-        m_lCzas[i] = NapisPasma(h, u"lPCzas"_s + QString::number(i + 2), 450, 34 + 16 * i, 55);
+        m_lCzas[i] = n.Czas[i];
     if (w2) {
         NapisPasma(h, u"lPGodz"_s, 510, 18, 65, u"Godzina"_s);
         NapisPasma(h, u"lPGodz2"_s, 510, 34, 65, u"rozpocz."_s);
@@ -144,13 +136,6 @@ void TEdChemR1Form::probki() {
     });
 
     Band* d = Detail;
-    d->addField(u"POMIARID"_s, u"POMIARID"_s, 0, 0, 30, 16);
-    d->addField(u"CZYNNOSC"_s, u"CZYNNOSC"_s, 35, 0, 200, 16);
-    d->addField(u"CEL"_s, u"CEL"_s, 240, 0, 45, 16);
-    d->addField(u"WARIANT"_s, u"WARIANT"_s, 290, 0, 45, 16);
-    d->addField(u"OKRESPOM"_s, u"OKRESPOM"_s, 340, 0, 40, 16);
-    d->addField(u"NRPROBKI"_s, u"NRPROBKI"_s, 385, 0, 60, 16);
-    d->addField(u"CZAS"_s, u"CZAS"_s, 450, 0, 55, 16);
     if (w2) {
         d->addField(u"GODZPNDSCH"_s, u"GODZPNDSCH"_s, 510, 0, 65, 16)->setTextHook([](const QVariant& v) {
             return TekstGodziny(v.isNull() ? 0.0 : core::toDateTime(v.toDateTime()));

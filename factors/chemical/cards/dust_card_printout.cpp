@@ -111,18 +111,9 @@ void TEdDustR1Form::listaSumowanych() {
 void TEdDustR1Form::probki() {
     uzyjPasma(Detail, PTbl);
     Band* h = PrimaryPMeas;
-    NapisPasma(h, u"lPOpis"_s, 35, 18, 215, u"Opis czynności"_s);
-    NapisPasma(h, u"lPCel"_s, 255, 18, 70, u"Cel"_s);
-    NapisPasma(h, u"lPCel2"_s, 255, 34, 70, u"pomiaru"_s);
-    NapisPasma(h, u"lPMetoda"_s, 330, 18, 45, u"Metoda"_s);
-    NapisPasma(h, u"lPMetoda2"_s, 330, 34, 45, u"pom."_s);
-    NapisPasma(h, u"lPOkres"_s, 380, 18, 40, u"Okres"_s);
-    NapisPasma(h, u"lPOkres2"_s, 380, 34, 40, u"pom."_s);
-    NapisPasma(h, u"lPNumer"_s, 425, 18, 60, u"Numer"_s);
-    NapisPasma(h, u"lPNumer2"_s, 425, 34, 60, u"próbki"_s);
-    NapisPasma(h, u"lPCzas"_s, 490, 18, 55, u"Czas"_s);
+    const NaglowekProbek n = KolumnyTabeliProbek(h, Detail, {35, 215, 255, 70, 330, 380, 425, 490});
     for (int i = 0; i < 3; ++i)
-        m_lCzas[i] = NapisPasma(h, u"lPCzas"_s + QString::number(i + 2), 490, 34 + 16 * i, 55);
+        m_lCzas[i] = n.Czas[i];
     NapisPasma(h, u"lPStez"_s, 550, 18, 168, u"Stężenie"_s);
     h->setHeight(84);
     PoHakuBazy(h, [this](Band&) {
@@ -131,15 +122,7 @@ void TEdDustR1Form::probki() {
             m_lCzas[i]->setCaption(czas[i]);
     });
 
-    Band* d = Detail;
-    d->addField(u"POMIARID"_s, u"POMIARID"_s, 0, 0, 30, 16);
-    d->addField(u"CZYNNOSC"_s, u"CZYNNOSC"_s, 35, 0, 215, 16);
-    d->addField(u"CEL"_s, u"CEL"_s, 255, 0, 70, 16);
-    d->addField(u"WARIANT"_s, u"WARIANT"_s, 330, 0, 45, 16);
-    d->addField(u"OKRESPOM"_s, u"OKRESPOM"_s, 380, 0, 40, 16);
-    d->addField(u"NRPROBKI"_s, u"NRPROBKI"_s, 425, 0, 60, 16);
-    d->addField(u"CZAS"_s, u"CZAS"_s, 490, 0, 55, 16);
-    d->addField(u"Stezenie_pom"_s, u"Stezenie_pom"_s, 550, 0, 168, 16);
+    Detail->addField(u"Stezenie_pom"_s, u"Stezenie_pom"_s, 550, 0, 168, 16);
 }
 
 void TEdDustR1Form::PrzedDrukiem() {

@@ -32,6 +32,31 @@ void PasmoSumowanych(report::Band* Pasmo, db::Dataset& Qry, bool ZNumerem) {
         });
 }
 
+NaglowekProbek KolumnyTabeliProbek(report::Band* h, report::Band* d, const KolumnyProbek& K) {
+    NaglowekProbek n{};
+    NapisPasma(h, u"lPOpis"_s, K.Opis, 18, K.OpisSzer, u"Opis czynności"_s);
+    NapisPasma(h, u"lPCel"_s, K.Cel, 18, K.CelSzer, u"Cel"_s);
+    NapisPasma(h, u"lPCel2"_s, K.Cel, 34, K.CelSzer, u"pomiaru"_s);
+    NapisPasma(h, u"lPMetoda"_s, K.Metoda, 18, 45, u"Metoda"_s);
+    NapisPasma(h, u"lPMetoda2"_s, K.Metoda, 34, 45, u"pom."_s);
+    NapisPasma(h, u"lPOkres"_s, K.Okres, 18, 40, u"Okres"_s);
+    NapisPasma(h, u"lPOkres2"_s, K.Okres, 34, 40, u"pom."_s);
+    NapisPasma(h, u"lPNumer"_s, K.Numer, 18, 60, u"Numer"_s);
+    n.Numer = NapisPasma(h, u"lPNumer2"_s, K.Numer, 34, 60, u"próbki"_s);
+    NapisPasma(h, u"lPCzas"_s, K.Czas, 18, 55, u"Czas"_s);
+    for (int i = 0; i < 3; ++i)
+        n.Czas[i] = NapisPasma(h, u"lPCzas"_s + QString::number(i + 2), K.Czas, 34 + 16 * i, 55);
+
+    d->addField(u"POMIARID"_s, u"POMIARID"_s, 0, 0, 30, 16);
+    d->addField(u"CZYNNOSC"_s, u"CZYNNOSC"_s, K.Opis, 0, K.OpisSzer, 16);
+    d->addField(u"CEL"_s, u"CEL"_s, K.Cel, 0, K.CelSzer, 16);
+    d->addField(u"WARIANT"_s, u"WARIANT"_s, K.Metoda, 0, 45, 16);
+    d->addField(u"OKRESPOM"_s, u"OKRESPOM"_s, K.Okres, 0, 40, 16);
+    d->addField(u"NRPROBKI"_s, u"NRPROBKI"_s, K.Numer, 0, 60, 16);
+    d->addField(u"CZAS"_s, u"CZAS"_s, K.Czas, 0, 55, 16);
+    return n;
+}
+
 } // namespace kelm::chemical
 
 namespace kelm::chemical {

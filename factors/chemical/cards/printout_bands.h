@@ -20,6 +20,20 @@ double WartoscPola(const db::Dataset& T, const QString& Kolumna, double Brak);
 // card number NRKARTYPOM in brackets when ZNumerem; an empty name prints empty.
 void PasmoSumowanych(report::Band* Pasmo, db::Dataset& Qry, bool ZNumerem);
 
+// The left edges and widths of the columns every sample table starts with: the activity, the
+// aim and method of the measurement, its period, the sample number and the sampling time.
+struct KolumnyProbek {
+    double Opis, OpisSzer, Cel, CelSzer, Metoda, Okres, Numer, Czas;
+};
+// The head labels of those columns whose text the printout sets before printing.
+struct NaglowekProbek {
+    report::Label* Numer;  // the number column's second line ("próbki")
+    report::Label* Czas[3]; // the time column's second to fourth line
+};
+// The heads of the sample columns on the head band and their fields (POMIARID first) on the row
+// band; the printout adds its own columns after them.
+NaglowekProbek KolumnyTabeliProbek(report::Band* Naglowek, report::Band* Wiersz, const KolumnyProbek& K);
+
 } // namespace kelm::chemical
 
 namespace kelm::chemical {
