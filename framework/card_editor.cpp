@@ -159,6 +159,15 @@ TBaseForm::~TBaseForm() {
     zamknijTabele();
 }
 
+void TBaseForm::NumerujWierszePTbl(std::function<void(db::Dataset&, int)> Domyslne) {
+    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumerPTbl = P.recordCount() + 1; };
+    PTbl.onNewRecord = [this, Domyslne = std::move(Domyslne)](db::Dataset& P) {
+        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
+        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumerPTbl);
+        if (Domyslne) Domyslne(P, m_nastepnyNumerPTbl);
+    };
+}
+
 void TBaseForm::DodajNaStronie(QWidget* Widget, int Stretch) {
     Widget->setParent(TabSheet1);
     m_strona->insertWidget(m_strona->indexOf(PanelDol), Widget, Stretch);

@@ -14,6 +14,7 @@
 #include "platform/db/dataset.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -131,6 +132,10 @@ public:
     // Places a widget on the page "Pomiary", above the interpretation panel.
     void DodajNaStronie(QWidget* Widget, int Stretch = 0);
 
+    // Numbers the card's new measurement rows: a new PTbl row gets the card's ID and the POMIARID
+    // one past the rows there, then the values Domyslne sets (given that number).
+    void NumerujWierszePTbl(std::function<void(db::Dataset&, int Numer)> Domyslne = {});
+
     // ---- the calculation report
     // The report memo of an editor that has one: read-only, fixed font, no wrapping; its pop-up
     // InfoMenu offers "Pełne okno raportu" (InfoMenu1), a double click recalculates the card.
@@ -157,6 +162,7 @@ private:
     int m_prawo = 0;
     bool m_pokazana = false;
     bool m_zapisana = false;
+    int m_nastepnyNumerPTbl = 1;
 };
 
 // The confirmation box of the OK step for data with errors: "Akceptuj" answers 1, "Rezygnuj" (and

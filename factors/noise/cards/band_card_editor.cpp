@@ -158,15 +158,6 @@ QTableView* TEdKartaHalasu::siatkaCzynnosci(const QList<db::GridColumn>& Kolumny
     return siatka;
 }
 
-void TEdKartaHalasu::numerujCzynnosci(std::function<void(db::Dataset&)> Zera) {
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this, Zera = std::move(Zera)](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
-        Zera(P);
-    };
-}
-
 void TEdKartaHalasu::czynnosciPasm(const QStringList& Srednie, const QStringList& Maks,
                                    std::function<QString(double, int, bool)> BladPoziomu,
                                    QString (*BladCzasu)(int)) {
@@ -179,7 +170,7 @@ void TEdKartaHalasu::czynnosciPasm(const QStringList& Srednie, const QStringList
     PTbl.addField(u"T"_s, db::FieldType::SmallInt).onValidate = [BladCzasu](db::Field& f) {
         odmow(BladCzasu(f.asInteger()));
     };
-    numerujCzynnosci([Kolumny = Srednie + Maks](db::Dataset& P) {
+    NumerujWierszePTbl([Kolumny = Srednie + Maks](db::Dataset& P, int) {
         for (const QString& k : Kolumny)
             P.fieldByName(k).setValue(0);
         P.fieldByName(u"T"_s).setValue(0);

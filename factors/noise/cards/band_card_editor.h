@@ -93,8 +93,6 @@ protected:
     void zapiszWynikiPasm(const QStringList& Sufiksy, const double* Poz, const double* Maks);
     // The read-only edit eCzasEksp of the summed exposure time, on the frame of the results.
     static QLineEdit* poleCzasuEkspozycji(QWidget* Wyniki);
-    // A new activity gets the card's ID, the number after the rows present and its zeros.
-    void numerujCzynnosci(std::function<void(db::Dataset&)> Zera);
     // The activities of a band card: per band the average (Srednie) then the maximum (Maks)
     // level, each refused by BladPoziomu(level, band, maximum), and the duration T refused by
     // BladCzasu; a new activity is numbered and starts at zero.
@@ -114,7 +112,6 @@ protected:
 private:
     void zapiszPole(QLineEdit* e, db::Dataset& Ds, const QString& kolumna, bool niepewnosc);
 
-    int m_nastepnyNumer = 1;
     std::unique_ptr<db::DatasetModel> m_model;
     struct Powiazanie {
         QLineEdit* Edycja;

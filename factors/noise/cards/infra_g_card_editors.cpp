@@ -92,7 +92,7 @@ TEdInfra2Form::TEdInfra2Form(bool Uciazliwy, QWidget* parent)
             f.setAsInteger(tekst == u"Tak"_s ? 1 : 0);
         };
     }
-    numerujCzynnosci([Uciazliwy](db::Dataset& P) {
+    NumerujWierszePTbl([Uciazliwy](db::Dataset& P, int) {
         P.fieldByName(u"POZG"_s).setValue(0);
         P.fieldByName(Uciazliwy ? u"PRACAKONC"_s : u"SZCZPOZ"_s).setValue(0);
         P.fieldByName(u"DZIEN"_s).setAsInteger(1);

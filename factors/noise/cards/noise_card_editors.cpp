@@ -65,7 +65,7 @@ TEdNoiseForm::TEdNoiseForm(bool Uciazliwy, QWidget* parent) : TEdKartaHalasu(par
         PTbl.addField(k, FieldType::Float).onValidate = [](db::Field& f) { odmow(BladPoziomu(f.asFloat())); };
     }
     czasIDzienCzynnosci();
-    numerujCzynnosci([](db::Dataset& P) {
+    NumerujWierszePTbl([](db::Dataset& P, int) {
         for (const QString& k : {u"T"_s, u"L"_s, u"C"_s, u"M"_s})
             P.fieldByName(k).setValue(0);
         P.fieldByName(u"DZIEN"_s).setAsInteger(1);

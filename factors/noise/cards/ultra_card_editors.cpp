@@ -181,7 +181,7 @@ TEdUltra2Form::TEdUltra2Form(QWidget* parent) : TEdKartaHalasu(parent) {
                 odmow(BladPoziomu(f.asFloat()));
             };
     czasIDzienCzynnosci();
-    numerujCzynnosci([](db::Dataset& P) {
+    NumerujWierszePTbl([](db::Dataset& P, int) {
         for (const QString& k : {u"LEQT"_s, u"LMAX"_s})
             for (int i = 0; i < 7; ++i)
                 P.fieldByName(pasmoUltra2(k, i)).setValue(0);

@@ -57,7 +57,6 @@ public:
 
 private:
     QDate dataRegul();
-    int m_nastepnyNumer = 1;
     ListaRegulOHR m_reguly;
     std::unique_ptr<db::DatasetModel> m_model;
 };

@@ -41,7 +41,6 @@ public:
 private:
     std::unique_ptr<db::DatasetModel> m_model;
     PolaKartyMikroklimatu m_pola;
-    int m_nastepnyNumer = 1;
 };
 
 // Versions 2 and 3: the activity in the upper grid, its clothing and air with the computed

@@ -59,14 +59,11 @@ TEdMH1Form::TEdMH1Form(QWidget* parent) : TBaseForm(parent) {
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
+    NumerujWierszePTbl([this](db::Dataset& P, int) {
         P.fieldByName(u"MIEJSCE"_s).setAsString(MiejsceCaleCialo());
         for (const QString& k : kPolaTemperatur)
             P.fieldByName(k).setAsFloat(0);
-    };
+    });
 
     // ---- page "Pomiary": the measurements, the card's WBGT and its three choices
     auto* gora = new QGroupBox(u"Zestawienie szczegółowych danych pomiarowych"_s);

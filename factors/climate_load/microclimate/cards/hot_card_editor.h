@@ -57,7 +57,6 @@ private:
         QStringList Wartosci;
     };
     QList<Radio> m_radia;
-    int m_nastepnyNumer = 1;
 };
 
 } // namespace kelm::climate_load

@@ -134,15 +134,12 @@ TEdMU1Form::TEdMU1Form(QWidget* parent) : TBaseForm(parent) {
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
+    NumerujWierszePTbl([this](db::Dataset& P, int) {
         for (const PoleUmiar& p : kPolaPMV)
             P.fieldByName(QString::fromUtf16(p.Nazwa)).setAsFloat(0);
         P.fieldByName(u"WARTZMPMV"_s).setAsFloat(0);
         P.fieldByName(u"WARTZMPPD"_s).setAsFloat(0);
-    };
+    });
 
     auto* gora = new QGroupBox(u"Zestawienie szczegółowych danych pomiarowych"_s);
     gora->setObjectName(u"pGora"_s);

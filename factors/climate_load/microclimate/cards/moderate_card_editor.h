@@ -69,7 +69,6 @@ private:
     std::unique_ptr<db::DatasetModel> m_model;
     TfrmMKlimUmiarPrzelicz* m_przelicz = nullptr;
     PolaKartyMikroklimatu m_pola;
-    int m_nastepnyNumer = 1;
 };
 
 } // namespace kelm::climate_load

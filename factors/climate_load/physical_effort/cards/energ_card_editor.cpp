@@ -68,11 +68,7 @@ TEdEnergForm::TEdEnergForm(QWidget* parent) : TBaseForm(parent) {
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
-    };
+    NumerujWierszePTbl();
 
     // ---- the activities
     auto* gora = new QGroupBox(u"Szczegółowe wyniki pomiarów wydatku energetycznego"_s);

@@ -48,7 +48,6 @@ private:
     void odswiezPola();
 
     int m_jednostka = 0;
-    int m_nastepnyNumer = 1;
     std::unique_ptr<db::DatasetModel> m_model;
 };
 

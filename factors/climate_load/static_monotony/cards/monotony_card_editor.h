@@ -35,7 +35,6 @@ public:
 private:
     void odswiezPola();
 
-    int m_nastepnyNumer = 1;
     std::unique_ptr<db::DatasetModel> m_model;
 };
 

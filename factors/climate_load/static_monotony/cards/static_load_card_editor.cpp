@@ -97,16 +97,13 @@ TEdStatForm::TEdStatForm(QWidget* parent) : TBaseForm(parent) {
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
+    NumerujWierszePTbl([this](db::Dataset& P, int) {
         P.fieldByName(u"OBCZEWN"_s).setAsFloat(0);
         P.fieldByName(u"CZAS"_s).setAsFloat(0);
         P.fieldByName(u"POZYCJA"_s).setAsString(PozycjaWymuszona());
         for (const QString& k : {u"KODPLECY"_s, u"KODRAMIONA"_s, u"KODNOGI"_s})
             P.fieldByName(k).setAsInteger(1);
-    };
+    });
     zbuduj();
 }
 

@@ -51,7 +51,6 @@ private:
     void odswiezPola();
     void zapiszTekst(QLineEdit* e, db::Dataset& Ds, const QString& Kolumna);
 
-    int m_nastepnyNumer = 1;
     std::unique_ptr<db::DatasetModel> m_model1, m_model2;
     struct Pokaz {
         QLineEdit* Edycja;

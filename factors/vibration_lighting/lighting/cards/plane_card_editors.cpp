@@ -72,15 +72,12 @@ TEdLighPlaszczyznyV1::TEdLighPlaszczyznyV1(bool Rownomiernosc, QWidget* parent)
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
+    NumerujWierszePTbl([this](db::Dataset& P, int Numer) {
         P.fieldByName(u"OSWNATZ"_s).setValue(0.0);
-        const bool pierwszy = m_nastepnyNumer == 1;
+        const bool pierwszy = Numer == 1;
         P.fieldByName(u"NRPLASZCZ"_s).setAsInteger(pierwszy ? 1 : zapamietane().NrPlaszcz);
         P.fieldByName(u"NAZWAPLASZCZ"_s).setAsString(pierwszy ? QString() : zapamietane().NazwaPlaszcz);
-    };
+    });
 
     // ---- the readings
     auto* gora = new QGroupBox(u"Szczegółowe wyniki pomiarów natężenia oświetlenia"_s);

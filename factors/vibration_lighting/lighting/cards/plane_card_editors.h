@@ -52,7 +52,6 @@ private:
     void odswiezWynik();
 
     bool m_rownomiernosc;
-    int m_nastepnyNumer = 1;
     std::unique_ptr<db::DatasetModel> m_model;
 };
 

@@ -77,16 +77,13 @@ TEdVibForm::TEdVibForm(Drgania Czynnik, const QString& Detail, bool ZeSzczytami,
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumer = P.recordCount() + 1; };
-    PTbl.onNewRecord = [this](db::Dataset& P) {
-        P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
-        P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumer);
+    NumerujWierszePTbl([this](db::Dataset& P, int) {
         for (const QString& o : kOsieEdytora) {
             P.fieldByName(u"AWRMS"_s + o).setAsFloat(0);
             if (m_zeSzczytami) P.fieldByName(u"AWPEAK"_s + o).setAsFloat(0);
         }
         P.fieldByName(u"T"_s).setAsInteger(0);
-    };
+    });
 }
 
 TEdVibForm::~TEdVibForm() {

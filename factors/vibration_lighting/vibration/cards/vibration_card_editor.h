@@ -58,7 +58,6 @@ private:
     void zapiszTekst(QLineEdit* e, const QString& Kolumna);
 
     bool m_zeSzczytami;
-    int m_nastepnyNumer = 1;
     std::vector<std::unique_ptr<db::DatasetModel>> m_modele;
     struct Pokaz {
         QLineEdit* Edycja;
