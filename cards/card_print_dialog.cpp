@@ -88,6 +88,19 @@ QRadioButton* radio(QWidget* rodzic, const QString& nazwa, const QString& tekst,
     return r;
 }
 
+// The group " Wybór czynników " with its two choices, measured/assessed factors (checked) or all.
+QGroupBox* wyborCzynnikow(QWidget* rodzic, const QString& nazwa, const QString& przyrostek,
+                          QRadioButton*& mierzone, QRadioButton*& wszystkie) {
+    auto* g = new QGroupBox(u" Wybór czynników "_s, rodzic);
+    g->setObjectName(nazwa);
+    auto* l = new QHBoxLayout(g);
+    mierzone = radio(g, u"rbMierzone"_s + przyrostek, u"mierzone/ocenione"_s, true);
+    wszystkie = radio(g, u"rbWszystkie"_s + przyrostek, u"wszystkie"_s);
+    l->addWidget(mierzone);
+    l->addWidget(wszystkie);
+    return g;
+}
+
 QDateEdit* poleDaty(QWidget* rodzic, const QString& nazwa) {
     auto* d = new QDateEdit(rodzic);
     d->setObjectName(nazwa);
@@ -400,14 +413,7 @@ QWidget* TfrmKartBezpDruk::stronaKartyOceny() {
     // Options.
     auto* opcje = new QWidget;
     auto* lo = new QVBoxLayout(opcje);
-    auto* rgWyb = new QGroupBox(u" Wybór czynników "_s, opcje);
-    rgWyb->setObjectName(u"rgWybCzyn"_s);
-    auto* lwyb = new QHBoxLayout(rgWyb);
-    rbMierzone = radio(rgWyb, u"rbMierzone"_s, u"mierzone/ocenione"_s, true);
-    rbWszystkie = radio(rgWyb, u"rbWszystkie"_s, u"wszystkie"_s);
-    lwyb->addWidget(rbMierzone);
-    lwyb->addWidget(rbWszystkie);
-    lo->addWidget(rgWyb);
+    lo->addWidget(wyborCzynnikow(opcje, u"rgWybCzyn"_s, QString(), rbMierzone, rbWszystkie));
     cbZrCzynn = pole(opcje, u"cbZrCzynn"_s, u"uwzględnij źródło czynnika"_s);
     lo->addWidget(cbZrCzynn);
     gbSrOgr = new QGroupBox(u" Wybór środków ograniczających ryzyko "_s, opcje);
@@ -458,14 +464,7 @@ QWidget* TfrmKartBezpDruk::stronaInfOgolnej() {
     f->addRow(u"Rok aktualizacji:"_s, edRokAktual);
     f->addRow(u"Treść stopki: "_s, eStopkaKartaOcenyIO);
     l->addLayout(f);
-    auto* rgWyb = new QGroupBox(u" Wybór czynników "_s, strona);
-    rgWyb->setObjectName(u"rgWybCzynRiskScore"_s);
-    auto* lwyb = new QHBoxLayout(rgWyb);
-    rbMierzoneRS = radio(rgWyb, u"rbMierzoneRS"_s, u"mierzone/ocenione"_s, true);
-    rbWszystkieRS = radio(rgWyb, u"rbWszystkieRS"_s, u"wszystkie"_s);
-    lwyb->addWidget(rbMierzoneRS);
-    lwyb->addWidget(rbWszystkieRS);
-    l->addWidget(rgWyb);
+    l->addWidget(wyborCzynnikow(strona, u"rgWybCzynRiskScore"_s, u"RS"_s, rbMierzoneRS, rbWszystkieRS));
     auto* zespol = new QGroupBox(u"Zespół oceniający"_s, strona);
     auto* lz = new QVBoxLayout(zespol);
     sbZespol = new TPanelZespolu(zespol);
