@@ -5,7 +5,7 @@
 #include "core/number_format.h"
 #include "core/options.h"
 #include "core/program_state.h"
-#include "factors/chemical/measurements.h"
+#include "factors/chemical/agents/measurements.h"
 #include "framework/factor_kind.h"
 #include "framework/measurement.h"
 #include "framework/prevention.h"

@@ -4,7 +4,6 @@
 #include "factors/noise/cards/infra_g_card_editors.h"
 #include "factors/noise/cards/noise_card_editors.h"
 #include "factors/noise/cards/ultra_card_editors.h"
-#include "factors/noise/dialogs/room_type_dialogs.h"
 #include "factors/noise/kinds.h"
 #include "factors/noise/panels/halas_fiz_panel.h"
 #include "factors/noise/panels/halas_infra_panels.h"
@@ -12,6 +11,7 @@
 #include "factors/noise/panels/halas_ultra_panel.h"
 #include "factors/noise/printouts/band_printouts.h"
 #include "factors/noise/printouts/noise_printouts.h"
+#include "factors/noise/room_type_dialogs.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;

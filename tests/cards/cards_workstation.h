@@ -3,7 +3,7 @@
 // "Szlifiernia" (no factors yet), the base of the workstation-card tests.
 
 #include "core/access_rights.h"
-#include "factors/chemical/register.h"
+#include "factors/chemical/agents/register.h"
 #include "factors/noise/register.h"
 #include "framework/prevention.h"
 #include "support/family_workstation.h"

@@ -3,7 +3,7 @@
 #include "core/access_rights.h"
 #include "core/program_state.h"
 #include "core/window_style.h"
-#include "factors/chemical/dusts/rules/dust_kinds.h"
+#include "factors/chemical/rules/dust_kinds.h"
 #include "framework/family_registry.h"
 #include "platform/ui/help_service.h"
 

@@ -1,6 +1,6 @@
 #include "factors/chemical/dusts/dust_limits.h"
 
-#include "factors/chemical/dusts/rules/dust_kinds.h"
+#include "factors/chemical/rules/dust_kinds.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 

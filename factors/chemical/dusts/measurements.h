@@ -5,8 +5,8 @@
 // NazwaAtryb). The values are the columns of PPyly (DanePylu); the texts, multiples and ratings
 // come from rules/dust_measurement.h and factors/chemical/rules/dust_rating.h.
 
-#include "factors/chemical/dusts/rules/dust_kinds.h"
-#include "factors/chemical/dusts/rules/dust_measurement.h"
+#include "factors/chemical/rules/dust_kinds.h"
+#include "factors/chemical/rules/dust_measurement.h"
 #include "framework/column_map.h"
 #include "framework/measurement.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/program_state.h"
 #include "core/widget_utils.h"
-#include "factors/chemical/choosers/phrase_pickers.h"
+#include "factors/chemical/agents/choosers/phrase_pickers.h"
 #include "factors/chemical/hcas/panels/hcas_panel.h"
-#include "factors/chemical/hcas/rules/hcas_rules.h"
+#include "factors/chemical/rules/hcas_rules.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/query.h"

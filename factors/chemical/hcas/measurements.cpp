@@ -1,6 +1,6 @@
 #include "factors/chemical/hcas/measurements.h"
 
-#include "factors/chemical/hcas/rules/hcas_rules.h"
+#include "factors/chemical/rules/hcas_rules.h"
 
 using namespace Qt::StringLiterals;
 using kelm::framework::ColumnMap;

@@ -1,11 +1,11 @@
 #include "factors/chemical/hcas/register.h"
 
 #include "factors/chemical/hcas/cards/hcas_card_editor.h"
-#include "factors/chemical/hcas/cards/hcas_card_printout.h"
 #include "factors/chemical/hcas/cards/question_dialog.h"
 #include "factors/chemical/hcas/kinds.h"
 #include "factors/chemical/hcas/list_dialog.h"
 #include "factors/chemical/hcas/panels/hcas_panel.h"
+#include "factors/chemical/hcas/printouts/hcas_card_printout.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;

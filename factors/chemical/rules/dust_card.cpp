@@ -17,7 +17,7 @@ enum class Druga { Brak, Respirabilna, WloknaRespirabilne, Wlokna, ZadnejFrakcji
 // One row of the kinds' table: the kind (a range of ids), the attribute it applies to (none:
 // any attribute) and the second fraction in the later and in the first card versions. The
 // first matching row decides; ids outside every row have the respirable fraction.
-struct RodzajPylu {
+struct FrakcjeRodzaju {
     int Od;
     int Do;
     std::optional<QString> Atrybut;
@@ -25,8 +25,8 @@ struct RodzajPylu {
     Druga Wersja1;
 };
 
-const QList<RodzajPylu>& RodzajePylow() {
-    static const QList<RodzajPylu> rodzaje = {
+const QList<FrakcjeRodzaju>& FrakcjeRodzajow() {
+    static const QList<FrakcjeRodzaju> rodzaje = {
         {25010, 25010, {}, Druga::Brak, Druga::Brak},
         {25020, 25020, u"Poniżej 2%"_s, Druga::Brak, Druga::Brak},
         {25020, 25020, {}, Druga::Respirabilna, Druga::Respirabilna},
@@ -52,7 +52,7 @@ const QList<RodzajPylu>& RodzajePylow() {
 }
 
 Druga DrugaFrakcja(int idCzynn, const QString& atryb, bool wersja1) {
-    for (const RodzajPylu& r : RodzajePylow()) {
+    for (const FrakcjeRodzaju& r : FrakcjeRodzajow()) {
         if (idCzynn < r.Od || idCzynn > r.Do) continue;
         if (r.Atrybut && *r.Atrybut != atryb) continue;
         return wersja1 ? r.Wersja1 : r.Wersja2;

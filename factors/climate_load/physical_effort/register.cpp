@@ -1,7 +1,7 @@
 #include "factors/climate_load/physical_effort/register.h"
 
 #include "factors/climate_load/physical_effort/cards/energ_card_editor.h"
-#include "factors/climate_load/physical_effort/kind.h"
+#include "factors/climate_load/physical_effort/kinds.h"
 #include "factors/climate_load/physical_effort/panels/wysl_fiz_panel.h"
 #include "factors/climate_load/physical_effort/printouts/energ_printouts.h"
 #include "framework/family_registry.h"

@@ -1,7 +1,7 @@
 #include "factors/climate_load/psychophysical/register.h"
 
 #include "factors/climate_load/psychophysical/cards/psych_card_editor.h"
-#include "factors/climate_load/psychophysical/kind.h"
+#include "factors/climate_load/psychophysical/kinds.h"
 #include "factors/climate_load/psychophysical/printouts/psych_printout.h"
 #include "framework/family_registry.h"
 

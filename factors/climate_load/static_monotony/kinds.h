@@ -3,7 +3,7 @@
 // factors, each behind one check box of the onerous-factor list (family_kind.h), their values
 // in PObcStat / PMonot, their entry panels lent by the forms of panels/.
 
-#include "factors/climate_load/family_kind.h"
+#include "factors/climate_load/common/family_kind.h"
 #include "factors/climate_load/static_monotony/measurements.h"
 
 namespace kelm::climate_load {

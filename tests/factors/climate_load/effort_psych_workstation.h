@@ -4,7 +4,7 @@
 // physical effort, the base of their database and window tests. Employees are added with
 // zatrudnij.
 
-#include "factors/climate_load/microclimate_register.h"
+#include "factors/climate_load/microclimate/register.h"
 #include "factors/climate_load/physical_effort/register.h"
 #include "factors/climate_load/psychophysical/register.h"
 #include "support/family_workstation.h"

@@ -4,9 +4,9 @@
 
 #include "core/access_rights.h"
 #include "core/modal_result.h"
-#include "factors/noise/dialogs/room_type_dialogs.h"
 #include "factors/noise/kinds.h"
 #include "factors/noise/noise_workstation.h"
+#include "factors/noise/room_type_dialogs.h"
 #include "framework/factor_manager.h"
 #include "framework/factor_selection.h"
 #include "support/printers.h"

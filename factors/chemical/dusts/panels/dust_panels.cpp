@@ -10,7 +10,7 @@
 #include "core/widget_utils.h"
 #include "core/window_style.h"
 #include "factors/chemical/dusts/ky_form.h"
-#include "factors/chemical/dusts/rules/dust_kinds.h"
+#include "factors/chemical/rules/dust_kinds.h"
 #include "framework/entry_panel.h"
 #include "framework/measurement.h"
 #include "framework/measurement_session_window.h"

@@ -9,7 +9,7 @@
 // the panels from a measurement and reads them back. Made on first use as a part of the form.
 
 #include "factors/chemical/dusts/dust_limits.h"
-#include "factors/chemical/dusts/rules/dust_measurement.h"
+#include "factors/chemical/rules/dust_measurement.h"
 
 #include <QDate>
 #include <QHash>

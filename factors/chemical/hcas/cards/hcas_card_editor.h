@@ -6,7 +6,7 @@
 // card's OHR follows from the classifications of all answers. The rules are those of the
 // measurement's date: the H-statement rules from 2018-01-01, the R-phrase rules before.
 
-#include "factors/chemical/hcas/rules/hcas_rules.h"
+#include "factors/chemical/rules/hcas_rules.h"
 #include "framework/card_editor.h"
 
 #include <QDate>

@@ -5,7 +5,7 @@
 // text and the classifications of its two answers. Made on first use and kept for the run (owned
 // by the family registry); the tree is built for every call and emptied after it.
 
-#include "factors/chemical/hcas/rules/hcas_rules.h"
+#include "factors/chemical/rules/hcas_rules.h"
 
 #include <QDialog>
 

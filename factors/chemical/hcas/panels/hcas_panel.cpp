@@ -2,7 +2,7 @@
 
 #include "core/window_style.h"
 #include "factors/chemical/hcas/measurements.h"
-#include "factors/chemical/hcas/rules/hcas_rules.h"
+#include "factors/chemical/rules/hcas_rules.h"
 #include "framework/entry_panel.h"
 #include "framework/family_registry.h"
 #include "platform/db/error_display.h"

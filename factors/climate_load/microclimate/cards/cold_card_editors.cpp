@@ -1,7 +1,7 @@
 #include "factors/climate_load/microclimate/cards/cold_card_editors.h"
 
 #include "core/window_positions.h"
-#include "factors/climate_load/panels/mklim_zimny_panel.h"
+#include "factors/climate_load/microclimate/panels/mklim_zimny_panel.h"
 #include "factors/climate_load/rules/microclimate_cold.h"
 #include "factors/climate_load/rules/microclimate_cold_stress.h"
 #include "factors/climate_load/static_monotony/cards/card_support.h"

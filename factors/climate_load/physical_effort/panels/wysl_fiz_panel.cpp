@@ -1,7 +1,7 @@
 #include "factors/climate_load/physical_effort/panels/wysl_fiz_panel.h"
 
-#include "factors/climate_load/panels/microclimate_panel_support.h"
-#include "factors/climate_load/physical_effort/measurement.h"
+#include "factors/climate_load/microclimate/panels/microclimate_panel_support.h"
+#include "factors/climate_load/physical_effort/measurements.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
 #include "framework/session.h"

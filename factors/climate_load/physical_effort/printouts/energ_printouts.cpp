@@ -1,7 +1,7 @@
 #include "factors/climate_load/physical_effort/printouts/energ_printouts.h"
 
 #include "core/number_format.h"
-#include "factors/climate_load/printout_support.h"
+#include "factors/climate_load/common/printout_support.h"
 #include "factors/climate_load/rules/physical_effort.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "factors/climate_load/psychophysical/printouts/psych_printout.h"
 
-#include "factors/climate_load/printout_support.h"
+#include "factors/climate_load/common/printout_support.h"
 #include "factors/climate_load/rules/psychophysical.h"
 
 using namespace Qt::StringLiterals;

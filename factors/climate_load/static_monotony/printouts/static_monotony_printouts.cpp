@@ -1,6 +1,6 @@
 #include "factors/climate_load/static_monotony/printouts/static_monotony_printouts.h"
 
-#include "factors/climate_load/printout_support.h"
+#include "factors/climate_load/common/printout_support.h"
 #include "factors/climate_load/static_monotony/cards/card_rows.h"
 
 using namespace Qt::StringLiterals;

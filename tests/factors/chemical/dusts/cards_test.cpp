@@ -6,11 +6,11 @@
 #include "core/main_data.h"
 #include "core/options.h"
 #include "core/program_state.h"
-#include "factors/chemical/cards/chem_convert_dialog.h"
-#include "factors/chemical/cards/dust_card_editor.h"
-#include "factors/chemical/cards/dust_card_printout.h"
+#include "factors/chemical/common/chem_convert_dialog.h"
+#include "factors/chemical/dusts/cards/dust_card_editor.h"
 #include "factors/chemical/dusts/dust_workstation.h"
 #include "factors/chemical/dusts/panels/dust_panels.h"
+#include "factors/chemical/dusts/printouts/dust_card_printout.h"
 #include "factors/chemical/rules/dust_card.h"
 #include "framework/card_dispatch.h"
 #include "framework/detail_copy.h"
@@ -419,7 +419,7 @@ TEST_F(DustPrintouts, ResultBlockAndSamples) {
     EXPECT_FALSE(t.contains(u"p.o.m."_s));
     const auto g = kelm::report::compareWithGolden(kelm::report::dumpPages(strony),
                                                    kelm::test::sourceDir() +
-                                                       u"/tests/factors/chemical/golden/dust_r1.txt"_s);
+                                                       u"/tests/factors/chemical/dusts/golden/dust_r1.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
 
     // The inhalable index is a limit of quantification: "< " and its samples "p.o.m.".

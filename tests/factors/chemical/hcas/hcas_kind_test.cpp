@@ -7,7 +7,7 @@
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/modal_result.h"
-#include "factors/chemical/choosers/phrase_pickers.h"
+#include "factors/chemical/agents/choosers/phrase_pickers.h"
 #include "factors/chemical/hcas/hcas_workstation.h"
 #include "factors/chemical/hcas/kinds.h"
 #include "factors/chemical/hcas/list_dialog.h"

@@ -2,8 +2,8 @@
 // A database copy with the chemical family and the fire and explosion hazard of chemical agents
 // registered, one workstation (no factors yet) and a user with every right.
 
+#include "factors/chemical/agents/register.h"
 #include "factors/chemical/hcas/register.h"
-#include "factors/chemical/register.h"
 #include "support/family_workstation.h"
 
 namespace kelm::test {

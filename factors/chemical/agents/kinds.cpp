@@ -1,0 +1,248 @@
+#include "factors/chemical/agents/kinds.h"
+
+#include "core/database_connection.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "core/widget_utils.h"
+#include "factors/chemical/agents/panels/cz_chem_panel.h"
+#include "framework/family_registry.h"
+#include "framework/measurement_session_window.h"
+#include "framework/workstation.h"
+#include "framework/workstation_rows.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/prompter.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::chemical {
+
+namespace {
+
+QDate data(core::TDateTime d) {
+    return d > 0 ? core::toQDate(d) : QDate();
+}
+
+bool zmianaDatyPomiaru() {
+    const framework::TfrmPomiar* o = framework::frmPomiar();
+    return o && o->DataZmieniona;
+}
+
+// The confidence-level statement of the options for a measurement without one, with the
+// uncertainty option on.
+void uzupelnijPozUfnosc(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
+    if (core::Opcje().RyzykoCNP && P.PozUfnosc.isEmpty()) P.PozUfnosc = core::DajPozUfnosc(Tr.database());
+}
+
+} // namespace
+
+TCzynnikChem::TCzynnikChem() : TRodzajZTabela(u"TCzynnikChem"_s, TPomCzynnikaChem::Mapa()) {}
+
+TCzynnikChemPozycja TCzynnikChem::CreateZDanymi(int Id, const QString& Kod, const QString& Nazwa,
+                                                int TypCzynnika, int TypCzynnH) {
+    return {Id, Kod, Nazwa, TypCzynnika, TypCzynnH};
+}
+
+bool TCzynnikChem::CzyChemiczny(int IdCzynn) {
+    return (IdCzynn >= 100 && IdCzynn <= 1999) || (IdCzynn >= kPierwszyWlasny && IdCzynn <= kOstatniWlasny);
+}
+
+void TCzynnikChem::SprawdzIdentyfikator(const framework::TGenPomCzynnika& P) const {
+    if (!CzyChemiczny(P.DajIdCzynn())) throw BladObcegoCzynnika(P.DajNazweCzynn());
+}
+
+void TCzynnikChem::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
+    Grupa = u"Chemiczne"_s;
+}
+
+// ---------------------------------------------------------------------------------------
+// Sessions
+
+std::unique_ptr<framework::TGenPomCzynnika>
+TCzynnikChem::UtworzWynPomDlaCzynn(framework::TSesjaPom* Sesja, const framework::TGenSpecCzynnik& Spec) {
+    auto P = UtworzPomiar(Sesja, Spec.Klonuj());
+    db::Transaction Tr(core::DajBazeDanych());
+    P->UstawZeSlownika(CzytajNDSChem(Tr, Spec.ID, P->DataSesji()));
+    Tr.commit();
+    return P;
+}
+
+void TCzynnikChem::PoOdczycie(TPomCzynnikaChem& p, db::Transaction& Tr) {
+    uzupelnijPozUfnosc(p, Tr);
+}
+
+void TCzynnikChem::DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
+    uzupelnijPozUfnosc(wlasny(P), Tr);
+    TRodzajZTabela::DBUpdatePomDlaSesji(P, Tr);
+}
+
+bool TCzynnikChem::UaktWartDopPom(framework::TGenPomCzynnika& P) {
+    TPomCzynnikaChem& p = wlasny(P);
+    const QDate dzien = P.DataPom > 0 ? data(P.DataPom) : core::programState().DataStanu;
+    std::optional<WierszNDSChem> w;
+    {
+        db::Transaction Tr(core::DajBazeDanych());
+        w = CzytajNDSChem(Tr, P.DajIdCzynn(), dzien);
+        Tr.commit();
+    }
+    if (!w) {
+        ui::prompter().warning(
+            u"Usuń czynnik z sesji !!!"_s,
+            u"Czynnik powinien być usunięty z sesji pomiarowej !!!\rze względu na jego brak w "
+            u"aktualnych wykazach czynników chemicznych\robowiązujących w odniesieniu do "
+            u"wprowadzonej daty pomiaru"_s);
+        // The date goes back, and with it the card version.
+        p.Wersja = PoprzWersja;
+        return false;
+    }
+    // The panels follow in OdswiezForm, which the window calls next.
+    const QString numery = NumeryZagrozen(*w, dzien);
+    if (w->NDS != p.NDSWz || w->NDSP != p.NDSPWz || w->NDSCh != p.NDSChWz || w->TypCzynnika != p.TypCzyn) {
+        if (ui::prompter().yesNo(u"Wartości dopuszczalne + rodzaj czynnika"_s,
+                                 u"Uaktualnić wartości dopuszczalne i/lub rodzaj czynnika ?"_s) ==
+            ui::Answer::Yes) {
+            p.NDSWz = w->NDS;
+            p.NDSPWz = w->NDSP;
+            p.NDSChWz = w->NDSCh;
+            p.TypCzyn = w->TypCzynnika;
+            // A limit that is gone takes its measured value with it.
+            for (const auto& [zm, wz] : {std::pair{&p.NDSZm, p.NDSWz}, std::pair{&p.NDSPZm, p.NDSPWz},
+                                         std::pair{&p.NDSChZm, p.NDSChWz}})
+                if (wz == -1) *zm = -1;
+        } else {
+            p.Wersja = PoprzWersja;
+        }
+    }
+    if (!p.MaLimity() && (w->KatZagr != p.KatZagr || w->StanSkup != p.StanSkup || w->TempWrz != p.TempWrz ||
+                          numery != p.NumZwrotR)) {
+        if (ui::prompter().yesNo(u"Kategorie zagrożenia + stan skupienia"_s,
+                                 u"Uaktualnić informacje o kategorii zagrożenia, stanie skupienia ?"_s) ==
+            ui::Answer::Yes) {
+            // Without a category in the row the numbers go too.
+            p.KatZagr = w->KatZagr;
+            p.NumZwrotR = w->KatZagr.isEmpty() ? QString() : numery;
+            p.StanSkup = w->StanSkup;
+            p.TempWrz = w->TempWrz;
+        }
+    }
+    return true;
+}
+
+QList<QGroupBox*> TCzynnikChem::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
+                                                   framework::TUstawOcenyGrup UstawOcenyGrup) {
+    const TPomCzynnikaChem& p = wlasny(P);
+    TfrmCzChem& f = TfrmCzChem::Forma();
+    f.PrzekazOceneCzChem = std::move(UstawOcenyGrup);
+    SprawdzIdentyfikator(P);
+    const QString nazwa = P.DajNazweCzynn();
+    if (p.MaLimity()) {
+        f.gbPomCzChem->setTitle(nazwa.left(50));
+        f.gbPomCzChem->setToolTip(nazwa);
+        QList<QGroupBox*> Strony{f.gbPomCzChem, f.gbLaczNarCzChem};
+        const QDate d = data(P.DataPom);
+        if ((p.TypCzyn & 0x8) && d.isValid() && d >= QDate(2018, 8, 21)) Strony.append(f.gbUwagaWS);
+        // Filling the panel raises no uncertainty warning.
+        f.NiepewnoscZgloszona = true;
+        return Strony;
+    }
+    f.gbPomCzChemNoNDS->setTitle(nazwa.left(50));
+    f.gbPomCzChemNoNDS->setToolTip(nazwa);
+    return {f.gbPomCzChemNoNDS};
+}
+
+void TCzynnikChem::OdswiezForm(framework::TGenPomCzynnika& P) {
+    const TPomCzynnikaChem& p = wlasny(P);
+    SprawdzIdentyfikator(P);
+    TfrmCzChem& f = TfrmCzChem::Forma();
+    f.DaneAktualizacji.reset();
+    if (p.StanSkup != 1 && p.StanSkup != 2) CzytajKategorieZagr(P.DajIdCzynn());
+    f.PokazPom(p);
+}
+
+bool TCzynnikChem::CzytajKategorieZagr(int IdCzynn) {
+    db::Transaction Tr(core::DajBazeDanych());
+    const std::optional<WierszNDSChem> w = CzytajPierwszyNDSChem(Tr, IdCzynn);
+    Tr.commit();
+    if (!w || w->KatZagr.isEmpty() || w->StanSkup == 0) return false;
+    TfrmCzChem::Forma().DaneAktualizacji = w;
+    return true;
+}
+
+void TCzynnikChem::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
+    TPomCzynnikaChem& p = wlasny(P);
+    const TfrmCzChem& f = TfrmCzChem::Forma();
+    DaneCzChem d = p;
+    f.CzytajPom(d);
+    const int wersja = WersjaKartyChemPomiaru(data(P.DataPom));
+    if (wersja >= 2) f.CzytajWarunki(d, core::Opcje().RyzykoCNP);
+    // Nothing changes before every text was read.
+    PoprzWersja = p.Wersja;
+    if (wersja != d.Wersja && zmianaDatyPomiaru()) d.Wersja = wersja;
+    static_cast<DaneCzChem&>(p) = d;
+    p.ObliczKrotn();
+}
+
+void TCzynnikChem::UstawFormPoOdblok(framework::TGenPomCzynnika& P) {
+    SprawdzIdentyfikator(P);
+    TfrmCzChem& f = TfrmCzChem::Forma();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.cbKatZagr, f.eRki, f.cbStanSkup, f.cbLotnCiecz, f.eTempWrz})
+        w->setEnabled(false);
+}
+
+void TCzynnikChem::ZapiszSumeKrotn(framework::TGenPomCzynnika& P) {
+    TPomCzynnikaChem& p = wlasny(P);
+    TfrmCzChem& f = TfrmCzChem::Forma();
+    if (p.CzySum == u"T"_s) f.UsunZSumy(P.DajNazweCzynn());
+    p.NDSLaczKrot = float(f.SumaKrotnosci());
+    if (f.lbSumCzChem->count() == 0) f.ZerujSume();
+}
+
+void TCzynnikChem::CzyscSumeKrotn(framework::TGenPomCzynnika& P) {
+    TPomCzynnikaChem& p = wlasny(P);
+    if (!framework::FamilyRegistry::current().hasPanelForm(u"TfrmCzChem"_s)) return;
+    TfrmCzChem& f = TfrmCzChem::Forma();
+    if (p.CzySum == u"T"_s) f.UsunZSumy(P.DajNazweCzynn());
+    if (f.lbSumCzChem->count() == 0) f.ZerujSume();
+}
+
+// ---------------------------------------------------------------------------------------
+// Workstations
+
+void TCzynnikChem::IniPolaFormCzynnNaStan(framework::TStanowisko* St) {
+    if (!m_wybrane || !St) return;
+    for (const auto& e : St->DajCzynniki())
+        if (e.Object->Czynnik == this)
+            DodajPozycje(m_wybrane, CreateZDanymi(e.Object->ID, e.Object->Kod, e.Object->Nazwa, 0, 0));
+    m_wybrane->setProperty("scrollWidth", core::DajSzerokoscListy(m_wybrane));
+}
+
+void TCzynnikChem::UaktListeCzynnNaStan(framework::TStanowisko* St) {
+    if (!m_wybrane || !St) return;
+    auto& Czynniki = St->DajCzynniki();
+    for (int i = Czynniki.count() - 1; i >= 0; --i)
+        if (Czynniki.object(i)->Czynnik == this) St->UsunCzynnik(i);
+    for (int i = 0; i < m_wybrane->count(); ++i) {
+        const std::optional<TCzynnikChemPozycja> p = Pozycja(m_wybrane->item(i));
+        if (!p) continue;
+        // An agent chosen twice (by its name and by a synonym) goes on the workstation once.
+        bool jest = false;
+        for (const auto& e : St->Czynniki())
+            jest = jest || (e.Object->ID == p->Id && e.Object->Czynnik == this);
+        if (jest) continue;
+        auto Czynnik = framework::TGenSpecCzynnik::Create(p->Id, this, St);
+        const QString Klucz = Czynnik->Nazwa;
+        St->Czynniki().append(Klucz, std::move(Czynnik));
+    }
+}
+
+void TCzynnikChem::DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
+    framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
+}
+
+} // namespace kelm::chemical
