@@ -48,6 +48,8 @@ TEST(LaserLimits, LimitsWithTheEdgeRule) {
         // 303 nm: 5600 t^0.25 below T1 = 2.6e-9 s, 40 J/m2 from T1 on.
         {Oko, Term, 303, 2.5e-9, 0, 39.5979797, H, "303 nm below T1"},
         {Oko, Term, 303, 2.6e-9, 0, 40, H, "303 nm at T1"},
+        // The laser panel's example: 1064 nm, 0.25 s, alpha 0: 90 t^0.75 C7 C6 = 31.8 J/m2.
+        {Oko, Term, 1064, 0.25, 0, 31.8198052, H, "eye 1050..1400 nm class 7"},
         // Wavelengths between whole nanometres take the cell of the one below.
         {Oko, Term, 302.5, 1e-6, 0, 30, H, "302.5 nm in the 180..302 nm band"},
         {Oko, Term, 303.5, 1e-6, 0, 40, H, "303.5 nm in the 303 nm cell"},
