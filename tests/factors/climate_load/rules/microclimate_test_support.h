@@ -3,22 +3,12 @@
 // it was asked.
 
 #include "factors/climate_load/rules/microclimate_rating.h"
+#include "support/previous_measurement.h"
 #include "support/printers.h"
-
-#include <QStringList>
 
 namespace kelm::climate_load {
 
 // Answers every question with Odpowiedz and records it as "threshold/months".
-struct PoprzedniPomiar {
-    bool Odpowiedz = false;
-    QStringList Pytania;
-    TSprawdzPoprzPomiar Funkcja() {
-        return [this](const QString& Prog, int Miesiace) {
-            Pytania << Prog + u'/' + QString::number(Miesiace);
-            return Odpowiedz;
-        };
-    }
-};
+using PoprzedniPomiar = test::PoprzedniPomiar;
 
 } // namespace kelm::climate_load
