@@ -205,4 +205,13 @@ bool ZamienTNNaLogiczna(const QString& Text) {
 
 QString ZamienLogicznaNaTN(bool Flag) { return Flag ? QStringLiteral("T") : QStringLiteral("N"); }
 
+QString PelnaNazwaCzynnika(const QString& Nazwa, const QString& NazwaUzup) {
+    return NazwaUzup.isEmpty() ? Nazwa : Nazwa + QStringLiteral(" (") + NazwaUzup + QStringLiteral(")");
+}
+
+QString NazwaBezUzupelnienia(const QString& PelnaNazwa, const QString& NazwaUzup) {
+    if (NazwaUzup.isEmpty()) return PelnaNazwa;
+    return PelnaNazwa.left(std::max<qsizetype>(0, PelnaNazwa.size() - NazwaUzup.size() - 3));
+}
+
 } // namespace kelm::core

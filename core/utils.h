@@ -72,6 +72,12 @@ QString TekstStopkiNiepewnosci(const QString& PozUfnosc);
 // The text before the last "\" (or "/") of a path; empty when there is none.
 QString DajKatalog(const QString& Path);
 
+// The full name of a factor the users define (own chemical agents, own factors): the name
+// followed by " (", the supplementary name and ")" when there is one.
+QString PelnaNazwaCzynnika(const QString& Nazwa, const QString& NazwaUzup);
+// The name of such a factor as typed: its stored full name without the supplementary part.
+QString NazwaBezUzupelnienia(const QString& PelnaNazwa, const QString& NazwaUzup);
+
 // ---------------------------------------------------------------------------------------
 // Report headers
 

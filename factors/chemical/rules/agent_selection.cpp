@@ -66,13 +66,4 @@ QString NajwyzszaKategoria(const QString& Poczatkowa, const QStringList& Kategor
     return Wynik;
 }
 
-QString PelnaNazwaCzynnika(const QString& Nazwa, const QString& NazwaUzup) {
-    return NazwaUzup.isEmpty() ? Nazwa : Nazwa + u" ("_s + NazwaUzup + u")"_s;
-}
-
-QString NazwaBezUzupelnienia(const QString& PelnaNazwa, const QString& NazwaUzup) {
-    if (NazwaUzup.isEmpty()) return PelnaNazwa;
-    return PelnaNazwa.left(std::max<qsizetype>(0, PelnaNazwa.size() - NazwaUzup.size() - 3));
-}
-
 } // namespace kelm::chemical

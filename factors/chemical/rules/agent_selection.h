@@ -3,6 +3,8 @@
 // phrase lists of the H-statement and category pickers, the hazard types an agent's CLP classes
 // imply, and the full name of an own agent.
 
+#include "core/utils.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -60,10 +62,8 @@ QString ListaZKodow(const QStringList& Kody, QChar Separator);
 // not count).
 QString NajwyzszaKategoria(const QString& Poczatkowa, const QStringList& Kategorie);
 
-// The full name of an own agent: the name followed by " (", the supplementary name and ")" when
-// there is one.
-QString PelnaNazwaCzynnika(const QString& Nazwa, const QString& NazwaUzup);
-// The name shown for an agent listed under its full name: without the supplementary part.
-QString NazwaBezUzupelnienia(const QString& PelnaNazwa, const QString& NazwaUzup);
+// The full name of an own agent and the name shown for it (core/utils.h).
+using core::NazwaBezUzupelnienia;
+using core::PelnaNazwaCzynnika;
 
 } // namespace kelm::chemical

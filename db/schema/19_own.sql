@@ -1,0 +1,116 @@
+-- Own factors (factor dictionary rows 5900-7900) and the definitions their assessment methods
+-- read: the default choices of the five-step and fire-risk methods, the probability intervals and
+-- criteria of the criteria method, the parameters of the limit-value method and the scale of the
+-- point methods (KZU, Pistow, Tibex, chemical risk, ATEX). Each row names its factor.
+
+-- The default severity (fire risk: weight) and probability of a five-step or fire-risk factor;
+-- 0 when nothing was chosen.
+CREATE TABLE D5KROKWLCZYN (
+  IDCZYNN       INTEGER NOT NULL,
+  CIEZKOSC      INTEGER,
+  PRAWDOP       INTEGER,
+  CONSTRAINT PK_D5KROKWLCZYN PRIMARY KEY (IDCZYNN)
+);
+
+-- P1 and P2 of a criteria factor: the lower bounds of its medium and large probability intervals.
+CREATE TABLE DPRWWLCZYN (
+  IDCZYNN       INTEGER NOT NULL,
+  PRZEDZ1PRAWD  DOUBLE PRECISION,
+  PRZEDZ2PRAWD  DOUBLE PRECISION,
+  CONSTRAINT PK_DPRWWLCZYN PRIMARY KEY (IDCZYNN)
+);
+
+-- The criteria of a criteria factor, numbered from 100, with their weights 1-3.
+CREATE TABLE KWCzynnWl (
+  IDCzynn       INTEGER NOT NULL,
+  IdKryterium   INTEGER NOT NULL,
+  Kryterium     VARCHAR(255),
+  Waga          SMALLINT,
+  CONSTRAINT PK_KWCzynnWl PRIMARY KEY (IDCzynn, IdKryterium)
+);
+
+-- The measured parameters (1-10) of a limit-value factor: W1 and W2 and the work-prohibited
+-- mark of each worker group (men, women, pregnant women, juveniles), the kind of limit (0 max,
+-- 1 min), the decimals shown and whether one set of values serves every group.
+CREATE SEQUENCE GenOCzynnWlParam;
+CREATE TABLE OCzynnWlParam (
+  IdParam       INTEGER NOT NULL,
+  IdCzynnWl     INTEGER NOT NULL,
+  NrParam       INTEGER,
+  NazwaParam    VARCHAR(250),
+  Jednostka     VARCHAR(30),
+  TypWartDop    INTEGER,
+  Precyzja      INTEGER,
+  RodzWartDop   INTEGER,
+  WartDopM1     FLOAT,
+  WartDopM3     FLOAT,
+  WzbronionaM   INTEGER,
+  WartDopK1     FLOAT,
+  WartDopK3     FLOAT,
+  WzbronionaK   INTEGER,
+  WartDopKc1    FLOAT,
+  WartDopKc3    FLOAT,
+  WzbronionaKc  INTEGER,
+  WartDopMl1    FLOAT,
+  WartDopMl3    FLOAT,
+  WzbronionaMl  INTEGER,
+  DataWpr       TIMESTAMP,
+  DataZmiany    TIMESTAMP,
+  CONSTRAINT PK_OCzynnWlParam PRIMARY KEY (IdParam)
+);
+CREATE INDEX IX_OCzynnWlParam_Czynn ON OCzynnWlParam (IdCzynnWl, NrParam);
+
+-- The scale of a point-method factor (one row per factor): the method (1 KZU, 2 Pistow,
+-- 3 Tibex, 4 chemical risk, 5 ATEX), points or a measured value (0 / 1), the parameter's name
+-- and decimals, separate values for women (1) and the admissible value of each scale row for
+-- men and for women (null: none).
+CREATE SEQUENCE GenOCzynnWl_IqPiTi;
+CREATE TABLE OCzynnWl_IqPiTi (
+  Id            INTEGER NOT NULL,
+  IdCzynn       INTEGER NOT NULL,
+  TypMetody     INTEGER,
+  TypDanych     INTEGER,
+  NazwaParam    VARCHAR(128),
+  Precyzja      INTEGER,
+  TypWartDop    INTEGER,
+  WartDopM_1    FLOAT,
+  WartDopK_1    FLOAT,
+  WartDopM_2    FLOAT,
+  WartDopK_2    FLOAT,
+  WartDopM_3    FLOAT,
+  WartDopK_3    FLOAT,
+  WartDopM_4    FLOAT,
+  WartDopK_4    FLOAT,
+  WartDopM_5    FLOAT,
+  WartDopK_5    FLOAT,
+  WartDopM_6    FLOAT,
+  WartDopK_6    FLOAT,
+  WartDopM_7    FLOAT,
+  WartDopK_7    FLOAT,
+  WartDopM_8    FLOAT,
+  WartDopK_8    FLOAT,
+  WartDopM_9    FLOAT,
+  WartDopK_9    FLOAT,
+  CONSTRAINT PK_OCzynnWl_IqPiTi PRIMARY KEY (Id),
+  CONSTRAINT UQ_OCzynnWl_IqPiTi UNIQUE (IdCzynn)
+);
+
+ALTER TABLE D5KROKWLCZYN ADD CONSTRAINT FK_D5KROKWLCZYN_Czynn FOREIGN KEY (IDCZYNN) REFERENCES DCzynn (ID);
+ALTER TABLE DPRWWLCZYN ADD CONSTRAINT FK_DPRWWLCZYN_Czynn FOREIGN KEY (IDCZYNN) REFERENCES DCzynn (ID);
+ALTER TABLE KWCzynnWl ADD CONSTRAINT FK_KWCzynnWl_Czynn FOREIGN KEY (IDCzynn) REFERENCES DCzynn (ID);
+ALTER TABLE OCzynnWlParam ADD CONSTRAINT FK_OCzynnWlParam_Czynn FOREIGN KEY (IdCzynnWl) REFERENCES DCzynn (ID);
+ALTER TABLE OCzynnWl_IqPiTi ADD CONSTRAINT FK_OCzynnWl_IqPiTi_Czynn FOREIGN KEY (IdCzynn) REFERENCES DCzynn (ID);
+
+SET TERM ^ ;
+
+CREATE TRIGGER OCzynnWlParam_BI FOR OCzynnWlParam ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.IdParam IS NULL OR NEW.IdParam = 0) THEN NEW.IdParam = NEXT VALUE FOR GenOCzynnWlParam;
+END^
+
+CREATE TRIGGER OCzynnWl_IqPiTi_BI FOR OCzynnWl_IqPiTi ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.Id IS NULL OR NEW.Id = 0) THEN NEW.Id = NEXT VALUE FOR GenOCzynnWl_IqPiTi;
+END^
+
+SET TERM ; ^

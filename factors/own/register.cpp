@@ -1,0 +1,17 @@
+#include "factors/own/register.h"
+
+#include "factors/own/definition_window.h"
+#include "factors/own/list_window.h"
+#include "framework/family_registry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::own {
+
+void registerOwnFactors(framework::FamilyRegistry& R) {
+    R.registerPanelForm(u"TfrmCzynnWl"_s, [] { return std::make_unique<TfrmCzynnWl>(); });
+    R.registerPanelForm(u"TfrmNowyCzynnik"_s, [] { return std::make_unique<TfrmNowyCzynnik>(); });
+    R.registerWindowCommand(u"TfrmAdministracja.bWlasnyCzynnik"_s, [](QWidget*) { frmCzynnWl().WykonajForm(); });
+}
+
+} // namespace kelm::own
