@@ -31,7 +31,6 @@ namespace kelm::own {
 
 namespace {
 
-
 // The checks of a name typed in the criteria or parameter dialog; true when it is refused.
 bool nazwaOdrzucona(const QString& Nazwa, const QString& KomunikatPusta, QWidget* Okno) {
     bool Odrzucona = false;
@@ -40,7 +39,8 @@ bool nazwaOdrzucona(const QString& Nazwa, const QString& KomunikatPusta, QWidget
         Odrzucona = true;
     }
     if (Nazwa.contains(u'\'')) {
-        ui::prompter().warning(kTytulUwagi, u" Nazwa kryterium nie może zawierać znaków ' (apostrofu)"_s, Okno);
+        ui::prompter().warning(kTytulUwagi, u" Nazwa kryterium nie może zawierać znaków ' (apostrofu)"_s,
+                               Okno);
         Odrzucona = true;
     }
     return Odrzucona;
@@ -152,8 +152,8 @@ void TfrmNowyCzynnik::DBDataPPDblClick() {
 
 void TfrmNowyCzynnik::bUsunKrClick() {
     if (m_kryteria->isEmpty()) return;
-    if (ui::prompter().yesNo(u"Usunąć kryterium ?"_s, u"Usunąć wskazane kryterium ?"_s, ui::Answer::Yes, this) !=
-        ui::Answer::Yes)
+    if (ui::prompter().yesNo(u"Usunąć kryterium ?"_s, u"Usunąć wskazane kryterium ?"_s, ui::Answer::Yes,
+                             this) != ui::Answer::Yes)
         return;
     m_kryteria->deleteRecord();
 }
@@ -217,7 +217,8 @@ bool TfrmDefKrytCzynWl::WykonajForm(int Tryb) {
 }
 
 void TfrmDefKrytCzynWl::done(int Wynik) {
-    if (Wynik == core::mrOk && nazwaOdrzucona(mNazwa->toPlainText(), u" Nazwa kryterium nie może być pusta"_s, this))
+    if (Wynik == core::mrOk &&
+        nazwaOdrzucona(mNazwa->toPlainText(), u" Nazwa kryterium nie może być pusta"_s, this))
         return;
     QDialog::done(Wynik);
 }
@@ -257,7 +258,8 @@ bool TfrmDefParamCzynWl::WykonajForm() {
 }
 
 void TfrmDefParamCzynWl::done(int Wynik) {
-    if (Wynik == core::mrOk && nazwaOdrzucona(mNazwa->toPlainText(), u" Nazwa parametru nie może być pusta"_s, this)) {
+    if (Wynik == core::mrOk &&
+        nazwaOdrzucona(mNazwa->toPlainText(), u" Nazwa parametru nie może być pusta"_s, this)) {
         mNazwa->setFocus();
         return;
     }

@@ -6,8 +6,8 @@
 #include "core/widget_utils.h"
 #include "core/window_style.h"
 #include "factors/own/definition_window.h"
-#include "factors/own/window_texts.h"
 #include "factors/own/own_factors.h"
+#include "factors/own/window_texts.h"
 #include "platform/ui/prompter.h"
 
 #include <QButtonGroup>
@@ -38,11 +38,8 @@ struct OpisStrony {
     const char16_t* Tytul;
 };
 constexpr OpisStrony kStrony[5] = {
-    {u"tsW", u"W", u"Wartości dopuszczalne"},
-    {u"tsM", u"M", u"Mężczyźni"},
-    {u"tsK", u"K", u"Kobiety"},
-    {u"tsKc", u"Kc", u"Kobiety w ciąży"},
-    {u"tsMl", u"Ml", u"Młodociani"},
+    {u"tsW", u"W", u"Wartości dopuszczalne"}, {u"tsM", u"M", u"Mężczyźni"},    {u"tsK", u"K", u"Kobiety"},
+    {u"tsKc", u"Kc", u"Kobiety w ciąży"},     {u"tsMl", u"Ml", u"Młodociani"},
 };
 
 QStringList liczby(int Od, int Do) {
@@ -158,9 +155,12 @@ void TfrmNowyCzynnik::budujStroneParametrow() {
     mNazwa->installEventFilter(this);
     eJednostka->installEventFilter(this);
 
-    connect(lbParam, &QListWidget::currentRowChanged, this, db::guard([this] {
-                if (!m_wyborParametru) lbParamClick();
-            }, this));
+    connect(lbParam, &QListWidget::currentRowChanged, this,
+            db::guard(
+                [this] {
+                    if (!m_wyborParametru) lbParamClick();
+                },
+                this));
     connect(cbNr, &QComboBox::activated, this, db::guard([this] { cbNrChange(); }, this));
     connect(cbPrecyzja, &QComboBox::activated, this, db::guard([this] { cbPrecyzjaChange(); }, this));
     connect(cbRodzWartDop, &QCheckBox::clicked, this, db::guard([this] { cbRodzWartDopClick(); }, this));
@@ -310,7 +310,8 @@ void TfrmNowyCzynnik::eJednostkaExit() {
 void TfrmNowyCzynnik::bDodajClick() {
     if (m_parametry.size() >= kMaksParametrow) {
         ui::prompter().error(
-            kTytulBledu, u" Nie mozna dodać kolejnego parametru. Maksymalna ilość parametrów wynosi 10 !!!"_s, this);
+            kTytulBledu, u" Nie mozna dodać kolejnego parametru. Maksymalna ilość parametrów wynosi 10 !!!"_s,
+            this);
         cbNr->setFocus();
         return;
     }
@@ -334,8 +335,8 @@ void TfrmNowyCzynnik::bDodajClick() {
 void TfrmNowyCzynnik::bUsunClick() {
     const int Indeks = lbParam->currentRow();
     if (Indeks < 0) return;
-    if (ui::prompter().yesNo(u"Usunąć parametr ?"_s, u"Usunąć wskazany parametr ?"_s, ui::Answer::Yes, this) !=
-        ui::Answer::Yes)
+    if (ui::prompter().yesNo(u"Usunąć parametr ?"_s, u"Usunąć wskazany parametr ?"_s, ui::Answer::Yes,
+                             this) != ui::Answer::Yes)
         return;
     const int Nr = m_parametry[Indeks].NrParam;
     const int Id = m_parametry[Indeks].IdParam;
@@ -345,10 +346,11 @@ void TfrmNowyCzynnik::bUsunClick() {
     m_wyborParametru = false;
     BiezParam = -1;
     if (Id > 0) UsunieteParam << Id;
-    if (ui::prompter().yesNo(kZmianaNumeracji,
-                             u"Usunięcie parametru wymaga ponownego przenumerowania wszystkich parametrów.\n\r"
-                             u"Czy program ma przeprowadzić ten proces w sposób automatyczny ?"_s,
-                             ui::Answer::Yes, this) == ui::Answer::Yes)
+    if (ui::prompter().yesNo(
+            kZmianaNumeracji,
+            u"Usunięcie parametru wymaga ponownego przenumerowania wszystkich parametrów.\n\r"
+            u"Czy program ma przeprowadzić ten proces w sposób automatyczny ?"_s,
+            ui::Answer::Yes, this) == ui::Answer::Yes)
         for (TziParam& P : m_parametry)
             if (P.NrParam > Nr) --P.NrParam;
     if (m_parametry.isEmpty()) {
@@ -363,8 +365,8 @@ void TfrmNowyCzynnik::cbNrChange() {
     if (BiezParam < 0) return;
     const int N = cbNr->currentIndex() + 1;
     if (N > m_parametry.size()) {
-        ui::prompter().error(kTytulBledu, u" Numer parametru nie może być wiekszy od aktualnej ilości parametrów !!!"_s,
-                             this);
+        ui::prompter().error(
+            kTytulBledu, u" Numer parametru nie może być wiekszy od aktualnej ilości parametrów !!!"_s, this);
         // The parameter keeps the number it has.
         cbNr->setCurrentIndex(m_parametry[BiezParam].NrParam - 1);
         cbNr->setFocus();

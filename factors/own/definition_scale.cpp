@@ -7,8 +7,8 @@
 #include "core/program_state.h"
 #include "core/widget_utils.h"
 #include "factors/own/definition_window.h"
-#include "factors/own/window_texts.h"
 #include "factors/own/own_factors.h"
+#include "factors/own/window_texts.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
 

@@ -91,7 +91,8 @@ void zaznacz(const QList<QLabel*>& Macierz, int Kolumny, int Wiersz, int Kolumna
     }
 }
 
-QTableWidget* siatka(QWidget* Rodzic, const QString& Nazwa, const QStringList& Naglowki, const QList<int>& Szerokosci) {
+QTableWidget* siatka(QWidget* Rodzic, const QString& Nazwa, const QStringList& Naglowki,
+                     const QList<int>& Szerokosci) {
     auto* g = new QTableWidget(2, Naglowki.size(), Rodzic);
     g->setObjectName(Nazwa);
     g->setHorizontalHeaderLabels(Naglowki);
@@ -171,7 +172,8 @@ void TfrmNowyCzynnik::budujStrone5Krok() {
     ts_1->setObjectName(u"ts_1"_s);
     auto* l = new QGridLayout(ts_1);
     l->addWidget(new QLabel(u"Prawdopodobieństwo:"_s, ts_1), 0, 0);
-    cbPrawdop = lista(ts_1, u"cbPrawdop"_s, {u"mało prawdopodobne"_s, u"prawdopodobne"_s, u"wysoce prawdopodobne"_s});
+    cbPrawdop =
+        lista(ts_1, u"cbPrawdop"_s, {u"mało prawdopodobne"_s, u"prawdopodobne"_s, u"wysoce prawdopodobne"_s});
     l->addWidget(cbPrawdop, 0, 1);
     l->addWidget(new QLabel(u"Ciężkość następstw:"_s, ts_1), 1, 0);
     cbCiezkosc = lista(ts_1, u"cbCiezkosc"_s, {u"mała"_s, u"średnia"_s, u"duża"_s});
@@ -198,9 +200,9 @@ void TfrmNowyCzynnik::budujStroneFR() {
                      {u"mała"_s, u"średnia"_s, u"wysoka"_s, u"bardzo wysoka"_s, u"katastrofalna"_s});
     gl->addWidget(cbFRWaga, 0, 1);
     gl->addWidget(new QLabel(u"Prawdopodobieństwo:"_s, gr), 1, 0);
-    cbFRPrawd = lista(gr, u"cbFRPrawd"_s,
-                      {u"mało prawdopodobne"_s, u"ekstremalne rzadkie"_s, u"rzadkie"_s, u"częste"_s,
-                       u"bardzo częste"_s});
+    cbFRPrawd = lista(
+        gr, u"cbFRPrawd"_s,
+        {u"mało prawdopodobne"_s, u"ekstremalne rzadkie"_s, u"rzadkie"_s, u"częste"_s, u"bardzo częste"_s});
     gl->addWidget(cbFRPrawd, 1, 1);
     l->addWidget(gr, 0, 0);
     auto* z = new QHBoxLayout;
@@ -209,11 +211,11 @@ void TfrmNowyCzynnik::budujStroneFR() {
     z->addWidget(cbDravZasCzynFR);
     l->addLayout(z, 0, 1);
     auto* m = new QGridLayout;
-    MacierzFR = macierz(ts_5, m, u"lOcenaFR_"_s,
-                        {u"mała"_s, u"średnia"_s, u"wysoka"_s, u"bardzo wysoka"_s, u"katastrofalna"_s},
-                        {u"mało prawdopodobne"_s, u"ekstremalne rzadkie"_s, u"rzadkie"_s, u"częste"_s,
-                         u"bardzo częste"_s},
-                        OcenaFR);
+    MacierzFR = macierz(
+        ts_5, m, u"lOcenaFR_"_s,
+        {u"mała"_s, u"średnia"_s, u"wysoka"_s, u"bardzo wysoka"_s, u"katastrofalna"_s},
+        {u"mało prawdopodobne"_s, u"ekstremalne rzadkie"_s, u"rzadkie"_s, u"częste"_s, u"bardzo częste"_s},
+        OcenaFR);
     l->addLayout(m, 1, 0, 1, 2);
     l->setRowStretch(2, 1);
     for (QComboBox* c : {cbFRWaga, cbFRPrawd})
@@ -226,17 +228,19 @@ void TfrmNowyCzynnik::budujStroneRiskScore() {
     ts_6 = new QWidget;
     ts_6->setObjectName(u"ts_6"_s);
     auto* l = new QGridLayout(ts_6);
-    strGrPrawd = siatka(ts_6, u"strGrPrawd"_s, {u"Nr"_s, u"Opis"_s, u"Szansa"_s, u"Wart. P"_s}, {20, 190, 190, 40});
-    strGrEksp = siatka(ts_6, u"strGrEksp"_s, {u"Nr"_s, u"Opis"_s, u"Częstotliwość"_s, u"Wart. E"_s}, {20, 190, 190, 40});
+    strGrPrawd =
+        siatka(ts_6, u"strGrPrawd"_s, {u"Nr"_s, u"Opis"_s, u"Szansa"_s, u"Wart. P"_s}, {20, 190, 190, 40});
+    strGrEksp = siatka(ts_6, u"strGrEksp"_s, {u"Nr"_s, u"Opis"_s, u"Częstotliwość"_s, u"Wart. E"_s},
+                       {20, 190, 190, 40});
     strGrSkut = siatka(ts_6, u"strGrSkut"_s,
                        {u"Nr"_s, u"Opis"_s, u"Straty ludzkie"_s, u"Straty materialne"_s, u"Wart. S"_s},
                        {20, 100, 170, 110, 40});
     strGrIntWskRyz = siatka(ts_6, u"strGrIntWskRyz"_s, {u"Nr"_s, u"Opis"_s, u"Wartość R"_s, u"Ryzyko KELM"_s},
                             {20, 80, 90, 87});
     const QList<QPair<QString, QTableWidget*>> Siatki{{u"Prawdopodobieństwo [P]"_s, strGrPrawd},
-                                                       {u"Ekspozycja [E]"_s, strGrEksp},
-                                                       {u"Skutki [S]"_s, strGrSkut},
-                                                       {u"Wskaźnik ryzyka [R]"_s, strGrIntWskRyz}};
+                                                      {u"Ekspozycja [E]"_s, strGrEksp},
+                                                      {u"Skutki [S]"_s, strGrSkut},
+                                                      {u"Wskaźnik ryzyka [R]"_s, strGrIntWskRyz}};
     for (int i = 0; i < Siatki.size(); ++i) {
         l->addWidget(new QLabel(Siatki[i].first, ts_6), (i / 2) * 2, i % 2);
         l->addWidget(Siatki[i].second, (i / 2) * 2 + 1, i % 2);
@@ -273,8 +277,9 @@ bool TfrmNowyCzynnik::WykonajForm(const TziWlCzyn* Rekord, int Rodzaj) {
         } else {
             const auto Id = NoweIdCzynnika(Tr);
             if (!Id)
-                throw core::Exception(u" Wykorzystano wszystkie identyfikatory czynników własnych (5900 - 7900)."
-                                      u" Nie można zdefiniować kolejnego czynnika."_s);
+                throw core::Exception(
+                    u" Wykorzystano wszystkie identyfikatory czynników własnych (5900 - 7900)."
+                    u" Nie można zdefiniować kolejnego czynnika."_s);
             IdCzynnDef = *Id;
             eNazwa->clear();
             eKod->setText(QString::number(IdCzynnDef));
@@ -447,8 +452,8 @@ bool TfrmNowyCzynnik::SprawdzDane() {
     if (cbGrupa->currentIndex() < 0) return odmowa(u" Grupa czynnika nie może być pusta !!!"_s, cbGrupa);
     // The dictionary keeps 255 characters of the full name.
     if (pelnaNazwa().size() > kDlugoscNazwy)
-        return odmowa(u" Nazwa czynnika razem z nazwą uzupełniającą nie może być dłuższa niż 255 znaków !!!"_s,
-                      eNazwa);
+        return odmowa(
+            u" Nazwa czynnika razem z nazwą uzupełniającą nie może być dłuższa niż 255 znaków !!!"_s, eNazwa);
     bool NazwaJest = false, KodJest = false;
     {
         db::Transaction Tr(core::DajBazeDanych());
@@ -460,10 +465,12 @@ bool TfrmNowyCzynnik::SprawdzDane() {
     if (NazwaJest) return odmowa(u" Podana nazwa czynnika już istnieje !!!"_s, eNazwa);
     if (KodJest) return odmowa(u" Podany kod czynnika już istnieje !!!"_s, eKod);
     if (RodzajMetody == rmKryteria) {
-        if (m_kryteria->isEmpty()) return odmowa(u" Musi być zdefiniowane przynajmniej jedno kryterium !!!"_s, nullptr);
+        if (m_kryteria->isEmpty())
+            return odmowa(u" Musi być zdefiniowane przynajmniej jedno kryterium !!!"_s, nullptr);
         if (!PoprawnePrzedzialy(ePrawd1->text(), ePrawd2->text()))
-            return odmowa(u" Wartości P1 i P2 muszą być wieksze od 0 i mniejsze od 1 Wartość P2 musi być większa od P1"_s,
-                          ePrawd1);
+            return odmowa(
+                u" Wartości P1 i P2 muszą być wieksze od 0 i mniejsze od 1 Wartość P2 musi być większa od P1"_s,
+                ePrawd1);
     }
     if (RodzajMetody == rmNDN && sprawdzParametry()) return true;
     if (MetodaPunktowa(RodzajMetody) && rbWartosc->isChecked() && sprawdzSkale()) return true;
@@ -476,8 +483,8 @@ void TfrmNowyCzynnik::done(int Wynik) {
 }
 
 void TfrmNowyCzynnik::reject() {
-    if (ui::prompter().yesNo(u"Zamknąć okno ?"_s, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s, ui::Answer::Yes,
-                             this) != ui::Answer::Yes)
+    if (ui::prompter().yesNo(u"Zamknąć okno ?"_s, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s,
+                             ui::Answer::Yes, this) != ui::Answer::Yes)
         return;
     QDialog::done(core::mrCancel);
 }
@@ -514,7 +521,8 @@ void TfrmNowyCzynnik::zapisz(db::Transaction& Tr, int& NoweId, QString& NowyKod)
             if (KodZajety(Tr, NowyKod, 0)) throw core::Exception(u" Podany kod czynnika już istnieje !!!"_s);
         }
     }
-    TziWlCzyn C{NoweId, DajIdGrupy(cbGrupa->currentIndex()), pelnaNazwa(), NowyKod, TypCzynnika, eNazwaUzup->text()};
+    TziWlCzyn C{
+        NoweId, DajIdGrupy(cbGrupa->currentIndex()), pelnaNazwa(), NowyKod, TypCzynnika, eNazwaUzup->text()};
     ZapiszCzynnik(Tr, C, m_nazwaKlasy, !Edycja);
     switch (RodzajMetody) {
     case rm5Krok:
@@ -524,7 +532,8 @@ void TfrmNowyCzynnik::zapisz(db::Transaction& Tr, int& NoweId, QString& NowyKod)
         Zapisz5Krok(Tr, NoweId, {cbFRWaga->currentIndex() + 1, cbFRPrawd->currentIndex() + 1});
         break;
     case rmKryteria: {
-        ZapiszPrzedzialy(Tr, NoweId, {LiczbaZPola(ePrawd1->text()).value_or(0), LiczbaZPola(ePrawd2->text()).value_or(0)});
+        ZapiszPrzedzialy(
+            Tr, NoweId, {LiczbaZPola(ePrawd1->text()).value_or(0), LiczbaZPola(ePrawd2->text()).value_or(0)});
         // The criteria typed for a new factor go under the identifier it gets now.
         db::Dataset& K = *m_kryteria;
         for (K.first(); !K.eof(); K.next())
@@ -548,7 +557,8 @@ void TfrmNowyCzynnik::zapisz(db::Transaction& Tr, int& NoweId, QString& NowyKod)
             S.NazwaParam = edNazwaParam->text();
             S.Precyzja = cmbParamPrec->currentIndex();
             S.TypWartDop = cbTypWartDop->isChecked() ? 1 : 0;
-            S.Wartosci = WartosciSkali(S.TypDanych, cbTypWartDop->isChecked(), kolumnaSkali(1), kolumnaSkali(2));
+            S.Wartosci =
+                WartosciSkali(S.TypDanych, cbTypWartDop->isChecked(), kolumnaSkali(1), kolumnaSkali(2));
             ZapiszSkale(Tr, NoweId, S);
         }
         break;

@@ -32,8 +32,9 @@ namespace {
 const QString kPolecenieRiskScore = u"TfrmCzynnWl.bRiskScore"_s;
 
 const framework::FamilyRegistry::WindowCommand* polecenieRiskScore() {
-    return framework::FamilyRegistry::exists() ? framework::FamilyRegistry::current().windowCommand(kPolecenieRiskScore)
-                                               : nullptr;
+    return framework::FamilyRegistry::exists()
+               ? framework::FamilyRegistry::current().windowCommand(kPolecenieRiskScore)
+               : nullptr;
 }
 
 } // namespace
@@ -133,8 +134,8 @@ void TfrmCzynnWl::bDodajClick() {
 }
 
 void TfrmCzynnWl::bZmienClick() {
-    const TziWlCzyn* r = lbCzyn->currentItem() && lbCzyn->currentItem()->isSelected() ? Rekord(lbCzyn->currentRow())
-                                                                                        : nullptr;
+    const TziWlCzyn* r =
+        lbCzyn->currentItem() && lbCzyn->currentItem()->isSelected() ? Rekord(lbCzyn->currentRow()) : nullptr;
     if (!r) {
         ui::prompter().warning(kTytulUwagi, u" Proszę wybrać czynnik!!!"_s, this);
         return;
@@ -144,7 +145,8 @@ void TfrmCzynnWl::bZmienClick() {
 }
 
 void TfrmCzynnWl::bbUsunClick() {
-    const int Wiersz = lbCzyn->currentItem() && lbCzyn->currentItem()->isSelected() ? lbCzyn->currentRow() : -1;
+    const int Wiersz =
+        lbCzyn->currentItem() && lbCzyn->currentItem()->isSelected() ? lbCzyn->currentRow() : -1;
     const TziWlCzyn* r = Rekord(Wiersz);
     if (!r) return;
     if (!core::SprawdzPrawoZapisu(core::Prawa().RWlasneCzynn, this)) return;
@@ -153,10 +155,12 @@ void TfrmCzynnWl::bbUsunClick() {
     const auto odmowa = [this](db::Transaction& Tr, int Id) {
         switch (SprawdzUsuniecie(Tr, Id)) {
         case OdmowaUsuniecia::NaStanowisku:
-            ui::prompter().warning(kTytulUwagi, u" Nie można usunąć czynnika, gdyż jest przypisany do stanowiska. "_s, this);
+            ui::prompter().warning(
+                kTytulUwagi, u" Nie można usunąć czynnika, gdyż jest przypisany do stanowiska. "_s, this);
             return true;
         case OdmowaUsuniecia::WSesji:
-            ui::prompter().warning(kTytulUwagi, u" Nie można usunąć czynnika, gdyż jest w sesji pomiarowej. "_s, this);
+            ui::prompter().warning(kTytulUwagi,
+                                   u" Nie można usunąć czynnika, gdyż jest w sesji pomiarowej. "_s, this);
             return true;
         case OdmowaUsuniecia::Brak:
             break;

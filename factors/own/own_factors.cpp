@@ -37,9 +37,10 @@ void bindSkale(db::Query& q, const SkalaCzynnika& S) {
     }
 }
 
-const QString kKolumnyParametru = u"NrParam, NazwaParam, Jednostka, TypWartDop, Precyzja, RodzWartDop, "
-                                  u"WartDopM1, WartDopM3, WzbronionaM, WartDopK1, WartDopK3, WzbronionaK, "
-                                  u"WartDopKc1, WartDopKc3, WzbronionaKc, WartDopMl1, WartDopMl3, WzbronionaMl"_s;
+const QString kKolumnyParametru =
+    u"NrParam, NazwaParam, Jednostka, TypWartDop, Precyzja, RodzWartDop, "
+    u"WartDopM1, WartDopM3, WzbronionaM, WartDopK1, WartDopK3, WzbronionaK, "
+    u"WartDopKc1, WartDopKc3, WzbronionaKc, WartDopMl1, WartDopMl3, WzbronionaMl"_s;
 
 void bindParametr(db::Query& q, const TziParam& P) {
     q.bind(u"NrParam"_s, P.NrParam)
@@ -113,8 +114,9 @@ bool KodZajety(db::Transaction& Tr, const QString& Kod, int IdCzynn) {
 
 void ZapiszCzynnik(db::Transaction& Tr, const TziWlCzyn& C, const QString& NazwaKlasy, bool Nowy) {
     if (Nowy) {
-        db::Query q(Tr, u"INSERT INTO DCzynn (ID, NAZWA, KOD, NAZWAKLASY, IDGRUPY, GRUPADOSTEP, TYP, NAZWAUZUP) "
-                        u"VALUES (:Id, :Nazwa, :Kod, :Klasa, :IdGrupy, :Grupa, :Typ, :NazwaUzup)"_s);
+        db::Query q(Tr,
+                    u"INSERT INTO DCzynn (ID, NAZWA, KOD, NAZWAKLASY, IDGRUPY, GRUPADOSTEP, TYP, NAZWAUZUP) "
+                    u"VALUES (:Id, :Nazwa, :Kod, :Klasa, :IdGrupy, :Grupa, :Typ, :NazwaUzup)"_s);
         q.bind(u"Klasa"_s, NazwaKlasy).bind(u"Grupa"_s, QString::fromUtf16(kGrupaDostepu));
         q.bind(u"Id"_s, C.Id)
             .bind(u"Nazwa"_s, C.Nazwa)
@@ -167,7 +169,8 @@ void ZapiszPrzedzialy(db::Transaction& Tr, int IdCzynn, const PrzedzialyPrawd& P
 }
 
 QList<KryteriumCzynnika> CzytajKryteria(db::Transaction& Tr, int IdCzynn) {
-    db::Query q(Tr, u"SELECT IDKRYTERIUM, KRYTERIUM, WAGA FROM KWCZYNNWL WHERE IDCZYNN = :Id ORDER BY IDKRYTERIUM"_s);
+    db::Query q(
+        Tr, u"SELECT IDKRYTERIUM, KRYTERIUM, WAGA FROM KWCZYNNWL WHERE IDCZYNN = :Id ORDER BY IDKRYTERIUM"_s);
     q.bind(u"Id"_s, IdCzynn).exec();
     QList<KryteriumCzynnika> l;
     while (q.next())
@@ -207,7 +210,8 @@ void ZapiszParametry(db::Transaction& Tr, int IdCzynn, const QList<TziParam>& Pa
     QStringList Przypisania;
     for (const QString& k : kKolumnyParametru.split(u", "_s))
         Przypisania << k + u" = :"_s + k;
-    db::Query u(Tr, u"UPDATE OCzynnWlParam SET "_s + Przypisania.join(u", "_s) + u" WHERE IdParam = :IdParam"_s);
+    db::Query u(Tr,
+                u"UPDATE OCzynnWlParam SET "_s + Przypisania.join(u", "_s) + u" WHERE IdParam = :IdParam"_s);
     db::Query i(Tr, u"INSERT INTO OCzynnWlParam (IdParam, IdCzynnWl, "_s + kKolumnyParametru +
                         u", DataWpr, DataZmiany) VALUES (0, :IdCzynnWl, :"_s +
                         kKolumnyParametru.split(u", "_s).join(u", :"_s) + u", NULL, NULL)"_s);
@@ -244,13 +248,14 @@ std::optional<SkalaCzynnika> CzytajSkale(db::Transaction& Tr, int IdCzynn) {
 }
 
 void ZapiszSkale(db::Transaction& Tr, int IdCzynn, const SkalaCzynnika& S) {
-    const QStringList Kolumny = QStringList{u"TypMetody"_s, u"TypDanych"_s, u"NazwaParam"_s, u"Precyzja"_s,
-                                            u"TypWartDop"_s} +
-                                kolumnySkali();
+    const QStringList Kolumny =
+        QStringList{u"TypMetody"_s, u"TypDanych"_s, u"NazwaParam"_s, u"Precyzja"_s, u"TypWartDop"_s} +
+        kolumnySkali();
     QStringList Przypisania;
     for (const QString& k : Kolumny)
         Przypisania << k + u" = :"_s + k;
-    db::Query u(Tr, u"UPDATE OCzynnWl_IqPiTi SET "_s + Przypisania.join(u", "_s) + u" WHERE IdCzynn = :IdCzynn"_s);
+    db::Query u(Tr, u"UPDATE OCzynnWl_IqPiTi SET "_s + Przypisania.join(u", "_s) +
+                        u" WHERE IdCzynn = :IdCzynn"_s);
     bindSkale(u, S);
     u.bind(u"IdCzynn"_s, IdCzynn).exec();
     if (u.rowsAffected() > 0) return;

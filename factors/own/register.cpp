@@ -11,7 +11,8 @@ namespace kelm::own {
 void registerOwnFactors(framework::FamilyRegistry& R) {
     R.registerPanelForm(u"TfrmCzynnWl"_s, [] { return std::make_unique<TfrmCzynnWl>(); });
     R.registerPanelForm(u"TfrmNowyCzynnik"_s, [] { return std::make_unique<TfrmNowyCzynnik>(); });
-    R.registerWindowCommand(u"TfrmAdministracja.bWlasnyCzynnik"_s, [](QWidget*) { frmCzynnWl().WykonajForm(); });
+    R.registerWindowCommand(u"TfrmAdministracja.bWlasnyCzynnik"_s,
+                            [](QWidget*) { frmCzynnWl().WykonajForm(); });
 }
 
 } // namespace kelm::own

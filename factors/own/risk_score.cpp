@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 namespace kelm::own {
 
 TRiskScore::TRiskScore(db::Transaction& Tr, int W) : Wersja(W) {
-    db::Query q(Tr, u"SELECT Id, Opis1, Ryzyko1, KelmRyz1, Opis2, Ryzyko2, KelmRyz2, Opis3, Ryzyko3, KelmRyz3, "
-                    u"Opis4, Ryzyko4, KelmRyz4, Opis5, Ryzyko5, KelmRyz5 FROM ORiskScore WHERE Wersja = :W"_s);
+    db::Query q(Tr,
+                u"SELECT Id, Opis1, Ryzyko1, KelmRyz1, Opis2, Ryzyko2, KelmRyz2, Opis3, Ryzyko3, KelmRyz3, "
+                u"Opis4, Ryzyko4, KelmRyz4, Opis5, Ryzyko5, KelmRyz5 FROM ORiskScore WHERE Wersja = :W"_s);
     q.bind(u"W"_s, W).exec();
     if (!q.next()) return;
     Istnieje = true;
@@ -23,8 +24,8 @@ TRiskScore::TRiskScore(db::Transaction& Tr, int W) : Wersja(W) {
                     u"WHERE Id_ORiskScore = :Id ORDER BY Typ, NrPoz"_s);
     p.bind(u"Id"_s, Id).exec();
     while (p.next())
-        Parametry.append({p.value(0).toInt(), p.value(1).toInt(), p.value(2).toString(), p.value(3).toString(),
-                          p.value(4).toString(), p.value(5).toFloat()});
+        Parametry.append({p.value(0).toInt(), p.value(1).toInt(), p.value(2).toString(),
+                          p.value(3).toString(), p.value(4).toString(), p.value(5).toFloat()});
 }
 
 int TRiskScore::NajnowszaWersja(db::Transaction& Tr) {

@@ -82,7 +82,8 @@ int rosnaca(const QStringList& Kolumna) {
 
 } // namespace
 
-KolejnoscSkali SprawdzWartosciDop(const QStringList& Kolumna1, const QStringList& Kolumna2, bool DwieKolumny) {
+KolejnoscSkali SprawdzWartosciDop(const QStringList& Kolumna1, const QStringList& Kolumna2,
+                                  bool DwieKolumny) {
     const int k1 = rosnaca(Kolumna1);
     if (k1 < 0) return KolejnoscSkali::Zla;
     const int k2 = DwieKolumny ? rosnaca(Kolumna2) : 1;
@@ -91,9 +92,8 @@ KolejnoscSkali SprawdzWartosciDop(const QStringList& Kolumna1, const QStringList
     return KolejnoscSkali::Dobra;
 }
 
-std::array<ParaWartosci, kMaksWierszySkali> WartosciSkali(int TypDanych, bool DwieKolumny,
-                                                          const QStringList& Kolumna1,
-                                                          const QStringList& Kolumna2) {
+std::array<ParaWartosci, kMaksWierszySkali>
+WartosciSkali(int TypDanych, bool DwieKolumny, const QStringList& Kolumna1, const QStringList& Kolumna2) {
     std::array<ParaWartosci, kMaksWierszySkali> w{};
     if (TypDanych != 1) return w;
     for (int i = 0; i < kMaksWierszySkali; ++i) {

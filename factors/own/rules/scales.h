@@ -20,9 +20,9 @@ inline constexpr char16_t kNazwaPunktow[] = u"Liczba punktów na skali";
 QDate DataZmianySkal();
 
 struct UstawienieSkali {
-    QString Tytul;          // the page caption
-    int LiczbaWierszy = 0;  // grid rows, header included
-    QStringList Etykiety;   // labels of rows 1, 2, ... (one more than shown for some methods)
+    QString Tytul;         // the page caption
+    int LiczbaWierszy = 0; // grid rows, header included
+    QStringList Etykiety;  // labels of rows 1, 2, ... (one more than shown for some methods)
 };
 // The scale of a point method as of the reference date; an empty one for other methods.
 UstawienieSkali UstawSkale(int Rodzaj, const QDate& DataStanu);
@@ -36,9 +36,9 @@ int KolorWierszaSkali(int Rodzaj, const QDate& DataStanu, int Wiersz);
 
 // The order check of the admissible values (rows 1.. in order; empty cells skipped).
 enum class KolejnoscSkali {
-    Dobra,          // every entered value greater than the one before
-    Zla,            // a value not greater than its predecessor
-    BrakWartosci,   // column 1 (or, with women's values, column 2) holds no value
+    Dobra,        // every entered value greater than the one before
+    Zla,          // a value not greater than its predecessor
+    BrakWartosci, // column 1 (or, with women's values, column 2) holds no value
 };
 // Kolumna1 / Kolumna2: the texts of the value rows; DwieKolumny: women's values separate.
 // Texts that are no number count as empty.
@@ -50,14 +50,14 @@ KolejnoscSkali SprawdzWartosciDop(const QStringList& Kolumna1, const QStringList
 struct ParaWartosci {
     std::optional<double> M, K;
 };
-std::array<ParaWartosci, kMaksWierszySkali> WartosciSkali(int TypDanych, bool DwieKolumny,
-                                                          const QStringList& Kolumna1,
-                                                          const QStringList& Kolumna2);
+std::array<ParaWartosci, kMaksWierszySkali>
+WartosciSkali(int TypDanych, bool DwieKolumny, const QStringList& Kolumna1, const QStringList& Kolumna2);
 
 // ---- Risk Score ---------------------------------------------------------------------------------
 
 // The range text of level Poziom (1..5) from the five thresholds R1..R5: "Poniżej " + R2 for
-// level 1, Ri + " - " + Ri+1 for levels 2 to 4, "Powyżej " + R5 for level 5 (numbers as FormatujLiczbe prints them).
+// level 1, Ri + " - " + Ri+1 for levels 2 to 4, "Powyżej " + R5 for level 5 (numbers as FormatujLiczbe prints
+// them).
 QString ZakresPoziomuRiskScore(int Poziom, const std::array<double, 5>& Progi);
 // The colour of a level's risk text: "Duże" and "Praca wzbroniona" light red, "Średnie" light
 // yellow, "Małe" light green, anything else pale yellow.

@@ -4,20 +4,24 @@
 // deletion refusals, the read-only user and a save that fails half-way.
 
 #include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
 #include "core/options.h"
 #include "factors/own/definition_window.h"
 #include "factors/own/list_window.h"
 #include "factors/own/register.h"
 #include "platform/db/dataset.h"
+#include "platform/db/query.h"
 #include "registry/admin_menu.h"
 #include "support/family_workstation.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +40,16 @@ using kelm::ui::Answer;
 using kelm::ui::PromptKind;
 
 namespace {
+
+// Types the text key by key (QTest's own typing takes ASCII only).
+void pisz(QWidget* w, const QString& tekst) {
+    for (const QChar c : tekst) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
 
 class OwnFactors : public kelm::test::FamilyWorkstation {
 protected:
@@ -91,8 +105,11 @@ protected:
     }
     static void wpisz(QWidget* pole, const QString& tekst) {
         pole->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(pole)) e->selectAll();
-        QTest::keyClicks(pole, tekst);
+        if (auto* e = qobject_cast<QLineEdit*>(pole)) {
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+        }
+        pisz(pole, tekst);
     }
     static void grupa(TfrmNowyCzynnik& f) {
         f.cbGrupa->setFocus();
@@ -172,10 +189,12 @@ TEST_F(OwnFactors, AFiveStepFactorIsDefinedChangedAndDeletedFromTheAdministratio
         QTest::mouseClick(lista().bUtworz, Qt::LeftButton);
     });
     QTest::mouseClick(b, Qt::LeftButton);
-    EXPECT_EQ(scalar(u"SELECT Nazwa FROM DCzynn WHERE ID = 5900"_s).toString(), u"Hałas udarowy (czynnik własny)"_s);
+    EXPECT_EQ(scalar(u"SELECT Nazwa FROM DCzynn WHERE ID = 5900"_s).toString(),
+              u"Hałas udarowy (czynnik własny)"_s);
     EXPECT_EQ(scalar(u"SELECT GrupaDostep FROM DCzynn WHERE ID = 5900"_s).toString(), u"PWlasny"_s);
     EXPECT_EQ(liczba(u"SELECT CIEZKOSC * 10 + PRAWDOP FROM D5KROKWLCZYN WHERE IDCZYNN = 5900"_s), 32);
-    EXPECT_EQ(liczba(u"SELECT Count(*) FROM AdminBlock WHERE FunkBlok = 8"_s), 0) << "the menu's lock is released";
+    EXPECT_EQ(liczba(u"SELECT Count(*) FROM AdminBlock WHERE FunkBlok = 8"_s), 0)
+        << "the menu's lock is released";
 
     wLiscie([](TfrmCzynnWl& l) {
         metoda(u"Metoda 5-ciu kroków"_s);
@@ -206,7 +225,8 @@ TEST_F(OwnFactors, IdentifiersAreTakenWhenTheFactorIsStored) {
             ok(f);
         });
     });
-    EXPECT_EQ(scalar(u"SELECT Kod FROM DCzynn WHERE Nazwa = 'Upadek (czynnik własny)'"_s).toString(), u"5902"_s)
+    EXPECT_EQ(scalar(u"SELECT Kod FROM DCzynn WHERE Nazwa = 'Upadek (czynnik własny)'"_s).toString(),
+              u"5902"_s)
         << "a proposed code follows the identifier";
     EXPECT_EQ(liczba(u"SELECT ID FROM DCzynn WHERE Nazwa = 'Upadek (czynnik własny)'"_s), 5902);
 
@@ -223,11 +243,16 @@ TEST_F(OwnFactors, TheHeaderIsCheckedOnOk) {
         bool zGrupa;
         QString komunikat; // empty: stored
     } cases[] = {
-        {u"Metoda 5-ciu kroków"_s, u""_s, u"X1"_s, u"czynnik własny"_s, true, u" Nazwa czynnika nie może być pusta !!!"_s},
-        {u"Metoda 5-ciu kroków"_s, u"Nowy"_s, u""_s, u"czynnik własny"_s, true, u" Kod czynnika nie może być pusty !!!"_s},
-        {u"Metoda 5-ciu kroków"_s, u"Nowy"_s, u"X1"_s, u"czynnik własny"_s, false, u" Grupa czynnika nie może być pusta !!!"_s},
-        {u"Metoda 5-ciu kroków"_s, u"PYŁ"_s, u"X1"_s, u"czynnik własny"_s, true, u" Podana nazwa czynnika już istnieje !!!"_s},
-        {u"Metoda 5-ciu kroków"_s, u"Nowy"_s, u"ab1"_s, u"czynnik własny"_s, true, u" Podany kod czynnika już istnieje !!!"_s},
+        {u"Metoda 5-ciu kroków"_s, u""_s, u"X1"_s, u"czynnik własny"_s, true,
+         u" Nazwa czynnika nie może być pusta !!!"_s},
+        {u"Metoda 5-ciu kroków"_s, u"Nowy"_s, u""_s, u"czynnik własny"_s, true,
+         u" Kod czynnika nie może być pusty !!!"_s},
+        {u"Metoda 5-ciu kroków"_s, u"Nowy"_s, u"X1"_s, u"czynnik własny"_s, false,
+         u" Grupa czynnika nie może być pusta !!!"_s},
+        {u"Metoda 5-ciu kroków"_s, u"PYŁ"_s, u"X1"_s, u"czynnik własny"_s, true,
+         u" Podana nazwa czynnika już istnieje !!!"_s},
+        {u"Metoda 5-ciu kroków"_s, u"Nowy"_s, u"ab1"_s, u"czynnik własny"_s, true,
+         u" Podany kod czynnika już istnieje !!!"_s},
         {u"Metoda 5-ciu kroków"_s, QString(250, u'x'), u"X1"_s, u"czynnik własny"_s, true, u"255 znaków"_s},
         {u"Risk score"_s, u"Pył"_s, u"X2"_s, u"czynnik własny"_s, true, QString()},
     };
@@ -254,7 +279,7 @@ TEST_F(OwnFactors, CriteriaStayInTheWindowUntilTheSave) {
     const auto kryterium = [](TfrmNowyCzynnik& f, const QString& tekst, int waga) {
         whenModalShown(u"frmDefKrytCzynWl"_s, [=](QWidget* w) {
             auto& d = dynamic_cast<TfrmDefKrytCzynWl&>(*w);
-            QTest::keyClicks(d.mNazwa, tekst);
+            pisz(d.mNazwa, tekst);
             wybierzPozycje(d.cbWaga, waga - 1);
             QTest::mouseClick(d.bOk, Qt::LeftButton);
             if (d.isVisible()) QTest::mouseClick(d.bAnuluj, Qt::LeftButton);
@@ -275,19 +300,21 @@ TEST_F(OwnFactors, CriteriaStayInTheWindowUntilTheSave) {
             grupa(f);
             ok(f);
             ASSERT_TRUE(f.isVisible());
-            kryterium(f, QString(), 1);       // refused: empty
+            kryterium(f, QString(), 1);             // refused: empty
             kryterium(f, u"Mokra 'posadzka'"_s, 1); // refused: apostrophe
             EXPECT_EQ(f.Kryteria().recordCount(), 0);
             kryterium(f, u"Mokra posadzka"_s, 2);
             kryterium(f, u"Brak barierek"_s, 3);
-            f.DBDataPP->setFocus();
-            QTest::keyClick(f.DBDataPP, Qt::Key_Home);
+            const QModelIndex pierwszy = f.DBDataPP->model()->index(0, 0);
+            QTest::mouseClick(f.DBDataPP->viewport(), Qt::LeftButton, {},
+                              f.DBDataPP->visualRect(pierwszy).center());
             QTest::mouseClick(f.bUsunKr, Qt::LeftButton); // the first, 100
             kryterium(f, u"Oblodzenie"_s, 1);
             QStringList t;
             for (int i = 0; i < f.Kryteria().recordCount(); ++i)
                 t << f.Kryteria().textAt(i, 0) + u':' + f.Kryteria().textAt(i, 2);
-            EXPECT_EQ(t, (QStringList{u"101:3"_s, u"102:1"_s})) << "numbers follow the highest, also after deletions";
+            EXPECT_EQ(t, (QStringList{u"101:3"_s, u"102:1"_s}))
+                << "numbers follow the highest, also after deletions";
             EXPECT_EQ(liczba(u"SELECT Count(*) FROM KWCzynnWl"_s), 0) << "nothing is written before Ok";
             wpisz(f.ePrawd1, u"0.5"_s);
             wpisz(f.ePrawd2, u"0.5"_s);
@@ -313,16 +340,18 @@ TEST_F(OwnFactors, ParametersAreNumberedCheckedAndStored) {
     const auto parametr = [](TfrmNowyCzynnik& f, const QString& nazwa) {
         whenModalShown(u"frmDefParamCzynWl"_s, [=](QWidget* w) {
             auto& d = dynamic_cast<TfrmDefParamCzynWl&>(*w);
-            QTest::keyClicks(d.mNazwa, nazwa);
-            QTest::keyClicks(d.eJedn, u"mg"_s);
+            pisz(d.mNazwa, nazwa);
+            pisz(d.eJedn, u"mg"_s);
             QTest::mouseClick(d.bOk, Qt::LeftButton);
         });
         QTest::mouseClick(f.bDodaj, Qt::LeftButton);
     };
-    g->expect(PromptKind::Message, Answer::Ok, {}, u" Musi być zdefiniowany przynajmniej jeden parametr !!!"_s);
+    g->expect(PromptKind::Message, Answer::Ok, {},
+              u" Musi być zdefiniowany przynajmniej jeden parametr !!!"_s);
     g->expect(PromptKind::YesNo, Answer::Yes, {}, u"Zmiana numeru wymaga"_s);
     g->expectError(u" Złe relacje pomiedzy zestawem wartości dopuszczalnych !!!"_s);
     g->expectError(u"Maksymalna ilość parametrów wynosi 10"_s);
+    g->expect(PromptKind::YesNo, Answer::No, {}, u"Zmiana numeru wymaga"_s);
     g->expect(PromptKind::YesNo, Answer::No, {}, u"Zmiana numeru wymaga"_s);
     g->expect(PromptKind::YesNo, Answer::No, {}, u"Wykryto powielanie"_s);
     g->expect(PromptKind::YesNo, Answer::Yes, {}, u"Wykryto powielanie"_s);
@@ -338,7 +367,8 @@ TEST_F(OwnFactors, ParametersAreNumberedCheckedAndStored) {
             EXPECT_EQ(pozycje(f.lbParam), (QStringList{u"A - [mg]"_s, u"B - [mg]"_s, u"C - [mg]"_s}));
             EXPECT_EQ(f.lbParam->currentRow(), 2);
             // The third becomes the first.
-            wybierzPozycje(f.cbNr, 0);
+            f.cbNr->setFocus();
+            QTest::keyClick(f.cbNr, Qt::Key_Home);
             EXPECT_EQ(pozycje(f.lbParam), (QStringList{u"C - [mg]"_s, u"A - [mg]"_s, u"B - [mg]"_s}));
             EXPECT_EQ(f.Parametry()[1].NrParam, 2);
             // "min" with W2 > W1 is refused when another parameter is chosen.
@@ -358,23 +388,27 @@ TEST_F(OwnFactors, ParametersAreNumberedCheckedAndStored) {
             EXPECT_EQ(f.lbParam->count(), 10);
             // Number 2 given to the tenth without renumbering: two parameters carry 2.
             wybierz(f.lbParam, u"P6 - [mg]"_s);
-            wybierzPozycje(f.cbNr, 1);
-            ok(f); // No: stays open
+            f.cbNr->setFocus();
+            QTest::keyClick(f.cbNr, Qt::Key_Home); // 1, not renumbered
+            QTest::keyClick(f.cbNr, Qt::Key_Down); // 2, not renumbered
+            ok(f);                                 // No: stays open
             ASSERT_TRUE(f.isVisible());
             ok(f); // Yes: numbered by position
         });
     });
     EXPECT_EQ(liczba(u"SELECT Count(*) FROM OCzynnWlParam WHERE IdCzynnWl = 5900"_s), 10);
     kelm::db::Transaction tr(db());
-    kelm::db::Query q(tr, u"SELECT NrParam, NazwaParam, TypWartDop, WartDopM1, WartDopM3, WartDopMl1, WartDopMl3 "
-                          u"FROM OCzynnWlParam ORDER BY NrParam"_s);
+    kelm::db::Query q(tr,
+                      u"SELECT NrParam, NazwaParam, TypWartDop, WartDopM1, WartDopM3, WartDopMl1, WartDopMl3 "
+                      u"FROM OCzynnWlParam ORDER BY NrParam"_s);
     q.exec();
     QStringList t;
     while (q.next())
         t << q.value(0).toString() + q.value(1).toString();
     EXPECT_EQ(t.mid(0, 4), (QStringList{u"1C"_s, u"2A"_s, u"3B"_s, u"4P0"_s}));
-    kelm::db::Query c(tr, u"SELECT TypWartDop, WartDopM1, WartDopM3, WartDopMl1, WartDopMl3 FROM OCzynnWlParam "
-                          u"WHERE NazwaParam = 'C'"_s);
+    kelm::db::Query c(tr,
+                      u"SELECT TypWartDop, WartDopM1, WartDopM3, WartDopMl1, WartDopMl3 FROM OCzynnWlParam "
+                      u"WHERE NazwaParam = 'C'"_s);
     c.exec();
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.value(0).toInt(), 1);
@@ -385,15 +419,22 @@ TEST_F(OwnFactors, ParametersAreNumberedCheckedAndStored) {
 TEST_F(OwnFactors, PointScalesByMethodAndReferenceDate) {
     kelm::core::Opcje().MetodyKlienta = true;
     kelm::test::PrompterGuard g;
+    // Typing in a cell opens its editor; Enter closes it.
     const auto komorka = [](TfrmNowyCzynnik& f, int w, int k, const QString& tekst) {
         f.sgWartDop->setFocus();
         f.sgWartDop->setCurrentCell(w, k);
-        QTest::keyClicks(f.sgWartDop, tekst);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        pisz(f.sgWartDop, tekst.left(1));
+        QLineEdit* edytor = nullptr;
+        for (QLineEdit* e : f.sgWartDop->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) edytor = e;
+        ASSERT_NE(edytor, nullptr) << "typing starts the edit";
+        pisz(edytor, tekst.mid(1));
+        QTest::keyClick(edytor, Qt::Key_Return);
+        kelm::test::pumpEvents();
     };
     g->expect(PromptKind::Message, Answer::Ok, {}, u"Niepoprawna wartość liczbowa!"_s);
-    g->expectError(u" Złe relacje pomiędzy wartościami dopuszczalnymi!"_s);
     g->expect(PromptKind::Message, Answer::Ok, {}, u"Nie wprowadzono wartości dopuszczalnych"_s);
+    g->expectError(u" Złe relacje pomiędzy wartościami dopuszczalnymi!"_s);
     wLiscie([&](TfrmCzynnWl& l) {
         EXPECT_EQ(l.cmbTypCzyn->count(), 11);
         metoda(u"Metoda Tibex"_s);
@@ -420,8 +461,9 @@ TEST_F(OwnFactors, PointScalesByMethodAndReferenceDate) {
         });
     });
     kelm::db::Transaction tr(db());
-    kelm::db::Query q(tr, u"SELECT TypMetody, TypDanych, NazwaParam, WartDopM_1, WartDopK_1, WartDopM_2, WartDopM_3, "
-                          u"WartDopM_4, WartDopM_5 FROM OCzynnWl_IqPiTi WHERE IdCzynn = 5900"_s);
+    kelm::db::Query q(
+        tr, u"SELECT TypMetody, TypDanych, NazwaParam, WartDopM_1, WartDopK_1, WartDopM_2, WartDopM_3, "
+            u"WartDopM_4, WartDopM_5 FROM OCzynnWl_IqPiTi WHERE IdCzynn = 5900"_s);
     q.exec();
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 3);
@@ -480,7 +522,8 @@ TEST_F(OwnFactors, DeletionRefusalsAndMethodRows) {
         wybierz(l.lbCzyn, u"KZU"_s);
         QTest::mouseClick(l.bbUsun, Qt::LeftButton);
     });
-    EXPECT_EQ(liczba(u"SELECT Count(*) FROM D5KROKWLCZYN"_s), 0) << "the fire-risk defaults go with the factor";
+    EXPECT_EQ(liczba(u"SELECT Count(*) FROM D5KROKWLCZYN"_s), 0)
+        << "the fire-risk defaults go with the factor";
     EXPECT_EQ(liczba(u"SELECT Count(*) FROM OCzynnWl_IqPiTi"_s), 0);
     EXPECT_EQ(liczba(u"SELECT Count(*) FROM DCzynn WHERE ID BETWEEN 5900 AND 7900"_s), 2);
     kelm::core::Opcje().MetodyKlienta = false;
@@ -501,11 +544,15 @@ TEST_F(OwnFactors, WithoutAssessmentAndTheRiskScoreButton) {
     });
     EXPECT_EQ(liczba(u"SELECT Typ FROM DCzynn WHERE ID = 5900"_s), 2);
     EXPECT_EQ(scalar(u"SELECT NazwaKlasy FROM DCzynn WHERE ID = 5900"_s).toString(), u"TCzynnikBezOceny"_s);
-    EXPECT_EQ(zapisane().count(u'|'), 8) << "the dictionary row alone";
+    EXPECT_EQ(liczba(u"SELECT (SELECT Count(*) FROM D5KROKWLCZYN) + (SELECT Count(*) FROM DPRWWLCZYN) + "
+                     u"(SELECT Count(*) FROM KWCzynnWl) + (SELECT Count(*) FROM OCzynnWlParam) + "
+                     u"(SELECT Count(*) FROM OCzynnWl_IqPiTi) FROM RDB$DATABASE"_s),
+              0)
+        << "the dictionary row alone";
 
     int otwarte = 0;
     kelm::framework::FamilyRegistry::current().registerWindowCommand(u"TfrmCzynnWl.bRiskScore"_s,
-                                                                      [&](QWidget*) { ++otwarte; });
+                                                                     [&](QWidget*) { ++otwarte; });
     for (const auto& [prawo, widoczny] : {std::pair{2, true}, std::pair{1, false}}) {
         prawa(2, prawo);
         wLiscie([&, widoczny = widoczny](TfrmCzynnWl& l) {

@@ -26,9 +26,9 @@ TEST(OwnRules, MethodTableMapsItemsToClassesAndNumbers) {
         int item;
         const char16_t* klasa;
         int rodzaj, typ;
-    } cases[] = {{0, u"TCzynnik5Krok", 0, 0},  {2, u"TCzynnikNDN", 2, 0},   {3, u"TCzynnikRiskScore", 3, 0},
-                 {4, u"TCzynnikPistow", 5, 2}, {5, u"TCzynnikIqP", 4, 1},   {6, u"TCzynnikATEX", 8, 5},
-                 {7, u"TCzynnikTibex", 6, 3},  {8, u"TCzynnikCR", 7, 4},    {9, u"TCzynnikFR", 9, 0},
+    } cases[] = {{0, u"TCzynnik5Krok", 0, 0},     {2, u"TCzynnikNDN", 2, 0}, {3, u"TCzynnikRiskScore", 3, 0},
+                 {4, u"TCzynnikPistow", 5, 2},    {5, u"TCzynnikIqP", 4, 1}, {6, u"TCzynnikATEX", 8, 5},
+                 {7, u"TCzynnikTibex", 6, 3},     {8, u"TCzynnikCR", 7, 4},  {9, u"TCzynnikFR", 9, 0},
                  {10, u"TCzynnikBezOceny", 10, 0}};
     for (const auto& c : cases) {
         const MetodaOceny* m = MetodaPozycji(c.item);
@@ -70,8 +70,9 @@ TEST(OwnRules, ProbabilityIntervals) {
     const struct {
         const char16_t *p1, *p2;
         bool ok;
-    } cases[] = {{u"0.4", u"0.6", true}, {u"0.5", u"0.5", false}, {u"0", u"0.6", false}, {u"0.4", u"1", false},
-                 {u"", u"0.6", false},   {u".3", u".7", true},    {u"0.4", u"x", false}, {u"0.7", u"0.6", false}};
+    } cases[] = {{u"0.4", u"0.6", true}, {u"0.5", u"0.5", false}, {u"0", u"0.6", false},
+                 {u"0.4", u"1", false},  {u"", u"0.6", false},    {u".3", u".7", true},
+                 {u"0.4", u"x", false},  {u"0.7", u"0.6", false}};
     for (const auto& c : cases)
         EXPECT_EQ(PoprawnePrzedzialy(QString::fromUtf16(c.p1), QString::fromUtf16(c.p2)), c.ok)
             << QString::fromUtf16(c.p1).toStdString() << " / " << QString::fromUtf16(c.p2).toStdString();
@@ -105,7 +106,8 @@ TEST(OwnRules, RenumberingMovesTheCurrentParameter) {
     const struct {
         int biezacy, n;
         QStringList wynik;
-    } cases[] = {{2, 1, {u"c"_s, u"a"_s, u"b"_s}}, {0, 3, {u"b"_s, u"c"_s, u"a"_s}}, {1, 2, {u"a"_s, u"b"_s, u"c"_s}}};
+    } cases[] = {
+        {2, 1, {u"c"_s, u"a"_s, u"b"_s}}, {0, 3, {u"b"_s, u"c"_s, u"a"_s}}, {1, 2, {u"a"_s, u"b"_s, u"c"_s}}};
     for (const auto& c : cases) {
         QStringList lista{u"a"_s, u"b"_s, u"c"_s};
         QList<int> numery = PrzenumerujParametry({1, 2, 3}, c.biezacy, c.n);
@@ -143,11 +145,21 @@ TEST(OwnRules, ScalesByMethodAndDate) {
         QDate data;
         QList<int> kolory;
     } cases[] = {
-        {rmKZU, przed, {kKolorZielony, kKolorZielony, kKolorZolty, kKolorZolty, kKolorCzerwony, kKolorCzerwony}},
-        {rmKZU, od, {kKolorZielony, kKolorZielony, kKolorZielony, kKolorZielony, kKolorZolty, kKolorCzerwony}},
-        {rmATEX, przed, {kKolorZielony, kKolorZolty, kKolorZolty, kKolorZolty, kKolorCzerwony, kKolorCzerwony}},
-        {rmATEX, od, {kKolorZielony, kKolorZielony, kKolorZolty, kKolorZolty, kKolorCzerwony, kKolorCzerwony}},
-        {rmTibex, od, {kKolorZielony, kKolorZielony, kKolorZolty, kKolorCzerwony, kKolorCzerwony, kKolorCzerwony}},
+        {rmKZU,
+         przed,
+         {kKolorZielony, kKolorZielony, kKolorZolty, kKolorZolty, kKolorCzerwony, kKolorCzerwony}},
+        {rmKZU,
+         od,
+         {kKolorZielony, kKolorZielony, kKolorZielony, kKolorZielony, kKolorZolty, kKolorCzerwony}},
+        {rmATEX,
+         przed,
+         {kKolorZielony, kKolorZolty, kKolorZolty, kKolorZolty, kKolorCzerwony, kKolorCzerwony}},
+        {rmATEX,
+         od,
+         {kKolorZielony, kKolorZielony, kKolorZolty, kKolorZolty, kKolorCzerwony, kKolorCzerwony}},
+        {rmTibex,
+         od,
+         {kKolorZielony, kKolorZielony, kKolorZolty, kKolorCzerwony, kKolorCzerwony, kKolorCzerwony}},
     };
     for (const auto& c : cases)
         for (int w = 1; w <= 6; ++w)
