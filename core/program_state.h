@@ -5,12 +5,11 @@
 // Tests start from a clean state with resetProgramState().
 
 #include <QDate>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
-
-class QTreeWidgetItem;
 
 namespace kelm::framework {
 class TStanowisko;
@@ -46,9 +45,10 @@ struct ProgramState {
     // The main window's reference date and print date (set by the main window).
     QDate DataStanu;
     QDate DataWydruku;
-    // The main window's selected structure node and the workstation of the last selected
-    // workstation node (set by the main window; nullptr before).
-    QTreeWidgetItem* BiezWezel = nullptr;
+    // The main window's selected structure node (an index of its structure model; invalid
+    // before, and after a rebuild) and the workstation of the last selected workstation node
+    // (set by the main window; nullptr before).
+    QPersistentModelIndex BiezWezel;
     framework::TStanowisko* BiezStanowisko = nullptr;
 };
 

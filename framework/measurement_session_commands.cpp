@@ -113,8 +113,9 @@ void TfrmPomiar::bBadanieClick() {
 
 void TfrmPomiar::bImportClick() {
     if (!BiezPomiar) return;
-    const QTreeWidgetItem* Wezel = core::programState().BiezWezel;
-    DajFrmImportXML(this).WykonajForm(Wezel ? Wezel->text(0) : QString(), BiezPomiar->DajNazweCzynn());
+    const QPersistentModelIndex& Wezel = core::programState().BiezWezel;
+    DajFrmImportXML(this).WykonajForm(Wezel.isValid() ? Wezel.data().toString() : QString(),
+                                      BiezPomiar->DajNazweCzynn());
 }
 
 // ---------------------------------------------------------------------------------------------

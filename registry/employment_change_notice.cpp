@@ -16,7 +16,7 @@
 #include "registry/employment_change.h"
 #include "registry/main_window.h"
 #include "registry/main_window_rules.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/window_style.h"
 
 #include <QDir>
@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -45,18 +44,6 @@ QLabel* etykietaZmian(QWidget* Okno, const QString& Nazwa, const QString& Tekst)
     l->setObjectName(Nazwa);
     l->setWordWrap(true);
     return l;
-}
-
-int liczWezly(const QTreeWidget& Drzewo) {
-    int n = 0;
-    std::function<void(QTreeWidgetItem*)> licz = [&](QTreeWidgetItem* w) {
-        ++n;
-        for (int i = 0; i < w->childCount(); ++i)
-            licz(w->child(i));
-    };
-    for (int i = 0; i < Drzewo.topLevelItemCount(); ++i)
-        licz(Drzewo.topLevelItem(i));
-    return n;
 }
 
 core::LockService blokadyStanowisk() {
@@ -152,8 +139,8 @@ void TfrmZmStrZatr::Zapisz(const QString& Tytul, const QString& Plik, const QStr
 }
 
 bool TfrmZmStrZatr::Przelicz(int Id) {
-    QTreeWidgetItem* Wezel = ZnajdzWezel(*m_glowne->tvStruktPrzeds, Id);
-    framework::TStrukt* Element = StruktWezla(Wezel);
+    TModelStruktury* Model = m_glowne->ModelStruktury();
+    framework::TStrukt* Element = StruktWezla(Model->ZnajdzWezel(Id));
     framework::TStanowisko Bez;
     Bez.Id = Id;
     framework::TStanowisko* St = Element ? Element->DajStanowisko() : &Bez;
@@ -179,7 +166,7 @@ bool TfrmZmStrZatr::Przelicz(int Id) {
     St->PoziomRyzyka = Poziom;
     if (Element) {
         Element->PoziomRyzyka = Poziom;
-        TfrmStanowiska::UstawObrazki(Wezel);
+        Model->ElementZmieniony(Id);
     }
     return true;
 }
@@ -188,7 +175,7 @@ void TfrmZmStrZatr::bTakClick() {
     RaportZmian.clear();
     core::TfrmProgres* Postep = core::frmProgres();
     if (Postep) {
-        Postep->pb->setMaximum(std::max(liczWezly(*m_glowne->tvStruktPrzeds), 1));
+        Postep->pb->setMaximum(std::max(m_glowne->ModelStruktury()->Indeks().count(), 1));
         Postep->pb->setValue(0);
         Postep->setWindowTitle(u"Weryfikacja wyliczonej oceny ryzyka zawodowego"_s);
         Postep->show();

@@ -33,6 +33,7 @@
 #include "registry/employment_change.h"
 #include "registry/main_window_rules.h"
 #include "registry/session_dialog.h"
+#include "registry/structure_model.h"
 #include "registry/structure_tree.h"
 #include "registry/window_style.h"
 #include "registry/workstation_dialogs.h"
@@ -45,11 +46,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QSplitter>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -101,38 +99,6 @@ const QList<QPair<QString, QString>>& pozycjeMenuPrzyciskow() {
     return l;
 }
 
-QIcon rysujIkone(const std::function<void(QPainter&)>& rysuj) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    rysuj(p);
-    p.end();
-    return QIcon(pm);
-}
-
-QIcon ikonaFolderu(bool otwarty) {
-    return rysujIkone([otwarty](QPainter& p) {
-        p.setPen(QColor(128, 96, 0));
-        p.setBrush(QColor(240, 200, 80));
-        p.drawRect(1, 4, 13, 10);
-        p.drawRect(1, 2, 5, 2);
-        if (otwarty) {
-            p.setBrush(QColor(255, 232, 150));
-            QPolygon front{{3, 7}, {15, 7}, {13, 14}, {1, 14}};
-            p.drawPolygon(front);
-        }
-    });
-}
-
-QIcon ikonaStanowiska(const QColor& kolor) {
-    return rysujIkone([kolor](QPainter& p) {
-        p.setPen(QColor(64, 64, 64));
-        p.setBrush(kolor);
-        p.drawRect(2, 2, 11, 11);
-    });
-}
-
 // Texts sorted as the sorted list boxes show them.
 void sortujPary(QStringList& teksty, QList<QVariant>& dane) {
     QStringList t;
@@ -154,30 +120,7 @@ QAction* pozycja(QMenu* menu, const QString& nazwa, const QString& tekst) {
 } // namespace
 
 const QList<QIcon>& TfrmStanowiska::ImageList() {
-    static const QList<QIcon> l{ikonaFolderu(false),          ikonaFolderu(true),
-                                ikonaStanowiska(QColor(255, 255, 255)), ikonaStanowiska(QColor(0, 176, 0)),
-                                ikonaStanowiska(QColor(255, 220, 0)),   ikonaStanowiska(QColor(230, 0, 0)),
-                                ikonaStanowiska(QColor(0, 0, 0))};
-    return l;
-}
-
-void TfrmStanowiska::UstawObrazek(QTreeWidgetItem* w, bool ZRyzykiem) {
-    const framework::TStrukt* S = StruktWezla(w);
-    const bool Dzieci = w->childCount() > 0;
-    const int Typ = S ? S->TypStrukt : 0;
-    const int i = ZRyzykiem ? IndeksObrazka(Dzieci, w->isExpanded(), Typ, S ? S->PoziomRyzyka : 0)
-                            : IndeksObrazkaWyboru(Dzieci, w->isExpanded(), Typ);
-    w->setIcon(0, i >= 0 ? ImageList().at(i) : QIcon());
-}
-
-void TfrmStanowiska::UstawObrazki(QTreeWidgetItem* Wezel, bool ZRyzykiem) {
-    std::vector<QTreeWidgetItem*> stos{Wezel};
-    while (!stos.empty()) {
-        QTreeWidgetItem* w = stos.back();
-        stos.pop_back();
-        UstawObrazek(w, ZRyzykiem);
-        for (int c = 0; c < w->childCount(); ++c) stos.push_back(w->child(c));
-    }
+    return ObrazkiDrzewa();
 }
 
 TfrmStanowiska::TfrmStanowiska(QWidget* parent) : QWidget(parent) {
@@ -186,7 +129,7 @@ TfrmStanowiska::TfrmStanowiska(QWidget* parent) : QWidget(parent) {
 
 TfrmStanowiska::~TfrmStanowiska() {
     // The tree's nodes and their workstations go with the window.
-    core::programState().BiezWezel = nullptr;
+    core::programState().BiezWezel = QPersistentModelIndex();
     core::programState().BiezStanowisko = nullptr;
     if (!m_geometriaZapisana && m_pokazane) core::ZapiszRozmiarFormy(this, tvStruktPrzeds, lbCzynniki);
 }
@@ -234,14 +177,12 @@ void TfrmStanowiska::FormCreate() {
 
     // The tree left, the factor and session lists right.
     auto* podzial = new QSplitter(Qt::Horizontal, this);
-    tvStruktPrzeds = new QTreeWidget(podzial);
+    m_model = new TModelStruktury(this);
+    tvStruktPrzeds = new TWidokStruktury(podzial);
     tvStruktPrzeds->setObjectName(u"tvStruktPrzeds"_s);
-    tvStruktPrzeds->setHeaderHidden(true);
-    tvStruktPrzeds->setColumnCount(1);
-    tvStruktPrzeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvStruktPrzeds->UstawModel(m_model);
     tvStruktPrzeds->setToolTip(u"Struktura organizacyjna przedsiębiorstwa"_s);
     tvStruktPrzeds->setContextMenuPolicy(Qt::CustomContextMenu);
-    tvStruktPrzeds->setUniformRowHeights(true);
 
     auto* prawa = new QWidget(podzial);
     auto* prawaL = new QVBoxLayout(prawa);
@@ -325,12 +266,10 @@ void TfrmStanowiska::FormCreate() {
     WydrukiHide = pozycja(WydrukiPopupMenu, u"WydrukiHide"_s, u"Zwiń wybrany element struktury"_s);
 
     // Signals.
-    connect(tvStruktPrzeds, &QTreeWidget::currentItemChanged, this, db::guard([this] { tvStruktPrzedsClick(); }, this));
-    connect(tvStruktPrzeds, &QTreeWidget::itemClicked, this, db::guard([this] { tvStruktPrzedsClick(); }, this));
-    connect(tvStruktPrzeds, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* w) { UstawObrazek(w); });
-    connect(tvStruktPrzeds, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* w) { UstawObrazek(w); });
+    connect(tvStruktPrzeds, &TWidokStruktury::ZmianaBiezacego, this, db::guard([this] { tvStruktPrzedsClick(); }, this));
+    connect(tvStruktPrzeds, &QAbstractItemView::clicked, this, db::guard([this] { tvStruktPrzedsClick(); }, this));
     connect(tvStruktPrzeds, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (QTreeWidgetItem* w = tvStruktPrzeds->itemAt(p)) tvStruktPrzeds->setCurrentItem(w);
+        if (const QModelIndex w = tvStruktPrzeds->indexAt(p); w.isValid()) tvStruktPrzeds->setCurrentIndex(w);
         StruktPopupMenu->popup(tvStruktPrzeds->viewport()->mapToGlobal(p));
     });
     connect(lbSesjePom, &QListWidget::currentRowChanged, this, db::guard([this] { lbSesjePomClick(); }, this));
@@ -413,8 +352,8 @@ void TfrmStanowiska::FormShow() {
         lbSesjePom->clear();
         QStringList IdentyfikatoryDrzewa;
         BudujDrzewo(tvStruktPrzeds, &IdentyfikatoryDrzewa);
-        if (tvStruktPrzeds->topLevelItemCount() > 0) {
-            tvStruktPrzeds->setCurrentItem(tvStruktPrzeds->topLevelItem(0));
+        if (tvStruktPrzeds->IleGornych() > 0) {
+            tvStruktPrzeds->setCurrentIndex(tvStruktPrzeds->model()->index(0, 0));
             tvStruktPrzeds->setFocus();
             tvStruktPrzedsClick();
         }
@@ -449,22 +388,22 @@ void TfrmStanowiska::UstawPrzyciski() {
         a->setEnabled(wlaczony(a->objectName()));
 }
 
-void TfrmStanowiska::BudujDrzewo(QTreeWidget* Drzewo, QStringList* Identyfikatory) {
+void TfrmStanowiska::BudujDrzewo(TWidokStruktury* Drzewo, QStringList* Identyfikatory) {
+    if (!Drzewo || !Drzewo->ModelStruktury()) return;
     ParametryDrzewa P;
     P.DataStanu = DataStanu().isValid() ? DataStanu() : QDate::currentDate();
     P.IdUzytkownika = core::IdUzytkownika();
     P.OcenaRyzKol = core::Opcje().OcenaRyzKol;
     P.SortStrukKod = core::Opcje().SortStrukKod;
-    if (Drzewo == tvStruktPrzeds) {
+    if (Drzewo->ModelStruktury() == m_model) {
         // The node, its element and the element's workstation with its factor and session
         // objects go with the old tree.
-        core::programState().BiezWezel = nullptr;
+        core::programState().BiezWezel = QPersistentModelIndex();
         core::programState().BiezStanowisko = nullptr;
         WypelnijListe(lbCzynniki, {}, {});
         WypelnijListe(lbSesjePom, {}, {});
     }
-    registry::BudujDrzewo(*Drzewo, core::DajBazeDanych(), P, Identyfikatory);
-    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i) UstawObrazki(Drzewo->topLevelItem(i));
+    Drzewo->ModelStruktury()->Buduj(core::DajBazeDanych(), P, Identyfikatory);
 }
 
 void TfrmStanowiska::WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane) {
@@ -477,8 +416,8 @@ void TfrmStanowiska::WypelnijListe(QListWidget* Lista, const QStringList& Teksty
 }
 
 void TfrmStanowiska::tvStruktPrzedsClick() {
-    core::programState().BiezWezel = tvStruktPrzeds->currentItem();
-    if (!BiezWezel()) return;
+    core::programState().BiezWezel = tvStruktPrzeds->BiezacyWezel();
+    if (!BiezWezel().isValid()) return;
     framework::TStrukt* S = StruktWezla(BiezWezel());
     const bool Stanowisko = S && S->TypStrukt == 1;
     ShowElemStrukt->setVisible(!Stanowisko);
@@ -558,9 +497,9 @@ void TfrmStanowiska::lbCzynnikiClick() {
 }
 
 void TfrmStanowiska::WybierzPonownie() {
-    if (BiezWezel()) {
+    if (BiezWezel().isValid()) {
         const QSignalBlocker blok(tvStruktPrzeds);
-        tvStruktPrzeds->setCurrentItem(BiezWezel());
+        tvStruktPrzeds->UstawBiezacyWezel(BiezWezel());
     }
     tvStruktPrzeds->setFocus();
 }
@@ -574,7 +513,7 @@ void TfrmStanowiska::UstawPoziomRyzyka(framework::TStanowisko* Stanowisko) {
         Stanowisko->PoziomRyzyka = Poziom;
         if (framework::TStrukt* S = StruktWezla(BiezWezel())) {
             S->PoziomRyzyka = Poziom;
-            UstawObrazki(BiezWezel());
+            m_model->ElementZmieniony(S->Id);
         }
     } catch (const std::exception& e) {
         db::showError(e, this);
@@ -589,20 +528,8 @@ bool TfrmStanowiska::JestPromJon(int Tryb) const {
     return registry::JestPromJon(Id);
 }
 
-void TfrmStanowiska::RozwinPoddrzewo(QTreeWidget* Drzewo, bool Rozwin) {
-    if (!Drzewo) return;
-    QTreeWidgetItem* Wezel = Drzewo->currentItem();
-    if (!Wezel) return;
-    Drzewo->setUpdatesEnabled(false);
-    std::vector<QTreeWidgetItem*> stos{Wezel};
-    while (!stos.empty()) {
-        QTreeWidgetItem* w = stos.back();
-        stos.pop_back();
-        w->setExpanded(Rozwin);
-        for (int i = 0; i < w->childCount(); ++i) stos.push_back(w->child(i));
-    }
-    Drzewo->setUpdatesEnabled(true);
-    Drzewo->setFocus();
+void TfrmStanowiska::RozwinPoddrzewo(TWidokStruktury* Drzewo, bool Rozwin) {
+    if (Drzewo) Drzewo->RozwinPoddrzewo(Rozwin);
 }
 
 void TfrmStanowiska::ShowElemStruktClick() {
@@ -628,11 +555,10 @@ void TfrmStanowiska::bHelpClick() {
 }
 
 void TfrmStanowiska::bKoniecClick() {
-    WezlyDrzewa().Clear();
     close();
 }
 
-QTreeWidgetItem* TfrmStanowiska::BiezWezel() {
+QModelIndex TfrmStanowiska::BiezWezel() {
     return core::programState().BiezWezel;
 }
 
@@ -669,8 +595,8 @@ void TfrmStanowiska::bDodOperClick() {
     } catch (const std::exception& e) {
         db::showError(e, this);
     }
-    if (tvStruktPrzeds->topLevelItemCount() > 0) {
-        tvStruktPrzeds->setCurrentItem(tvStruktPrzeds->topLevelItem(0));
+    if (tvStruktPrzeds->IleGornych() > 0) {
+        tvStruktPrzeds->setCurrentIndex(tvStruktPrzeds->model()->index(0, 0));
         tvStruktPrzeds->setFocus();
         tvStruktPrzedsClick();
     }
@@ -683,7 +609,6 @@ QStringList TfrmStanowiska::ArgumentyAdministracji(const QString& PierwszyArgume
 }
 
 void TfrmStanowiska::bAdministracjaClick() {
-    WezlyDrzewa().Clear();
     // The administration program logs the same user in with a one-time ticket.
     QString Bilet;
     try {
@@ -951,24 +876,24 @@ void TfrmStanowiska::ModyfCharStanClick() {
 // ---------------------------------------------------------------------------------------------
 // Tree services
 
-int TfrmStanowiska::DajIdPrzeds(QTreeWidgetItem* Wezel) const {
+int TfrmStanowiska::DajIdPrzeds(const QModelIndex& Wezel) const {
     return registry::DajIdPrzeds(Wezel);
 }
 
-QString TfrmStanowiska::DajIdStanWezla(QTreeWidgetItem* Wezel) const {
+QString TfrmStanowiska::DajIdStanWezla(const QModelIndex& Wezel) const {
     return registry::DajIdStanWezla(Wezel);
 }
 
 QString TfrmStanowiska::DajIdStanowisk(int Id) const {
-    return registry::DajIdStanowisk(*tvStruktPrzeds, Id);
+    return registry::DajIdStanowisk(m_model->Indeks(), Id);
 }
 
-QString TfrmStanowiska::DajIdKomorekWezla(QTreeWidgetItem* Wezel) const {
+QString TfrmStanowiska::DajIdKomorekWezla(const QModelIndex& Wezel) const {
     return registry::DajIdKomorekWezla(Wezel);
 }
 
 QString TfrmStanowiska::DajIdKomorek(int Id) const {
-    return registry::DajIdKomorek(*tvStruktPrzeds, Id);
+    return registry::DajIdKomorek(m_model->Indeks(), Id);
 }
 
 QString TfrmStanowiska::DajSciezkeStrukt(int Id, int PelnaNazwa) const {
@@ -978,9 +903,8 @@ QString TfrmStanowiska::DajSciezkeStrukt(int Id, int PelnaNazwa) const {
     return Wynik;
 }
 
-void TfrmStanowiska::KopiujDrzewo(QTreeWidget* Zrodlo, QTreeWidget* Cel) const {
-    registry::KopiujDrzewo(*Zrodlo, *Cel);
-    for (int i = 0; i < Cel->topLevelItemCount(); ++i) UstawObrazki(Cel->topLevelItem(i));
+void TfrmStanowiska::KopiujDrzewo(const TWidokStruktury* Zrodlo, TWidokStruktury* Cel) const {
+    if (Zrodlo && Cel) registry::KopiujDrzewo(*Zrodlo, *Cel);
 }
 
 int TfrmStanowiska::LiczPrzecinki(const QString& Tekst) const {

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QIcon>
+#include <QModelIndex>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,8 +17,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace kelm::framework {
 class TSesjaPom;
@@ -31,6 +30,9 @@ class TBitBtnWithColor;
 
 namespace kelm::registry {
 
+class TModelStruktury;
+class TWidokStruktury;
+
 class TfrmStanowiska : public QWidget {
     Q_OBJECT
 public:
@@ -42,9 +44,12 @@ public:
     explicit TfrmStanowiska(QWidget* parent = nullptr);
     ~TfrmStanowiska() override;
 
-    // Rebuilds a structure tree as of DataStanu (the main tree, or another window's).
-    // The ids of the elements added are appended to Identyfikatory when given.
-    void BudujDrzewo(QTreeWidget* Drzewo, QStringList* Identyfikatory = nullptr);
+    // Rebuilds the structure model a tree view shows as of DataStanu (the main model, which every
+    // view on it then shows, or a dialog's own). The ids of the elements added are appended to
+    // Identyfikatory when given.
+    void BudujDrzewo(TWidokStruktury* Drzewo, QStringList* Identyfikatory = nullptr);
+    // The structure as of DataStanu that the main tree and the report dialogs' trees show.
+    TModelStruktury* ModelStruktury() const { return m_model; }
     // Refreshes the view for the selected node.
     void tvStruktPrzedsClick();
     // Shows the factors of the selected session.
@@ -98,28 +103,27 @@ public:
     static QStringList ArgumentyAdministracji(const QString& PierwszyArgument, int IdUzytkownika,
                                               bool PracaZArchiwum);
 
-    // Tree services for the other windows.
-    int DajIdPrzeds(QTreeWidgetItem* Wezel) const;
-    QString DajIdStanWezla(QTreeWidgetItem* Wezel) const;
+    // Tree services for the other windows. A node is an index of any structure view (or of the
+    // model); DajIdStanowisk and DajIdKomorek take the element id of a node of the main tree.
+    int DajIdPrzeds(const QModelIndex& Wezel) const;
+    QString DajIdStanWezla(const QModelIndex& Wezel) const;
     QString DajIdStanowisk(int Id) const;
-    QString DajIdKomorekWezla(QTreeWidgetItem* Wezel) const;
+    QString DajIdKomorekWezla(const QModelIndex& Wezel) const;
     QString DajIdKomorek(int Id) const;
     QString DajSciezkeStrukt(int Id, int PelnaNazwa) const;
-    void KopiujDrzewo(QTreeWidget* Zrodlo, QTreeWidget* Cel) const;
+    // The target view shows the source's structure through an overlay of its own (images of the
+    // target's kind, its own selection, expansions and ticks); nothing is copied.
+    void KopiujDrzewo(const TWidokStruktury* Zrodlo, TWidokStruktury* Cel) const;
     int LiczPrzecinki(const QString& Tekst) const;
     QString UtworzTabTemp(const QString& Lista);
     void UsunTabTemp();
 
     // The images of the structure trees (also used by other windows' trees).
     static const QList<QIcon>& ImageList();
-    // Sets the image of a node (UstawObrazek) and also of everything below it (UstawObrazki):
-    // workstations by their risk code, or (ZRyzykiem false, the element picker) all alike.
-    static void UstawObrazek(QTreeWidgetItem* Wezel, bool ZRyzykiem = true);
-    static void UstawObrazki(QTreeWidgetItem* Wezel, bool ZRyzykiem = true);
 
-    // The selected node, its workstation and the two dates: program-wide state (core), which
-    // this window sets and everybody reads.
-    static QTreeWidgetItem* BiezWezel();
+    // The selected node (an index of the structure model), its workstation and the two dates:
+    // program-wide state (core), which this window sets and everybody reads.
+    static QModelIndex BiezWezel();
     static framework::TStanowisko* BiezStanowisko();
     static QDate DataStanu();
     static QDate DataWydruku();
@@ -127,7 +131,7 @@ public:
     // Window state read by the rest of the program.
     qint16 TrybCzynnikow = 0;
     QString NumKarty, KtoOcenil, KtoZatw, DokZwiazane, NrWydania, RokAktual;
-    QTreeWidget* DrzewoRaportu = nullptr;
+    TWidokStruktury* DrzewoRaportu = nullptr;
     QString Wersja;
     qint16 IleRiskScore = 0;
 
@@ -138,7 +142,7 @@ public:
     core::TBitBtnWithColor* bCzynniki = nullptr;
     core::TBitBtnWithColor* bSwiadczenia = nullptr;
     core::TBitBtnWithColor* bbOsPromJon = nullptr;
-    QTreeWidget* tvStruktPrzeds = nullptr;
+    TWidokStruktury* tvStruktPrzeds = nullptr;
     QLabel* lTypCzynn = nullptr;
     QListWidget* lbCzynniki = nullptr;
     core::TBitBtnWithColor* bUsunCzynn = nullptr;
@@ -158,8 +162,8 @@ public:
     QAction *miNowaSes = nullptr, *miEdytujSes = nullptr, *miAktualSes = nullptr, *miUsunSes = nullptr,
             *miZmienSes = nullptr, *miDrukujSes = nullptr, *miRyzykoSes = nullptr;
     QMenu* StruktPopupMenu = nullptr;
-    QAction *ShowElemStrukt = nullptr, *HideElemStrukt = nullptr, *PokazZatr = nullptr, *PokazCharStan = nullptr,
-            *ModyfCharStan = nullptr;
+    QAction *ShowElemStrukt = nullptr, *HideElemStrukt = nullptr, *PokazZatr = nullptr,
+            *PokazCharStan = nullptr, *ModyfCharStan = nullptr;
     QMenu* WydrukiPopupMenu = nullptr;
     QAction *WydrukiShow = nullptr, *WydrukiHide = nullptr;
 
@@ -183,7 +187,9 @@ private:
     void Odswiez();
     void WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane);
     void WybierzPonownie();
-    void RozwinPoddrzewo(QTreeWidget* Drzewo, bool Rozwin);
+    void RozwinPoddrzewo(TWidokStruktury* Drzewo, bool Rozwin);
+
+    TModelStruktury* m_model = nullptr;
 
     bool m_pokazane = false;
     bool m_geometriaZapisana = false;

@@ -16,7 +16,7 @@
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/window_style.h"
 
 #include <QCloseEvent>

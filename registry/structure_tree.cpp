@@ -1,7 +1,6 @@
 #include "registry/structure_tree.h"
 
 #include "core/delphi.h"
-#include "core/options.h"
 #include "core/progress_window.h"
 #include "core/small_windows.h"
 #include "framework/workstation.h"
@@ -11,9 +10,8 @@
 #include "registry/list_order.h"
 
 #include <QProgressBar>
-#include <QTreeWidget>
+#include <QSet>
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,40 +23,6 @@ using framework::DaneAdresowe;
 
 namespace {
 
-// The tree view's property that holds the elements its nodes point to.
-constexpr const char* kWlasnoscElementow = "kelmElementyDrzewa";
-
-void ustawElementy(QTreeWidget& Drzewo, std::shared_ptr<const TElementyDrzewa> Elementy) {
-    Drzewo.setProperty(kWlasnoscElementow, QVariant::fromValue(std::move(Elementy)));
-}
-
-void ustawStrukt(QTreeWidgetItem* Wezel, TStrukt* S) {
-    Wezel->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(S)));
-}
-
-// Orders nodes by their text, as the tree views do.
-QList<QTreeWidgetItem*> wgTekstu(const QList<QTreeWidgetItem*>& items) {
-    QStringList teksty;
-    teksty.reserve(items.size());
-    for (QTreeWidgetItem* i : items) teksty << i->text(0);
-    QList<QTreeWidgetItem*> wynik;
-    wynik.reserve(items.size());
-    for (int i : kolejnoscWgTekstu(teksty)) wynik << items.at(i);
-    return wynik;
-}
-
-// Sorts the children of every node under the given (detached) top-level nodes by their text.
-// Done before the nodes join the view, so no view hears of the moves.
-void sortujPoTekscie(const QList<QTreeWidgetItem*>& Gora) {
-    std::vector<QTreeWidgetItem*> doSortowania(Gora.begin(), Gora.end());
-    while (!doSortowania.empty()) {
-        QTreeWidgetItem* w = doSortowania.back();
-        doSortowania.pop_back();
-        if (w->childCount() > 1) w->addChildren(wgTekstu(w->takeChildren()));
-        for (int i = 0; i < w->childCount(); ++i) doSortowania.push_back(w->child(i));
-    }
-}
-
 core::TfrmProgres* pokazPostep(int Maks, const QString& Tytul) {
     core::TfrmProgres* p = core::frmProgres();
     if (!p) return nullptr;
@@ -69,34 +33,7 @@ core::TfrmProgres* pokazPostep(int Maks, const QString& Tytul) {
     return p;
 }
 
-// Walks a tree view's nodes in index order (parents before children, children in order).
-template <typename Fn> void dlaKazdegoWezla(const QTreeWidget& Drzewo, Fn fn) {
-    std::vector<QTreeWidgetItem*> stos;
-    for (int i = Drzewo.topLevelItemCount() - 1; i >= 0; --i) stos.push_back(Drzewo.topLevelItem(i));
-    while (!stos.empty()) {
-        QTreeWidgetItem* w = stos.back();
-        stos.pop_back();
-        if (!fn(w)) return;
-        for (int i = w->childCount() - 1; i >= 0; --i) stos.push_back(w->child(i));
-    }
-}
-
-// The ids under a node: a workstation leaf contributes Id(S), any other leaf "0".
-template <typename IdFn> void zbierzIdStan(const QTreeWidgetItem* Wezel, QStringList& Wynik, IdFn Id) {
-    if (Wezel->childCount() > 0) {
-        for (int i = 0; i < Wezel->childCount(); ++i) zbierzIdStan(Wezel->child(i), Wynik, Id);
-        return;
-    }
-    const TStrukt* S = StruktWezla(Wezel);
-    Wynik << (S && S->TypStrukt == 1 ? QString::number(Id(*S)) : u"0"_s);
-}
-
 } // namespace
-
-TStrukt* StruktWezla(const QTreeWidgetItem* Wezel) {
-    if (!Wezel) return nullptr;
-    return reinterpret_cast<TStrukt*>(Wezel->data(0, Qt::UserRole).value<quintptr>());
-}
 
 QString TekstWezla(const TStrukt& S) {
     return u'[' + S.Kod + u"] "_s + S.SkrotNazwa;
@@ -115,34 +52,112 @@ TStrukt& TElementyDrzewa::Nowy() {
     return m_bloki.back()[m_wBloku++];
 }
 
-std::shared_ptr<const TElementyDrzewa> ElementyDrzewa(const QTreeWidget& Drzewo) {
-    return Drzewo.property(kWlasnoscElementow).value<std::shared_ptr<const TElementyDrzewa>>();
-}
-
 // ---------------------------------------------------------------------------------------------
 
-void TWezlyDrzewa::Dodaj(int Id, QTreeWidgetItem* Wezel) {
-    ++m_ile;
-    if (!m_pierwszy.contains(Id)) m_pierwszy.insert(Id, Wezel);
+TIndeksStruktury::TIndeksStruktury() : m_elementy(std::make_shared<TElementyDrzewa>()) {}
+TIndeksStruktury::~TIndeksStruktury() = default;
+
+int TIndeksStruktury::IleDzieci(int Wezel) const {
+    if (Wezel == kBrak) return static_cast<int>(m_gora.size());
+    if (!m_ileDzieci.empty()) return m_ileDzieci[size_t(Wezel)];
+    return static_cast<int>(m_listy[size_t(Wezel)].size());
 }
 
-QTreeWidgetItem* TWezlyDrzewa::Znajdz(int Id) const {
-    return m_pierwszy.value(Id, nullptr);
+int TIndeksStruktury::Dziecko(int Wezel, int Wiersz) const {
+    if (Wezel == kBrak) return m_gora[size_t(Wiersz)];
+    if (!m_ileDzieci.empty()) return m_dzieci[size_t(m_odDzieci[size_t(Wezel)] + Wiersz)];
+    return m_listy[size_t(Wezel)][size_t(Wiersz)];
 }
 
-void TWezlyDrzewa::Clear() {
-    m_ile = 0;
-    m_pierwszy.clear();
+int TIndeksStruktury::DajWezelRodzica(int Poziom, int IdRodzica) const {
+    if (Poziom == 0) return kBrak;
+    return ZnajdzWezel(IdRodzica);
 }
 
-TWezlyDrzewa& WezlyDrzewa() {
-    static TWezlyDrzewa w;
-    return w;
+int TIndeksStruktury::Dodaj(TStrukt& S, int Rodzic) {
+    const int n = count();
+    std::vector<int>& Lista = Rodzic == kBrak ? m_gora : m_listy[size_t(Rodzic)];
+    m_wezly.push_back({&S, Rodzic, static_cast<int>(Lista.size())});
+    Lista.push_back(n);
+    m_listy.emplace_back();
+    if (!m_wgId.contains(S.Id)) m_wgId.insert(S.Id, n);
+    return n;
 }
 
-QTreeWidgetItem* DajWezelRodzica(int Poziom, int IdRodzica) {
-    if (Poziom == 0) return nullptr;
-    return WezlyDrzewa().Znajdz(IdRodzica);
+void TIndeksStruktury::Uporzadkuj() {
+    auto porzadkuj = [this](std::vector<int>& Lista) {
+        if (Lista.size() < 2) return;
+        QStringList Teksty;
+        Teksty.reserve(qsizetype(Lista.size()));
+        for (int n : Lista)
+            Teksty << TekstWezla(*m_wezly[size_t(n)].S);
+        const QList<int> Kolejnosc = kolejnoscWgTekstu(Teksty);
+        std::vector<int> Nowa;
+        Nowa.reserve(Lista.size());
+        for (int i : Kolejnosc)
+            Nowa.push_back(Lista[size_t(i)]);
+        Lista = std::move(Nowa);
+    };
+    porzadkuj(m_gora);
+    for (size_t i = 0; i < m_gora.size(); ++i)
+        m_wezly[size_t(m_gora[i])].Wiersz = static_cast<int>(i);
+    // One array of every node's children: a third of the memory of a list per node.
+    m_odDzieci.assign(m_wezly.size(), 0);
+    m_ileDzieci.assign(m_wezly.size(), 0);
+    m_dzieci.clear();
+    m_dzieci.reserve(m_wezly.size());
+    for (size_t n = 0; n < m_listy.size(); ++n) {
+        std::vector<int>& Lista = m_listy[n];
+        porzadkuj(Lista);
+        m_odDzieci[n] = static_cast<int>(m_dzieci.size());
+        m_ileDzieci[n] = static_cast<int>(Lista.size());
+        for (size_t i = 0; i < Lista.size(); ++i) {
+            m_wezly[size_t(Lista[i])].Wiersz = static_cast<int>(i);
+            m_dzieci.push_back(Lista[i]);
+        }
+    }
+    m_listy.clear();
+    m_listy.shrink_to_fit();
+}
+
+int TIndeksStruktury::DajIdPrzeds(int Wezel) const {
+    for (int w = Wezel; w != kBrak; w = Rodzic(w)) {
+        const TStrukt& S = Element(w);
+        if (S.NrPoz == 0) return S.Id;
+    }
+    return 0;
+}
+
+template <typename IdFn> QString TIndeksStruktury::zbierzIdStan(int Wezel, IdFn Id) const {
+    if (Wezel == kBrak) return {};
+    QString Wynik;
+    // Depth first, children in order: a workstation leaf contributes Id(S), any other leaf "0".
+    std::vector<int> stos{Wezel};
+    while (!stos.empty()) {
+        const int w = stos.back();
+        stos.pop_back();
+        const int Ile = IleDzieci(w);
+        if (Ile > 0) {
+            for (int i = Ile - 1; i >= 0; --i)
+                stos.push_back(Dziecko(w, i));
+            continue;
+        }
+        if (!Wynik.isEmpty()) Wynik += u',';
+        const TStrukt& S = Element(w);
+        if (S.TypStrukt == 1)
+            Wynik += QString::number(Id(S));
+        else
+            Wynik += u'0';
+    }
+    return Wynik;
+}
+
+QString TIndeksStruktury::DajIdStanWezla(int Wezel) const {
+    return zbierzIdStan(Wezel, [](const TStrukt& S) { return S.Id; });
+}
+
+QString TIndeksStruktury::DajIdKomorekWezla(int Wezel) const {
+    return zbierzIdStan(Wezel, [](const TStrukt& S) { return S.IdRodzStrukt; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,10 +237,10 @@ void CzytajElement(const db::Query& q, TStrukt& S) {
     A.BranzaKGN = tekst(kBranzaKGN);
     A.Email = tekst(kEmail);
     A.PlikLogo = tekst(kPlikLogo);
-    const bool Puste = A.Gmina.isEmpty() && A.Miejscow.isEmpty() && A.Adres.isEmpty() && A.KodPocz.isEmpty() &&
-                       A.Telefon.isEmpty() && A.Fax.isEmpty() && A.Nip.isEmpty() && A.NrRegon.isEmpty() &&
-                       A.KodEKD.isEmpty() && A.NrPIS.isEmpty() && A.BranzaKGN.isEmpty() && A.Email.isEmpty() &&
-                       A.PlikLogo.isEmpty();
+    const bool Puste = A.Gmina.isEmpty() && A.Miejscow.isEmpty() && A.Adres.isEmpty() &&
+                       A.KodPocz.isEmpty() && A.Telefon.isEmpty() && A.Fax.isEmpty() && A.Nip.isEmpty() &&
+                       A.NrRegon.isEmpty() && A.KodEKD.isEmpty() && A.NrPIS.isEmpty() &&
+                       A.BranzaKGN.isEmpty() && A.Email.isEmpty() && A.PlikLogo.isEmpty();
     if (!Puste) S.Adresowe = std::make_shared<const DaneAdresowe>(std::move(A));
 }
 
@@ -234,21 +249,17 @@ constexpr int kKrokPostepu = 256;
 
 } // namespace
 
-void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa& P, QStringList* Identyfikatory) {
-    Drzewo.setUpdatesEnabled(false);
-    Drzewo.setSortingEnabled(false);
-    // The nodes go, and with them the previous build's elements unless a copied tree holds them.
-    Drzewo.clear();
-    WezlyDrzewa().Clear();
-    auto Elementy = std::make_shared<TElementyDrzewa>();
-    ustawElementy(Drzewo, Elementy); // also the nodes of a build that fails half-way
-
+std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P,
+                                              QStringList* Identyfikatory) {
+    auto Indeks = std::make_shared<TIndeksStruktury>();
+    TElementyDrzewa& Elementy = *Indeks->Elementy();
     db::Transaction Tr(Baza);
     QSet<int> Ukryte;
     {
         db::Query q(Tr, u" SELECT IdStrukt FROM ADostepStrukt WHERE IdUzytk = :IdUzytk"_s);
         q.bind(u"IdUzytk"_s, P.IdUzytkownika).exec();
-        while (q.next()) Ukryte.insert(q.value(0).toInt());
+        while (q.next())
+            Ukryte.insert(q.value(0).toInt());
     }
     int Wszystkich = 0;
     {
@@ -257,35 +268,20 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
         if (q.next()) Wszystkich = q.value(0).toInt();
     }
     core::TfrmProgres* Postep = pokazPostep(Wszystkich, u"Wczytywanie struktury przedsiębiorstwa"_s);
-    WezlyDrzewa().Rezerwuj(Wszystkich);
+    struct Ukryj {
+        core::TfrmProgres* p;
+        ~Ukryj() {
+            if (p) p->hide();
+        }
+    } ukryj{Postep};
     int Krok = 0;
 
-    struct Zakoncz {
-        core::TfrmProgres* p;
-        QTreeWidget& d;
-        ~Zakoncz() {
-            if (p) p->hide();
-            WezlyDrzewa().Clear();
-            d.setUpdatesEnabled(true);
-        }
-    } zakoncz{Postep, Drzewo};
-
-    // The nodes of one level with the parent each goes under.
+    // The elements of one level with the parent node each goes under.
     struct Nowy {
         TStrukt* S;
-        QTreeWidgetItem* Rodzic;
+        int Rodzic;
     };
     std::vector<Nowy> Poziom;
-    // The nodes are built apart from the view and join it sorted, at once: a view told of every
-    // node and move on its own spends longer on it than the build itself.
-    QList<QTreeWidgetItem*> Gora;
-    struct DolaczGore { // a build that fails half-way still shows what it read
-        QList<QTreeWidgetItem*>& g;
-        QTreeWidget& d;
-        ~DolaczGore() {
-            if (!g.isEmpty()) d.addTopLevelItems(g);
-        }
-    } dolaczGore{Gora, Drzewo};
     db::Query q(Tr, ZapytaniePoziomu(P.OcenaRyzKol));
     for (int NrPoz = 0;; ++NrPoz) {
         q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, NrPoz).exec();
@@ -295,10 +291,10 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
             Wiersze = true;
             if (Postep && ++Krok % kKrokPostepu == 0) Postep->pb->setValue(Krok);
             const int IdStrukt = q.value(kId).toInt();
-            QTreeWidgetItem* Rodzic = DajWezelRodzica(NrPoz, q.value(kIdRodzStrukt).toInt());
-            if (!Rodzic && NrPoz != 0) continue;
+            const int Rodzic = Indeks->DajWezelRodzica(NrPoz, q.value(kIdRodzStrukt).toInt());
+            if (Rodzic == TIndeksStruktury::kBrak && NrPoz != 0) continue;
             if (Ukryte.contains(IdStrukt)) continue;
-            TStrukt& S = Elementy->Nowy();
+            TStrukt& S = Elementy.Nowy();
             CzytajElement(q, S);
             Poziom.push_back({&S, Rodzic});
         }
@@ -310,98 +306,14 @@ void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa&
             return c != 0 ? c < 0 : a.S->Id < b.S->Id;
         });
         for (const Nowy& N : Poziom) {
-            auto* Wezel = new QTreeWidgetItem(QStringList{TekstWezla(*N.S)});
-            ustawStrukt(Wezel, N.S);
-            if (N.Rodzic)
-                N.Rodzic->addChild(Wezel);
-            else
-                Gora.append(Wezel);
-            WezlyDrzewa().Dodaj(N.S->Id, Wezel);
+            Indeks->Dodaj(*N.S, N.Rodzic);
             if (Identyfikatory) Identyfikatory->append(QString::number(N.S->Id));
         }
     }
     Tr.commit();
     if (Postep) Postep->pb->setValue(Krok);
-    sortujPoTekscie(Gora);
-    Drzewo.addTopLevelItems(wgTekstu(Gora));
-    Gora.clear();
-}
-
-void KopiujDrzewo(const QTreeWidget& Zrodlo, QTreeWidget& Cel) {
-    Cel.setUpdatesEnabled(false);
-    Cel.clear();
-    ustawElementy(Cel, ElementyDrzewa(Zrodlo)); // the copy holds the source's elements too
-    WezlyDrzewa().Clear();
-    // The source's nodes by level, each level in index order.
-    QList<QList<QTreeWidgetItem*>> Poziomy;
-    int Wszystkich = 0;
-    dlaKazdegoWezla(Zrodlo, [&](QTreeWidgetItem* w) {
-        ++Wszystkich;
-        const TStrukt* S = StruktWezla(w);
-        const int Poziom = S ? S->NrPoz : -1;
-        if (Poziom < 0) return true;
-        while (Poziomy.size() <= Poziom) Poziomy.append(QList<QTreeWidgetItem*>());
-        Poziomy[Poziom].append(w);
-        return true;
-    });
-    core::TfrmProgres* Postep = pokazPostep(Wszystkich, u"Uzupełnianie informacji o strukturze przedsiębiorstwa"_s);
-    int Krok = 0;
-    for (int Poziom = 0; Poziom < Poziomy.size(); ++Poziom) {
-        if (Poziomy[Poziom].isEmpty()) break;
-        for (QTreeWidgetItem* w : Poziomy[Poziom]) {
-            TStrukt* S = StruktWezla(w);
-            QTreeWidgetItem* Rodzic = DajWezelRodzica(Poziom, S->IdRodzStrukt);
-            auto* Nowy = new QTreeWidgetItem(QStringList{TekstWezla(*S)});
-            ustawStrukt(Nowy, S);
-            if (Rodzic)
-                Rodzic->addChild(Nowy);
-            else
-                Cel.addTopLevelItem(Nowy);
-            WezlyDrzewa().Dodaj(S->Id, Nowy);
-            if (Postep) Postep->pb->setValue(++Krok);
-        }
-    }
-    if (Postep) Postep->hide();
-    WezlyDrzewa().Clear();
-    if (Cel.isSortingEnabled()) Cel.sortItems(0, Qt::AscendingOrder);
-    Cel.setUpdatesEnabled(true);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-QTreeWidgetItem* ZnajdzWezel(const QTreeWidget& Drzewo, int Id) {
-    QTreeWidgetItem* Wynik = nullptr;
-    dlaKazdegoWezla(Drzewo, [&](QTreeWidgetItem* w) {
-        const TStrukt* S = StruktWezla(w);
-        if (S && S->Id == Id) {
-            Wynik = w;
-            return false;
-        }
-        return true;
-    });
-    return Wynik;
-}
-
-int DajIdPrzeds(const QTreeWidgetItem* Wezel) {
-    for (const QTreeWidgetItem* w = Wezel; w; w = w->parent()) {
-        const TStrukt* S = StruktWezla(w);
-        if (S && S->NrPoz == 0) return S->Id;
-    }
-    return 0;
-}
-
-QString DajIdStanWezla(const QTreeWidgetItem* Wezel) {
-    if (!Wezel) return {};
-    QStringList l;
-    zbierzIdStan(Wezel, l, [](const TStrukt& S) { return S.Id; });
-    return l.join(u',');
-}
-
-QString DajIdKomorekWezla(const QTreeWidgetItem* Wezel) {
-    if (!Wezel) return {};
-    QStringList l;
-    zbierzIdStan(Wezel, l, [](const TStrukt& S) { return S.IdRodzStrukt; });
-    return l.join(u',');
+    Indeks->Uporzadkuj();
+    return Indeks;
 }
 
 QString UsunPowtorzenia(const QString& Lista) {
@@ -418,17 +330,17 @@ QString UsunPowtorzenia(const QString& Lista) {
 NieznanyWezelDrzewa::NieznanyWezelDrzewa(int Id)
     : core::Exception(u"Nieprawidłowy indeks węzła drzewa (element "_s + QString::number(Id) + u')') {}
 
-QString DajIdStanowisk(const QTreeWidget& Drzewo, int Id) {
-    QTreeWidgetItem* w = ZnajdzWezel(Drzewo, Id);
-    if (!w) throw NieznanyWezelDrzewa(Id);
-    const QString l = DajIdStanWezla(w);
+QString DajIdStanowisk(const TIndeksStruktury& Indeks, int Id) {
+    const int w = Indeks.ZnajdzWezel(Id);
+    if (w == TIndeksStruktury::kBrak) throw NieznanyWezelDrzewa(Id);
+    const QString l = Indeks.DajIdStanWezla(w);
     return l.isEmpty() ? u"-1"_s : l;
 }
 
-QString DajIdKomorek(const QTreeWidget& Drzewo, int Id) {
-    QTreeWidgetItem* w = ZnajdzWezel(Drzewo, Id);
-    if (!w) throw NieznanyWezelDrzewa(Id);
-    const QString l = DajIdKomorekWezla(w);
+QString DajIdKomorek(const TIndeksStruktury& Indeks, int Id) {
+    const int w = Indeks.ZnajdzWezel(Id);
+    if (w == TIndeksStruktury::kBrak) throw NieznanyWezelDrzewa(Id);
+    const QString l = Indeks.DajIdKomorekWezla(w);
     return l.isEmpty() ? u"-1"_s : UsunPowtorzenia(l);
 }
 

@@ -1,27 +1,19 @@
 #pragma once
-// The enterprise structure tree: building it from the database as of a reference date, copying
-// it into other windows' tree views, and the services on it (workstation id lists, structure
-// paths, the enterprise above a node, the temporary id table).
-//
-// Every node of a structure tree holds its element's TStrukt (Qt::UserRole). The elements of a
-// build belong to the tree built and to the trees copied from it: they are freed when the last
-// of these trees is rebuilt, receives another copy or is destroyed.
+// The enterprise structure as of a reference date: one node index per build (the elements, the
+// parent and the ordered children of each, the risk code of each workstation), built from the
+// database level by level, and the services on it (workstation id lists, the enterprise above a
+// node, the temporary id table). The views show an index through the structure model
+// (registry/structure_model.h); nothing here knows of widgets.
 
 #include "core/delphi.h"
 #include "framework/structure_path.h"
 
 #include <QDate>
 #include <QHash>
-#include <QList>
-#include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace kelm::db {
 class Database;
@@ -52,36 +44,72 @@ private:
     int m_wBloku = 0;
     int m_ile = 0;
 };
-// The elements a tree's nodes point to; null for a tree neither built nor copied.
-std::shared_ptr<const TElementyDrzewa> ElementyDrzewa(const QTreeWidget& Drzewo);
 
-// The element of a node; nullptr for nullptr or a node without one.
-TStrukt* StruktWezla(const QTreeWidgetItem* Wezel);
 // The node text of an element: "[" + Kod + "] " + SkrotNazwa.
 QString TekstWezla(const TStrukt& S);
 
-// The nodes of the tree being built or copied: element id -> its node, in the order added.
-// Filled by every build or copy and emptied at its end, so it only ever holds that tree's nodes.
-class TWezlyDrzewa {
+// The nodes of one build. A node is a number from 0 to count() - 1 (the order of the build:
+// level by level); kBrak stands for "no node" and, as a parent, for the top of the tree. Each
+// element id has at most one node. The children of a node, and the top nodes, are in the tree's
+// order: by node text as the sorted views show it.
+class TIndeksStruktury {
 public:
-    void Dodaj(int Id, QTreeWidgetItem* Wezel);
-    // The node of the first entry with that id; nullptr when none.
-    QTreeWidgetItem* Znajdz(int Id) const;
-    int count() const { return m_ile; }
-    // Room for n entries at once (a build knows how many elements there are).
-    void Rezerwuj(int n) { m_pierwszy.reserve(n); }
-    void Clear();
+    static constexpr int kBrak = -1;
+
+    TIndeksStruktury();
+    ~TIndeksStruktury();
+    TIndeksStruktury(const TIndeksStruktury&) = delete;
+    TIndeksStruktury& operator=(const TIndeksStruktury&) = delete;
+
+    int count() const { return static_cast<int>(m_wezly.size()); }
+    TStrukt& Element(int Wezel) const { return *m_wezly[size_t(Wezel)].S; }
+    int Rodzic(int Wezel) const { return m_wezly[size_t(Wezel)].Rodzic; }
+    // The position of the node among its parent's children (or among the top nodes).
+    int Wiersz(int Wezel) const { return m_wezly[size_t(Wezel)].Wiersz; }
+    // The children of a node; of kBrak: the top nodes.
+    int IleDzieci(int Wezel) const;
+    int Dziecko(int Wezel, int Wiersz) const;
+    // The node of the element; kBrak when the tree has none.
+    int ZnajdzWezel(int Id) const { return m_wgId.value(Id, kBrak); }
+    // The elements of the build (kept alive by whoever holds them).
+    const std::shared_ptr<TElementyDrzewa>& Elementy() const { return m_elementy; }
+
+    // While a build runs: the node of the parent element, kBrak on level 0 or when the parent
+    // was not added (hidden, deleted, or not created yet).
+    int DajWezelRodzica(int Poziom, int IdRodzica) const;
+
+    // Adds a node for the element as the last child of Rodzic (kBrak: a top node).
+    int Dodaj(TStrukt& S, int Rodzic);
+    // Orders the children of every node, and the top nodes, by their text (equal texts keep the
+    // order they were added in). The last step of a build.
+    void Uporzadkuj();
+
+    // The id of the enterprise above the node (the first element of level 0 on the way up); 0
+    // when there is none.
+    int DajIdPrzeds(int Wezel) const;
+    // The workstation ids under the node, in child order, joined by ","; a node without children
+    // gives its id when it is a workstation, else "0". kBrak gives "".
+    QString DajIdStanWezla(int Wezel) const;
+    // As DajIdStanWezla with each workstation's IdRodzStrukt (its unit) instead of its own id.
+    QString DajIdKomorekWezla(int Wezel) const;
 
 private:
-    int m_ile = 0; // entries added, a repeated id included
-    QHash<int, QTreeWidgetItem*> m_pierwszy;
-};
-// The one list of the program.
-TWezlyDrzewa& WezlyDrzewa();
+    struct Wezel {
+        TStrukt* S = nullptr;
+        int Rodzic = kBrak;
+        int Wiersz = 0;
+    };
+    template <typename IdFn> QString zbierzIdStan(int Wezel, IdFn Id) const;
 
-// The node of the parent element while a tree is built or copied: nullptr on level 0 or when
-// the parent was not added (hidden, deleted, or not created yet).
-QTreeWidgetItem* DajWezelRodzica(int Poziom, int IdRodzica);
+    std::shared_ptr<TElementyDrzewa> m_elementy;
+    std::vector<Wezel> m_wezly;
+    // The children of each node (in m_dzieci from m_odDzieci[n], m_ileDzieci[n] of them), filled
+    // by Uporzadkuj; until then each node's list is m_listy[n].
+    std::vector<int> m_dzieci, m_odDzieci, m_ileDzieci;
+    std::vector<std::vector<int>> m_listy;
+    std::vector<int> m_gora;
+    QHash<int, int> m_wgId;
+};
 
 // The level query of the tree build: the elements of level :NrPoz valid on :DataUtw, one row
 // each, with the highest assessment (computed or final by OcenaRyzKol) of their latest session
@@ -89,7 +117,7 @@ QTreeWidgetItem* DajWezelRodzica(int Poziom, int IdRodzica);
 // a session or assessment. Unsorted: the build orders the elements itself.
 QString ZapytaniePoziomu(bool OcenaRyzKol);
 
-// What a tree build needs besides the tree.
+// What a tree build needs.
 struct ParametryDrzewa {
     QDate DataStanu;
     int IdUzytkownika = 0;
@@ -97,28 +125,13 @@ struct ParametryDrzewa {
     bool SortStrukKod = false;
 };
 
-// Rebuilds the structure tree as of the reference date, level by level, with elements of its own
-// (see ElementyDrzewa); elements hidden from
-// the user (ADostepStrukt) are left out with everything below them. The ids of the elements
-// added are appended to Identyfikatory when given. The nodes are sorted by text within each
-// parent. Shows the progress window while it runs. Database errors propagate (db::DbError).
-void BudujDrzewo(QTreeWidget& Drzewo, db::Database& Baza, const ParametryDrzewa& P,
-                 QStringList* Identyfikatory = nullptr);
+// Builds the structure as of the reference date, level by level, with elements of its own;
+// elements hidden from the user (ADostepStrukt) are left out with everything below them. The
+// ids of the elements added are appended to Identyfikatory when given. Shows the progress window
+// while it runs. Database errors propagate (db::DbError).
+std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P,
+                                              QStringList* Identyfikatory = nullptr);
 
-// Copies a structure tree level by level into another tree view (emptied first); the copy's
-// nodes share the source's elements, which the copy holds as well.
-void KopiujDrzewo(const QTreeWidget& Zrodlo, QTreeWidget& Cel);
-
-// The first node (in index order) whose element has that id; nullptr when none.
-QTreeWidgetItem* ZnajdzWezel(const QTreeWidget& Drzewo, int Id);
-// The id of the enterprise above the node (the first element of level 0 on the way up); 0
-// when there is none.
-int DajIdPrzeds(const QTreeWidgetItem* Wezel);
-// The workstation ids under the node, in child order, joined by ","; a node without children
-// gives its id when it is a workstation, else "0".
-QString DajIdStanWezla(const QTreeWidgetItem* Wezel);
-// As DajIdStanWezla with each workstation's IdRodzStrukt (its unit) instead of its own id.
-QString DajIdKomorekWezla(const QTreeWidgetItem* Wezel);
 // The ids of the list in the order of their first occurrence, each once.
 QString UsunPowtorzenia(const QString& Lista);
 
@@ -127,10 +140,10 @@ class NieznanyWezelDrzewa : public core::Exception {
 public:
     explicit NieznanyWezelDrzewa(int Id);
 };
-// The lists of the element's node in the tree; "-1" for an empty result. Throws
-// NieznanyWezelDrzewa when the tree has no node of that element.
-QString DajIdStanowisk(const QTreeWidget& Drzewo, int Id);
-QString DajIdKomorek(const QTreeWidget& Drzewo, int Id);
+// The lists of the element's node; "-1" for an empty result. Throws NieznanyWezelDrzewa when
+// the tree has no node of that element.
+QString DajIdStanowisk(const TIndeksStruktury& Indeks, int Id);
+QString DajIdKomorek(const TIndeksStruktury& Indeks, int Id);
 
 // The number of commas of the text (the number of ids of a list minus one).
 int LiczPrzecinki(const QString& Tekst);

@@ -16,7 +16,7 @@
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
 #include "registry/main_window_rules.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/window_style.h"
 
 #include <QCheckBox>
@@ -69,9 +69,8 @@ TfrmKopDanStan::TfrmKopDanStan(QWidget* parent) : QDialog(parent) {
     ui::setHelpContext(this, KontekstPomocy);
     ustawKolor(this, kKolorPaneli);
     auto* l = new QHBoxLayout(this);
-    tvStruktPrzeds = new QTreeWidget(this);
+    tvStruktPrzeds = new TWidokStruktury(this);
     tvStruktPrzeds->setObjectName(u"tvStruktPrzeds"_s);
-    tvStruktPrzeds->setHeaderHidden(true);
     tvStruktPrzeds->setToolTip(u"Struktura organizacyjna przedsiębiorstwa"_s);
     l->addWidget(tvStruktPrzeds, 1);
 
@@ -152,7 +151,7 @@ TfrmKopDanStan::TfrmKopDanStan(QWidget* parent) : QDialog(parent) {
     prawa->addLayout(przyciski);
     l->addLayout(prawa);
 
-    connect(tvStruktPrzeds, &QTreeWidget::currentItemChanged, this,
+    connect(tvStruktPrzeds, &TWidokStruktury::ZmianaBiezacego, this,
             db::guard([this] { tvStruktPrzedsClick(); }, this));
     connect(bZrodlo, &QPushButton::clicked, this, db::guard([this] { bZrodloClick(); }, this));
     connect(bCel, &QPushButton::clicked, this, db::guard([this] { bCelClick(); }, this));
@@ -173,8 +172,6 @@ TfrmKopDanStan::~TfrmKopDanStan() {
 void TfrmKopDanStan::WykonajForm(TfrmStanowiska* Glowne) {
     m_glowne = Glowne;
     if (Glowne) Glowne->KopiujDrzewo(Glowne->tvStruktPrzeds, tvStruktPrzeds);
-    for (int i = 0; i < tvStruktPrzeds->topLevelItemCount(); ++i)
-        TfrmStanowiska::UstawObrazki(tvStruktPrzeds->topLevelItem(i));
     tvZrodlo->clear();
     tvCel->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{bKopiuj, bZrodlo, bbZr, bCel, bbCel})
@@ -182,7 +179,7 @@ void TfrmKopDanStan::WykonajForm(TfrmStanowiska* Glowne) {
     Zrodlo = nullptr;
     Cel = nullptr;
     Podglad = nullptr;
-    WezelCelu = nullptr;
+    WezelCelu = QPersistentModelIndex();
     WybraneStanowisko = nullptr;
     cbCzynn->setChecked(false);
     cbPom->setChecked(false);
@@ -203,7 +200,7 @@ void TfrmKopDanStan::WlaczOpcjeSesji(bool Wlacz) {
 }
 
 void TfrmKopDanStan::tvStruktPrzedsClick() {
-    framework::TStrukt* S = StruktWezla(tvStruktPrzeds->currentItem());
+    framework::TStrukt* S = tvStruktPrzeds->BiezacyElement();
     WybraneStanowisko = S && S->TypStrukt == 1 ? S->DajStanowisko() : nullptr;
     const bool Stanowisko = WybraneStanowisko != nullptr;
     for (QWidget* w : std::initializer_list<QWidget*>{bZrodlo, bbZr, bCel, bbCel})
@@ -212,7 +209,7 @@ void TfrmKopDanStan::tvStruktPrzedsClick() {
 
 void TfrmKopDanStan::PokazSciezke(QTreeWidget* Drzewo) {
     Drzewo->clear();
-    framework::TStrukt* S = StruktWezla(tvStruktPrzeds->currentItem());
+    framework::TStrukt* S = tvStruktPrzeds->BiezacyElement();
     if (S && m_glowne) {
         QTreeWidgetItem* Rodzic = nullptr;
         for (const QString& Linia : m_glowne->DajSciezkeStrukt(S->Id, 0).split(u'\r', Qt::SkipEmptyParts))
@@ -223,15 +220,15 @@ void TfrmKopDanStan::PokazSciezke(QTreeWidget* Drzewo) {
 }
 
 void TfrmKopDanStan::bZrodloClick() {
-    Zrodlo = StruktWezla(tvStruktPrzeds->currentItem());
+    Zrodlo = tvStruktPrzeds->BiezacyElement();
     PokazSciezke(tvZrodlo);
     bbZr->setEnabled(true);
     cbPomClick();
 }
 
 void TfrmKopDanStan::bCelClick() {
-    Cel = StruktWezla(tvStruktPrzeds->currentItem());
-    WezelCelu = tvStruktPrzeds->currentItem();
+    Cel = tvStruktPrzeds->BiezacyElement();
+    WezelCelu = tvStruktPrzeds->BiezacyWezel();
     PokazSciezke(tvCel);
     bbCel->setEnabled(true);
 }
@@ -377,9 +374,9 @@ void TfrmKopDanStan::bKopiujClick() {
                 Cel->PoziomRyzyka = Poziom;
             },
             this);
-        if (WezelCelu) {
-            TfrmStanowiska::UstawObrazki(WezelCelu);
-            tvStruktPrzeds->setCurrentItem(WezelCelu);
+        if (WezelCelu.isValid()) {
+            if (tvStruktPrzeds->ModelStruktury()) tvStruktPrzeds->ModelStruktury()->ElementZmieniony(Cel->Id);
+            tvStruktPrzeds->UstawBiezacyWezel(WezelCelu);
             tvStruktPrzeds->setFocus();
             tvStruktPrzedsClick();
         }

@@ -6,6 +6,7 @@
 #include "registry/workstation_copy.h"
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 
 class QCheckBox;
 class QGroupBox;
@@ -14,7 +15,6 @@ class QListWidget;
 class QMenu;
 class QRadioButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace kelm::core {
 class TBitBtnWithColor;
@@ -27,6 +27,7 @@ class TStrukt;
 namespace kelm::registry {
 
 class TfrmStanowiska;
+class TWidokStruktury;
 
 class TfrmKopDanStan : public QDialog {
     Q_OBJECT
@@ -56,11 +57,12 @@ public:
 
     framework::TStrukt* Zrodlo = nullptr;
     framework::TStrukt* Cel = nullptr;
-    QTreeWidgetItem* WezelCelu = nullptr;
+    // The target's node (of the structure model).
+    QPersistentModelIndex WezelCelu;
     framework::TStanowisko* WybraneStanowisko = nullptr;
     framework::TStrukt* Podglad = nullptr;
 
-    QTreeWidget* tvStruktPrzeds = nullptr;
+    TWidokStruktury* tvStruktPrzeds = nullptr;
     core::TBitBtnWithColor* bZrodlo = nullptr;
     core::TBitBtnWithColor* bbZr = nullptr;
     QTreeWidget* tvZrodlo = nullptr;

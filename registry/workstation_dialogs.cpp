@@ -19,7 +19,7 @@
 #include "platform/ui/tcolor.h"
 #include "registry/main_window.h"
 #include "registry/main_window_rules.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/window_style.h"
 
 #include <QApplication>
@@ -33,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -272,12 +271,9 @@ TfrmWyborElStrukt::TfrmWyborElStrukt(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Wybierz element struktury organizacyjnej"_s);
     ustawKolor(this, kKolorPaneli);
     auto* l = new QVBoxLayout(this);
-    tvStruktPrzeds = new QTreeWidget(this);
+    tvStruktPrzeds = new TWidokStruktury(this, TNakladkaStruktury::Obrazki::Wyboru);
     tvStruktPrzeds->setObjectName(u"tvStruktPrzeds"_s);
-    tvStruktPrzeds->setHeaderHidden(true);
     tvStruktPrzeds->setToolTip(u"Struktura organizacyjna przedsiębiorstwa"_s);
-    tvStruktPrzeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvStruktPrzeds->setUniformRowHeights(true);
     bZamknij = przycisk(this, u"bZamknij"_s, u"Zamknij"_s);
     bbWybierz = przycisk(this, u"bbWybierz"_s, u"Wybierz"_s);
     auto* p = new QHBoxLayout;
@@ -286,9 +282,6 @@ TfrmWyborElStrukt::TfrmWyborElStrukt(QWidget* parent) : QDialog(parent) {
     p->addWidget(bZamknij);
     l->addWidget(tvStruktPrzeds, 1);
     l->addLayout(p);
-    auto obrazek = [](QTreeWidgetItem* w) { TfrmStanowiska::UstawObrazek(w, false); };
-    connect(tvStruktPrzeds, &QTreeWidget::itemExpanded, this, obrazek);
-    connect(tvStruktPrzeds, &QTreeWidget::itemCollapsed, this, obrazek);
     connect(bZamknij, &QPushButton::clicked, this, db::guard([this] { done(core::mrCancel); }, this));
     connect(bbWybierz, &QPushButton::clicked, this, db::guard([this] { done(core::mrOk); }, this));
     resize(420, 480);
@@ -301,21 +294,17 @@ TfrmWyborElStrukt::~TfrmWyborElStrukt() {
 
 void TfrmWyborElStrukt::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    tvStruktPrzeds->setCurrentItem(ZnajdzWezel(*tvStruktPrzeds, m_id));
+    if (!tvStruktPrzeds->UstawBiezacy(m_id)) tvStruktPrzeds->setCurrentIndex({});
     tvStruktPrzeds->setFocus();
 }
 
 std::optional<TfrmWyborElStrukt::Wybor> TfrmWyborElStrukt::WybierzElement(int Id) {
-    if (tvStruktPrzeds->topLevelItemCount() == 0)
-        if (TfrmStanowiska* glowne = frmStanowiska()) {
-            // The main tree is sorted already; the copy keeps its order.
-            KopiujDrzewo(*glowne->tvStruktPrzeds, *tvStruktPrzeds);
-            for (int i = 0; i < tvStruktPrzeds->topLevelItemCount(); ++i)
-                TfrmStanowiska::UstawObrazki(tvStruktPrzeds->topLevelItem(i), false);
-        }
+    // A view of the main tree's structure (made on first use; it shows every later rebuild).
+    if (!tvStruktPrzeds->ModelStruktury())
+        if (TfrmStanowiska* glowne = frmStanowiska()) glowne->KopiujDrzewo(glowne->tvStruktPrzeds, tvStruktPrzeds);
     m_id = Id;
     if (exec() != core::mrOk) return std::nullopt;
-    const framework::TStrukt* S = StruktWezla(tvStruktPrzeds->currentItem());
+    const framework::TStrukt* S = tvStruktPrzeds->BiezacyElement();
     if (!S) return std::nullopt;
     return Wybor{S->Id, S->SkrotNazwa};
 }

@@ -10,7 +10,6 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
-class QTreeWidget;
 class QGroupBox;
 class QLineEdit;
 
@@ -22,6 +21,8 @@ class TStrukt;
 }
 
 namespace kelm::registry {
+
+class TWidokStruktury;
 
 // "Wykaz pracowników ": the employees of the main window's workstation on the reference date,
 // read again each time the window is shown.
@@ -108,7 +109,7 @@ public:
     // such node); the chosen element on "Wybierz", nothing otherwise.
     std::optional<Wybor> WybierzElement(int Id);
 
-    QTreeWidget* tvStruktPrzeds = nullptr;
+    TWidokStruktury* tvStruktPrzeds = nullptr;
     core::TBitBtnWithColor* bZamknij = nullptr;
     core::TBitBtnWithColor* bbWybierz = nullptr;
 

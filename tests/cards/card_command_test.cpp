@@ -8,13 +8,13 @@
 #include "framework/workstation.h"
 #include "registry/main_window.h"
 #include "registry/registry_test_support.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "support/structure_views.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -43,8 +43,8 @@ protected:
         window->show();
         kelm::test::pumpEvents();
         const auto found =
-            window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
-        if (!found.isEmpty()) window->tvStruktPrzeds->setCurrentItem(found.first());
+            kelm::test::nodesByText(window->tvStruktPrzeds, u"[ST-00001] Tokarz"_s);
+        if (!found.isEmpty()) window->tvStruktPrzeds->setCurrentIndex(found.first());
         return window;
     }
     static int openLocks(int id) {
@@ -60,7 +60,7 @@ TEST_F(CardCommand, KartaOpensTheDialogOnTheSelectedSessionUnderTheLock) {
     TfrmStanowiska* window = otworzOkno();
     ASSERT_NE(kelm::cards::frmKartBezpDruk(), nullptr);
     const auto found =
-        window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        kelm::test::nodesByText(window->tvStruktPrzeds, u"[ST-00001] Tokarz"_s);
     ASSERT_EQ(found.size(), 1);
     const int idStan = StruktWezla(found.first())->Id;
     ASSERT_TRUE(window->bKartBezp->isEnabled());
@@ -102,7 +102,7 @@ TEST_F(CardCommand, TheSessionsPrintItemPrintsTheSafetyCardWithoutTheDialog) {
     kelm::test::PrompterGuard prompts;
     TfrmStanowiska* window = otworzOkno();
     const auto found =
-        window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        kelm::test::nodesByText(window->tvStruktPrzeds, u"[ST-00001] Tokarz"_s);
     ASSERT_EQ(found.size(), 1);
     window->lbSesjePom->setCurrentRow(0);
     ASSERT_TRUE(window->miDrukujSes->isEnabled());

@@ -7,14 +7,14 @@
 #include "framework/workstation.h"
 #include "registry/main_window.h"
 #include "registry/registry_test_support.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "support/structure_views.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -39,9 +39,9 @@ TEST_F(PreventionCommand, ProfilaktykaEditsTheSelectedSessionUnderTheLock) {
     kelm::cards::registerProfilaktyka();
     TfrmStanowiska* window = kelm::test::openMainWindowFromRegistry();
     const auto found =
-        window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        kelm::test::nodesByText(window->tvStruktPrzeds, u"[ST-00001] Tokarz"_s);
     ASSERT_EQ(found.size(), 1);
-    window->tvStruktPrzeds->setCurrentItem(found.first());
+    window->tvStruktPrzeds->setCurrentIndex(found.first());
     const int idStan = StruktWezla(found.first())->Id;
     ASSERT_TRUE(window->bOgraniczanieRyzyka->isEnabled());
     ASSERT_TRUE(window->findChild<QAction*>(u"miRyzykoSes"_s)->isEnabled());

@@ -11,9 +11,10 @@
 #include "registry/admin_dialogs.h"
 #include "registry/admin_menu.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry_test_support.h"
 #include "support/scripted_prompter.h"
+#include "support/structure_views.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -61,17 +61,15 @@ protected:
         });
         main->bDodOper->click();
     }
-    QTreeWidgetItem* tokarz() {
-        return main->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0);
-    }
+    QModelIndex tokarz() { return kelm::test::nodeByText(main->tvStruktPrzeds, u"[ST-00001] Tokarz"_s); }
     TfrmStanowiska* main = nullptr;
 };
 
 TEST_F(AdminMenu, AnotherAsAtDateRebuildsTheTreeTheSameOneDoesNot) {
-    QTreeWidgetItem* before = tokarz();
-    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(tokarz().isValid());
+    const auto before = main->ModelStruktury()->WspolnyIndeks();
     press(u"bStanBazy"_s, [](QWidget* d) { child<QPushButton>(d, u"bOK"_s)->click(); });
-    EXPECT_EQ(tokarz(), before) << "same date: no rebuild";
+    EXPECT_EQ(main->ModelStruktury()->WspolnyIndeks(), before) << "same date: no rebuild";
 
     kelm::test::PrompterGuard g;
     g->expectMessage(u"Data jest późniejsza od bieżącej"_s);
@@ -86,9 +84,10 @@ TEST_F(AdminMenu, AnotherAsAtDateRebuildsTheTreeTheSameOneDoesNot) {
     EXPECT_EQ(main->DataStanu(), QDate(2011, 1, 1));
     EXPECT_EQ(main->eData->text(), u"2011-01-01"_s);
     EXPECT_EQ(kelm::core::programState().DataStanu, QDate(2011, 1, 1));
-    QTreeWidgetItem* after = tokarz();
-    ASSERT_NE(after, nullptr);
-    main->tvStruktPrzeds->setCurrentItem(after);
+    EXPECT_NE(main->ModelStruktury()->WspolnyIndeks(), before) << "rebuilt";
+    const QModelIndex after = tokarz();
+    ASSERT_TRUE(after.isValid());
+    main->tvStruktPrzeds->setCurrentIndex(after);
     EXPECT_EQ(main->lbSesjePom->count(), 0) << "the demo sessions are all later";
     EXPECT_EQ(StruktWezla(after)->PoziomRyzyka, 0);
 }

@@ -11,16 +11,16 @@
 #include "platform/db/transaction.h"
 #include "framework/workstation.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "support/structure_views.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -41,10 +41,10 @@ protected:
         window->show();
         kelm::test::pumpEvents();
         const auto found =
-            window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+            kelm::test::nodesByText(window->tvStruktPrzeds, u"[ST-00001] Tokarz"_s);
         ASSERT_FALSE(found.isEmpty());
         tokarz = found.first();
-        window->tvStruktPrzeds->setCurrentItem(tokarz);
+        window->tvStruktPrzeds->setCurrentIndex(tokarz);
         id = StruktWezla(tokarz)->Id;
     }
     void TearDown() override {
@@ -62,12 +62,12 @@ protected:
         return scalar(u"SELECT MAX(ID) FROM OSesPom WHERE IDStan = :Id"_s).toInt();
     }
     std::unique_ptr<TfrmStanowiska> window;
-    QTreeWidgetItem* tokarz = nullptr;
+    QModelIndex tokarz;
     int id = 0;
 };
 
 TEST_F(MainWindowCommands, WorkstationCommandsOnAUnitAskForAWorkstation) {
-    window->tvStruktPrzeds->setCurrentItem(tokarz->parent());
+    window->tvStruktPrzeds->setCurrentIndex(tokarz.parent());
     kelm::test::PrompterGuard prompter;
     for (int i = 0; i < 4; ++i) prompter->expectWarning(u" Wybierz stanowisko "_s);
     for (auto* b : {window->bCzynniki, window->bNowaSesja, window->bAktualSesje, window->bUsunSesje}) {
@@ -88,7 +88,7 @@ TEST_F(MainWindowCommands, UpdatingOnlyTheNewestSessionAndOnlyWithTheWorkstation
     // A factor new on the workstation goes into the newest session.
     exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 10200, 0)"_s, {{u"Id"_s, id}});
     window->BiezStanowisko()->ZwolnijListy();
-    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    window->tvStruktPrzeds->setCurrentIndex(tokarz);
     window->lbSesjePom->setCurrentRow(0);
     const int newest = newestSession();
     {
@@ -109,7 +109,7 @@ TEST_F(MainWindowCommands, UpdatingOnlyTheNewestSessionAndOnlyWithTheWorkstation
     // A factor of the session taken off the workstation: refused before the lock is taken.
     exec(u"DELETE FROM OCzStan WHERE IDStan = :Id AND IDCzynn = 10200"_s, {{u"Id"_s, id}});
     window->BiezStanowisko()->ZwolnijListy();
-    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    window->tvStruktPrzeds->setCurrentIndex(tokarz);
     window->lbSesjePom->setCurrentRow(0);
     {
         kelm::test::PrompterGuard prompter;
@@ -134,7 +134,7 @@ TEST_F(MainWindowCommands, RemovingTheLastFactorDeletesTheSessionAndMovesTheMark
         Tr.commit();
     }
     window->BiezStanowisko()->ZwolnijListy();
-    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    window->tvStruktPrzeds->setCurrentIndex(tokarz);
     window->lbSesjePom->setCurrentRow(0);
     ASSERT_EQ(window->lbCzynniki->count(), 1);
     window->lbCzynniki->setCurrentRow(0);
@@ -209,7 +209,7 @@ void newSession(const QString& name) {
 TEST_F(MainWindowCommands, NewSessionAfterTheMethodChangeQuestion) {
     exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 40003, 0)"_s, {{u"Id"_s, id}});
     window->BiezStanowisko()->ZwolnijListy();
-    window->tvStruktPrzeds->setCurrentItem(tokarz);
+    window->tvStruktPrzeds->setCurrentIndex(tokarz);
     const int factors = scalar(u"SELECT COUNT(*) FROM OCzStan WHERE IDStan = :Id"_s).toInt();
     {
         kelm::test::PrompterGuard prompter;

@@ -12,12 +12,13 @@
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "core/login_ticket.h"
 #include "platform/sys/system.h"
 #include "registry_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
+#include "support/structure_views.h"
 #include "support/test_env.h"
 
 #include <QFile>
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -54,10 +54,7 @@ protected:
         kelm::test::pumpEvents();
         return *window;
     }
-    QTreeWidgetItem* item(const QString& text) {
-        const auto found = window->tvStruktPrzeds->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
+    QModelIndex item(const QString& text) { return kelm::test::nodeByText(window->tvStruktPrzeds, text); }
     bool enabled(const char* name) {
         auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
         return b && b->isEnabled();
@@ -74,21 +71,23 @@ TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
     EXPECT_FALSE(w.lWersja->isVisible());
 
     // The enterprise is the first node and selected; a unit lists nothing.
-    ASSERT_GE(w.tvStruktPrzeds->topLevelItemCount(), 1);
-    EXPECT_EQ(w.tvStruktPrzeds->topLevelItem(0)->text(0), u"[ZP] Zakład Przykładowy"_s);
-    EXPECT_EQ(w.BiezWezel(), w.tvStruktPrzeds->topLevelItem(0));
+    ASSERT_GE(w.tvStruktPrzeds->IleGornych(), 1);
+    const QModelIndex first = w.tvStruktPrzeds->model()->index(0, 0);
+    EXPECT_EQ(first.data().toString(), u"[ZP] Zakład Przykładowy"_s);
+    EXPECT_EQ(w.BiezWezel(), w.tvStruktPrzeds->BiezacyWezel());
+    EXPECT_EQ(StruktWezla(w.BiezWezel()), StruktWezla(first));
     EXPECT_EQ(w.lbCzynniki->count(), 0);
 
-    QTreeWidgetItem* tokarz = item(u"[ST-00001] Tokarz"_s);
-    ASSERT_NE(tokarz, nullptr);
-    w.tvStruktPrzeds->setCurrentItem(tokarz);
+    const QModelIndex tokarz = item(u"[ST-00001] Tokarz"_s);
+    ASSERT_TRUE(tokarz.isValid());
+    w.tvStruktPrzeds->setCurrentIndex(tokarz);
     EXPECT_EQ(w.lTypCzynn->text(), u"Czynniki na stanowisku"_s);
     EXPECT_EQ(texts(w.lbCzynniki), (QStringList{u"Drgania miejscowe"_s, u"Hałas"_s, u"Oświetlenie - natężenie"_s,
                                                 u"Ruchome elementy maszyn"_s}));
     ASSERT_NE(w.BiezStanowisko(), nullptr);
     EXPECT_EQ(w.BiezStanowisko()->Id, StruktWezla(tokarz)->Id);
     EXPECT_EQ(kelm::core::programState().BiezStanowisko, w.BiezStanowisko()) << "the whole program reads it";
-    EXPECT_EQ(kelm::core::programState().BiezWezel, tokarz);
+    EXPECT_EQ(StruktWezla(kelm::core::programState().BiezWezel), StruktWezla(tokarz));
     ASSERT_GE(w.lbSesjePom->count(), 1);
     EXPECT_EQ(texts(w.lbSesjePom), w.BiezStanowisko()->DajSesje().keys());
     EXPECT_TRUE(w.BiezStanowisko()->DajSesje().object(0)->MoznaKas) << "the newest session is the deletable one";
@@ -102,7 +101,7 @@ TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
 
     // A unit after a workstation: empty lists, the workstation stays the current one.
     kelm::framework::TStanowisko* station = w.BiezStanowisko();
-    w.tvStruktPrzeds->setCurrentItem(tokarz->parent());
+    w.tvStruktPrzeds->setCurrentIndex(tokarz.parent());
     EXPECT_EQ(w.TrybCzynnikow, 0);
     EXPECT_TRUE(w.bUsunCzynn->isHidden());
     EXPECT_EQ(w.lbCzynniki->count(), 0);
@@ -111,15 +110,15 @@ TEST_F(MainWindow, BrowsingTheDemoEnterprise) {
 
     // The images of the workstations follow their latest session.
     const auto* s = StruktWezla(tokarz);
-    EXPECT_FALSE(tokarz->icon(0).isNull());
+    EXPECT_FALSE(tokarz.data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_GE(s->PoziomRyzyka, 0);
 
     // Expanding a subtree from the popup menu.
-    w.tvStruktPrzeds->setCurrentItem(w.tvStruktPrzeds->topLevelItem(0));
+    w.tvStruktPrzeds->setCurrentIndex(first);
     w.ShowElemStrukt->trigger();
-    EXPECT_TRUE(tokarz->parent()->isExpanded());
+    EXPECT_TRUE(w.tvStruktPrzeds->isExpanded(tokarz.parent()));
     w.HideElemStrukt->trigger();
-    EXPECT_FALSE(tokarz->parent()->isExpanded());
+    EXPECT_FALSE(w.tvStruktPrzeds->isExpanded(tokarz.parent()));
 
     EXPECT_TRUE(enabled("bKoniec"));
     EXPECT_TRUE(enabled("bHelp"));
@@ -142,9 +141,9 @@ TEST_F(MainWindow, ArchiveMarkAndButtonsOffByRights) {
 TEST_F(MainWindow, ClosingStoresTheGeometryAndTheTreeServicesWork) {
     login(2);
     TfrmStanowiska& w = open();
-    QTreeWidgetItem* tokarz = item(u"[ST-00001] Tokarz"_s);
-    ASSERT_NE(tokarz, nullptr);
-    const int enterprise = StruktWezla(w.tvStruktPrzeds->topLevelItem(0))->Id;
+    const QModelIndex tokarz = item(u"[ST-00001] Tokarz"_s);
+    ASSERT_TRUE(tokarz.isValid());
+    const int enterprise = StruktWezla(w.tvStruktPrzeds->model()->index(0, 0))->Id;
     EXPECT_EQ(w.DajIdPrzeds(tokarz), enterprise);
     const QString ids = w.DajIdStanowisk(enterprise);
     EXPECT_TRUE(ids.split(u',').contains(QString::number(StruktWezla(tokarz)->Id)));

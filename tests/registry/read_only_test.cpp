@@ -22,11 +22,12 @@
 #include "registry/laboratories.h"
 #include "registry/risk_reduction_window.h"
 #include "registry/session_dialog.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/workstation_dialogs.h"
 #include "registry_test_support.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/structure_views.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -86,10 +86,10 @@ protected:
         loginAsDemoReader();
         main = kelm::test::openMainWindowFromRegistry();
         tokarz =
-            main->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive)
+            kelm::test::nodesByText(main->tvStruktPrzeds, u"[ST-00001] Tokarz"_s)
                 .value(0);
-        ASSERT_NE(tokarz, nullptr);
-        main->tvStruktPrzeds->setCurrentItem(tokarz);
+        ASSERT_TRUE(tokarz.isValid());
+        main->tvStruktPrzeds->setCurrentIndex(tokarz);
         before = storedData();
         // Any message not expected below fails the test.
         prompts.emplace();
@@ -118,7 +118,7 @@ protected:
         (*prompts)->queue.clear();
     }
     TfrmStanowiska* main = nullptr;
-    QTreeWidgetItem* tokarz = nullptr;
+    QModelIndex tokarz;
     QString before;
     std::optional<kelm::test::PrompterGuard> prompts;
 };

@@ -6,14 +6,14 @@
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "support/structure_views.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -46,9 +46,9 @@ TEST_F(SessionWindowEntry, PomiaryOpensTheSelectedSessionUnderTheWorkstationLock
     window->show();
     kelm::test::pumpEvents();
     const auto found =
-        window->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        kelm::test::nodesByText(window->tvStruktPrzeds, u"[ST-00001] Tokarz"_s);
     ASSERT_EQ(found.size(), 1);
-    window->tvStruktPrzeds->setCurrentItem(found.first());
+    window->tvStruktPrzeds->setCurrentIndex(found.first());
     const int idStan = StruktWezla(found.first())->Id;
 
     prompts->expectError(u" Wybierz najpierw sesję pomiarową!"_s);

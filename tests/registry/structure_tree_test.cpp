@@ -2,18 +2,22 @@
 // services on it (id lists, paths, the temporary id table).
 
 #include "core/database_connection.h"
+#include "core/list_order.h"
 #include "core/options.h"
 #include "core/program_state.h"
+#include "db/database_builder.h"
 #include "framework/workstation.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "registry/main_window_rules.h"
+#include "registry/structure_model.h"
 #include "registry/structure_tree.h"
 #include "support/printers.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
-#include <QTreeWidget>
+#include <QDir>
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -78,8 +82,9 @@ protected:
                   {u"DU"_s, e.deletedOn.isValid() ? QVariant(e.deletedOn) : QVariant()}});
         for (const Element& e : kStruktura)
             if (e.type == 1)
-                exec(u"UPDATE OR INSERT INTO OStanow (ID, MaKontyn, Blokada) VALUES (:Id, 'N', 0) MATCHING (ID)"_s,
-                     {{u"Id"_s, e.id}});
+                exec(
+                    u"UPDATE OR INSERT INTO OStanow (ID, MaKontyn, Blokada) VALUES (:Id, 'N', 0) MATCHING (ID)"_s,
+                    {{u"Id"_s, e.id}});
         exec(u"INSERT INTO ADostepStrukt (IdStrukt, IdUzytk) VALUES (40, :U)"_s, {{u"U"_s, kUzytkownik}});
         // Workstation 12: latest session on the date 500 (final 10 and 30, computed 20 and 20);
         // a later one does not count. Workstation 15: two sessions on one date, the higher id
@@ -93,55 +98,72 @@ protected:
         kelm::core::resetOpcje();
         kelm::core::resetProgramState();
     }
-    void exec(const QString& sql, const kelm::db::Params& p = {}) { kelm::core::DajBazeDanych().exec(sql, p); }
+    void exec(const QString& sql, const kelm::db::Params& p = {}) {
+        kelm::core::DajBazeDanych().exec(sql, p);
+    }
     void session(int id, int stan, const QDate& d, const QList<QPair<int, int>>& grades) {
         exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :S, 'S', :D)"_s,
              {{u"Id"_s, id}, {u"S"_s, stan}, {u"D"_s, d}});
         int factor = 30001;
         for (const auto& [final, computed] : grades)
-            exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, OCENAKONC, OCENAKOMP) VALUES (:Id, :S, :C, :K, :M)"_s,
-                 {{u"Id"_s, id * 10 + factor % 10},
-                  {u"S"_s, id},
-                  {u"C"_s, factor++},
-                  {u"K"_s, final},
-                  {u"M"_s, computed}});
+            exec(
+                u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, OCENAKONC, OCENAKOMP) VALUES (:Id, :S, :C, :K, :M)"_s,
+                {{u"Id"_s, id * 10 + factor % 10},
+                 {u"S"_s, id},
+                 {u"C"_s, factor++},
+                 {u"K"_s, final},
+                 {u"M"_s, computed}});
     }
-    void build(bool computed = false) {
+    void build(bool computed = false, const QDate& day = kDzien) {
         ParametryDrzewa p;
-        p.DataStanu = kDzien;
+        p.DataStanu = day;
         p.IdUzytkownika = kUzytkownik;
         p.OcenaRyzKol = computed;
-        BudujDrzewo(tree, kelm::core::DajBazeDanych(), p, &ids);
+        ids.clear();
+        model.Buduj(kelm::core::DajBazeDanych(), p, &ids);
     }
-    static QStringList children(const QTreeWidgetItem* w) {
+    static QStringList children(const QModelIndex& w) {
         QStringList l;
-        for (int i = 0; i < w->childCount(); ++i) l << w->child(i)->text(0);
+        for (int i = 0; i < w.model()->rowCount(w); ++i)
+            l << w.model()->index(i, 0, w).data().toString();
+        return l;
+    }
+    static QStringList top(const QAbstractItemModel& m) {
+        QStringList l;
+        for (int i = 0; i < m.rowCount(); ++i)
+            l << m.index(i, 0).data().toString();
         return l;
     }
     int image(int id) {
-        QTreeWidgetItem* w = ZnajdzWezel(tree, id);
-        const auto* s = StruktWezla(w);
-        return IndeksObrazka(w->childCount() > 0, false, s->TypStrukt, s->PoziomRyzyka);
+        TNakladkaStruktury overlay(TNakladkaStruktury::Obrazki::ZRyzykiem);
+        overlay.setSourceModel(&model);
+        return overlay.IndeksObrazkaWezla(overlay.mapFromSource(model.ZnajdzWezel(id)));
     }
-    QTreeWidget tree;
+    TModelStruktury model;
     QStringList ids;
 };
 
 TEST_F(StructureTree, ShowsWhatExistsOnTheDateAndWhatTheUserMaySee) {
     build();
-    ASSERT_EQ(tree.topLevelItemCount(), 1);
-    QTreeWidgetItem* top = tree.topLevelItem(0);
-    EXPECT_EQ(top->text(0), u"[Z] Zakład"_s);
-    EXPECT_EQ(children(top), (QStringList{u"[A] Wydział A"_s, u"[B] Wydział B"_s, u"[E] Usunięty później"_s}));
-    EXPECT_EQ(children(top->child(0)), (QStringList{u"[A1] Tokarz"_s, u"[A2] Frezer"_s, u"[A3] Pusty"_s}));
-    EXPECT_EQ(children(top->child(1)), QStringList{u"[B1] Spawacz"_s}) << "created on the date itself";
+    ASSERT_EQ(model.rowCount(), 1);
+    const QModelIndex top = model.index(0, 0);
+    EXPECT_EQ(top.data().toString(), u"[Z] Zakład"_s);
+    EXPECT_EQ(top.data(Qt::UserRole).toInt(), 100) << "the item data is the element id";
+    EXPECT_EQ(children(top),
+              (QStringList{u"[A] Wydział A"_s, u"[B] Wydział B"_s, u"[E] Usunięty później"_s}));
+    EXPECT_EQ(children(model.index(0, 0, top)),
+              (QStringList{u"[A1] Tokarz"_s, u"[A2] Frezer"_s, u"[A3] Pusty"_s}));
+    EXPECT_EQ(children(model.index(1, 0, top)), QStringList{u"[B1] Spawacz"_s})
+        << "created on the date itself";
     EXPECT_EQ(ids.size(), 8);
     EXPECT_FALSE(ids.contains(u"41"_s)) << "hidden together with its unit";
-    const auto* s = StruktWezla(top->child(0)->child(0));
+    EXPECT_FALSE(model.ZnajdzWezel(41).isValid());
+    const auto* s = StruktWezla(model.index(0, 0, model.index(0, 0, top)));
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Id, 12);
     EXPECT_EQ(s->Nazwa, u"Pełna nazwa: Tokarz"_s);
     EXPECT_EQ(s->IdRodzStrukt, 4);
-    EXPECT_EQ(WezlyDrzewa().count(), 0) << "the node list is emptied after the build";
+    EXPECT_EQ(model.parent(model.ZnajdzWezel(12)), model.ZnajdzWezel(4));
 }
 
 TEST_F(StructureTree, AddressDataComeWithTheElementsThatHaveThem) {
@@ -149,15 +171,15 @@ TEST_F(StructureTree, AddressDataComeWithTheElementsThatHaveThem) {
         u"UPDATE OStrukt SET Gmina = 'Gliwice', NrRegon = '123456785', Email = 'biuro@zaklad.pl' WHERE Id = 100"_s);
     exec(u"UPDATE OStrukt SET Telefon = '32 111 22 33' WHERE Id = 15"_s);
     build();
-    const auto* zaklad = StruktWezla(ZnajdzWezel(tree, 100));
+    const auto* zaklad = StruktWezla(model.ZnajdzWezel(100));
     ASSERT_TRUE(zaklad->Adresowe);
     EXPECT_EQ(zaklad->DajAdresowe().Gmina, u"Gliwice"_s);
     EXPECT_EQ(zaklad->DajAdresowe().NrRegon, u"123456785"_s);
     EXPECT_EQ(zaklad->DajAdresowe().Email, u"biuro@zaklad.pl"_s);
     EXPECT_TRUE(zaklad->DajAdresowe().Telefon.isEmpty());
-    const auto* frezer = StruktWezla(ZnajdzWezel(tree, 15));
+    const auto* frezer = StruktWezla(model.ZnajdzWezel(15));
     EXPECT_EQ(frezer->DajAdresowe().Telefon, u"32 111 22 33"_s);
-    const auto* tokarz = StruktWezla(ZnajdzWezel(tree, 12));
+    const auto* tokarz = StruktWezla(model.ZnajdzWezel(12));
     EXPECT_FALSE(tokarz->Adresowe) << "a workstation without address data holds none";
     EXPECT_TRUE(tokarz->DajAdresowe().Gmina.isEmpty());
 }
@@ -173,76 +195,130 @@ TEST_F(StructureTree, ImagesFollowTheHighestGradeOfTheLatestSession) {
     EXPECT_EQ(image(12), 4) << "computed grades 20 and 20";
 }
 
-TEST_F(StructureTree, ARebuildKeepsTheElementsACopyStillHolds) {
+// Two dialogs on the main tree's model: each its own current node, expansions and ticks; a
+// rebuild for another date shows the new tree in every view, ticks kept where the element stays.
+TEST_F(StructureTree, ViewsOnOneModelKeepTheirOwnStateAndShowEveryRebuild) {
     build();
-    QTreeWidget copy;
-    KopiujDrzewo(tree, copy);
-    ASSERT_EQ(copy.topLevelItemCount(), 1);
-    EXPECT_EQ(children(copy.topLevelItem(0)->child(0)), children(tree.topLevelItem(0)->child(0)));
-    const auto* shared = StruktWezla(ZnajdzWezel(copy, 15));
-    EXPECT_EQ(shared, StruktWezla(ZnajdzWezel(tree, 15)));
-    build();
-    EXPECT_EQ(shared->SkrotNazwa, u"Frezer"_s);
-    EXPECT_EQ(DajIdStanowisk(copy, 4), u"12,15,0"_s);
+    TWidokStruktury main;
+    main.UstawModel(&model);
+    TWidokStruktury a(nullptr, TNakladkaStruktury::Obrazki::Wyboru),
+        b(nullptr, TNakladkaStruktury::Obrazki::Wyboru);
+    KopiujDrzewo(main, a);
+    KopiujDrzewo(main, b);
+    ASSERT_EQ(a.ModelStruktury(), &model) << "nothing copied";
+    EXPECT_EQ(top(*a.model()), top(model));
+    a.Nakladka()->UstawZaznaczanie(true);
+    b.Nakladka()->UstawZaznaczanie(true);
+    ASSERT_TRUE(a.model()->setData(a.IndeksWidoku(model.ZnajdzWezel(15)), Qt::Checked, Qt::CheckStateRole));
+    a.Nakladka()->Zaznacz(32, true);
+    b.Nakladka()->Zaznacz(12, true);
+    EXPECT_EQ(a.Nakladka()->Zaznaczone(), (QList<int>{15, 32}));
+    EXPECT_EQ(b.Nakladka()->Zaznaczone(), QList<int>{12});
+    EXPECT_EQ(a.IndeksWidoku(model.ZnajdzWezel(12)).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(b.IndeksWidoku(model.ZnajdzWezel(12)).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_FALSE(main.IndeksWidoku(model.ZnajdzWezel(12)).data(Qt::CheckStateRole).isValid())
+        << "no ticks where the dialog did not ask for them";
+
+    ASSERT_TRUE(a.UstawBiezacy(15));
+    ASSERT_TRUE(b.UstawBiezacy(100));
+    EXPECT_EQ(a.BiezacyElement()->Id, 15);
+    EXPECT_EQ(b.BiezacyElement()->Id, 100);
+    a.expand(a.IndeksWidoku(model.ZnajdzWezel(100)));
+    EXPECT_EQ(a.Nakladka()->IndeksObrazkaWezla(a.IndeksWidoku(model.ZnajdzWezel(100))), obRozwiniety);
+    EXPECT_EQ(b.Nakladka()->IndeksObrazkaWezla(b.IndeksWidoku(model.ZnajdzWezel(100))), obZwiniety);
+    EXPECT_EQ(a.Nakladka()->IndeksObrazkaWezla(a.IndeksWidoku(model.ZnajdzWezel(12))), 2)
+        << "the picker's images: a workstation without risk";
+
+    build(false, QDate(2024, 7, 1)); // unit 30 is created, unit 32 deleted on that day
+    for (const TWidokStruktury* v : {&main, &a, &b})
+        EXPECT_EQ(children(v->model()->index(0, 0)),
+                  (QStringList{u"[A] Wydział A"_s, u"[B] Wydział B"_s, u"[C] Utworzony później"_s}));
+    EXPECT_EQ(a.Nakladka()->Zaznaczone(), QList<int>{15}) << "the deleted unit's tick goes";
+    EXPECT_EQ(b.Nakladka()->Zaznaczone(), QList<int>{12});
+    EXPECT_EQ(a.Nakladka()->IndeksObrazkaWezla(a.IndeksWidoku(model.ZnajdzWezel(100))), obZwiniety)
+        << "the new tree comes collapsed";
 }
 
-TEST_F(StructureTree, ARebuildFreesThePreviousElementsOnceNoCopyHoldsThem) {
+TEST_F(StructureTree, ARebuildFreesThePreviousElementsOnceNobodyHoldsThem) {
     build();
-    std::weak_ptr<const TElementyDrzewa> first = ElementyDrzewa(tree);
+    std::weak_ptr<const TIndeksStruktury> first = model.WspolnyIndeks();
     ASSERT_FALSE(first.expired());
-    EXPECT_EQ(first.lock()->count(), 8);
+    EXPECT_EQ(first.lock()->Elementy()->count(), 8);
     {
-        QTreeWidget copy;
-        KopiujDrzewo(tree, copy);
+        std::shared_ptr<const TIndeksStruktury> held = model.WspolnyIndeks();
         build();
-        ASSERT_FALSE(first.expired()) << "the copy still shows them";
-        EXPECT_EQ(StruktWezla(ZnajdzWezel(copy, 15))->SkrotNazwa, u"Frezer"_s);
+        ASSERT_FALSE(first.expired()) << "still held";
+        EXPECT_EQ(held->Element(held->ZnajdzWezel(15)).SkrotNazwa, u"Frezer"_s);
     }
-    EXPECT_TRUE(first.expired()) << "freed with the copy";
-    std::vector<std::weak_ptr<const TElementyDrzewa>> builds{ElementyDrzewa(tree)};
+    EXPECT_TRUE(first.expired()) << "freed with the last holder";
+    std::vector<std::weak_ptr<const TIndeksStruktury>> builds{model.WspolnyIndeks()};
     for (int i = 0; i < 10; ++i) {
         build();
-        builds.push_back(ElementyDrzewa(tree));
+        builds.push_back(model.WspolnyIndeks());
     }
     for (std::size_t i = 0; i + 1 < builds.size(); ++i)
         EXPECT_TRUE(builds[i].expired()) << "build " << i;
-    EXPECT_EQ(builds.back().lock()->count(), 8);
-    EXPECT_EQ(StruktWezla(ZnajdzWezel(tree, 12))->Nazwa, u"Pełna nazwa: Tokarz"_s);
+    EXPECT_EQ(builds.back().lock()->Elementy()->count(), 8);
+    EXPECT_EQ(StruktWezla(model.ZnajdzWezel(12))->Nazwa, u"Pełna nazwa: Tokarz"_s);
 }
 
 TEST_F(StructureTree, WorkstationAndUnitIdListsFollowTheChildOrder) {
     build();
-    EXPECT_EQ(DajIdStanowisk(tree, 4), u"12,15,0"_s);
-    EXPECT_EQ(DajIdStanowisk(tree, 16), u"0"_s);
-    EXPECT_EQ(DajIdStanowisk(tree, 12), u"12"_s);
-    EXPECT_EQ(DajIdKomorek(tree, 4), u"4,0"_s);
-    EXPECT_EQ(DajIdPrzeds(ZnajdzWezel(tree, 20)), 100);
-    EXPECT_THROW(DajIdStanowisk(tree, 41), NieznanyWezelDrzewa);
+    EXPECT_EQ(DajIdStanowisk(model.Indeks(), 4), u"12,15,0"_s);
+    EXPECT_EQ(DajIdStanowisk(model.Indeks(), 16), u"0"_s);
+    EXPECT_EQ(DajIdStanowisk(model.Indeks(), 12), u"12"_s);
+    EXPECT_EQ(DajIdKomorek(model.Indeks(), 4), u"4,0"_s);
+    EXPECT_EQ(DajIdPrzeds(model.ZnajdzWezel(20)), 100);
+    EXPECT_THROW(DajIdStanowisk(model.Indeks(), 41), NieznanyWezelDrzewa);
+    // Any view's node gives the same.
+    TWidokStruktury view;
+    view.UstawModel(&model);
+    EXPECT_EQ(DajIdStanWezla(view.IndeksWidoku(model.ZnajdzWezel(4))), u"12,15,0"_s);
+    EXPECT_EQ(DajIdPrzeds(view.IndeksWidoku(model.ZnajdzWezel(20))), 100);
+}
+
+// Expanding and collapsing a subtree from the popup: the whole subtree of the current node, and
+// only in that view.
+TEST_F(StructureTree, ExpandAndCollapseWorkOnTheCurrentSubtreeOfOneView) {
+    build();
+    TWidokStruktury a, b;
+    a.UstawModel(&model);
+    b.UstawModel(&model);
+    ASSERT_TRUE(a.UstawBiezacy(100));
+    a.RozwinPoddrzewo(true);
+    for (int id : {100, 4, 9})
+        EXPECT_TRUE(a.isExpanded(a.IndeksWidoku(model.ZnajdzWezel(id)))) << id;
+    EXPECT_FALSE(b.isExpanded(b.IndeksWidoku(model.ZnajdzWezel(100))));
+    EXPECT_EQ(a.Nakladka()->Rozwiniete(), (QSet<int>{100, 4, 9}));
+    ASSERT_TRUE(a.UstawBiezacy(4));
+    a.RozwinPoddrzewo(false);
+    EXPECT_FALSE(a.isExpanded(a.IndeksWidoku(model.ZnajdzWezel(4))));
+    EXPECT_TRUE(a.isExpanded(a.IndeksWidoku(model.ZnajdzWezel(9)))) << "outside the subtree";
+    ASSERT_TRUE(a.UstawBiezacy(100));
+    a.RozwinPoddrzewo(false);
+    EXPECT_TRUE(a.Nakladka()->Rozwiniete().isEmpty());
 }
 
 TEST(StructureTreeLists, UnitsHoldingWorkstationsComeOnceEachInFirstOrder) {
     // Unit 1 holds unit 4 (workstations 12 and 15) and unit 9 (workstation 20).
-    std::vector<std::unique_ptr<kelm::framework::TStrukt>> el;
-    auto node = [&el](QTreeWidgetItem* parent, int id, int parentId, int type) {
-        DaneStrukt d;
-        d.Id = id;
-        d.IdRodzStrukt = parentId;
-        d.TypStrukt = type;
-        el.push_back(kelm::framework::TStrukt::CreateZDanymi(d));
-        auto* w = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem();
-        w->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(el.back().get())));
-        return w;
+    TIndeksStruktury I;
+    auto node = [&I](int parent, int id, int parentId, int type) {
+        TStrukt& S = I.Elementy()->Nowy();
+        S.Id = id;
+        S.IdRodzStrukt = parentId;
+        S.TypStrukt = type;
+        S.Kod = QString::number(id);
+        return I.Dodaj(S, parent);
     };
-    QTreeWidget tree;
-    QTreeWidgetItem* top = node(nullptr, 1, 0, 0);
-    tree.addTopLevelItem(top);
-    QTreeWidgetItem* u4 = node(top, 4, 1, 0);
+    const int top = node(TIndeksStruktury::kBrak, 1, 0, 0);
+    const int u4 = node(top, 4, 1, 0);
     node(u4, 12, 4, 1);
     node(u4, 15, 4, 1);
     node(node(top, 9, 1, 0), 20, 9, 1);
-    EXPECT_EQ(DajIdKomorekWezla(top), u"4,4,9"_s);
-    EXPECT_EQ(DajIdKomorek(tree, 1), u"4,9"_s);
-    EXPECT_EQ(DajIdStanowisk(tree, 1), u"12,15,20"_s);
+    I.Uporzadkuj();
+    EXPECT_EQ(I.DajIdKomorekWezla(top), u"4,4,9"_s);
+    EXPECT_EQ(DajIdKomorek(I, 1), u"4,9"_s);
+    EXPECT_EQ(DajIdStanowisk(I, 1), u"12,15,20"_s);
     EXPECT_EQ(UsunPowtorzenia(u"7,3,7,30,3"_s), u"7,3,30"_s);
 }
 
@@ -259,7 +335,8 @@ TEST_F(StructureTree, APathHasOneLineEndedByCrPerLevel) {
 TEST(StructureTreeLists, ListsAboveFourHundredCommasGoToTheTemporaryTable) {
     auto list = [](int n) {
         QStringList l;
-        for (int i = 1; i <= n; ++i) l << QString::number(i);
+        for (int i = 1; i <= n; ++i)
+            l << QString::number(i);
         return l.join(u',');
     };
     EXPECT_EQ(LiczPrzecinki(list(401)), 400);
@@ -409,5 +486,129 @@ TEST_F(StructureTree, TheLevelQueryGivesWhatTheBuildTookFromTheOldOne) {
     EXPECT_GT(porownanych, 600);
     EXPECT_GT(zOcena, 200);
 }
+
+} // namespace
+
+namespace {
+
+// What the tree shows, told apart from the index's own code: the elements valid on the date
+// whose every parent is shown and none hidden (a recursive query), each node's workstation list
+// from a walk of the model's items, and its path from the item texts above it.
+class StructureServicesOnRealData : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        kelm::core::resetProgramState();
+        kelm::core::resetOpcje();
+        QString path;
+        if (GetParam() == 0) {
+            path = kelm::test::templateDatabaseCopy(); // the demo enterprise
+        } else {
+            path = QDir(kelm::test::tempDir()).filePath(u"generated-%1.fdb"_s.arg(GetParam()));
+            kelm::dbsetup::CreateOptions o;
+            o.path = path;
+            o.workstations = GetParam();
+            kelm::dbsetup::createDatabase(o);
+        }
+        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(path));
+    }
+    void TearDown() override { kelm::core::resetProgramState(); }
+
+    static QSet<int> shownByQuery(const QDate& day, int user) {
+        kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+        kelm::db::Query q(
+            tr,
+            u"WITH RECURSIVE t AS ("
+            u" SELECT s.Id FROM OStrukt s WHERE s.NrPoz = 0 AND s.DataUtw <= :D"
+            u"  AND (s.Usuniety = 0 OR s.DataUsun > :D)"
+            u"  AND NOT EXISTS (SELECT 1 FROM ADostepStrukt a WHERE a.IdStrukt = s.Id AND a.IdUzytk = :U)"
+            u" UNION ALL"
+            u" SELECT s.Id FROM OStrukt s JOIN t ON s.IDRodzStrukt = t.Id WHERE s.NrPoz > 0 AND s.DataUtw <= "
+            u":D"
+            u"  AND (s.Usuniety = 0 OR s.DataUsun > :D)"
+            u"  AND NOT EXISTS (SELECT 1 FROM ADostepStrukt a WHERE a.IdStrukt = s.Id AND a.IdUzytk = :U))"
+            u" SELECT Id FROM t"_s);
+        q.bind(u"D"_s, day).bind(u"U"_s, user).exec();
+        QSet<int> ids;
+        while (q.next())
+            ids.insert(q.value(0).toInt());
+        tr.commit();
+        return ids;
+    }
+    // Workstation leaves of an item, in item order ("0" for any other leaf).
+    static QString leaves(const QAbstractItemModel& m, const QModelIndex& i) {
+        if (m.rowCount(i) == 0)
+            return i.data(TModelStruktury::RolaTypuStrukt).toInt() == 1
+                       ? QString::number(i.data(Qt::UserRole).toInt())
+                       : u"0"_s;
+        QStringList l;
+        for (int r = 0; r < m.rowCount(i); ++r)
+            l << leaves(m, m.index(r, 0, i));
+        return l.join(u',');
+    }
+};
+
+TEST_P(StructureServicesOnRealData, IdsPathsAndOrderAgreeWithTheData) {
+    const int user = 3;
+    {
+        // One unit hidden from the user, one element made later than the date.
+        kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+        kelm::db::Query q(
+            tr, u"SELECT FIRST 1 SKIP 1 Id FROM OStrukt WHERE TypStrukt = 0 AND NrPoz = 1 ORDER BY Id"_s);
+        q.exec();
+        ASSERT_TRUE(q.next());
+        kelm::db::Query(tr, u"INSERT INTO ADostepStrukt (IdStrukt, IdUzytk) VALUES (:I, :U)"_s)
+            .bind(u"I"_s, q.value(0).toInt())
+            .bind(u"U"_s, user)
+            .exec();
+        kelm::db::Query(tr, u"UPDATE OStrukt SET DataUtw = :D WHERE Id = (SELECT MAX(Id) FROM OStrukt)"_s)
+            .bind(u"D"_s, QDate::currentDate().addDays(1))
+            .exec();
+        tr.commit();
+    }
+    TModelStruktury model;
+    ParametryDrzewa p;
+    p.DataStanu = QDate::currentDate();
+    p.IdUzytkownika = user;
+    QStringList built;
+    model.Buduj(kelm::core::DajBazeDanych(), p, &built);
+    QSet<int> shown;
+    for (const QString& id : built)
+        shown.insert(id.toInt());
+    EXPECT_EQ(shown, shownByQuery(p.DataStanu, user));
+    EXPECT_EQ(model.Indeks().count(), shown.size());
+
+    kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+    std::vector<QModelIndex> todo;
+    for (int r = 0; r < model.rowCount(); ++r)
+        todo.push_back(model.index(r, 0));
+    int checked = 0;
+    while (!todo.empty()) {
+        const QModelIndex i = todo.back();
+        todo.pop_back();
+        const int id = i.data(Qt::UserRole).toInt();
+        SCOPED_TRACE(i.data().toString().toStdString());
+        // The list of the node from the index, and as the items show it.
+        EXPECT_EQ(DajIdStanowisk(model.Indeks(), id), leaves(model, i));
+        // The path from the database, and from the item texts above the node.
+        QString path;
+        for (QModelIndex a = i; a.isValid(); a = a.parent())
+            path.prepend(StruktWezla(a)->SkrotNazwa + u'\r');
+        EXPECT_EQ(DajSciezkeStrukt(tr, id, 0), path);
+        // Children in the order of their texts.
+        QStringList texts;
+        for (int r = 0; r < model.rowCount(i); ++r) {
+            texts << model.index(r, 0, i).data().toString();
+            todo.push_back(model.index(r, 0, i));
+        }
+        const QList<int> order = kelm::core::kolejnoscWgTekstu(texts);
+        for (int r = 0; r < order.size(); ++r)
+            EXPECT_EQ(order[r], r);
+        ++checked;
+    }
+    tr.commit();
+    EXPECT_EQ(checked, shown.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoAndGenerated, StructureServicesOnRealData, ::testing::Values(0, 300));
 
 } // namespace

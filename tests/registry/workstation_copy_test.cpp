@@ -8,7 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/workstation_copy.h"
 #include "registry/workstation_copy_window.h"
 #include "registry_test_support.h"
@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -199,10 +198,10 @@ TEST_F(WorkstationCopy, ThePreviewListsTheFactorsOrTheSessionsOfSourceAndTarget)
     whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
         auto& d = *static_cast<TfrmKopDanStan*>(w);
         EXPECT_FALSE(d.bbZr->isEnabled());
-        d.tvStruktPrzeds->setCurrentItem(ZnajdzWezel(*d.tvStruktPrzeds, tokarz));
+        ASSERT_TRUE(d.tvStruktPrzeds->UstawBiezacy(tokarz));
         EXPECT_TRUE(d.bbZr->isEnabled()) << "a workstation is chosen in the tree";
         d.bZrodlo->click();
-        d.tvStruktPrzeds->setCurrentItem(ZnajdzWezel(*d.tvStruktPrzeds, frezer));
+        ASSERT_TRUE(d.tvStruktPrzeds->UstawBiezacy(frezer));
         d.bCel->click();
         auto lista = [](QListWidget* l) {
             QStringList t;
@@ -259,10 +258,10 @@ TEST_F(WorkstationCopy, DialogCopyThatFailsHalfWayWritesNothing) {
     prompts->expectMessage(u"kopia przerwana"_s);
     prompts->expectMessage(u"Kopiowanie zakończone niepowodzeniem"_s);
     whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
-        auto* tree = child<QTreeWidget>(w, u"tvStruktPrzeds"_s);
-        tree->setCurrentItem(ZnajdzWezel(*tree, tokarz));
+        auto* tree = child<TWidokStruktury>(w, u"tvStruktPrzeds"_s);
+        ASSERT_TRUE(tree->UstawBiezacy(tokarz));
         child<QPushButton>(w, u"bZrodlo"_s)->click();
-        tree->setCurrentItem(ZnajdzWezel(*tree, frezer));
+        ASSERT_TRUE(tree->UstawBiezacy(frezer));
         child<QPushButton>(w, u"bCel"_s)->click();
         child<QCheckBox>(w, u"cbCzynn"_s)->click();
         child<QCheckBox>(w, u"cbPom"_s)->click();

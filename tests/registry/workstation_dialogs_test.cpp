@@ -12,12 +12,13 @@
 #include "framework/workstation.h"
 #include "platform/ui/context_menu_key.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/workstation_dialogs.h"
 #include "registry_test_support.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
+#include "support/structure_views.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -43,9 +43,9 @@ protected:
         kelm::test::prepareDemoProgram(u"dialogs"_s);
         kelm::test::loginWithEveryRight(2);
         main = kelm::test::openMainWindowFromRegistry();
-        tokarz = main->tvStruktPrzeds->findItems(u"[ST-00001] Tokarz"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0);
-        ASSERT_NE(tokarz, nullptr);
-        main->tvStruktPrzeds->setCurrentItem(tokarz);
+        tokarz = kelm::test::nodesByText(main->tvStruktPrzeds, u"[ST-00001] Tokarz"_s).value(0);
+        ASSERT_TRUE(tokarz.isValid());
+        main->tvStruktPrzeds->setCurrentIndex(tokarz);
         id = StruktWezla(tokarz)->Id;
     }
     void TearDown() override { kelm::test::resetDemoProgram(); }
@@ -57,7 +57,7 @@ protected:
         other->exec(u"UPDATE OStanow SET Opis = :T WHERE ID = :Id"_s, {{u"T"_s, text}, {u"Id"_s, id}});
     }
     TfrmStanowiska* main = nullptr;
-    QTreeWidgetItem* tokarz = nullptr;
+    QModelIndex tokarz;
     int id = 0;
 };
 
@@ -204,7 +204,7 @@ TEST_F(WorkstationDialogs, ShiftF10OpensThePopupMenusOfTheTreeAndTheSessions) {
         EXPECT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
         menu->hide();
     }
-    EXPECT_EQ(main->tvStruktPrzeds->currentItem(), tokarz) << "the menu is for the selected element";
+    EXPECT_EQ(main->tvStruktPrzeds->currentIndex(), tokarz) << "the menu is for the selected element";
 }
 
 TEST_F(WorkstationDialogs, AWorkstationEditedElsewhereIsNotOpened) {
@@ -252,8 +252,10 @@ TEST_F(WorkstationDialogs, ThePickerPreselectsTheElementAndHandsItBack) {
     TfrmWyborElStrukt* p = frmWyborElStrukt();
     QString preselected;
     whenModalShown([&](QWidget* w) {
-        auto* tree = child<QTreeWidget>(w, u"tvStruktPrzeds"_s);
-        preselected = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+        auto* tree = child<TWidokStruktury>(w, u"tvStruktPrzeds"_s);
+        preselected = tree->currentIndex().data().toString();
+        // The picker's own images: a workstation without its risk.
+        EXPECT_EQ(tree->Nakladka()->IndeksObrazkaWezla(tree->currentIndex()), 2);
         child<QPushButton>(w, u"bbWybierz"_s)->click();
     });
     const auto chosen = p->WybierzElement(id);
@@ -263,7 +265,7 @@ TEST_F(WorkstationDialogs, ThePickerPreselectsTheElementAndHandsItBack) {
     EXPECT_EQ(chosen->SkrotNazwa, u"Tokarz"_s);
 
     whenModalShown([&](QWidget* w) {
-        preselected = child<QTreeWidget>(w, u"tvStruktPrzeds"_s)->currentItem() ? u"some"_s : QString();
+        preselected = child<TWidokStruktury>(w, u"tvStruktPrzeds"_s)->currentIndex().isValid() ? u"some"_s : QString();
         child<QPushButton>(w, u"bZamknij"_s)->click();
     });
     EXPECT_FALSE(p->WybierzElement(123456789).has_value());

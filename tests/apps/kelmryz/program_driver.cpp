@@ -25,13 +25,12 @@
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
-#include "registry/structure_tree.h"
+#include "registry/structure_model.h"
 #include "registry/workstation_dialogs.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QTreeWidget>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -42,20 +41,6 @@ namespace {
 void ready() {
     std::printf("READY\n");
     std::fflush(stdout);
-}
-
-QTreeWidgetItem* workstationItem(QTreeWidget* tree, int id) {
-    QList<QTreeWidgetItem*> todo;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        todo << tree->topLevelItem(i);
-    while (!todo.isEmpty()) {
-        QTreeWidgetItem* item = todo.takeFirst();
-        if (const framework::TStrukt* s = registry::StruktWezla(item); s && s->Id == id && s->TypStrukt == 1)
-            return item;
-        for (int i = 0; i < item->childCount(); ++i)
-            todo << item->child(i);
-    }
-    return nullptr;
 }
 
 void runScenario(const QString& scenario) {
@@ -76,9 +61,10 @@ void runScenario(const QString& scenario) {
     }
     if (kind == u"characteristics"_s) {
         registry::TfrmStanowiska* main = registry::frmStanowiska();
-        QTreeWidgetItem* item = workstationItem(main->tvStruktPrzeds, id);
-        if (!item) return;
-        main->tvStruktPrzeds->setCurrentItem(item);
+        const framework::TStrukt* s = main->ModelStruktury()
+                                          ? registry::StruktWezla(main->ModelStruktury()->ZnajdzWezel(id))
+                                          : nullptr;
+        if (!s || s->TypStrukt != 1 || !main->tvStruktPrzeds->UstawBiezacy(id)) return;
         auto* typing = new QTimer(main);
         typing->setInterval(20);
         QObject::connect(typing, &QTimer::timeout, typing, [typing] {
