@@ -25,16 +25,21 @@ using namespace Qt::StringLiterals;
 namespace kelm::registry {
 
 QStringList StanowiskaZeZmianaZatrudnienia(db::Transaction& Tr, const QStringList& Widoczne) {
-    const QSet<QString> W(Widoczne.begin(), Widoczne.end());
+    // Read through the index of the mark (only the marked rows), ordered here: an ORDER BY on the
+    // key would walk every workstation on every start.
     db::Query q(
         Tr, u"SELECT Ostanow.Id FROM OStanow, OStrukt WHERE OStrukt.Usuniety=0 AND OStrukt.Id=Ostanow.Id "_s
-            u"AND Ostanow.ZmStrZatr=1 ORDER BY Ostanow.Id"_s);
+            u"AND Ostanow.ZmStrZatr=1"_s);
     q.exec();
+    std::vector<int> Oznaczone;
+    while (q.next())
+        Oznaczone.push_back(q.value(0).toInt());
+    if (Oznaczone.empty()) return {};
+    std::sort(Oznaczone.begin(), Oznaczone.end());
+    const QSet<QString> W(Widoczne.begin(), Widoczne.end());
     QStringList Wynik;
-    while (q.next()) {
-        const QString Id = QString::number(q.value(0).toInt());
-        if (W.contains(Id)) Wynik << Id;
-    }
+    for (int Id : Oznaczone)
+        if (const QString Tekst = QString::number(Id); W.contains(Tekst)) Wynik << Tekst;
     return Wynik;
 }
 
@@ -143,13 +148,20 @@ int Licz(db::Transaction& Tr, const QString& Sql) {
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+// Whether the table has a row: one row read, however large the table.
+bool MaWiersze(db::Transaction& Tr, const QString& Tabela) {
+    db::Query q(Tr, u"SELECT FIRST 1 1 FROM "_s + Tabela);
+    q.exec();
+    return q.next();
+}
+
 } // namespace
 
 int PrzeliczKrotnosci(db::Database& Baza) {
     db::Transaction Tr(Baza);
-    if (Licz(Tr, u" SELECT Count(*) As P1 FROM PCZYNSESKrotn"_s) > 0) return 0;
+    // Checked on every start: what it reads must not grow with the data.
+    if (MaWiersze(Tr, u"PCZYNSESKrotn"_s) || !MaWiersze(Tr, u"PCZYNSES"_s)) return 0;
     const int N = Licz(Tr, u" SELECT Count(*) As P1 FROM PCZYNSES"_s);
-    if (N == 0) return 0;
     const std::vector<ElementPelnegoDrzewa> Elementy = PelneDrzewo(Tr);
     core::TfrmProgres* Postep = core::frmProgres();
     if (Postep) {

@@ -54,6 +54,8 @@ CREATE TABLE OStanow (
 );
 CREATE INDEX IX_OStanow_Comp ON OStanow (CompName);
 CREATE INDEX IX_OStanow_Pol ON OStanow (IdPolaczenia);
+-- The workstations marked for the employment-change check, read on every start.
+CREATE INDEX IX_OStanow_ZmStrZatr ON OStanow (ZmStrZatr);
 
 -- Factors defined on a workstation.
 CREATE TABLE OCzStan (
