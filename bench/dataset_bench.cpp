@@ -1,7 +1,9 @@
 // Cached datasets: opening 50 000 rows, the grid model over them, and writing 10 000 pending
-// inserts with applyUpdates. Opening is compared with a plain read of the same rows on the same
-// connection (time, the heap the rows hold, the peak growth of the process while reading);
-// applyUpdates with a prepared INSERT ... RETURNING loop driven by fbclient alone.
+// inserts with applyUpdates. Opening is compared with fbclient alone running the same SELECT on
+// the same connection and fetching every row into its buffers (nothing kept: the dataset's held
+// memory is reported on its own), and, as before, with our own Query reading the rows into
+// QVariant lists (time, held heap, peak growth); applyUpdates with a prepared INSERT ... RETURNING
+// loop driven by fbclient alone.
 
 #include "bench_compare.h"
 #include "bench_fbclient.h"
@@ -164,6 +166,27 @@ BENCHMARK(BM_RawRead50k)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// Baseline: fbclient alone, the dataset's statement on the same connection, every row fetched
+// into the XSQLDA buffers.
+void BM_BareFetch50k(benchmark::State& state) {
+    fixture();
+    int rows = 0;
+    for (auto _ : state) {
+        kelm::bench::BareStatement q(*fixture().db, "SELECT * FROM PCZYNSES ORDER BY ID", 20);
+        q.execute();
+        rows = q.fetchAll();
+        q.commit();
+        if (rows != kLoadRows) state.SkipWithError("wrong row count");
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BareFetch50k)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
 // The grid model over an open dataset: every cell's display text once (what a full repaint of
 // all rows or an export would ask for).
 void BM_GridModel50k(benchmark::State& state) {
@@ -275,7 +298,8 @@ BENCHMARK(BM_InsertReturningBare10k)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return kelm::bench::runCompared(
-        argc, argv,
-        {{"BM_OpenDataset50k", "BM_RawRead50k"}, {"BM_ApplyInserts10k", "BM_InsertReturningBare10k"}});
+    return kelm::bench::runCompared(argc, argv,
+                                    {{"BM_OpenDataset50k", "BM_BareFetch50k"},
+                                     {"BM_OpenDataset50k", "BM_RawRead50k"},
+                                     {"BM_ApplyInserts10k", "BM_InsertReturningBare10k"}});
 }

@@ -6,16 +6,28 @@
 // which is its time on an idle core); cpu_vs_codec = the export's CPU time on all its threads /
 // the codec's. load is the machine's load average: on a busy machine the wall-clock figures of
 // the export fall, the codec's do not.
+// BM_ExportDatabaseReport: a list report prepared from the database (5 000 rows read into a
+// cached dataset from a Firebird table, prepared with its page count into 100 pages), exported at
+// 150 dpi with every page rendered from its display list while the export runs, on one thread per
+// core: pages per second from the rendering to the written file, against zlib alone on one
+// thread compressing the same pages' 8-bit data (rate_vs_codec); open_ms and prepare_ms are the
+// dataset's open and the report's preparation.
 // BM_ExportRenderedPages: 50 and 200 report pages rendered from their display lists while the
 // export runs, as the preview exports them: time, pages per second and the peak memory above the
 // process before the export (peak_added_MiB, each export in a process of its own), beside what
 // all rendered pages would take at once (all_pages_MiB).
 
+#include "list_report.h"
 #include "memory_stats.h"
 #include "output/image_export.h"
 #include "output/indexed_image.h"
 #include "output/jpeg_encoder.h"
 #include "output/page_pipeline.h"
+#include "platform/db/database.h"
+#include "platform/db/dataset.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/report/data_source.h"
 #include "platform/report/render.h"
 #include "platform/report/text_metrics.h"
 
@@ -178,6 +190,105 @@ BENCHMARK(BM_PdfExport)
     ->ArgNames({"low", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The rows of a cached dataset as a report data source.
+class DatasetRows : public kelm::report::DataSource {
+public:
+    explicit DatasetRows(kelm::db::Dataset& ds) : m_ds(ds) {}
+    void first() override { m_ds.first(); }
+    void next() override { m_ds.next(); }
+    bool eof() const override { return m_ds.eof(); }
+    QVariant value(const QString& field) const override { return m_ds.value(field); }
+
+private:
+    kelm::db::Dataset& m_ds;
+};
+
+constexpr int kReportRows = 5000; // 100 pages of 50 rows
+
+// A database file with the report's rows (made once per run).
+kelm::db::Database& reportDatabase() {
+    static QTemporaryDir dir;
+    static std::unique_ptr<kelm::db::Database> db = [] {
+        if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", dir.path().toLocal8Bit());
+        auto d =
+            kelm::db::Database::create(dir.path() + QStringLiteral("/report.fdb"), QStringLiteral("dorw"));
+        d->exec(QStringLiteral("CREATE TABLE WYKAZ (LP INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(100), "
+                               "KOD VARCHAR(20), KROTNOSC DOUBLE PRECISION, DATAPOM DATE)"));
+        kelm::db::Transaction tr(*d);
+        kelm::db::Query q(tr, QStringLiteral("INSERT INTO WYKAZ VALUES (:L, :N, :K, :M, :D)"));
+        for (int i = 1; i <= kReportRows; ++i)
+            q.bind(QStringLiteral("L"), i)
+                .bind(QStringLiteral("N"), QStringLiteral("Stanowisko pracy nr %1 – operator maszyn").arg(i))
+                .bind(QStringLiteral("K"), QStringLiteral("K-%1").arg(i % 977))
+                .bind(QStringLiteral("M"), i * 0.0137)
+                .bind(QStringLiteral("D"), QDate(2009, 1, 1).addDays(i % 365))
+                .exec();
+        tr.commit();
+        return d;
+    }();
+    return *db;
+}
+
+void BM_ExportDatabaseReport(benchmark::State& state) {
+    kelm::db::Database& db = reportDatabase();
+    QTemporaryDir dir;
+    double openMs = 0, prepareMs = 0, wall = 0;
+    int pageCount = 0;
+    std::vector<kelm::report::Page> display;
+    for (auto _ : state) {
+        const Timer t;
+        kelm::db::Dataset ds;
+        ds.setTableName(QStringLiteral("WYKAZ"));
+        ds.setOrderBy(QStringLiteral("LP"));
+        ds.open(db);
+        openMs += t.wall() * 1e3;
+        DatasetRows rows(ds);
+        kelm::bench::ListReport list(&rows);
+        const Timer tp;
+        list.r.prepareWithPageCount();
+        prepareMs += tp.wall() * 1e3;
+        display = list.r.pages();
+        pageCount = int(display.size());
+        const int dpi = exportRenderDpi(ExportKind::PdfHigh);
+        const ExportPages pages(pageCount, [&display, dpi](int n) {
+            return kelm::report::renderToImage(display[size_t(n - 1)], dpi);
+        });
+        const Timer te;
+        const ExportResult r =
+            exportReport({pages, kA4, false, ExportKind::PdfHigh, dir.path(), QStringLiteral("raport")});
+        wall += te.wall();
+        if (!r.ok) {
+            state.SkipWithError(r.detail.toStdString().c_str());
+            return;
+        }
+    }
+    // zlib alone on one thread on the same pages' 8-bit data (rendered and converted untimed).
+    double codecCpu = 0;
+    for (const kelm::report::Page& p : display) {
+        const QImage idx = toIndexed8(kelm::report::renderToImage(p, exportRenderDpi(ExportKind::PdfHigh)));
+        QByteArray b;
+        for (int y = 0; y < idx.height(); ++y)
+            b.append(reinterpret_cast<const char*>(idx.constScanLine(y)), idx.width());
+        uLongf size = compressBound(uLong(b.size()));
+        QByteArray out(qsizetype(size), Qt::Uninitialized);
+        const Timer t;
+        compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(b.constData()),
+                  uLong(b.size()), Z_DEFAULT_COMPRESSION);
+        codecCpu += t.cpu();
+    }
+    const double it = double(state.iterations());
+    state.SetLabel("high (8-bit + Flate, 150 dpi), rendered while exported");
+    state.counters["pages"] = pageCount;
+    state.counters["threads"] = exportThreadCount(0);
+    state.counters["load"] = loadAverage();
+    state.counters["open_ms"] = openMs / it;
+    state.counters["prepare_ms"] = prepareMs / it;
+    state.counters["pages_per_s"] = double(pageCount) / (wall / it);
+    state.counters["codec_pages_per_s"] = double(pageCount) / codecCpu;
+    state.counters["rate_vs_codec"] = codecCpu / (wall / it);
+}
+BENCHMARK(BM_ExportDatabaseReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A report page as the report engine prepares it: a shaded title bar in a frame, 45 rows of
 // text in two colours with rules between them, and a line of rich text at the foot.

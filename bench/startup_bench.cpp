@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "db/database_builder.h"
 #include "platform/ui/prompter.h"
+#include "startup_support.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -24,24 +25,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Prints what start-up would show; a benchmark run has no one to answer dialogs.
-class PrintingPrompter : public kelm::ui::Prompter {
-public:
-    kelm::ui::Reply ask(const kelm::ui::Prompt& p) override {
-        std::fprintf(stderr, "%s\n", p.text.toUtf8().constData());
-        return {};
-    }
-};
+namespace {}
+}
+;
 
 QString g_folder;
-
-void writeFile(const QString& path, const QString& text) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    f.write(text.toUtf8());
-}
 
 // The program folder: the demo database, its alias file and dorw.ini.
 void prepareFolder(const QString& folder) {
@@ -50,8 +38,8 @@ void prepareFolder(const QString& folder) {
     o.workstations = 50;
     o.testPasswords = true;
     kelm::dbsetup::createDatabase(o);
-    writeFile(folder + u"/aliases.ini"_s, u"[Kelm]\nDatabase="_s + o.path + u"\nUser=dorw\n"_s);
-    writeFile(folder + u"/dorw.ini"_s, u"[Database]\r\nAliasName=Kelm\r\n"_s);
+    kelm::bench::writeFile(folder + u"/aliases.ini"_s, u"[Kelm]\nDatabase="_s + o.path + u"\nUser=dorw\n"_s);
+    kelm::bench::writeFile(folder + u"/dorw.ini"_s, u"[Database]\r\nAliasName=Kelm\r\n"_s);
 }
 
 // Steps 1 to 3 of start-up; false when start-up would end. openMs: time spent opening the
@@ -116,7 +104,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
         // The measured process: what kelmryz does from its start to the end of the checks.
         QApplication app(argc, argv);
-        kelm::ui::setPrompter(std::make_unique<PrintingPrompter>());
+        kelm::ui::setPrompter(std::make_unique<kelm::bench::PrintingPrompter>());
         qint64 openMs = 0;
         const bool ok = runChecks(QString::fromLocal8Bit(argv[2]), &openMs);
         std::printf("%lld %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
@@ -126,7 +114,7 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     QApplication app(argc, argv);
-    kelm::ui::setPrompter(std::make_unique<PrintingPrompter>());
+    kelm::ui::setPrompter(std::make_unique<kelm::bench::PrintingPrompter>());
     QTemporaryDir dir;
     qputenv("FIREBIRD_LOCK", QDir(dir.path()).filePath(u"fblock"_s).toLocal8Bit());
     g_folder = dir.path();

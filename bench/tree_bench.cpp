@@ -1,7 +1,9 @@
-// The structure tree of a 20 000-workstation enterprise as of today (the main window's start and
-// every rebuild), compared with fbclient alone fetching the rows of the level query the tree
-// used before (a join with a correlated MAX, one row per session and factor with the highest
-// grade) and of today's query. Also ten rebuilds with the memory the process keeps growing by.
+// The structure tree of a 20 000-workstation enterprise as of today: the build of the structure
+// model shown in the main window's view (the main window's start and every rebuild), compared
+// with fbclient alone running the same statements the build runs (the user's hidden elements,
+// the element count, the level query level by level) and fetching their rows into its buffers.
+// Also a report dialog's tree (a view with its own overlay on the built model, first node
+// selected and shown), and ten rebuilds with the memory the process keeps growing by.
 
 #include "bench_compare.h"
 #include "bench_fbclient.h"
@@ -11,12 +13,13 @@
 #include "platform/db/database.h"
 #include "platform/db/sql_text.h"
 #include "registry/main_window.h"
+#include "registry/structure_model.h"
 #include "registry/structure_tree.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -25,19 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kWorkstations = 20000;
-
-// The level query of the tree before it took the highest grade as a subquery.
-const QString kOldLevelQuery =
-    u" SELECT OStrukt.Id AS IdStrukt, OSesPom.Id AS IdSesPom, IDRodzStrukt, NrPoz, TypStrukt, OSesPom.Data, "
-    u" OcenaKonc As OcenaKol, SkrotNazwa, Kod, OStrukt.Nazwa, Gmina, Miejscow, Adres, KodPocz, Telefon, Fax, "
-    u" Nip, NrRegon, KodEKD, NrPIS, BranzaKGN, Usuniety, DataUtw, DataUsun, Email, PlikLogo, KodPKD "
-    u" FROM OStrukt LEFT OUTER JOIN OSesPom ON (OStrukt.Id = OSesPom.IdStan AND OSesPom.Data = (SELECT "
-    u"MAX(Data) "
-    u"FROM OSesPom WHERE IdStan = OStrukt.Id AND OSesPom.Data <= :DataUtw)) LEFT OUTER JOIN PCzynSes ON "
-    u"(OSesPom.Id = PCzynSes.IdSesjaPom AND OcenaKonc = (SELECT MAX(OcenaKonc) FROM PCzynSes WHERE "
-    u"IdSesjaPom = "
-    u"OSesPom.id)) WHERE (DataUtw <= :DataUtw) AND (Usuniety = 0 OR (Usuniety = 1 AND DataUsun > :DataUtw)) "
-    u"AND NrPoz = :NrPoz"_s;
 
 struct Fixture {
     QTemporaryDir dir;
@@ -57,12 +47,30 @@ Fixture& fixture() {
     return f;
 }
 
-// fbclient alone: every level of the query executed on the program's connection and its rows
-// fetched into the XSQLDA buffers, until a level has none. Returns the rows fetched.
-int bareFetch(const QString& namedSql) {
-    const kelm::db::detail::NamedSql named = kelm::db::detail::parseNamedParameters(namedSql);
+// fbclient alone: the statements of a build on the program's connection, in one transaction,
+// every row fetched into the XSQLDA buffers (the level query level by level until a level has
+// none). Returns the rows fetched.
+int bareFetch() {
+    kelm::db::Database& db = kelm::core::DajBazeDanych();
+    int rows = 0;
+    {
+        kelm::bench::BareStatement q(db, "SELECT IdStrukt FROM ADostepStrukt WHERE IdUzytk = ?", 1);
+        ISC_LONG user = 0;
+        q.param(0, SQL_LONG, 4, &user);
+        q.execute();
+        rows += q.fetchAll();
+        q.commit();
+    }
+    {
+        kelm::bench::BareStatement q(db, "SELECT COUNT(*) FROM OStrukt", 1);
+        q.execute();
+        rows += q.fetchAll();
+        q.commit();
+    }
+    const kelm::db::detail::NamedSql named =
+        kelm::db::detail::parseNamedParameters(kelm::registry::ZapytaniePoziomu(false));
     const QByteArray text = named.sql.toUtf8();
-    kelm::bench::BareStatement q(kelm::core::DajBazeDanych(), text.constData(), 40);
+    kelm::bench::BareStatement q(db, text.constData(), 40);
     ISC_DATE today = kelm::bench::iscDate(QDate::currentDate());
     ISC_LONG level = 0;
     for (int i = 0; i < int(named.parameters.size()); ++i) {
@@ -71,7 +79,6 @@ int bareFetch(const QString& namedSql) {
         else
             q.param(i, SQL_TYPE_DATE, 4, &today);
     }
-    int rows = 0;
     for (;; ++level) {
         q.execute();
         const int levelRows = q.fetchAll();
@@ -82,49 +89,29 @@ int bareFetch(const QString& namedSql) {
     return rows;
 }
 
-void build(QTreeWidget& tree) {
+kelm::registry::ParametryDrzewa params() {
     kelm::registry::ParametryDrzewa p;
     p.DataStanu = QDate::currentDate();
-    kelm::registry::BudujDrzewo(tree, kelm::core::DajBazeDanych(), p);
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        kelm::registry::TfrmStanowiska::UstawObrazki(tree.topLevelItem(i));
-    tree.expandToDepth(1);
+    return p;
+}
+
+// The main window's view: the model built, the top levels shown as the window opens them.
+void build(kelm::registry::TModelStruktury& model, kelm::registry::TWidokStruktury& view) {
+    model.Buduj(kelm::core::DajBazeDanych(), params());
+    view.expandToDepth(1);
     QApplication::processEvents();
 }
 
-int countNodes(QTreeWidget& tree) {
-    int nodes = 0;
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-        ++nodes;
-    return nodes;
-}
-
-void BM_BareFetchOldQuery(benchmark::State& state) {
+void BM_BareFetchSameStatements(benchmark::State& state) {
     fixture();
     kelm::bench::resetPeak();
     int rows = 0;
     for (auto _ : state)
-        rows = bareFetch(kOldLevelQuery);
+        rows = bareFetch();
     state.counters["rows"] = rows;
     state.counters["peak_MiB"] = kelm::bench::peakMiB();
 }
-BENCHMARK(BM_BareFetchOldQuery)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-void BM_BareFetchNewQuery(benchmark::State& state) {
-    fixture();
-    kelm::bench::resetPeak();
-    int rows = 0;
-    for (auto _ : state)
-        rows = bareFetch(kelm::registry::ZapytaniePoziomu(false));
-    state.counters["rows"] = rows;
-    state.counters["peak_MiB"] = kelm::bench::peakMiB();
-}
-BENCHMARK(BM_BareFetchNewQuery)
+BENCHMARK(BM_BareFetchSameStatements)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(1)
@@ -133,20 +120,20 @@ BENCHMARK(BM_BareFetchNewQuery)
 
 // One build and show; the peak is the whole process's (Qt, the embedded engine and its page
 // cache included), measured from the resident size after the database was made, as for the bare
-// fetches. held_MiB is the heap the shown tree holds (nodes and elements).
+// fetch. held_MiB is the heap the shown tree holds (index, elements, the view's items).
 void BM_BuildAndShowTree(benchmark::State& state) {
     fixture();
     kelm::bench::resetPeak();
     const double heap0 = kelm::bench::heapMiB();
-    QTreeWidget tree;
-    tree.resize(400, 600);
-    tree.show();
+    kelm::registry::TModelStruktury model;
+    kelm::registry::TWidokStruktury view;
+    view.UstawModel(&model);
+    view.resize(400, 600);
+    view.show();
     int nodes = 0;
     for (auto _ : state) {
-        build(tree);
-        state.PauseTiming();
-        nodes = countNodes(tree);
-        state.ResumeTiming();
+        build(model, view);
+        nodes = model.Indeks().count();
     }
     state.counters["nodes"] = nodes;
     state.counters["peak_MiB"] = kelm::bench::peakMiB();
@@ -159,24 +146,52 @@ BENCHMARK(BM_BuildAndShowTree)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A report dialog's tree on the built model: a new view with its own overlay and ticks, the first
+// node selected, the tree shown and painted (what KopiujDrzewo and the dialog's opening do).
+void BM_ReportDialogTree(benchmark::State& state) {
+    fixture();
+    // The main window's model and view, built once (left to the end of the process).
+    static auto* model = new kelm::registry::TModelStruktury;
+    static auto* main = new kelm::registry::TWidokStruktury;
+    if (!main->ModelStruktury()) {
+        main->UstawModel(model);
+        model->Buduj(kelm::core::DajBazeDanych(), params());
+    }
+    for (auto _ : state) {
+        kelm::registry::TWidokStruktury dialog(nullptr, kelm::registry::TNakladkaStruktury::Obrazki::Wyboru);
+        kelm::registry::KopiujDrzewo(*main, dialog);
+        dialog.Nakladka()->UstawZaznaczanie(true);
+        dialog.resize(300, 500);
+        dialog.show();
+        dialog.setCurrentIndex(dialog.model()->index(0, 0));
+        dialog.expand(dialog.currentIndex());
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.BiezacyElement());
+    }
+    state.counters["nodes"] = model->Indeks().count();
+}
+BENCHMARK(BM_ReportDialogTree)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(20);
+
 // Ten rebuilds of a shown tree, as the main window does after the administration menu: what the
 // process and its heap grow by from the first build to the last.
 void BM_TenRebuilds(benchmark::State& state) {
     fixture();
-    QTreeWidget tree;
-    tree.resize(400, 600);
-    tree.show();
-    build(tree);
+    kelm::registry::TModelStruktury model;
+    kelm::registry::TWidokStruktury view;
+    view.UstawModel(&model);
+    view.resize(400, 600);
+    view.show();
+    build(model, view);
     malloc_trim(0);
     const double heap = kelm::bench::heapMiB();
     const double rss = kelm::bench::residentMiB();
     for (auto _ : state)
         for (int i = 0; i < 10; ++i)
-            build(tree);
+            build(model, view);
     malloc_trim(0);
     state.counters["heap_growth_MiB"] = kelm::bench::heapMiB() - heap;
     state.counters["rss_growth_MiB"] = kelm::bench::residentMiB() - rss;
-    state.counters["nodes"] = countNodes(tree);
+    state.counters["nodes"] = model.Indeks().count();
 }
 BENCHMARK(BM_TenRebuilds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 
@@ -187,9 +202,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir lockDir;
     qputenv("FIREBIRD_LOCK", lockDir.path().toLocal8Bit());
-    const int rc = kelm::bench::runCompared(
-        argc, argv,
-        {{"BM_BuildAndShowTree", "BM_BareFetchOldQuery"}, {"BM_BareFetchNewQuery", "BM_BareFetchOldQuery"}});
+    const int rc =
+        kelm::bench::runCompared(argc, argv, {{"BM_BuildAndShowTree", "BM_BareFetchSameStatements"}});
     kelm::core::resetDatabase();
     return rc;
 }
