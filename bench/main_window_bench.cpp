@@ -39,9 +39,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {}
-}
-;
+namespace {
 
 QString g_root;
 

@@ -25,9 +25,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {}
-}
-;
+namespace {
 
 QString g_folder;
 
