@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -29,15 +30,20 @@ namespace {
 
 constexpr int kWorkstations = 20000;
 
+// KELM_BENCH_DIR keeps the database between runs (e.g. for a run under callgrind, which would
+// take long to make it).
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        const QString path = QDir(dir.path()).filePath(u"tree.fdb"_s);
-        kelm::dbsetup::CreateOptions o;
-        o.path = path;
-        o.workstations = kWorkstations;
-        o.testPasswords = true;
-        kelm::dbsetup::createDatabase(o);
+        const QString folder = qEnvironmentVariable("KELM_BENCH_DIR", dir.path());
+        const QString path = QDir(folder).filePath(u"tree.fdb"_s);
+        if (!QFile::exists(path)) {
+            kelm::dbsetup::CreateOptions o;
+            o.path = path;
+            o.workstations = kWorkstations;
+            o.testPasswords = true;
+            kelm::dbsetup::createDatabase(o);
+        }
         kelm::core::setDatabaseForTests(kelm::db::Database::open(path, u"dorw"_s));
     }
 };
