@@ -7,13 +7,26 @@
 
 namespace kelm::core {
 
-QList<int> kolejnoscWgTekstu(const QStringList& Teksty) {
-    // Made once: a tree sorts the children of thousands of nodes one after another.
+namespace {
+
+// Made once: a tree sorts the children of thousands of nodes one after another.
+const QCollator& kolator() {
     thread_local const QCollator c = [] {
         QCollator k(QLocale(QLocale::Polish, QLocale::Poland));
         k.setCaseSensitivity(Qt::CaseInsensitive);
         return k;
     }();
+    return c;
+}
+
+} // namespace
+
+int porownajTeksty(const QString& a, const QString& b) {
+    return kolator().compare(a, b);
+}
+
+QList<int> kolejnoscWgTekstu(const QStringList& Teksty) {
+    const QCollator& c = kolator();
     QList<int> Kolejnosc;
     Kolejnosc.reserve(Teksty.size());
     for (int i = 0; i < Teksty.size(); ++i)

@@ -8,5 +8,7 @@ namespace kelm::core {
 
 // The positions of the texts in that order (equal texts keep their order).
 QList<int> kolejnoscWgTekstu(const QStringList& Teksty);
+// Two texts in that order: < 0, 0 (the same place) or > 0.
+int porownajTeksty(const QString& a, const QString& b);
 
 } // namespace kelm::core

@@ -86,16 +86,43 @@ int TIndeksStruktury::Dodaj(TStrukt& S, int Rodzic) {
 
 void TIndeksStruktury::Uporzadkuj() {
     auto porzadkuj = [this](std::vector<int>& Lista) {
-        if (Lista.size() < 2) return;
+        const size_t n = Lista.size();
+        if (n < 2) return;
+        // The order wanted: by text as the views sort, equal texts in the order added. Codes
+        // and names compared by their characters usually give it already: sort by them (cheap),
+        // then one comparison of neighbours tells; only otherwise the full sort by sort keys.
+        std::vector<int> Poz(n);
+        for (size_t i = 0; i < n; ++i)
+            Poz[i] = static_cast<int>(i);
+        std::sort(Poz.begin(), Poz.end(), [&](int a, int b) {
+            const TStrukt& A = *m_wezly[size_t(Lista[size_t(a)])].S;
+            const TStrukt& B = *m_wezly[size_t(Lista[size_t(b)])].S;
+            if (const int c = A.Kod.compare(B.Kod)) return c < 0;
+            if (const int c = A.SkrotNazwa.compare(B.SkrotNazwa)) return c < 0;
+            return a < b;
+        });
         QStringList Teksty;
-        Teksty.reserve(qsizetype(Lista.size()));
-        for (int n : Lista)
-            Teksty << TekstWezla(*m_wezly[size_t(n)].S);
-        const QList<int> Kolejnosc = kolejnoscWgTekstu(Teksty);
+        Teksty.reserve(qsizetype(n));
+        for (int i : Poz)
+            Teksty << TekstWezla(*m_wezly[size_t(Lista[size_t(i)])].S);
+        bool Dobra = true;
+        for (size_t k = 1; k < n && Dobra; ++k) {
+            const int c = core::porownajTeksty(Teksty[qsizetype(k - 1)], Teksty[qsizetype(k)]);
+            Dobra = c < 0 || (c == 0 && Poz[k - 1] < Poz[k]);
+        }
         std::vector<int> Nowa;
-        Nowa.reserve(Lista.size());
-        for (int i : Kolejnosc)
-            Nowa.push_back(Lista[size_t(i)]);
+        Nowa.reserve(n);
+        if (Dobra) {
+            for (int i : Poz)
+                Nowa.push_back(Lista[size_t(i)]);
+        } else {
+            QStringList WgDodania;
+            WgDodania.reserve(qsizetype(n));
+            for (int w : Lista)
+                WgDodania << TekstWezla(*m_wezly[size_t(w)].S);
+            for (int i : kolejnoscWgTekstu(WgDodania))
+                Nowa.push_back(Lista[size_t(i)]);
+        }
         Lista = std::move(Nowa);
     };
     porzadkuj(m_gora);

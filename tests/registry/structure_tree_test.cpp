@@ -322,6 +322,46 @@ TEST(StructureTreeLists, UnitsHoldingWorkstationsComeOnceEachInFirstOrder) {
     EXPECT_EQ(UsunPowtorzenia(u"7,3,7,30,3"_s), u"7,3,30"_s);
 }
 
+// Children by text as the sorted views show them (Polish alphabet, case ignored), equal texts in
+// the order they were added: codes whose characters sort otherwise, and ties.
+TEST(StructureTreeLists, ChildrenComeByTextEqualTextsInTheOrderAdded) {
+    struct Case {
+        const char* what;
+        QList<QPair<QString, QString>> added; // code, name
+        QList<int> order;                     // positions of the added children
+    };
+    const Case cases[] = {
+        {"already in order", {{u"A1"_s, u"x"_s}, {u"A2"_s, u"x"_s}, {u"B1"_s, u"x"_s}}, {0, 1, 2}},
+        {"Ł between L and M", {{u"M"_s, u"x"_s}, {u"Ł"_s, u"x"_s}, {u"L"_s, u"x"_s}}, {2, 1, 0}},
+        {"case ignored", {{u"b"_s, u"x"_s}, {u"A"_s, u"x"_s}, {u"C"_s, u"x"_s}}, {1, 0, 2}},
+        {"equal texts keep the order added",
+         {{u"K"_s, u"x"_s}, {u"A"_s, u"y"_s}, {u"K"_s, u"x"_s}},
+         {1, 0, 2}},
+        {"equal but for case: the order added", {{u"k"_s, u"X"_s}, {u"K"_s, u"x"_s}}, {0, 1}},
+        {"names decide after equal codes",
+         {{u"K"_s, u"Żuraw"_s}, {u"K"_s, u"Zbiornik"_s}, {u"K"_s, u"źródło"_s}},
+         {1, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        TIndeksStruktury I;
+        TStrukt& top = I.Elementy()->Nowy();
+        top.Id = 1;
+        const int t = I.Dodaj(top, TIndeksStruktury::kBrak);
+        for (int i = 0; i < c.added.size(); ++i) {
+            TStrukt& S = I.Elementy()->Nowy();
+            S.Id = 10 + i;
+            S.Kod = c.added[i].first;
+            S.SkrotNazwa = c.added[i].second;
+            I.Dodaj(S, t);
+        }
+        I.Uporzadkuj();
+        QList<int> order;
+        for (int r = 0; r < I.IleDzieci(t); ++r)
+            order << I.Element(I.Dziecko(t, r)).Id - 10;
+        EXPECT_EQ(order, c.order) << c.what;
+    }
+}
+
 TEST_F(StructureTree, APathHasOneLineEndedByCrPerLevel) {
     kelm::db::Transaction tr(kelm::core::DajBazeDanych());
     EXPECT_EQ(DajSciezkeStrukt(tr, 12, 0), u"Zakład\rWydział A\rTokarz\r"_s);
