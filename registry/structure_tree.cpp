@@ -195,7 +195,7 @@ QString ZapytaniePoziomu(bool OcenaRyzKol) {
     l << u" SELECT s.Id AS IdStrukt, s.IDRodzStrukt, s.NrPoz, s.TypStrukt,"_s
       << u" (SELECT MAX(p."_s + Ocena + u") FROM PCzynSes p WHERE p.IdSesjaPom ="_s
       << u"   (SELECT FIRST 1 o.Id FROM OSesPom o WHERE o.IdStan = s.Id AND o.Data <= :DataUtw"_s
-      << u"    ORDER BY o.Data DESC, o.Id DESC)) AS OcenaKol,"_s
+      << u"    ORDER BY o.IdStan DESC, o.Data DESC, o.Id DESC)) AS OcenaKol,"_s
       << u" s.SkrotNazwa, s.Kod, s.Nazwa, s.Gmina, s.Miejscow, s.Adres, s.KodPocz, s.Telefon, s.Fax,"_s
       << u" s.Nip, s.NrRegon, s.KodEKD, s.NrPIS, s.BranzaKGN, s.Usuniety, s.DataUtw, s.DataUsun, s.Email,"_s
       << u" s.PlikLogo, s.KodPKD FROM OStrukt s"_s

@@ -114,7 +114,8 @@ private:
 // The level query of the tree build: the elements of level :NrPoz valid on :DataUtw, one row
 // each, with the highest assessment (computed or final by OcenaRyzKol) of their latest session
 // on or before it (of several sessions on that date the one with the highest id); NULL without
-// a session or assessment. Unsorted: the build orders the elements itself.
+// a session or assessment; the latest session is the first row of the descending index
+// IX_OSesPom_Ostatnia, so no element sorts its sessions. Unsorted: the build orders the elements.
 QString ZapytaniePoziomu(bool OcenaRyzKol);
 
 // What a tree build needs.

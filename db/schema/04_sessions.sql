@@ -17,6 +17,9 @@ CREATE TABLE OSesPom (
   CONSTRAINT PK_OSesPom PRIMARY KEY (ID)
 );
 CREATE INDEX IX_OSesPom_Stan ON OSesPom (IDStan, Data);
+-- The latest session of a workstation on or before a date, read for every element of the
+-- structure tree: walked in this order, the first row is the answer (no sort per element).
+CREATE DESCENDING INDEX IX_OSesPom_Ostatnia ON OSesPom (IDStan, Data, ID);
 
 -- The general part of one factor's measurement in one session. CZASEKSP and KOSZTPOM are
 -- numbers. MIEJSCEPOM and ZRODLOZAGR are as wide as their edits in the session window.
