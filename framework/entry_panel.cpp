@@ -30,6 +30,11 @@ QDate dataPomiaruOkna() {
     return core::TryStrToDate(o->eData->text()).value_or(QDate());
 }
 
+bool zmianaDatyPomiaru() {
+    const TfrmPomiar* o = frmPomiar();
+    return o && o->DataZmieniona;
+}
+
 QWidget* goraDol(QWidget* Rodzic, const QString& Nazwa, std::function<void(bool)> Klik) {
     auto* w = new QWidget(Rodzic);
     w->setObjectName(Nazwa);

@@ -19,6 +19,9 @@ QLabel* etykietaPanelu(QWidget* Rodzic, const QString& Tekst, const QString& Naz
 // The date in the measurement-session window's date edit; null without a window, with an empty
 // edit or a text that is not a date.
 QDate dataPomiaruOkna();
+// Whether the user has changed the measurement date in the measurement-session window (false
+// without a window); a kind reading its panel back then takes the card version of the new date.
+bool zmianaDatyPomiaru();
 // An up-down pair of arrow buttons named after the control (<nazwa>Gora, <nazwa>Dol); klik gets
 // true for up.
 QWidget* goraDol(QWidget* Rodzic, const QString& Nazwa, std::function<void(bool)> Klik);

@@ -2,6 +2,7 @@
 
 #include "framework/factor_kind_catalog.h"
 #include "framework/measurement.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_factor.h"
 #include "platform/ui/prompter.h"
@@ -66,25 +67,36 @@ bool TGenCzynnik::UaktWartDopPom(TGenPomCzynnika&) {
     return false;
 }
 
+void TGenCzynnik::UstawPanel(std::unique_ptr<TPowiazaniePanelu> Panel) {
+    m_panel = std::move(Panel);
+}
+
 // 3
-QList<QGroupBox*> TGenCzynnik::DajTabyDlaCzynnika(TGenPomCzynnika&, TUstawOcenyGrup) {
+QList<QGroupBox*> TGenCzynnik::DajTabyDlaCzynnika(TGenPomCzynnika& P, TUstawOcenyGrup UstawOcenyGrup) {
+    if (m_panel) return m_panel->DajTabyDlaCzynnika(P, std::move(UstawOcenyGrup));
     OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: DajTabyDlaCzynnika! Klasa: "_s);
     return {};
 }
 
 // 4
-void TGenCzynnik::ZczytajTabyDlaCzynnika(TGenPomCzynnika&) {
+void TGenCzynnik::ZczytajTabyDlaCzynnika(TGenPomCzynnika& P) {
+    if (m_panel) return m_panel->ZczytajTabyDlaCzynnika(P);
     OstrzezBrakOperacji(u" Nie zaimplementowana funkcja: ZczytajTabyDlaCzynnika! Klasa: "_s);
 }
 
 // 5
-void TGenCzynnik::OdswiezForm(TGenPomCzynnika&) {
+void TGenCzynnik::OdswiezForm(TGenPomCzynnika& P) {
+    if (m_panel) return m_panel->OdswiezForm(P);
     OstrzezBrakOperacji(u" Nie zaimplementowana procedura: OdswiezForm! Klasa: "_s);
 }
 
 // 6, 7
-void TGenCzynnik::UstawFormPoZablok(TGenPomCzynnika&) {}
-void TGenCzynnik::UstawFormPoOdblok(TGenPomCzynnika&) {}
+void TGenCzynnik::UstawFormPoZablok(TGenPomCzynnika& P) {
+    if (m_panel) m_panel->UstawFormPoZablok(P);
+}
+void TGenCzynnik::UstawFormPoOdblok(TGenPomCzynnika& P) {
+    if (m_panel) m_panel->UstawFormPoOdblok(P);
+}
 
 // 8
 void TGenCzynnik::IniPolaFormCzynnNaStan(TStanowisko*) {

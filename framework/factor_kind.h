@@ -26,6 +26,8 @@ namespace kelm::framework {
 
 class TGenPomCzynnika;
 class TGenSpecCzynnik;
+class TPowiazaniePanelu;
+template <class F, class Pom> class TPanelRodzaju;
 class TSesjaPom;
 class TStanowisko;
 
@@ -61,6 +63,8 @@ public:
     // 2. Sets or refreshes the admissible values of the measurement; False refuses the change
     //    that caused the call. Base: False.
     virtual bool UaktWartDopPom(TGenPomCzynnika& Pom);
+    // Operations 3 to 7 of a kind bound to its panel form (PowiazPanel) go through the binding
+    // (framework/panel_binding.h); the fallbacks below are those of a kind without one.
     // 3. The entry panel's group boxes for the measurement, in page order; the kind remembers
     //    the callback for its panel. Base: warning, no pages.
     virtual QList<QGroupBox*> DajTabyDlaCzynnika(TGenPomCzynnika& Pom, TUstawOcenyGrup UstawOcenyGrup);
@@ -160,6 +164,16 @@ protected:
     // NazwaKlasy: the kind's class name (DCzynn.NazwaKlasy).
     explicit TGenCzynnik(const QString& NazwaKlasy);
 
+    // Binds the kind to the form F that lends the entry panel of its measurements (class Pom),
+    // with the form's member keeping the rating callback; the steps are set on the result. Defined
+    // in framework/panel_binding.h, which the kind's source includes.
+    template <class F, class Pom> TPanelRodzaju<F, Pom>& PowiazPanel(TUstawOcenyGrup F::*PoleOceny);
+    template <class F, class Pom>
+    TPanelRodzaju<F, Pom>& PowiazPanel(std::function<TUstawOcenyGrup&(F&)> PoleOceny);
+    // The binding PowiazPanel<F, Pom> made, for a derived kind that adds a step of its own;
+    // std::logic_error when the kind is not bound so.
+    template <class F, class Pom> TPanelRodzaju<F, Pom>& PowiazanyPanel();
+
     // The objectName of the kind's check box on its selection list.
     void UstawNazweCheckBoxa(const QString& Nazwa) { m_checkBoxName = Nazwa; }
 
@@ -172,9 +186,13 @@ protected:
     core::Exception BladObcegoCzynnika(const QString& NazwaCzynnika) const;
 
 private:
+    friend class TPowiazaniePanelu;
+    void UstawPanel(std::unique_ptr<TPowiazaniePanelu> Panel);
+
     QString m_className;
     QString m_checkBoxName;
     QPointer<QAbstractButton> m_checkBox;
+    std::unique_ptr<TPowiazaniePanelu> m_panel;
 };
 
 } // namespace kelm::framework

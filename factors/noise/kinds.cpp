@@ -11,7 +11,9 @@
 #include "factors/noise/panels/halas_ultra_panel.h"
 #include "factors/noise/room_type_dialogs.h"
 #include "factors/noise/rules/pages.h"
+#include "framework/entry_panel.h"
 #include "framework/measurement_session_window.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/query.h"
@@ -32,11 +34,6 @@ int UstalWersje(RodzajHalasu Rodzaj, int Zapisana, const QDate& DataPom, bool Zm
     return ui::prompter().yesNo(u"Uwaga"_s, n.Pytanie) == ui::Answer::Yes ? n.Wersja : Zapisana;
 }
 
-bool ZmianaDatyPomiaru() {
-    const framework::TfrmPomiar* okno = framework::frmPomiar();
-    return okno && okno->DataZmieniona;
-}
-
 QDate DataPomiaru(const framework::TGenPomCzynnika& P) {
     return P.DataPom > 0 ? core::toQDate(P.DataPom) : QDate();
 }
@@ -55,9 +52,9 @@ QList<QGroupBox*> Strony(RodzajHalasu Rodzaj, const framework::TGenPomCzynnika& 
 // Reading a panel back: the version first (the question before the last period), the panel's
 // controls of that version, then the edits; a text that is not a number leaves the measurement as
 // it was, version included.
-template <class Kind, class Pom, class Panel> void czytajPanel(Kind& K, Pom& p, Panel& f) {
+template <class Kind, class Panel, class Pom> void czytajPanel(Kind& K, Panel& f, Pom& p) {
     const int Poprzednia = p.Wersja;
-    K.UstalWersje(p, ZmianaDatyPomiaru());
+    K.UstalWersje(p, framework::zmianaDatyPomiaru());
     f.UstawWidocznosc(p.Wersja);
     try {
         f.CzytajPom(p);
@@ -69,35 +66,46 @@ template <class Kind, class Pom, class Panel> void czytajPanel(Kind& K, Pom& p, 
     p.ObliczKrotn();
 }
 
+// A read-only panel keeps its calculator usable.
+template <class Panel, class Pom> void kalkulator(Panel& f, Pom&) {
+    f.bbKalkulator->setEnabled(true);
+}
+
 } // namespace wspolne
 
-TCzynnikHalasFiz::TCzynnikHalasFiz() : TCzynnikHalasuSzkodliwego(u"TCzynnikHalasFiz"_s) {}
-
-QList<QGroupBox*> TCzynnikHalasFiz::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                       framework::TUstawOcenyGrup UstawOcenyGrup) {
-    const TPomCzynnikaHalasFiz& p = wlasny(P);
-    TvofrmHalasFiz& f = TvofrmHalasFiz::Forma();
-    f.PrzekazOceneHalasFiz = std::move(UstawOcenyGrup);
-    f.UstawWidocznosc(p.Wersja);
-    return wspolne::Strony(RodzajHalasu::HalasFiz, p, {f.gbHalasF, f.gbHalasFProgDz});
+TCzynnikHalasFiz::TCzynnikHalasFiz() : TCzynnikHalasuSzkodliwego(u"TCzynnikHalasFiz"_s) {
+    PowiazPanel<TvofrmHalasFiz, TPomCzynnikaHalasFiz>(&TvofrmHalasFiz::PrzekazOceneHalasFiz)
+        .Strony([](auto& f, auto& p) {
+            f.UstawWidocznosc(p.Wersja);
+            return wspolne::Strony(RodzajHalasu::HalasFiz, p, {f.gbHalasF, f.gbHalasFProgDz});
+        })
+        .Czytaj([this](auto& f, auto& p) { wspolne::czytajPanel(*this, f, p); })
+        .Pokaz([](auto& f, auto& p) {
+            f.PokazPom(p);
+            f.ObliczKrotnosc(nullptr);
+        })
+        .PoZablokowaniu(wspolne::kalkulator<TvofrmHalasFiz, TPomCzynnikaHalasFiz>);
 }
 
-void TCzynnikHalasFiz::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    wspolne::czytajPanel(*this, wlasny(P), TvofrmHalasFiz::Forma());
+TCzynnikHalasInfraFiz::TCzynnikHalasInfraFiz() : TCzynnikHalasuSzkodliwego(u"TCzynnikHalasInfraFiz"_s) {
+    PowiazPanel<TvofrmHalasInfraFiz, TPomCzynnikaHalasInfraFiz>(
+        &TvofrmHalasInfraFiz::PrzekazOceneHalasInfraFiz)
+        .Strony([](auto& f, auto& p) {
+            f.UstawWidocznosc(p.Wersja);
+            return wspolne::Strony(RodzajHalasu::HalasInfraFiz, p,
+                                   {f.gbHalasInfraF1, f.gbHalasInfraF2, f.gbHalasInfraNowy});
+        })
+        .Czytaj([this](auto& f, auto& p) { wspolne::czytajPanel(*this, f, p); })
+        .Pokaz([](auto& f, auto& p) {
+            f.PokazPom(p);
+            if (framework::TfrmPomiar* o = framework::frmPomiar()) o->eCzasEkspExit();
+            if (p.Wersja == 1)
+                f.ObliczKrotnosc(nullptr);
+            else
+                f.ObliczKrotnosc2(nullptr);
+        })
+        .PoZablokowaniu(wspolne::kalkulator<TvofrmHalasInfraFiz, TPomCzynnikaHalasInfraFiz>);
 }
-
-void TCzynnikHalasFiz::OdswiezForm(framework::TGenPomCzynnika& P) {
-    TvofrmHalasFiz& f = TvofrmHalasFiz::Forma();
-    f.PokazPom(wlasny(P));
-    f.ObliczKrotnosc(nullptr);
-}
-
-void TCzynnikHalasFiz::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-    TvofrmHalasFiz::Forma().bbKalkulator->setEnabled(true);
-}
-
-TCzynnikHalasInfraFiz::TCzynnikHalasInfraFiz() : TCzynnikHalasuSzkodliwego(u"TCzynnikHalasInfraFiz"_s) {}
 
 bool TCzynnikHalasInfraFiz::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     TPomCzynnikaHalasInfraFiz& p = wlasny(P);
@@ -109,61 +117,22 @@ bool TCzynnikHalasInfraFiz::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     return true;
 }
 
-QList<QGroupBox*> TCzynnikHalasInfraFiz::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                            framework::TUstawOcenyGrup UstawOcenyGrup) {
-    const TPomCzynnikaHalasInfraFiz& p = wlasny(P);
-    TvofrmHalasInfraFiz& f = TvofrmHalasInfraFiz::Forma();
-    f.PrzekazOceneHalasInfraFiz = std::move(UstawOcenyGrup);
-    f.UstawWidocznosc(p.Wersja);
-    return wspolne::Strony(RodzajHalasu::HalasInfraFiz, p,
-                           {f.gbHalasInfraF1, f.gbHalasInfraF2, f.gbHalasInfraNowy});
-}
-
-void TCzynnikHalasInfraFiz::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    wspolne::czytajPanel(*this, wlasny(P), TvofrmHalasInfraFiz::Forma());
-}
-
-void TCzynnikHalasInfraFiz::OdswiezForm(framework::TGenPomCzynnika& P) {
-    const TPomCzynnikaHalasInfraFiz& p = wlasny(P);
-    TvofrmHalasInfraFiz& f = TvofrmHalasInfraFiz::Forma();
-    f.PokazPom(p);
-    if (framework::TfrmPomiar* o = framework::frmPomiar()) o->eCzasEkspExit();
-    if (p.Wersja == 1)
-        f.ObliczKrotnosc(nullptr);
-    else
-        f.ObliczKrotnosc2(nullptr);
-}
-
-void TCzynnikHalasInfraFiz::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-    TvofrmHalasInfraFiz::Forma().bbKalkulator->setEnabled(true);
-}
-
-TCzynnikHalasUltraFiz::TCzynnikHalasUltraFiz() : TCzynnikHalasuSzkodliwego(u"TCzynnikHalasUltraFiz"_s) {}
-
-QList<QGroupBox*> TCzynnikHalasUltraFiz::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                            framework::TUstawOcenyGrup UstawOcenyGrup) {
-    const TPomCzynnikaHalasUltraFiz& p = wlasny(P);
-    TvofrmHalasUltra& f = TvofrmHalasUltra::Forma();
-    f.PrzekazOceneHalasUltra = std::move(UstawOcenyGrup);
-    f.UstawWidocznosc(p.Wersja);
-    return wspolne::Strony(RodzajHalasu::HalasUltraFiz, p,
-                           {f.gbHalasUltraZmierz, f.gbHalasUltra1, f.gbHalasUltra2, f.gbHalasUltra21,
-                            f.gbHalasUltra22, f.gbHalasUltra23});
-}
-
-void TCzynnikHalasUltraFiz::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    wspolne::czytajPanel(*this, wlasny(P), TvofrmHalasUltra::Forma());
-}
-
-void TCzynnikHalasUltraFiz::OdswiezForm(framework::TGenPomCzynnika& P) {
-    const TPomCzynnikaHalasUltraFiz& p = wlasny(P);
-    TvofrmHalasUltra& f = TvofrmHalasUltra::Forma();
-    f.PokazPom(p);
-    if (p.Wersja == 1)
-        f.DajOcenePasm();
-    else
-        f.DajOcene(nullptr);
+TCzynnikHalasUltraFiz::TCzynnikHalasUltraFiz() : TCzynnikHalasuSzkodliwego(u"TCzynnikHalasUltraFiz"_s) {
+    PowiazPanel<TvofrmHalasUltra, TPomCzynnikaHalasUltraFiz>(&TvofrmHalasUltra::PrzekazOceneHalasUltra)
+        .Strony([](auto& f, auto& p) {
+            f.UstawWidocznosc(p.Wersja);
+            return wspolne::Strony(RodzajHalasu::HalasUltraFiz, p,
+                                   {f.gbHalasUltraZmierz, f.gbHalasUltra1, f.gbHalasUltra2, f.gbHalasUltra21,
+                                    f.gbHalasUltra22, f.gbHalasUltra23});
+        })
+        .Czytaj([this](auto& f, auto& p) { wspolne::czytajPanel(*this, f, p); })
+        .Pokaz([](auto& f, auto& p) {
+            f.PokazPom(p);
+            if (p.Wersja == 1)
+                f.DajOcenePasm();
+            else
+                f.DajOcene(nullptr);
+        });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -291,7 +260,20 @@ template <class Pom> void TCzynnikHalasuUciazliwego<Pom>::KopiujWlasne(const Pom
 template class TCzynnikHalasuUciazliwego<TPomCzynnikaHalasUc>;
 template class TCzynnikHalasuUciazliwego<TPomCzynnikaHalasInfraUc>;
 
-TCzynnikHalasUc::TCzynnikHalasUc() : TCzynnikHalasuUciazliwego(u"TCzynnikHalasUc"_s) {}
+TCzynnikHalasUc::TCzynnikHalasUc() : TCzynnikHalasuUciazliwego(u"TCzynnikHalasUc"_s) {
+    PowiazPanel<TvofrmHalasUc, TPomCzynnikaHalasUc>(&TvofrmHalasUc::PrzekazOceneHalasUc)
+        .Strony([](auto& f, auto& p) {
+            f.UstawWidocznosc(p.Wersja);
+            return wspolne::Strony(RodzajHalasu::HalasUc, p, {f.gbHalasU});
+        })
+        .Czytaj([this](auto& f, auto& p) { wspolne::czytajPanel(*this, f, p); })
+        .Pokaz([](auto& f, auto& p) {
+            f.PokazPom(p);
+            f.WersjaHalasUc = p.Wersja;
+            f.ObliczKrotnosc(nullptr);
+        })
+        .PoZablokowaniu(wspolne::kalkulator<TvofrmHalasUc, TPomCzynnikaHalasUc>);
+}
 
 TfrmRodzajPomieszczenia* TCzynnikHalasUc::Dialog() const {
     return &TfrmRodzPomH::Forma();
@@ -317,33 +299,26 @@ bool TCzynnikHalasUc::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     return true;
 }
 
-QList<QGroupBox*> TCzynnikHalasUc::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                      framework::TUstawOcenyGrup UstawOcenyGrup) {
-    const TPomCzynnikaHalasUc& p = wlasny(P);
-    TvofrmHalasUc& f = TvofrmHalasUc::Forma();
-    f.PrzekazOceneHalasUc = std::move(UstawOcenyGrup);
-    f.UstawWidocznosc(p.Wersja);
-    return wspolne::Strony(RodzajHalasu::HalasUc, p, {f.gbHalasU});
+TCzynnikHalasInfraUc::TCzynnikHalasInfraUc() : TCzynnikHalasuUciazliwego(u"TCzynnikHalasInfraUc"_s) {
+    PowiazPanel<TvofrmHalasInfraUc, TPomCzynnikaHalasInfraUc>(&TvofrmHalasInfraUc::PrzekazOceneHalasInfraUc)
+        .Strony([](auto& f, auto& p) {
+            f.UstawWidocznosc(p.PracaKonc);
+            return wspolne::Strony(RodzajHalasu::HalasInfraUc, p, {f.gbHalasInfraU, f.gbHalasInfraU2});
+        })
+        .Czytaj([this](auto& f, auto& p) { Czytaj(f, p); })
+        .Pokaz([](auto& f, auto& p) {
+            if (!InfraUcOceniana(p.Wersja)) {
+                ui::prompter().warning(u"Uwaga"_s, KomunikatInfraUcBezMetody());
+                return;
+            }
+            f.PokazPom(p);
+            if (p.Wersja == 1)
+                f.ObliczKrotnosc(nullptr);
+            else
+                f.ObliczKrotnosc2(nullptr);
+        })
+        .PoZablokowaniu(wspolne::kalkulator<TvofrmHalasInfraUc, TPomCzynnikaHalasInfraUc>);
 }
-
-void TCzynnikHalasUc::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    wspolne::czytajPanel(*this, wlasny(P), TvofrmHalasUc::Forma());
-}
-
-void TCzynnikHalasUc::OdswiezForm(framework::TGenPomCzynnika& P) {
-    const TPomCzynnikaHalasUc& p = wlasny(P);
-    TvofrmHalasUc& f = TvofrmHalasUc::Forma();
-    f.PokazPom(p);
-    f.WersjaHalasUc = p.Wersja;
-    f.ObliczKrotnosc(nullptr);
-}
-
-void TCzynnikHalasUc::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-    TvofrmHalasUc::Forma().bbKalkulator->setEnabled(true);
-}
-
-TCzynnikHalasInfraUc::TCzynnikHalasInfraUc() : TCzynnikHalasuUciazliwego(u"TCzynnikHalasInfraUc"_s) {}
 
 TfrmRodzajPomieszczenia* TCzynnikHalasInfraUc::Dialog() const {
     if (!InfraUcZRodzajemPomieszczenia(core::programState().DataStanu)) return nullptr;
@@ -359,25 +334,15 @@ bool TCzynnikHalasInfraUc::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     return true;
 }
 
-QList<QGroupBox*> TCzynnikHalasInfraUc::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                           framework::TUstawOcenyGrup UstawOcenyGrup) {
-    const TPomCzynnikaHalasInfraUc& p = wlasny(P);
-    TvofrmHalasInfraUc& f = TvofrmHalasInfraUc::Forma();
-    f.PrzekazOceneHalasInfraUc = std::move(UstawOcenyGrup);
-    f.UstawWidocznosc(p.PracaKonc);
-    return wspolne::Strony(RodzajHalasu::HalasInfraUc, p, {f.gbHalasInfraU, f.gbHalasInfraU2});
-}
-
-void TCzynnikHalasInfraUc::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaHalasInfraUc& p = wlasny(P);
+void TCzynnikHalasInfraUc::Czytaj(TvofrmHalasInfraUc& f, TPomCzynnikaHalasInfraUc& p) {
     const int Poprzednia = p.Wersja;
-    UstalWersje(p, wspolne::ZmianaDatyPomiaru());
+    UstalWersje(p, framework::zmianaDatyPomiaru());
     // The edits are read by the method they were shown with (a measurement of version 0 shows
     // none); a version moved by the date is shown by its own method the next time.
     if (InfraUcOceniana(Poprzednia)) {
         DaneHalasInfraUc d = p;
         try {
-            TvofrmHalasInfraUc::Forma().CzytajPom(d, Poprzednia);
+            f.CzytajPom(d, Poprzednia);
         } catch (...) {
             p.Wersja = Poprzednia;
             throw;
@@ -386,25 +351,6 @@ void TCzynnikHalasInfraUc::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P)
         static_cast<DaneHalasInfraUc&>(p) = d;
     }
     p.ObliczKrotn();
-}
-
-void TCzynnikHalasInfraUc::OdswiezForm(framework::TGenPomCzynnika& P) {
-    const TPomCzynnikaHalasInfraUc& p = wlasny(P);
-    if (!InfraUcOceniana(p.Wersja)) {
-        ui::prompter().warning(u"Uwaga"_s, KomunikatInfraUcBezMetody());
-        return;
-    }
-    TvofrmHalasInfraUc& f = TvofrmHalasInfraUc::Forma();
-    f.PokazPom(p);
-    if (p.Wersja == 1)
-        f.ObliczKrotnosc(nullptr);
-    else
-        f.ObliczKrotnosc2(nullptr);
-}
-
-void TCzynnikHalasInfraUc::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-    TvofrmHalasInfraUc::Forma().bbKalkulator->setEnabled(true);
 }
 
 } // namespace kelm::noise

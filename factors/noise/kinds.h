@@ -11,7 +11,8 @@
 
 namespace kelm::noise {
 class TfrmRodzajPomieszczenia;
-}
+class TvofrmHalasInfraUc;
+} // namespace kelm::noise
 
 namespace kelm::noise {
 
@@ -20,8 +21,6 @@ namespace wspolne {
 // The card version after the panel was read back (WersjaPoOdczycie); the question before the
 // kind's last period goes through the prompter, and "No" keeps the stored version.
 int UstalWersje(RodzajHalasu Rodzaj, int Zapisana, const QDate& DataPom, bool ZmianaDaty);
-// Whether the user has changed the measurement date of the factor shown in the session window.
-bool ZmianaDatyPomiaru();
 QDate DataPomiaru(const framework::TGenPomCzynnika& P);
 // The kind's pages for the measurement's card version and date, among the panel's boxes.
 QList<QGroupBox*> Strony(RodzajHalasu Rodzaj, const framework::TGenPomCzynnika& P,
@@ -42,18 +41,6 @@ public:
         this->wlasny(P).UaktLimity();
         return true;
     }
-    // The entry pages; a kind whose panels are not part of the program lends none.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P, framework::TUstawOcenyGrup) override {
-        this->wlasny(P);
-        return {};
-    }
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override {
-        Pom& p = this->wlasny(P);
-        UstalWersje(p, wspolne::ZmianaDatyPomiaru());
-        p.ObliczKrotn();
-    }
-    void OdswiezForm(framework::TGenPomCzynnika& P) override { this->wlasny(P); }
-
     // The card version after the panel was read back (see wspolne::UstalWersje).
     void UstalWersje(Pom& p, bool ZmianaDaty) {
         p.Wersja = wspolne::UstalWersje(Pom::Rodzaj, p.Wersja, wspolne::DataPomiaru(p), ZmianaDaty);
@@ -63,28 +50,20 @@ protected:
     explicit TCzynnikHalasuSzkodliwego(const QString& Klasa) : Baza(Klasa, Pom::Mapa()) {}
 };
 
+// Each kind is bound to its entry panel: the pages of the measurement's version and date, filled
+// from the measurement and read back into it (a text that is not a number changes nothing, the
+// version included); the calculator stays usable on a read-only panel.
+
+// TvofrmHalasFiz.
 class TCzynnikHalasFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasFiz> {
 public:
     TCzynnikHalasFiz();
-    // The entry panel TvofrmHalasFiz: its pages for the measurement's version and date, filled
-    // from the measurement and read back into it (a text that is not a number changes nothing).
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
 };
 
 class TCzynnikHalasInfraFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasInfraFiz> {
 public:
+    // TvofrmHalasInfraFiz: the octave bands in version 1, the G-weighted and peak levels later.
     TCzynnikHalasInfraFiz();
-    // The entry panel TvofrmHalasInfraFiz: the octave bands in version 1, the G-weighted and peak
-    // levels later.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
     // Infrasound is a harmful factor only up to 2009-07-16: a later measurement date is refused
     // with the message to remove the factor from the session, and the limits stay.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
@@ -92,12 +71,8 @@ public:
 
 class TCzynnikHalasUltraFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalasUltraFiz> {
 public:
+    // TvofrmHalasUltra: the eleven bands in version 1, the seven bands later.
     TCzynnikHalasUltraFiz();
-    // The entry panel TvofrmHalasUltra: the eleven bands in version 1, the seven bands later.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
 };
 
 // The onerous kinds: their factor carries a room type (THalasSpecCzynnik), chosen in the kind's
@@ -112,11 +87,6 @@ public:
 
     void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override {
         Grupa = QStringLiteral("Uciążliwe");
-    }
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override {
-        Pom& p = this->wlasny(P);
-        UstalWersje(p, wspolne::ZmianaDatyPomiaru());
-        p.ObliczKrotn();
     }
     void UstalWersje(Pom& p, bool ZmianaDaty) {
         p.Wersja = wspolne::UstalWersje(Pom::Rodzaj, p.Wersja, wspolne::DataPomiaru(p), ZmianaDaty);
@@ -151,15 +121,11 @@ private:
 
 class TCzynnikHalasUc : public TCzynnikHalasuUciazliwego<TPomCzynnikaHalasUc> {
 public:
+    // TvofrmHalasUc.
     TCzynnikHalasUc();
     // The room type of the workstation's onerous-noise factor wins over the measurement's, then
     // the limits of that room type are set.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    // The entry panel TvofrmHalasUc.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P, framework::TUstawOcenyGrup) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
 
 protected:
     TfrmRodzajPomieszczenia* Dialog() const override;
@@ -168,20 +134,19 @@ protected:
 
 class TCzynnikHalasInfraUc : public TCzynnikHalasuUciazliwego<TPomCzynnikaHalasInfraUc> {
 public:
+    // TvofrmHalasInfraUc: the octave bands in version 1, the G-weighted levels in version 2, no
+    // page in version 0. The edits are read by the method they were shown with. A measurement
+    // dated 2001-07-23 to 2009-07-16 has no method of onerous infrasound: it is not rated, and
+    // the user is told why.
     TCzynnikHalasInfraUc();
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    // The entry panel TvofrmHalasInfraUc: the octave bands in version 1, the G-weighted levels in
-    // version 2, no page in version 0.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P, framework::TUstawOcenyGrup) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
-    // A measurement dated 2001-07-23 to 2009-07-16 has no method of onerous infrasound: it is
-    // not rated, and the user is told why.
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
 
 protected:
     TfrmRodzajPomieszczenia* Dialog() const override;
     QString TabelaPomieszczen() const override;
+
+private:
+    void Czytaj(TvofrmHalasInfraUc& f, TPomCzynnikaHalasInfraUc& p);
 };
 
 } // namespace kelm::noise

@@ -1,8 +1,9 @@
 // The abstract factor kind: fallback warnings and neutral results of the 23 operations, the plain
-// measurement of UtworzWynPomDlaCzynn, and the check-box binding.
+// measurement of UtworzWynPomDlaCzynn, the check-box binding and the binding to a panel form.
 
 #include "framework/factor_kind.h"
 #include "framework/measurement.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -253,6 +255,97 @@ TEST(FactorKind, OwnFactorsTakeTheirGroupTextFromIdGrupy) {
         DajGrupeCzynnWlasnego(idGrupy, grupa);
         EXPECT_EQ(grupa, expected) << idGrupy;
     }
+}
+
+// A measurement with a card version (1 or 2) and a level, and one of another class.
+class TPomPanelu : public TGenPomCzynnika {
+public:
+    using TGenPomCzynnika::TGenPomCzynnika;
+    int Wersja = 1;
+    float Poziom = 0;
+};
+
+// A form lending one box per version, with an edit for the level and a rating callback.
+class TfrmPanelu : public QWidget {
+public:
+    TfrmPanelu() {
+        gb1 = new QGroupBox(this);
+        gb2 = new QGroupBox(this);
+        gbWsp = new QGroupBox(this);
+        ePoziom = new QLineEdit(gb1);
+    }
+    QGroupBox *gb1, *gb2, *gbWsp;
+    QLineEdit* ePoziom;
+    TUstawOcenyGrup PrzekazOcene;
+    int zablokowania = 0;
+};
+
+// A kind on TGenCzynnik itself, bound to two forms: the measurements of version 2 and later are
+// shown by the second.
+class TCzynnikZPanelem : public TGenCzynnik {
+public:
+    TfrmPanelu stary, nowy;
+    TCzynnikZPanelem() : TGenCzynnik(u"TCzynnikHalasFiz"_s) {
+        PowiazPanel<TfrmPanelu, TPomPanelu>(&TfrmPanelu::PrzekazOcene)
+            .Forma([this](TPomPanelu& p) -> TfrmPanelu& { return p.Wersja >= 2 ? nowy : stary; })
+            .Strony([](TfrmPanelu& f, TPomPanelu& p) {
+                return QList<QGroupBox*>{p.Wersja >= 2 ? f.gb2 : f.gb1, f.gbWsp};
+            })
+            .Pokaz([](TfrmPanelu& f, const TPomPanelu& p) { f.ePoziom->setText(QString::number(p.Poziom)); })
+            .Czytaj([](TfrmPanelu& f, TPomPanelu& p) { p.Poziom = f.ePoziom->text().toFloat(); })
+            .PoZablokowaniu([](TfrmPanelu& f, TPomPanelu&) { ++f.zablokowania; });
+    }
+};
+
+TEST(FactorKindPanel, TheBoundFormOfTheMeasurementLendsItsPagesKeepsTheCallbackAndShowsAndReadsTheValues) {
+    TCzynnikZPanelem kind;
+    TPomPanelu v1(nullptr, halas(&kind)), v2(nullptr, halas(&kind));
+    v2.Wersja = 2;
+    v1.Poziom = 81.5f;
+    int oceny = 0;
+
+    EXPECT_EQ(kind.DajTabyDlaCzynnika(v1, [&](int M, int, int, int, double) { oceny = M; }),
+              (QList<QGroupBox*>{kind.stary.gb1, kind.stary.gbWsp}));
+    ASSERT_TRUE(kind.stary.PrzekazOcene);
+    kind.stary.PrzekazOcene(1024, 0, 0, 0, 0);
+    EXPECT_EQ(oceny, 1024);
+    EXPECT_FALSE(kind.nowy.PrzekazOcene);
+    EXPECT_EQ(kind.DajTabyDlaCzynnika(v2, {}), (QList<QGroupBox*>{kind.nowy.gb2, kind.nowy.gbWsp}));
+
+    kind.OdswiezForm(v1);
+    EXPECT_EQ(kind.stary.ePoziom->text(), u"81.5"_s);
+    EXPECT_TRUE(kind.nowy.ePoziom->text().isEmpty());
+    kind.nowy.ePoziom->setText(u"90"_s);
+    kind.ZczytajTabyDlaCzynnika(v2);
+    EXPECT_EQ(v2.Poziom, 90.0f);
+    EXPECT_EQ(v1.Poziom, 81.5f);
+
+    // Only the step the kind gave runs; nothing is prompted.
+    PrompterGuard g;
+    kind.UstawFormPoZablok(v2);
+    kind.UstawFormPoOdblok(v2);
+    EXPECT_EQ(kind.nowy.zablokowania, 1);
+    EXPECT_EQ(kind.stary.zablokowania, 0);
+    EXPECT_TRUE(g->calls.isEmpty());
+}
+
+TEST(FactorKindPanel, AMeasurementOfAnotherClassIsTheKindsInternalErrorInEveryBoundOperation) {
+    TCzynnikZPanelem kind;
+    TGenPomCzynnika obcy(nullptr, halas(&kind));
+    const QString expected =
+        u" Blad wewnetrzny! Klasa TCzynnikHalasFiz nie potrafi obsluzyc czynnika Hałas"_s;
+    const std::function<void()> operations[] = {
+        [&] { kind.DajTabyDlaCzynnika(obcy, {}); }, [&] { kind.OdswiezForm(obcy); },
+        [&] { kind.ZczytajTabyDlaCzynnika(obcy); }, [&] { kind.UstawFormPoZablok(obcy); }};
+    for (const auto& operation : operations) {
+        try {
+            operation();
+            ADD_FAILURE() << "no exception";
+        } catch (const core::Exception& e) {
+            EXPECT_EQ(e.Message(), expected);
+        }
+    }
+    EXPECT_FALSE(kind.stary.PrzekazOcene);
 }
 
 } // namespace

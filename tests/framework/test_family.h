@@ -11,6 +11,7 @@
 #include "core/number_format.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_table.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/database.h"
@@ -50,6 +51,10 @@ public:
         ePoziom = new QLineEdit(gbTest);
         ePoziom->setObjectName(QStringLiteral("ePoziom"));
     }
+    // The form of the run, owned by the family registry.
+    static TfrmTestowy& Forma() {
+        return framework::FamilyRegistry::current().panelForm<TfrmTestowy>(QStringLiteral("TfrmTestowy"));
+    }
     QGroupBox* gbTest = nullptr;
     QLineEdit* ePoziom = nullptr;
 };
@@ -65,7 +70,20 @@ inline framework::ColumnMap<TPomTestowy> mapaTestowa() {
 
 class TCzynnikTestowy : public framework::TRodzajZTabela<TPomTestowy> {
 public:
-    TCzynnikTestowy() : TRodzajZTabela(QStringLiteral("TCzynnikHalasFiz"), mapaTestowa()) {}
+    TCzynnikTestowy() : TRodzajZTabela(QStringLiteral("TCzynnikHalasFiz"), mapaTestowa()) {
+        PowiazPanel<TfrmTestowy, TPomTestowy>(
+            [this](TfrmTestowy&) -> framework::TUstawOcenyGrup& { return UstawOceny; })
+            .Strony([](TfrmTestowy& f, TPomTestowy&) { return QList<QGroupBox*>{f.gbTest}; })
+            .Czytaj([](TfrmTestowy& f, TPomTestowy& p) {
+                p.Poziom = float(core::TryStrToFloat(f.ePoziom->text()).value_or(-1.0));
+            })
+            .Pokaz([this](TfrmTestowy& f, TPomTestowy& p) {
+                f.ePoziom->setText(p.Poziom < 0 ? QString() : core::FormatujLiczbe(p.Poziom));
+                if (p.Poziom < 0 || !UstawOceny) return;
+                const int Kod = p.Poziom > 85 ? 3006 : p.Poziom > 80 ? 2012 : 1024;
+                UstawOceny(Kod, Kod, Kod, Kod, 0);
+            });
+    }
     // Set to make the next store fail with a non-database error.
     bool failNextStore = false;
 
@@ -86,13 +104,13 @@ public:
     bool UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) override {
         return PowiazCheckBox(Kontrolka)->isChecked();
     }
-    void UaktListeCzynnNaStan(framework::TStanowisko* St) override { framework::UaktWgCheckBoxa(*this, St, 30001); }
+    void UaktListeCzynnNaStan(framework::TStanowisko* St) override {
+        framework::UaktWgCheckBoxa(*this, St, 30001);
+    }
 
     // The entry panel: the level typed rates every group, 1024 up to 80 dB, 2012 up to 85 dB,
     // 3006 above; nothing without a level.
-    static TfrmTestowy& form() {
-        return framework::FamilyRegistry::current().panelForm<TfrmTestowy>(QStringLiteral("TfrmTestowy"));
-    }
+    static TfrmTestowy& form() { return TfrmTestowy::Forma(); }
     // The window's rating callback, as the panel keeps it.
     framework::TUstawOcenyGrup UstawOceny;
     // Set to refuse the next change of the measurement date.
@@ -100,20 +118,6 @@ public:
 
     void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override {
         Grupa = QStringLiteral("Fizyczne");
-    }
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika&, framework::TUstawOcenyGrup U) override {
-        UstawOceny = std::move(U);
-        return {form().gbTest};
-    }
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override {
-        wlasny(P).Poziom = float(core::TryStrToFloat(form().ePoziom->text()).value_or(-1.0));
-    }
-    void OdswiezForm(framework::TGenPomCzynnika& P) override {
-        const float Poziom = wlasny(P).Poziom;
-        form().ePoziom->setText(Poziom < 0 ? QString() : core::FormatujLiczbe(Poziom));
-        if (Poziom < 0 || !UstawOceny) return;
-        const int Kod = Poziom > 85 ? 3006 : Poziom > 80 ? 2012 : 1024;
-        UstawOceny(Kod, Kod, Kod, Kod, 0);
     }
     bool UaktWartDopPom(framework::TGenPomCzynnika&) override {
         const bool Odmowa = odmowDaty;

@@ -5,8 +5,9 @@
 #include "core/program_state.h"
 #include "core/widget_utils.h"
 #include "factors/chemical/agents/panels/cz_chem_panel.h"
+#include "framework/entry_panel.h"
 #include "framework/family_registry.h"
-#include "framework/measurement_session_window.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/query.h"
@@ -28,11 +29,6 @@ QDate data(core::TDateTime d) {
     return d > 0 ? core::toQDate(d) : QDate();
 }
 
-bool zmianaDatyPomiaru() {
-    const framework::TfrmPomiar* o = framework::frmPomiar();
-    return o && o->DataZmieniona;
-}
-
 // The confidence-level statement of the options for a measurement without one, with the
 // uncertainty option on.
 void uzupelnijPozUfnosc(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
@@ -41,7 +37,46 @@ void uzupelnijPozUfnosc(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
 
 } // namespace
 
-TCzynnikChem::TCzynnikChem() : TRodzajZTabela(u"TCzynnikChem"_s, TPomCzynnikaChem::Mapa()) {}
+TCzynnikChem::TCzynnikChem() : TRodzajZTabela(u"TCzynnikChem"_s, TPomCzynnikaChem::Mapa()) {
+    PowiazPanel<TfrmCzChem, TPomCzynnikaChem>(&TfrmCzChem::PrzekazOceneCzChem)
+        .Strony([this](TfrmCzChem& f, TPomCzynnikaChem& p) {
+            SprawdzIdentyfikator(p);
+            const QString nazwa = p.DajNazweCzynn();
+            QGroupBox* gb = p.MaLimity() ? f.gbPomCzChem : f.gbPomCzChemNoNDS;
+            gb->setTitle(nazwa.left(50));
+            gb->setToolTip(nazwa);
+            if (!p.MaLimity()) return QList<QGroupBox*>{gb};
+            QList<QGroupBox*> Strony{gb, f.gbLaczNarCzChem};
+            const QDate d = data(p.DataPom);
+            if ((p.TypCzyn & 0x8) && d.isValid() && d >= QDate(2018, 8, 21)) Strony.append(f.gbUwagaWS);
+            // Filling the panel raises no uncertainty warning.
+            f.NiepewnoscZgloszona = true;
+            return Strony;
+        })
+        .Pokaz([this](TfrmCzChem& f, TPomCzynnikaChem& p) {
+            SprawdzIdentyfikator(p);
+            f.DaneAktualizacji.reset();
+            if (p.StanSkup != 1 && p.StanSkup != 2) CzytajKategorieZagr(p.DajIdCzynn());
+            f.PokazPom(p);
+        })
+        .Czytaj([this](TfrmCzChem& f, TPomCzynnikaChem& p) {
+            DaneCzChem d = p;
+            f.CzytajPom(d);
+            const int wersja = WersjaKartyChemPomiaru(data(p.DataPom));
+            if (wersja >= 2) f.CzytajWarunki(d, core::Opcje().RyzykoCNP);
+            // Nothing changes before every text was read.
+            PoprzWersja = p.Wersja;
+            if (wersja != d.Wersja && framework::zmianaDatyPomiaru()) d.Wersja = wersja;
+            static_cast<DaneCzChem&>(p) = d;
+            p.ObliczKrotn();
+        })
+        .PoOdblokowaniu([this](TfrmCzChem& f, TPomCzynnikaChem& p) {
+            SprawdzIdentyfikator(p);
+            for (QWidget* w : std::initializer_list<QWidget*>{f.cbKatZagr, f.eRki, f.cbStanSkup,
+                                                              f.cbLotnCiecz, f.eTempWrz})
+                w->setEnabled(false);
+        });
+}
 
 TCzynnikChemPozycja TCzynnikChem::CreateZDanymi(int Id, const QString& Kod, const QString& Nazwa,
                                                 int TypCzynnika, int TypCzynnH) {
@@ -133,37 +168,6 @@ bool TCzynnikChem::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     return true;
 }
 
-QList<QGroupBox*> TCzynnikChem::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                   framework::TUstawOcenyGrup UstawOcenyGrup) {
-    const TPomCzynnikaChem& p = wlasny(P);
-    TfrmCzChem& f = TfrmCzChem::Forma();
-    f.PrzekazOceneCzChem = std::move(UstawOcenyGrup);
-    SprawdzIdentyfikator(P);
-    const QString nazwa = P.DajNazweCzynn();
-    if (p.MaLimity()) {
-        f.gbPomCzChem->setTitle(nazwa.left(50));
-        f.gbPomCzChem->setToolTip(nazwa);
-        QList<QGroupBox*> Strony{f.gbPomCzChem, f.gbLaczNarCzChem};
-        const QDate d = data(P.DataPom);
-        if ((p.TypCzyn & 0x8) && d.isValid() && d >= QDate(2018, 8, 21)) Strony.append(f.gbUwagaWS);
-        // Filling the panel raises no uncertainty warning.
-        f.NiepewnoscZgloszona = true;
-        return Strony;
-    }
-    f.gbPomCzChemNoNDS->setTitle(nazwa.left(50));
-    f.gbPomCzChemNoNDS->setToolTip(nazwa);
-    return {f.gbPomCzChemNoNDS};
-}
-
-void TCzynnikChem::OdswiezForm(framework::TGenPomCzynnika& P) {
-    const TPomCzynnikaChem& p = wlasny(P);
-    SprawdzIdentyfikator(P);
-    TfrmCzChem& f = TfrmCzChem::Forma();
-    f.DaneAktualizacji.reset();
-    if (p.StanSkup != 1 && p.StanSkup != 2) CzytajKategorieZagr(P.DajIdCzynn());
-    f.PokazPom(p);
-}
-
 bool TCzynnikChem::CzytajKategorieZagr(int IdCzynn) {
     db::Transaction Tr(core::DajBazeDanych());
     const std::optional<WierszNDSChem> w = CzytajPierwszyNDSChem(Tr, IdCzynn);
@@ -171,28 +175,6 @@ bool TCzynnikChem::CzytajKategorieZagr(int IdCzynn) {
     if (!w || w->KatZagr.isEmpty() || w->StanSkup == 0) return false;
     TfrmCzChem::Forma().DaneAktualizacji = w;
     return true;
-}
-
-void TCzynnikChem::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaChem& p = wlasny(P);
-    const TfrmCzChem& f = TfrmCzChem::Forma();
-    DaneCzChem d = p;
-    f.CzytajPom(d);
-    const int wersja = WersjaKartyChemPomiaru(data(P.DataPom));
-    if (wersja >= 2) f.CzytajWarunki(d, core::Opcje().RyzykoCNP);
-    // Nothing changes before every text was read.
-    PoprzWersja = p.Wersja;
-    if (wersja != d.Wersja && zmianaDatyPomiaru()) d.Wersja = wersja;
-    static_cast<DaneCzChem&>(p) = d;
-    p.ObliczKrotn();
-}
-
-void TCzynnikChem::UstawFormPoOdblok(framework::TGenPomCzynnika& P) {
-    SprawdzIdentyfikator(P);
-    TfrmCzChem& f = TfrmCzChem::Forma();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{f.cbKatZagr, f.eRki, f.cbStanSkup, f.cbLotnCiecz, f.eTempWrz})
-        w->setEnabled(false);
 }
 
 void TCzynnikChem::ZapiszSumeKrotn(framework::TGenPomCzynnika& P) {

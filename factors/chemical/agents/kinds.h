@@ -17,6 +17,11 @@ namespace kelm::chemical {
 
 class TCzynnikChem : public framework::TRodzajZTabela<TPomCzynnikaChem> {
 public:
+    // Bound to TfrmCzChem: an agent with limit values shows gbPomCzChem and gbLaczNarCzChem (and
+    // gbUwagaWS from 2018-08-21 for a substance of that bit), one without shows gbPomCzChemNoNDS,
+    // each titled with the agent's name. The panels are read back with every text checked before
+    // anything changes, then the multiples are computed. A measurement of another factor is an
+    // internal error.
     TCzynnikChem();
 
     // An entry of the chooser's and the search's lists (the agent and its two masks).
@@ -32,14 +37,6 @@ public:
     // The limits, substance bits and hazard data valid at the measurement date, with the user's
     // consent; false (after a message) when the agent has no valid dictionary row.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    // Reads the panels back (every text checked before anything changes) and computes the
-    // multiples.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika&) override {}
-    void UstawFormPoOdblok(framework::TGenPomCzynnika& P) override;
     void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override;
     void UaktListeCzynnNaStan(framework::TStanowisko* St) override;
     bool UzupCzynnNaStan(framework::TStanowisko*, QObject*) override { return false; }

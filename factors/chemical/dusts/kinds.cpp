@@ -8,7 +8,8 @@
 #include "factors/chemical/dusts/dust_limits.h"
 #include "factors/chemical/dusts/ky_form.h"
 #include "factors/chemical/dusts/panels/dust_panels.h"
-#include "framework/measurement_session_window.h"
+#include "framework/entry_panel.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/query.h"
@@ -32,11 +33,6 @@ void uzupelnijPozUfnoscPylu(framework::TGenPomCzynnika& P, db::Transaction& Tr) 
     if (core::Opcje().RyzykoCNP && P.PozUfnosc.isEmpty()) P.PozUfnosc = core::DajPozUfnosc(Tr.database());
 }
 
-bool zmianaDatyPomiaru() {
-    const framework::TfrmPomiar* o = framework::frmPomiar();
-    return o && o->DataZmieniona;
-}
-
 QString komunikatBledu(const std::exception& e) {
     if (const auto* k = dynamic_cast<const core::Exception*>(&e)) return k->Message();
     return QString::fromUtf8(e.what());
@@ -46,7 +42,14 @@ const QString kKluczPoza = u"IDSesjaPom = :IdSes AND IDCzynn = :IdCzynn"_s;
 
 } // namespace
 
-TCzynnikPyly::TCzynnikPyly() : TRodzajZTabela(u"TCzynnikPyly"_s, TPomCzynnikaPylyGen::Mapa()) {}
+TCzynnikPyly::TCzynnikPyly() : TRodzajZTabela(u"TCzynnikPyly"_s, TPomCzynnikaPylyGen::Mapa()) {
+    PowiazPanel<TkyFormPyly, TPomCzynnikaPylyGen>(
+        [](TkyFormPyly& f) -> framework::TUstawOcenyGrup& { return f.Ky.PrzekazOceneKyForm; })
+        .Strony([this](auto& f, auto& p) { return Strony(f, p); })
+        .Czytaj([this](auto& f, auto& p) { Czytaj(f, p); })
+        .Pokaz([this](auto& f, auto& p) { Pokaz(f, p); })
+        .PoZablokowaniu([this](auto& f, auto& p) { PoZablokowaniu(f, p); });
+}
 
 TfrmPylyDefCzynnika& TCzynnikPyly::Dialog() {
     TfrmPylyDefCzynnika& d = TfrmPylyDefCzynnika::Forma();
@@ -166,12 +169,8 @@ void TCzynnikPyly::KopiujWlasne(const TPomCzynnikaPylyGen& Zrodlo, TPomCzynnikaP
 // ---------------------------------------------------------------------------------------------
 // The session window
 
-QList<QGroupBox*> TCzynnikPyly::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                   framework::TUstawOcenyGrup UstawOcenyGrup) {
-    TPomCzynnikaPylyGen& p = wlasny(P);
+QList<QGroupBox*> TCzynnikPyly::Strony(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
     SprawdzIdentyfikator(p);
-    TkyFormPyly& f = TkyFormPyly::Forma();
-    f.Ky.PrzekazOceneKyForm = std::move(UstawOcenyGrup);
     QGroupBox* gb = p.Wersja < 4 ? f.Panel(p.DajIdCzynn()) : f.gb2018Pyly;
     const QString nazwa = p.DajNazweCzynn();
     gb->setTitle(nazwa.left(50));
@@ -181,10 +180,8 @@ QList<QGroupBox*> TCzynnikPyly::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P
     return {gb, f.gbLaczNarCzPyly};
 }
 
-void TCzynnikPyly::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaPylyGen& p = wlasny(P);
+void TCzynnikPyly::Czytaj(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
     SprawdzIdentyfikator(p);
-    TkyFormPyly& f = TkyFormPyly::Forma();
     const int id = p.DajIdCzynn();
     PoprzTypCzynnika = p.TypCzynnika;
     PoprzWersja = p.Wersja;
@@ -220,16 +217,14 @@ void TCzynnikPyly::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
     }
     if (CzyPylWylaczonyZSumy(p.TypCzynnika)) p.CzySum = u"N"_s;
     const int Wersja = WersjaKartyPylu(p.DataPomiaru(), id);
-    if (Wersja != p.Wersja && zmianaDatyPomiaru()) {
+    if (Wersja != p.Wersja && framework::zmianaDatyPomiaru()) {
         p.Wersja = Wersja;
         if (p.Wersja < 4) p.TypCzynnika = Flagi(p);
     }
     p.ObliczKrotn();
 }
 
-void TCzynnikPyly::OdswiezForm(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaPylyGen& p = wlasny(P);
-    TkyFormPyly& f = TkyFormPyly::Forma();
+void TCzynnikPyly::Pokaz(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
     const int id = p.DajIdCzynn();
     f.Wersja = p.Wersja;
     f.IdCzynn = id;
@@ -248,9 +243,7 @@ void TCzynnikPyly::OdswiezForm(framework::TGenPomCzynnika& P) {
     f.OdswiezPanel(id, p, p.DataPomiaru());
 }
 
-void TCzynnikPyly::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaPylyGen& p = wlasny(P);
-    TkyFormPyly& f = TkyFormPyly::Forma();
+void TCzynnikPyly::PoZablokowaniu(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
     if (p.Wersja >= 4) {
         f.lbUwaga->setEnabled(true);
         f.K<QCheckBox>(u"cbPylSumKrot"_s)->setEnabled(p.NDSCalk != -1 && !(p.TypCzynnika & kPylBit1));

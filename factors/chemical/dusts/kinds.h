@@ -12,9 +12,13 @@
 namespace kelm::chemical {
 
 class TfrmPylyDefCzynnika;
+class TkyFormPyly;
 
 class TCzynnikPyly : public framework::TRodzajZTabela<TPomCzynnikaPylyGen> {
 public:
+    // Bound to the dust panels of TkyFormPyly: the kind's panel (before 2018) or gb2018Pyly,
+    // titled with the dust's name, and gbLaczNarCzPyly. Reading them back shows a text that is
+    // not a number and changes nothing.
     TCzynnikPyly();
 
     // The dust dialog with its check boxes numbered by factor identifier (made on first use).
@@ -24,12 +28,6 @@ public:
     // The limit values in force at the measurement date (or the reference date): none refuses
     // the date after a message; other values or flags are taken over on the user's consent.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    // Reads the panel back; a text that is not a number is shown and changes nothing.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
     void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override;
     void UaktListeCzynnNaStan(framework::TStanowisko* St) override;
     bool UzupCzynnNaStan(framework::TStanowisko* St, QObject* Kontrolka) override;
@@ -54,6 +52,11 @@ protected:
     void KopiujWlasne(const TPomCzynnikaPylyGen& Zrodlo, TPomCzynnikaPylyGen& Cel) override;
 
 private:
+    // The steps of the panel binding.
+    QList<QGroupBox*> Strony(TkyFormPyly& f, TPomCzynnikaPylyGen& p);
+    void Czytaj(TkyFormPyly& f, TPomCzynnikaPylyGen& p);
+    void Pokaz(TkyFormPyly& f, TPomCzynnikaPylyGen& p);
+    void PoZablokowaniu(TkyFormPyly& f, TPomCzynnikaPylyGen& p);
     void SprawdzIdentyfikator(const TPomCzynnikaPylyGen& p) const;
     void CzytajAtrybut(TPomCzynnikaPylyGen& p, int IdSesji, db::Transaction& Tr);
     // The flags of a measurement of a kind before 2018 by its range or attribute.

@@ -5,6 +5,7 @@
 #include "factors/chemical/agents/choosers/phrase_pickers.h"
 #include "factors/chemical/hcas/panels/hcas_panel.h"
 #include "factors/chemical/rules/hcas_rules.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/query.h"
@@ -32,12 +33,30 @@ framework::TGenSpecCzynnik* czynnikHCAs(framework::TStanowisko::ListaCzynnikow& 
 
 } // namespace
 
-TCzynnikChemHCAs::TCzynnikChemHCAs() : TRodzajZTabela(u"TCzynnikChemHCAs"_s, TPomCzynnikaHCAs::Mapa()) {}
-
-TPomCzynnikaHCAs& TCzynnikChemHCAs::pomiar98(framework::TGenPomCzynnika& P) const {
-    TPomCzynnikaHCAs& p = wlasny(P);
-    if (P.DajIdCzynn() != kIdCzynnikaHCAs) throw BladObcegoCzynnika(P.DajNazweCzynn());
-    return p;
+TCzynnikChemHCAs::TCzynnikChemHCAs() : TRodzajZTabela(u"TCzynnikChemHCAs"_s, TPomCzynnikaHCAs::Mapa()) {
+    const auto sprawdz = [this](const TPomCzynnikaHCAs& p) {
+        if (p.DajIdCzynn() != kIdCzynnikaHCAs) throw BladObcegoCzynnika(p.DajNazweCzynn());
+    };
+    PowiazPanel<TfrmHCAs, TPomCzynnikaHCAs>(&TfrmHCAs::PrzekazOceneHCAs)
+        .Strony([sprawdz](auto& f, auto& p) {
+            sprawdz(p);
+            return QList<QGroupBox*>{f.gbHCAs};
+        })
+        .Czytaj([](auto& f, auto& p) {
+            p.OHR = f.OHR();
+            p.EL = f.EL();
+            p.LC = f.LC();
+        })
+        .Pokaz([sprawdz](auto& f, auto& p) {
+            sprawdz(p);
+            f.WypelnijZPomiaru(p);
+            f.ObliczRyzyko();
+        })
+        .PoZablokowaniu([sprawdz](auto& f, auto& p) {
+            sprawdz(p);
+            for (QWidget* w : std::initializer_list<QWidget*>{f.lEL, f.cbEL, f.lLC, f.cbLC})
+                w->setEnabled(true);
+        });
 }
 
 void TCzynnikChemHCAs::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
@@ -55,37 +74,6 @@ bool TCzynnikChemHCAs::UaktWartDopPom(framework::TGenPomCzynnika& P) {
             Kopia->NumZwrotR = NumeryHCAs(c);
     if (Kopia) p.NumZwrotR = Kopia->NumZwrotR;
     return true;
-}
-
-QList<QGroupBox*> TCzynnikChemHCAs::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                       framework::TUstawOcenyGrup UstawOcenyGrup) {
-    pomiar98(P);
-    TfrmHCAs& f = TfrmHCAs::Forma();
-    f.PrzekazOceneHCAs = std::move(UstawOcenyGrup);
-    return {f.gbHCAs};
-}
-
-void TCzynnikChemHCAs::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaHCAs& p = wlasny(P);
-    const TfrmHCAs& f = TfrmHCAs::Forma();
-    p.OHR = f.OHR();
-    p.EL = f.EL();
-    p.LC = f.LC();
-}
-
-void TCzynnikChemHCAs::OdswiezForm(framework::TGenPomCzynnika& P) {
-    const TPomCzynnikaHCAs& p = pomiar98(P);
-    TfrmHCAs& f = TfrmHCAs::Forma();
-    f.WypelnijZPomiaru(p);
-    f.ObliczRyzyko();
-}
-
-void TCzynnikChemHCAs::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    pomiar98(P);
-    const TfrmHCAs& f = TfrmHCAs::Forma();
-    for (QWidget* w : {static_cast<QWidget*>(f.lEL), static_cast<QWidget*>(f.cbEL),
-                       static_cast<QWidget*>(f.lLC), static_cast<QWidget*>(f.cbLC)})
-        w->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------

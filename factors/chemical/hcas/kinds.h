@@ -13,6 +13,9 @@ namespace kelm::chemical {
 
 class TCzynnikChemHCAs : public framework::TRodzajZTabela<TPomCzynnikaHCAs> {
 public:
+    // Bound to TfrmHCAs (gbHCAs) for factor 98 only (another factor is an internal error): the
+    // panel is filled and rated, its three scales read back; a read-only panel keeps EL and LC
+    // selectable, OHR stays locked.
     TCzynnikChemHCAs();
 
     void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override;
@@ -20,13 +23,6 @@ public:
     // workstation (the main window's current one for a measurement without a session), and the
     // measurement takes the factor's.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    // A read-only panel keeps EL and LC selectable; OHR stays locked.
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoOdblok(framework::TGenPomCzynnika&) override {}
     void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override;
     void UaktListeCzynnNaStan(framework::TStanowisko* St) override;
     bool UzupCzynnNaStan(framework::TStanowisko* St, QObject* Kontrolka) override;
@@ -47,9 +43,6 @@ protected:
                                                    std::unique_ptr<framework::TGenSpecCzynnik> Spec) override;
     void PoOdczycie(TPomCzynnikaHCAs& p, db::Transaction& Tr) override;
     void KopiujWlasne(const TPomCzynnikaHCAs& Zrodlo, TPomCzynnikaHCAs& Cel) override;
-
-private:
-    TPomCzynnikaHCAs& pomiar98(framework::TGenPomCzynnika& P) const;
 };
 
 } // namespace kelm::chemical

@@ -4,6 +4,7 @@
 #include "core/memo_window.h"
 #include "core/widget_utils.h"
 #include "factors/climate_load/biological/panels/biol_panel.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
 #include "platform/db/query.h"
@@ -56,7 +57,30 @@ std::optional<ParametryBiol> CzytajParametryBiol(db::Transaction& Tr, int IdCzBi
 // ---------------------------------------------------------------------------------------
 // The kind
 
-TCzynnikBiol::TCzynnikBiol() : TRodzajZTabela(u"TCzynnikBiol"_s, TPomCzynnikaBiol::Mapa()) {}
+TCzynnikBiol::TCzynnikBiol() : TRodzajZTabela(u"TCzynnikBiol"_s, TPomCzynnikaBiol::Mapa()) {
+    const auto sprawdz = [this](const TPomCzynnikaBiol& p) {
+        if (!CzynnikBiologiczny(p.DajIdCzynn())) throw BladObcegoCzynnika(p.DajNazweCzynn());
+    };
+    PowiazPanel<TfrmBiol, TPomCzynnikaBiol>(&TfrmBiol::PrzekazOceneBiol)
+        .Strony([sprawdz](auto& f, auto& p) {
+            sprawdz(p);
+            if (CzynnikBiolZOcenaStala(p.DajIdCzynn())) return QList<QGroupBox*>{};
+            f.gbBiol->setTitle(TytulPaneluBiol(p.DajNazweCzynn()));
+            f.cbUszczGrZagr->setHidden(p.UszczGrZagr != 1);
+            return QList<QGroupBox*>{f.gbBiol};
+        })
+        .Czytaj([](auto& f, auto& p) {
+            if (CzynnikBiologiczny(p.DajIdCzynn()) && !CzynnikBiolZOcenaStala(p.DajIdCzynn())) f.CzytajPom(p);
+        })
+        .Pokaz([sprawdz](auto& f, auto& p) {
+            sprawdz(p);
+            if (const std::optional<OcenyGrup> o = OcenWgIdCzynn(p.DajIdCzynn())) {
+                if (f.PrzekazOceneBiol) f.PrzekazOceneBiol(o->M, o->K, o->KC, o->Ml, 0);
+                return;
+            }
+            f.PokazPom(p);
+        });
+}
 
 void TCzynnikBiol::UstawListeWybranych(QListWidget* Lista, const QDate& Data) {
     m_wybrane = Lista;
@@ -65,38 +89,6 @@ void TCzynnikBiol::UstawListeWybranych(QListWidget* Lista, const QDate& Data) {
 
 void TCzynnikBiol::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
     Grupa = u"Biologiczne"_s;
-}
-
-void TCzynnikBiol::SprawdzIdentyfikator(const framework::TGenPomCzynnika& P) const {
-    wlasny(P);
-    if (!CzynnikBiologiczny(P.DajIdCzynn())) throw BladObcegoCzynnika(P.DajNazweCzynn());
-}
-
-QList<QGroupBox*> TCzynnikBiol::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                   framework::TUstawOcenyGrup UstawOcenyGrup) {
-    TfrmBiol& f = TfrmBiol::Forma();
-    f.PrzekazOceneBiol = std::move(UstawOcenyGrup);
-    SprawdzIdentyfikator(P);
-    if (CzynnikBiolZOcenaStala(P.DajIdCzynn())) return {};
-    f.gbBiol->setTitle(TytulPaneluBiol(P.DajNazweCzynn()));
-    f.cbUszczGrZagr->setHidden(wlasny(P).UszczGrZagr != 1);
-    return {f.gbBiol};
-}
-
-void TCzynnikBiol::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaBiol& p = wlasny(P);
-    if (!CzynnikBiologiczny(P.DajIdCzynn()) || CzynnikBiolZOcenaStala(P.DajIdCzynn())) return;
-    TfrmBiol::Forma().CzytajPom(p);
-}
-
-void TCzynnikBiol::OdswiezForm(framework::TGenPomCzynnika& P) {
-    SprawdzIdentyfikator(P);
-    TfrmBiol& f = TfrmBiol::Forma();
-    if (const std::optional<OcenyGrup> o = OcenWgIdCzynn(P.DajIdCzynn())) {
-        if (f.PrzekazOceneBiol) f.PrzekazOceneBiol(o->M, o->K, o->KC, o->Ml, 0);
-        return;
-    }
-    f.PokazPom(wlasny(P));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -41,6 +41,9 @@ std::optional<ParametryBiol> CzytajParametryBiol(db::Transaction& Tr, int IdCzBi
 
 class TCzynnikBiol : public framework::TRodzajZTabela<TPomCzynnikaBiol> {
 public:
+    // Bound to TfrmBiol: 3000-3019 have no panel and show their fixed rating; from 3020 the panel
+    // gbBiol, captioned with the agent's name, is filled and rated. A measurement of another
+    // factor is an internal error.
     TCzynnikBiol();
 
     // The chooser's list of chosen agents and its date, which IniPolaFormCzynnNaStan fills and
@@ -50,14 +53,6 @@ public:
     void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override;
     // Agents have no limit values: any measurement date is accepted.
     bool UaktWartDopPom(framework::TGenPomCzynnika&) override { return true; }
-    // 3000-3019: no panel; from 3020 the panel gbBiol captioned with the agent's name.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    // 3000-3019: the fixed rating; from 3020 the panel filled and rated.
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika&) override {}
-    void UstawFormPoOdblok(framework::TGenPomCzynnika&) override {}
     void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override;
     void UaktListeCzynnNaStan(framework::TStanowisko* St) override;
     // The kind has no check box.
@@ -73,7 +68,6 @@ protected:
     void PoOdczycie(TPomCzynnikaBiol& p, db::Transaction& Tr) override;
 
 private:
-    void SprawdzIdentyfikator(const framework::TGenPomCzynnika& P) const;
     QPointer<QListWidget> m_wybrane;
     QDate m_data;
 };

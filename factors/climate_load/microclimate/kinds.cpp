@@ -4,8 +4,9 @@
 #include "factors/climate_load/microclimate/panels/mklim_umiar_panel.h"
 #include "factors/climate_load/microclimate/panels/mklim_zimny_panel.h"
 #include "factors/climate_load/rules/microclimate_hot.h"
+#include "framework/entry_panel.h"
 #include "framework/measurement_dates.h"
-#include "framework/measurement_session_window.h"
+#include "framework/panel_binding.h"
 #include "platform/ui/prompter.h"
 
 #include <QGroupBox>
@@ -17,10 +18,25 @@ namespace kelm::climate_load {
 
 namespace {
 
-// Whether the user has just changed the measurement date in the session window.
-bool zmianaDaty() {
-    const framework::TfrmPomiar* okno = framework::frmPomiar();
-    return okno && okno->DataZmieniona;
+// The version of a date just changed in the session window, then the panel's values (versions 2
+// and 3); the form is the one showing the measurement or not.
+void czytajMKlimZimny(ThofrmMKlimZimny& f, TPomCzynMKLimZimny& p) {
+    const bool naPanelu = f.Pomiar == &p;
+    if (const std::optional<int> w =
+            ZmienionaWersjaMKlimZimny(p.Wersja, framework::DataPomiaru(p), framework::zmianaDatyPomiaru())) {
+        p.Wersja = *w;
+        ui::prompter().message(KomunikatZmianyWersjiMKlimZimny());
+        if (p.Wersja == 2 || p.Wersja == 3) {
+            if (naPanelu) {
+                f.eWartZm->setText(u"0"_s);
+                f.eWCIExit2();
+            } else {
+                p.WartZm = 0;
+            }
+        }
+    }
+    if ((p.Wersja == 2 || p.Wersja == 3) && naPanelu) f.CzytajPom(p);
+    p.ObliczKrotn();
 }
 
 } // namespace
@@ -28,7 +44,13 @@ bool zmianaDaty() {
 // ---------------------------------------------------------------------------------------
 // Hot
 
-TCzynnikMKlimGrc::TCzynnikMKlimGrc() : TCzynnikMKlim(u"TCzynnikMKlimGrc"_s, u"Fizyczne"_s) {}
+TCzynnikMKlimGrc::TCzynnikMKlimGrc() : TCzynnikMKlim(u"TCzynnikMKlimGrc"_s, u"Fizyczne"_s) {
+    PowiazPanel<ThofrmMKlimGrc, TPomCzynMKlimGrc>(&ThofrmMKlimGrc::PrzekazOcene)
+        .Strony([](auto& f, auto&) { return QList<QGroupBox*>{f.gbMKlimGrc}; })
+        .Czytaj([](auto&, auto& p) { p.ObliczKrotn(); })
+        .Pokaz([](auto& f, auto& p) { f.PokazPomiar(p); })
+        .PoOdblokowaniu([](auto& f, auto&) { f.UstawRuchPowietrza(); });
+}
 
 float TCzynnikMKlimGrc::DajWartDopWBGT(int Mtbl, bool OdczRuch, bool OsZaaklim) {
     return climate_load::DajWartDopWBGT(Mtbl, OdczRuch, OsZaaklim);
@@ -38,27 +60,6 @@ bool TCzynnikMKlimGrc::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     ThofrmMKlimGrc::Forma();
     wlasny(P).UaktWartDop();
     return true;
-}
-
-QList<QGroupBox*> TCzynnikMKlimGrc::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                       framework::TUstawOcenyGrup Ocena) {
-    wlasny(P);
-    ThofrmMKlimGrc& f = ThofrmMKlimGrc::Forma();
-    f.PrzekazOcene = std::move(Ocena);
-    return {f.gbMKlimGrc};
-}
-
-void TCzynnikMKlimGrc::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    wlasny(P).ObliczKrotn();
-}
-
-void TCzynnikMKlimGrc::OdswiezForm(framework::TGenPomCzynnika& P) {
-    ThofrmMKlimGrc::Forma().PokazPomiar(wlasny(P));
-}
-
-void TCzynnikMKlimGrc::UstawFormPoOdblok(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-    ThofrmMKlimGrc::Forma().UstawRuchPowietrza();
 }
 
 void TCzynnikMKlimGrc::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {
@@ -75,48 +76,22 @@ void TCzynnikMKlimGrc::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P,
 // ---------------------------------------------------------------------------------------
 // Cold
 
-TCzynnikMKlimZimny::TCzynnikMKlimZimny() : TCzynnikMKlim(u"TCzynnikMKlimZimny"_s, u"Fizyczne"_s) {}
+TCzynnikMKlimZimny::TCzynnikMKlimZimny() : TCzynnikMKlim(u"TCzynnikMKlimZimny"_s, u"Fizyczne"_s) {
+    PowiazPanel<ThofrmMKlimZimny, TPomCzynMKLimZimny>(&ThofrmMKlimZimny::PrzekazOcene)
+        .Strony([](auto& f, auto& p) {
+            if (p.Wersja == 1) return QList<QGroupBox*>{f.gbMKlimZimny};
+            if (p.Wersja != 2 && p.Wersja != 3) return QList<QGroupBox*>{};
+            f.UstawWersje(p.Wersja);
+            return QList<QGroupBox*>{f.gbMKlimZimny2};
+        })
+        .Czytaj(czytajMKlimZimny)
+        .Pokaz([](auto& f, auto& p) { f.PokazPomiar(p); });
+}
 
 bool TCzynnikMKlimZimny::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     ThofrmMKlimZimny::Forma();
     wlasny(P).UaktWartDop();
     return true;
-}
-
-QList<QGroupBox*> TCzynnikMKlimZimny::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                         framework::TUstawOcenyGrup Ocena) {
-    const TPomCzynMKLimZimny& p = wlasny(P);
-    ThofrmMKlimZimny& f = ThofrmMKlimZimny::Forma();
-    f.PrzekazOcene = std::move(Ocena);
-    if (p.Wersja == 1) return {f.gbMKlimZimny};
-    if (p.Wersja != 2 && p.Wersja != 3) return {};
-    f.UstawWersje(p.Wersja);
-    return {f.gbMKlimZimny2};
-}
-
-void TCzynnikMKlimZimny::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynMKLimZimny& p = wlasny(P);
-    ThofrmMKlimZimny& f = ThofrmMKlimZimny::Forma();
-    const bool naPanelu = f.Pomiar == &p;
-    if (const std::optional<int> w =
-            ZmienionaWersjaMKlimZimny(p.Wersja, framework::DataPomiaru(p), zmianaDaty())) {
-        p.Wersja = *w;
-        ui::prompter().message(KomunikatZmianyWersjiMKlimZimny());
-        if (p.Wersja == 2 || p.Wersja == 3) {
-            if (naPanelu) {
-                f.eWartZm->setText(u"0"_s);
-                f.eWCIExit2();
-            } else {
-                p.WartZm = 0;
-            }
-        }
-    }
-    if ((p.Wersja == 2 || p.Wersja == 3) && naPanelu) f.CzytajPom(p);
-    p.ObliczKrotn();
-}
-
-void TCzynnikMKlimZimny::OdswiezForm(framework::TGenPomCzynnika& P) {
-    ThofrmMKlimZimny::Forma().PokazPomiar(wlasny(P));
 }
 
 void TCzynnikMKlimZimny::KopiujPom(const framework::TGenPomCzynnika& Zrodlo,
@@ -136,28 +111,16 @@ void TCzynnikMKlimZimny::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& 
 // ---------------------------------------------------------------------------------------
 // Moderate
 
-TCzynnikMKlimUmiar::TCzynnikMKlimUmiar() : TCzynnikMKlim(u"TCzynnikMKlimUmiar"_s, u"Uciążliwe"_s) {}
+TCzynnikMKlimUmiar::TCzynnikMKlimUmiar() : TCzynnikMKlim(u"TCzynnikMKlimUmiar"_s, u"Uciążliwe"_s) {
+    PowiazPanel<ThofrmMKlimUmiar, TPomCzynMKLimUmiar>(&ThofrmMKlimUmiar::PrzekazOcene)
+        .Strony([](auto& f, auto&) { return QList<QGroupBox*>{f.gbMKlimUmiar}; })
+        .Pokaz([](auto& f, auto& p) { f.PokazPomiar(p); });
+}
 
 bool TCzynnikMKlimUmiar::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     wlasny(P);
     ThofrmMKlimUmiar::Forma();
     return true;
-}
-
-QList<QGroupBox*> TCzynnikMKlimUmiar::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                         framework::TUstawOcenyGrup Ocena) {
-    wlasny(P);
-    ThofrmMKlimUmiar& f = ThofrmMKlimUmiar::Forma();
-    f.PrzekazOcene = std::move(Ocena);
-    return {f.gbMKlimUmiar};
-}
-
-void TCzynnikMKlimUmiar::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-}
-
-void TCzynnikMKlimUmiar::OdswiezForm(framework::TGenPomCzynnika& P) {
-    ThofrmMKlimUmiar::Forma().PokazPomiar(wlasny(P));
 }
 
 void TCzynnikMKlimUmiar::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {

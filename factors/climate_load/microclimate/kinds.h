@@ -22,33 +22,26 @@ protected:
 
 class TCzynnikMKlimGrc : public TCzynnikMKlim<TPomCzynMKlimGrc> {
 public:
+    // Bound to ThofrmMKlimGrc (gbMKlimGrc), which writes every value as it is edited: reading it
+    // back computes the multiples.
     TCzynnikMKlimGrc();
     // The reference WBGT [°C] of a metabolic class, air movement and acclimatisation.
     static float DajWartDopWBGT(int Mtbl, bool OdczRuch, bool OsZaaklim);
 
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup Ocena) override;
-    // The panel has written every value already.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoOdblok(framework::TGenPomCzynnika& P) override;
     // A stored row whose reference reads as 0 is not taken; the reference reads as a whole number.
     void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override;
 };
 
 class TCzynnikMKlimZimny : public TCzynnikMKlim<TPomCzynMKLimZimny> {
 public:
+    // Bound to ThofrmMKlimZimny: version 1 shows gbMKlimZimny, versions 2 and 3 gbMKlimZimny2 set
+    // up for the version, any other none. Reading it back takes the version of a date just changed
+    // in the session window (with its message; the measured value of versions 2 and 3 is
+    // cleared), then the panel's values, then the multiples.
     TCzynnikMKlimZimny();
 
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    // Version 1 gbMKlimZimny, versions 2 and 3 gbMKlimZimny2 set up for the version; none else.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup Ocena) override;
-    // The version of a date just changed in the session window (with its message; the measured
-    // value of versions 2 and 3 is cleared), the panel's values, the multiples.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
     // A version-1 measurement copied into a later version's measurement means outdoor work.
     void KopiujPom(const framework::TGenPomCzynnika& Zrodlo, framework::TGenPomCzynnika& Cel) override;
     // Without a stored row every value is 0 and the texts empty.
@@ -57,13 +50,10 @@ public:
 
 class TCzynnikMKlimUmiar : public TCzynnikMKlim<TPomCzynMKLimUmiar> {
 public:
+    // Bound to ThofrmMKlimUmiar (gbMKlimUmiar), which writes every value as it is edited.
     TCzynnikMKlimUmiar();
 
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup Ocena) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
     // Without a stored row both values are 0.
     void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override;
 };

@@ -2,8 +2,9 @@
 
 #include "core/database_connection.h"
 #include "factors/climate_load/physical_effort/panels/wysl_fiz_panel.h"
+#include "framework/entry_panel.h"
 #include "framework/measurement_dates.h"
-#include "framework/measurement_session_window.h"
+#include "framework/panel_binding.h"
 #include "framework/session_employment.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -31,57 +32,38 @@ GrupyWysilku dorosliWyslFiz(db::Transaction& Tr, int IdStan, const QDate& Data) 
     return g;
 }
 
-bool zmianaDatyWyslFiz() {
-    const framework::TfrmPomiar* okno = framework::frmPomiar();
-    return okno && okno->DataZmieniona;
+// The version of the measurement date, asked about as the version rules say.
+void ustalWersjeWysilku(TPomCzynWyslFiz& p) {
+    const int nowa = WersjaWysilkuPomiaru(framework::DataPomiaru(p), p.Wersja);
+    if (nowa == p.Wersja) return;
+    const bool zmienic = !PytajOZmianeWersjiWysilku(p.Wersja, nowa, framework::zmianaDatyPomiaru()) ||
+                         ui::prompter().yesNo(u"Uwaga"_s, PytanieZmianaWersjiWysilku()) == ui::Answer::Yes;
+    if (!zmienic) return;
+    p.Wersja = qint16(nowa);
+    // The stored limits belong to the version kept.
+    p.UaktWartDop();
 }
 
 } // namespace
 
-TCzynnikWyslFiz::TCzynnikWyslFiz() : TCzynnikMKlim(u"TCzynnikWyslFiz"_s, u"Uciążliwe"_s) {}
+TCzynnikWyslFiz::TCzynnikWyslFiz() : TCzynnikMKlim(u"TCzynnikWyslFiz"_s, u"Uciążliwe"_s) {
+    PowiazPanel<ThofrmWyslFiz, TPomCzynWyslFiz>(&ThofrmWyslFiz::PrzekazOcene)
+        .Strony([](auto& f, auto&) {
+            return QList<QGroupBox*>{f.gbWyslFiz, f.gbSwiad};
+        })
+        .Czytaj([](auto&, auto& p) {
+            ustalWersjeWysilku(p);
+            p.ObliczKrotn();
+        })
+        .Pokaz([](auto& f, auto& p) { f.PokazPom(p); })
+        .PoZablokowaniu([](auto& f, auto&) { f.PoZablokowaniu(); })
+        .PoOdblokowaniu([](auto& f, auto&) { f.UstawDostepnosc(); });
+}
 
 bool TCzynnikWyslFiz::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     ThofrmWyslFiz::Forma();
     wlasny(P).UaktWartDop();
     return true;
-}
-
-QList<QGroupBox*> TCzynnikWyslFiz::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                      framework::TUstawOcenyGrup Ocena) {
-    wlasny(P);
-    ThofrmWyslFiz& f = ThofrmWyslFiz::Forma();
-    f.PrzekazOcene = std::move(Ocena);
-    return {f.gbWyslFiz, f.gbSwiad};
-}
-
-void TCzynnikWyslFiz::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynWyslFiz& p = wlasny(P);
-    const int nowa = WersjaWysilkuPomiaru(framework::DataPomiaru(p), p.Wersja);
-    if (nowa != p.Wersja) {
-        const bool zmienic =
-            !PytajOZmianeWersjiWysilku(p.Wersja, nowa, zmianaDatyWyslFiz()) ||
-            ui::prompter().yesNo(u"Uwaga"_s, PytanieZmianaWersjiWysilku()) == ui::Answer::Yes;
-        if (zmienic) {
-            p.Wersja = qint16(nowa);
-            // The stored limits belong to the version kept.
-            p.UaktWartDop();
-        }
-    }
-    p.ObliczKrotn();
-}
-
-void TCzynnikWyslFiz::OdswiezForm(framework::TGenPomCzynnika& P) {
-    ThofrmWyslFiz::Forma().PokazPom(wlasny(P));
-}
-
-void TCzynnikWyslFiz::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-    ThofrmWyslFiz::Forma().PoZablokowaniu();
-}
-
-void TCzynnikWyslFiz::UstawFormPoOdblok(framework::TGenPomCzynnika& P) {
-    wlasny(P);
-    ThofrmWyslFiz::Forma().UstawDostepnosc();
 }
 
 void TCzynnikWyslFiz::UaktListeCzynn(QObject*, QListWidget* Lista) {

@@ -15,19 +15,13 @@ namespace kelm::climate_load {
 
 class TCzynnikWyslFiz : public TCzynnikMKlim<TPomCzynWyslFiz> {
 public:
+    // Bound to ThofrmWyslFiz (gbWyslFiz and gbSwiad), which writes the measurement as it is
+    // edited. Reading it back takes the version of the measurement date (a change to version 2 by
+    // a date just typed is asked about; the limits follow the version kept), then the multiples.
     TCzynnikWyslFiz();
 
     // The limits of the measurement's version and groups.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    // gbWyslFiz and gbSwiad.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup Ocena) override;
-    // The version of the measurement date (a change to version 2 by a date just typed is asked
-    // about; the limits follow the version kept), then the multiples.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoOdblok(framework::TGenPomCzynnika& P) override;
     // The list box shows "Wysiłek fizyczny" while the check box is ticked.
     void UaktListeCzynn(QObject* Argument, QListWidget* Lista) override;
     // A new measurement: the adult groups of the people employed at the session date, the

@@ -2,7 +2,7 @@
 
 #include "core/delphi.h"
 #include "factors/chemical/dusts/ky_form.h"
-#include "framework/workstation_factor.h"
+#include "framework/panel_binding.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,30 +11,21 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::climate_load {
 
-TCzynnikPsych::TCzynnikPsych() : TRodzajKlimObc(u"TCzynnikPsych"_s, u"Uciążliwe"_s) {}
-
-QList<QGroupBox*> TCzynnikPsych::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                    framework::TUstawOcenyGrup Ocena) {
-    wlasny(P);
-    chemical::TkyForm& f = chemical::TkyForm::Forma();
-    f.PrzekazOceneKyForm = std::move(Ocena);
-    if (P.DajIdCzynn() != TPomCzynnikaPsych::IdCzynnika) throw BladObcegoCzynnika(P.DajNazweCzynn());
-    f.gbObcPsych->setTitle(P.DajNazweCzynn());
-    return {f.gbObcPsych};
-}
-
-void TCzynnikPsych::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaPsych& p = wlasny(P);
-    // A text that is not a whole number raises the conversion error; the points stay.
-    p.LiczbaPkt = core::StrToInt(chemical::TkyForm::Forma().ePunkty->text());
-    p.ObliczKrotn();
-}
-
-void TCzynnikPsych::OdswiezForm(framework::TGenPomCzynnika& P) {
-    const TPomCzynnikaPsych& p = wlasny(P);
-    chemical::TkyForm& f = chemical::TkyForm::Forma();
-    f.ePunkty->setText(QString::number(p.LiczbaPkt));
-    f.ePunktyChange();
+TCzynnikPsych::TCzynnikPsych() : TRodzajKlimObc(u"TCzynnikPsych"_s, u"Uciążliwe"_s) {
+    PowiazPanel<chemical::TkyForm, TPomCzynnikaPsych>(&chemical::TkyForm::PrzekazOceneKyForm)
+        .Strony([this](auto& f, auto& p) {
+            if (p.DajIdCzynn() != TPomCzynnikaPsych::IdCzynnika) throw BladObcegoCzynnika(p.DajNazweCzynn());
+            f.gbObcPsych->setTitle(p.DajNazweCzynn());
+            return QList<QGroupBox*>{f.gbObcPsych};
+        })
+        .Czytaj([](auto& f, auto& p) {
+            p.LiczbaPkt = core::StrToInt(f.ePunkty->text());
+            p.ObliczKrotn();
+        })
+        .Pokaz([](auto& f, auto& p) {
+            f.ePunkty->setText(QString::number(p.LiczbaPkt));
+            f.ePunktyChange();
+        });
 }
 
 } // namespace kelm::climate_load

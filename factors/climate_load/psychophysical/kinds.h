@@ -9,13 +9,10 @@ namespace kelm::climate_load {
 
 class TCzynnikPsych : public TRodzajKlimObc<TPomCzynnikaPsych> {
 public:
+    // Bound to the panel gbObcPsych of the dust entry form TkyForm, titled with the factor's name;
+    // a measurement of another factor than 20001 is an internal error of the program. A points
+    // text that is not a whole number raises the conversion error; the points stay.
     TCzynnikPsych();
-
-    // A measurement of another factor than 20001 is an internal error of the program.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup Ocena) override;
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
 };
 
 } // namespace kelm::climate_load

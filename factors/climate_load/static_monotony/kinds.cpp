@@ -2,34 +2,36 @@
 
 #include "factors/climate_load/static_monotony/panels/monotypia_panel.h"
 #include "factors/climate_load/static_monotony/panels/obc_stat_panel.h"
+#include "framework/panel_binding.h"
+
+#include <QGroupBox>
 
 using namespace Qt::StringLiterals;
 
 namespace kelm::climate_load {
 
-// ---------------------------------------------------------------------------------------
-// Static load
+namespace {
 
-TCzynnikObcStat::TCzynnikObcStat() : TRodzajKlimObc(u"TCzynnikObcStat"_s, u"Uciążliwe"_s) {}
-
-QList<QGroupBox*> TCzynnikObcStat::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                      framework::TUstawOcenyGrup Ocena) {
-    wlasny(P);
-    TvofrmObcStat& f = TvofrmObcStat::Forma();
-    f.PrzekazOceneObcStat = std::move(Ocena);
-    return {f.gbObcStat};
-}
-
-void TCzynnikObcStat::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaObcStat& p = wlasny(P);
-    TvofrmObcStat::Forma().CzytajPom(p);
+// Both panels are read back whole (nothing is taken when a text is refused), then the multiples
+// are computed.
+template <class F, class Pom> void czytajPanel(F& f, Pom& p) {
+    f.CzytajPom(p);
     p.ObliczKrotn();
 }
 
-void TCzynnikObcStat::OdswiezForm(framework::TGenPomCzynnika& P) {
-    TvofrmObcStat& f = TvofrmObcStat::Forma();
-    f.PokazPom(wlasny(P));
-    f.DajOcene();
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Static load
+
+TCzynnikObcStat::TCzynnikObcStat() : TRodzajKlimObc(u"TCzynnikObcStat"_s, u"Uciążliwe"_s) {
+    PowiazPanel<TvofrmObcStat, TPomCzynnikaObcStat>(&TvofrmObcStat::PrzekazOceneObcStat)
+        .Strony([](auto& f, auto&) { return QList<QGroupBox*>{f.gbObcStat}; })
+        .Czytaj(czytajPanel<TvofrmObcStat, TPomCzynnikaObcStat>)
+        .Pokaz([](auto& f, auto& p) {
+            f.PokazPom(p);
+            f.DajOcene();
+        });
 }
 
 void TCzynnikObcStat::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {
@@ -40,26 +42,14 @@ void TCzynnikObcStat::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, 
 // ---------------------------------------------------------------------------------------
 // Monotony
 
-TCzynnikMonotypia::TCzynnikMonotypia() : TRodzajKlimObc(u"TCzynnikMonotypia"_s, u"Uciążliwe"_s) {}
-
-QList<QGroupBox*> TCzynnikMonotypia::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                        framework::TUstawOcenyGrup Ocena) {
-    wlasny(P);
-    TvofrmMonotypia& f = TvofrmMonotypia::Forma();
-    f.PrzekazOceneMonotypia = std::move(Ocena);
-    return {f.gbMonotypia};
-}
-
-void TCzynnikMonotypia::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    TPomCzynnikaMonotypia& p = wlasny(P);
-    TvofrmMonotypia::Forma().CzytajPom(p);
-    p.ObliczKrotn();
-}
-
-void TCzynnikMonotypia::OdswiezForm(framework::TGenPomCzynnika& P) {
-    TvofrmMonotypia& f = TvofrmMonotypia::Forma();
-    f.PokazPom(wlasny(P));
-    f.ObliczOcene();
+TCzynnikMonotypia::TCzynnikMonotypia() : TRodzajKlimObc(u"TCzynnikMonotypia"_s, u"Uciążliwe"_s) {
+    PowiazPanel<TvofrmMonotypia, TPomCzynnikaMonotypia>(&TvofrmMonotypia::PrzekazOceneMonotypia)
+        .Strony([](auto& f, auto&) { return QList<QGroupBox*>{f.gbMonotypia}; })
+        .Czytaj(czytajPanel<TvofrmMonotypia, TPomCzynnikaMonotypia>)
+        .Pokaz([](auto& f, auto& p) {
+            f.PokazPom(p);
+            f.ObliczOcene();
+        });
 }
 
 void TCzynnikMonotypia::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {

@@ -10,29 +10,20 @@ namespace kelm::climate_load {
 
 class TCzynnikObcStat : public TRodzajKlimObc<TPomCzynnikaObcStat> {
 public:
+    // Bound to TvofrmObcStat (gbObcStat): the 18 edits are read into the measurement (a text that
+    // is not a number raises the conversion error and changes nothing), then the multiples; the
+    // panel is filled, then rated.
     TCzynnikObcStat();
-
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup Ocena) override;
-    // The 18 edits into the measurement (a text that is not a number raises the conversion
-    // error and changes nothing), then the multiples.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    // The edits from the measurement, then the panel's rating.
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
     // Without a stored row every time is 0.
     void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override;
 };
 
 class TCzynnikMonotypia : public TRodzajKlimObc<TPomCzynnikaMonotypia> {
 public:
+    // Bound to TvofrmMonotypia (gbMonotypia): the three edits are read into the measurement (a
+    // text that is not an integer raises the conversion error and changes nothing), then the
+    // multiple; the panel is filled, then rated.
     TCzynnikMonotypia();
-
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup Ocena) override;
-    // The three edits into the measurement (a text that is not an integer raises the conversion
-    // error and changes nothing), then the multiple.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
     // Without a stored row every count is 0.
     void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override;
 };

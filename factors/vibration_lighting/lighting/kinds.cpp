@@ -5,8 +5,9 @@
 #include "factors/vibration_lighting/lighting/panels/lighting_forms.h"
 #include "factors/vibration_lighting/lighting/room_type_dialogs.h"
 #include "factors/vibration_lighting/lighting/spec_factor.h"
-#include "framework/measurement_session_window.h"
+#include "framework/entry_panel.h"
 #include "framework/measurement_values.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -21,11 +22,6 @@ using namespace Qt::StringLiterals;
 namespace kelm::lighting {
 
 namespace {
-
-bool zmianaDatyOsw() {
-    const framework::TfrmPomiar* o = framework::frmPomiar();
-    return o && o->DataZmieniona;
-}
 
 // A room type of a stored factor that the dictionary does not hold: the factor stays, the user
 // is told which type is missing.
@@ -64,48 +60,38 @@ bool DataStanuPrzedZmianaOsw() {
 // What the five kinds share
 
 template <class Pom, class Forma>
-TCzynnikOswietl<Pom, Forma>::TCzynnikOswietl(const QString& Klasa) : Baza(Klasa, Pom::Mapa()) {}
+TCzynnikOswietl<Pom, Forma>::TCzynnikOswietl(const QString& Klasa) : Baza(Klasa, Pom::Mapa()) {
+    this->template PowiazPanel<Forma, Pom>(&Forma::PrzekazOcene)
+        .Strony([this](Forma& f, Pom& p) {
+            if (p.DajIdCzynn() != Pom::Rodzaj) throw this->BladObcegoCzynnika(p.DajNazweCzynn());
+            return f.DajStrony(p);
+        })
+        .Czytaj([this](Forma& f, Pom& p) {
+            const int Poprzednia = p.Wersja;
+            const OdczytPanelu o = DecyzjaWersji(p);
+            p.Wersja = o.Wersja;
+            try {
+                f.CzytajPom(p, o.Wyczysc);
+            } catch (...) {
+                p.Wersja = Poprzednia;
+                throw;
+            }
+            p.ObliczKrotn();
+        })
+        .Pokaz([](Forma& f, Pom& p) { f.PokazPom(p); });
+}
 
 template <class Pom, class Forma>
 void TCzynnikOswietl<Pom, Forma>::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
     Grupa = u"Uciążliwe"_s;
 }
 
-template <class Pom, class Forma>
-QList<QGroupBox*> TCzynnikOswietl<Pom, Forma>::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                                  framework::TUstawOcenyGrup UstawOcenyGrup) {
-    Forma& f = Forma::Forma();
-    f.PrzekazOcene = std::move(UstawOcenyGrup);
-    if (P.DajIdCzynn() != Pom::Rodzaj) throw this->BladObcegoCzynnika(P.DajNazweCzynn());
-    return f.DajStrony(this->wlasny(P));
-}
-
 template <class Pom, class Forma> OdczytPanelu TCzynnikOswietl<Pom, Forma>::DecyzjaWersji(const Pom& p) {
     const QDate Data = p.DajDatePomiaru();
     std::optional<bool> Odpowiedz;
-    if (PytajOZmianeMetody(p.Wersja, Data, zmianaDatyOsw()))
+    if (PytajOZmianeMetody(p.Wersja, Data, framework::zmianaDatyPomiaru()))
         Odpowiedz = ui::prompter().yesNo(u"Potwierdzenie"_s, PytanieOZmianeMetody()) == ui::Answer::Yes;
     return WersjaPoOdczycie(p.Wersja, Data, Odpowiedz);
-}
-
-template <class Pom, class Forma>
-void TCzynnikOswietl<Pom, Forma>::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    Pom& p = this->wlasny(P);
-    const int Poprzednia = p.Wersja;
-    const OdczytPanelu o = DecyzjaWersji(p);
-    p.Wersja = o.Wersja;
-    try {
-        Forma::Forma().CzytajPom(p, o.Wyczysc);
-    } catch (...) {
-        p.Wersja = Poprzednia;
-        throw;
-    }
-    p.ObliczKrotn();
-}
-
-template <class Pom, class Forma>
-void TCzynnikOswietl<Pom, Forma>::OdswiezForm(framework::TGenPomCzynnika& P) {
-    Forma::Forma().PokazPom(this->wlasny(P));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -321,7 +307,10 @@ void TCzynnikOswietlO::UstawPomieszczenieKopii(TPomCzynnikaOswOlsn& p, db::Trans
 // ---------------------------------------------------------------------------------------
 // Uniformity
 
-TCzynnikOswietlR::TCzynnikOswietlR() : TCzynnikOswietl(u"TCzynnikOswietlR"_s) {}
+TCzynnikOswietlR::TCzynnikOswietlR() : TCzynnikOswietl(u"TCzynnikOswietlR"_s) {
+    PowiazanyPanel<TuffrmOswRown, TPomCzynnikaOswRown>().PoZablokowaniu(
+        [](TuffrmOswRown& f, TPomCzynnikaOswRown&) { f.rgOswRown->setEnabled(true); });
+}
 
 bool TCzynnikOswietlR::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     TPomCzynnikaOswRown& p = wlasny(P);
@@ -332,12 +321,6 @@ bool TCzynnikOswietlR::UaktWartDopPom(framework::TGenPomCzynnika& P) {
         p.WartDopOswR = TuffrmOswRown::Forma().DajWartDopRown();
     }
     return true;
-}
-
-void TCzynnikOswietlR::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    if (P.DajIdCzynn() != TPomCzynnikaOswRown::Rodzaj) throw BladObcegoCzynnika(P.DajNazweCzynn());
-    wlasny(P);
-    TuffrmOswRown::Forma().rgOswRown->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -30,15 +30,12 @@ class TCzynnikOswietl : public framework::TRodzajJednegoCzynnika<Pom, Pom::Rodza
 
 public:
     void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override;
-    // The box of the measurement's version; a measurement of another factor is an internal error.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    // The version decision, then the panel's values (a text that is not a number takes none of
-    // them and leaves the version), then the multiples.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
 
 protected:
+    // Bound to the form Forma: the box of the measurement's version (a measurement of another
+    // factor is an internal error); reading it back takes the version decision, then the panel's
+    // values (a text that is not a number takes none of them and leaves the version), then the
+    // multiples.
     explicit TCzynnikOswietl(const QString& Klasa);
     // Illuminance, glare, uniformity and colour rendering: the question when a just-changed
     // measurement date brings another method ("Yes" takes it and clears the measured values).
@@ -97,10 +94,9 @@ protected:
 
 class TCzynnikOswietlR : public TCzynnikOswietl<TPomCzynnikaOswRown, TuffrmOswRown> {
 public:
+    // The activity stays choosable on a read-only page.
     TCzynnikOswietlR();
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    // The activity stays choosable on a read-only page.
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
 };
 
 class TCzynnikOswietlT : public TCzynnikOswietl<TPomCzynnikaOswTetn, TuffrmOswTetn> {

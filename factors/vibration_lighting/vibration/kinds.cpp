@@ -3,7 +3,8 @@
 #include "core/bit_btn_with_color.h"
 #include "core/delphi.h"
 #include "factors/vibration_lighting/vibration/panels/vibration_forms.h"
-#include "framework/measurement_session_window.h"
+#include "framework/entry_panel.h"
+#include "framework/panel_binding.h"
 #include "framework/workstation_factor.h"
 #include "platform/ui/prompter.h"
 
@@ -13,57 +14,43 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::vibration {
 
-namespace {
-
-// Whether the user has just changed the measurement date in the session window.
-bool zmianaDaty() {
-    const framework::TfrmPomiar* o = framework::frmPomiar();
-    return o && o->DataZmieniona;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------
 // What both kinds do
 
-template <class Pom> TCzynnikDrgan<Pom>::TCzynnikDrgan(const QString& Klasa) : Baza(Klasa, Pom::Mapa()) {}
+template <class Pom> TCzynnikDrgan<Pom>::TCzynnikDrgan(const QString& Klasa) : Baza(Klasa, Pom::Mapa()) {
+    // Bound on the class both kinds share, so that a measurement of the other kind meets the
+    // kind's own message first.
+    this->template PowiazPanel<TPanelDrgan, TPomCzynnikaDrgan>(&TPanelDrgan::PrzekazOcene)
+        .Forma([this](TPomCzynnikaDrgan&) -> TPanelDrgan& { return Panel(); })
+        .Strony([this](TPanelDrgan& f, TPomCzynnikaDrgan& P) {
+            if (P.DajIdCzynn() != int(Pom::Rodzaj))
+                throw core::Exception(TekstObcegoCzynnika() + P.DajNazweCzynn());
+            const Pom& p = this->wlasny(P);
+            return f.DajStrony(p.Wersja, p.DajDatePomiaru(), P.DajNazweCzynn());
+        })
+        .Czytaj([this](TPanelDrgan& f, TPomCzynnikaDrgan& P) {
+            Pom& p = this->wlasny(P);
+            const int Poprzednia = p.Wersja;
+            UstalWersje(p);
+            try {
+                f.CzytajPom(p);
+            } catch (...) {
+                // Nothing of the panel is taken, the version included.
+                p.Wersja = Poprzednia;
+                throw;
+            }
+            p.ObliczKrotn();
+        })
+        .Pokaz([this](TPanelDrgan& f, TPomCzynnikaDrgan& P) { f.PokazPom(this->wlasny(P)); })
+        .PoZablokowaniu([this](TPanelDrgan& f, TPomCzynnikaDrgan& P) {
+            this->wlasny(P);
+            f.bbKalkulator->setEnabled(true);
+        });
+}
 
 template <class Pom>
 void TCzynnikDrgan<Pom>::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
     Grupa = u"Fizyczne"_s;
-}
-
-template <class Pom>
-QList<QGroupBox*> TCzynnikDrgan<Pom>::DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                                         framework::TUstawOcenyGrup UstawOcenyGrup) {
-    TPanelDrgan& f = Panel();
-    f.PrzekazOcene = std::move(UstawOcenyGrup);
-    if (P.DajIdCzynn() != int(Pom::Rodzaj)) throw core::Exception(TekstObcegoCzynnika() + P.DajNazweCzynn());
-    const Pom& p = this->wlasny(P);
-    return f.DajStrony(p.Wersja, p.DajDatePomiaru(), P.DajNazweCzynn());
-}
-
-template <class Pom> void TCzynnikDrgan<Pom>::ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) {
-    Pom& p = this->wlasny(P);
-    const int Poprzednia = p.Wersja;
-    UstalWersje(p);
-    try {
-        Panel().CzytajPom(p);
-    } catch (...) {
-        // Nothing of the panel is taken, the version included.
-        p.Wersja = Poprzednia;
-        throw;
-    }
-    p.ObliczKrotn();
-}
-
-template <class Pom> void TCzynnikDrgan<Pom>::OdswiezForm(framework::TGenPomCzynnika& P) {
-    Panel().PokazPom(this->wlasny(P));
-}
-
-template <class Pom> void TCzynnikDrgan<Pom>::UstawFormPoZablok(framework::TGenPomCzynnika& P) {
-    this->wlasny(P);
-    Panel().bbKalkulator->setEnabled(true);
 }
 
 template <class Pom> bool TCzynnikDrgan<Pom>::ZmianaCzasuEksp(framework::TGenPomCzynnika& P, QString& Tekst) {
@@ -88,7 +75,8 @@ TPanelDrgan& TCzynnikDrganiaK::Panel() const {
 }
 
 void TCzynnikDrganiaK::UstalWersje(TPomCzynnikaDrgKonc& p) {
-    p.Wersja = WersjaKartyWgDaty(Drgania::Miejscowe, p.DajDatePomiaru(), p.Wersja, zmianaDaty());
+    p.Wersja =
+        WersjaKartyWgDaty(Drgania::Miejscowe, p.DajDatePomiaru(), p.Wersja, framework::zmianaDatyPomiaru());
 }
 
 bool TCzynnikDrganiaK::UaktWartDopPom(framework::TGenPomCzynnika& P) {
@@ -116,7 +104,8 @@ TPanelDrgan& TCzynnikDrganiaO::Panel() const {
 
 void TCzynnikDrganiaO::UstalWersje(TPomCzynnikaDrgOgln& p) {
     WersjaPoprz = qint16(p.Wersja);
-    p.Wersja = WersjaKartyWgDaty(Drgania::Ogolne, p.DajDatePomiaru(), p.Wersja, zmianaDaty());
+    p.Wersja =
+        WersjaKartyWgDaty(Drgania::Ogolne, p.DajDatePomiaru(), p.Wersja, framework::zmianaDatyPomiaru());
 }
 
 bool TCzynnikDrganiaO::UaktWartDopPom(framework::TGenPomCzynnika& P) {

@@ -17,19 +17,15 @@ template <class Pom> class TCzynnikDrgan : public framework::TRodzajJednegoCzynn
 
 public:
     void DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) override;
-    // The boxes of the version: the version-1 box or the later one (its caption the factor's
-    // name), then the action-threshold box from the measurement date 2005-08-27.
-    QList<QGroupBox*> DajTabyDlaCzynnika(framework::TGenPomCzynnika& P,
-                                         framework::TUstawOcenyGrup UstawOcenyGrup) override;
-    // The card version from the measurement date, then every value of the panel (all texts are
-    // checked first: a text that is not a number takes none of them), then the multiples.
-    void ZczytajTabyDlaCzynnika(framework::TGenPomCzynnika& P) override;
-    void OdswiezForm(framework::TGenPomCzynnika& P) override;
-    void UstawFormPoZablok(framework::TGenPomCzynnika& P) override;
     // The limits follow the exposure time: the window reads the panel again and refreshes them.
     bool ZmianaCzasuEksp(framework::TGenPomCzynnika& P, QString& Tekst) override;
 
 protected:
+    // Bound to the kind's form (Panel()): the version-1 box or the later one (its caption the
+    // factor's name), then the action-threshold box from the measurement date 2005-08-27; reading
+    // it back takes the card version from the measurement date, then every value of the panel (all
+    // texts are checked first: a text that is not a number takes none of them, the version
+    // included), then the multiples; the calculator stays usable on a read-only panel.
     explicit TCzynnikDrgan(const QString& Klasa);
     // The text of the exception for a measurement of another factor.
     virtual QString TekstObcegoCzynnika() const = 0;
