@@ -73,6 +73,14 @@ const QStringList& dostepneKomendy() {
     return l;
 }
 
+// The dose registry is a family's window: "Rejestr dawek" runs the command the family registered.
+const QString kPolecenieRejestruDawek = u"TfrmStanowiska.bbOsPromJon"_s;
+
+const framework::FamilyRegistry::WindowCommand* polecenieRejestruDawek() {
+    if (!framework::FamilyRegistry::exists()) return nullptr;
+    return framework::FamilyRegistry::current().windowCommand(kPolecenieRejestruDawek);
+}
+
 PolecenieKarty& polecenieKarty() {
     static PolecenieKarty p;
     return p;
@@ -311,6 +319,10 @@ void TfrmStanowiska::FormCreate() {
     connect(bHelp, &QPushButton::clicked, this, db::guard([this] { bHelpClick(); }, this));
     connect(bDodOper, &QPushButton::clicked, this, db::guard([this] { bDodOperClick(); }, this));
     connect(bAdmin, &QPushButton::clicked, this, db::guard([this] { bAdministracjaClick(); }, this));
+    // Viewing only: no lock.
+    connect(bbOsPromJon, &QPushButton::clicked, this, db::guard([this] {
+        if (const auto* Polecenie = polecenieRejestruDawek(); Polecenie && BiezStanowisko()) (*Polecenie)(this);
+    }, this));
     connect(bKoniec, &QPushButton::clicked, this, db::guard([this] { bKoniecClick(); }, this));
 
     resize(800, 600);
@@ -375,7 +387,8 @@ void TfrmStanowiska::UstawPrzyciski() {
     const QStringList& dostepne = dostepneKomendy();
     auto wlaczony = [&](const QString& nazwa) {
         const bool jest = dostepne.contains(nazwa) || (nazwa == u"bKartBezp"_s && polecenieKarty()) ||
-                          (nazwa == u"bOgraniczanieRyzyka"_s && polecenieProfilaktyki());
+                          (nazwa == u"bOgraniczanieRyzyka"_s && polecenieProfilaktyki()) ||
+                          (nazwa == u"bbOsPromJon"_s && polecenieRejestruDawek());
         return jest && !m_wylaczonePrawami.contains(nazwa);
     };
     for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));

@@ -31,6 +31,8 @@ QStringList PrzyciskiWylaczonePrzezPrawa(const core::TPrawaDostepu& P) {
     if (P.ACZYNSTAN == 0) l << u"bCzynniki"_s;
     if (P.WKARTABEZP == 0) l << u"bKartBezp"_s;
     if (P.ASWIAD == 0) l << u"bSwiadczenia"_s;
+    // The dose registry follows the right on the ionizing radiation's factors.
+    if (P.PPROMIEN == 0) l << u"bbOsPromJon"_s;
     if (P.PSESJA == 0) l << u"bNowaSesja"_s << u"bUsunSesje"_s << u"bAktualSesje"_s;
     // Renaming stores the session: a read-only right has no way to it.
     if (!core::PelnePrawo(P.PSESJA)) l << u"miZmienSes"_s;

@@ -17,6 +17,7 @@
 #include "factors/climate_load/static_monotony/register.h"
 #include "factors/noise/register.h"
 #include "factors/own/register.h"
+#include "factors/radiation/ionizing/register.h"
 #include "factors/vibration_lighting/lighting/register.h"
 #include "factors/vibration_lighting/vibration/register.h"
 #include "framework/family_registry.h"
@@ -45,6 +46,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     vibration::registerVibration(families);
     lighting::registerLighting(families);
     own::registerOwnFactors(families);
+    ionizing::registerIonizing(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
     cards::registerKartBezpDruk();

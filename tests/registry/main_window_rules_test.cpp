@@ -31,14 +31,17 @@ TEST(MainWindowRules, ButtonsSwitchedOffByRights) {
     using kelm::core::TPrawaDostepu;
     TPrawaDostepu none;
     EXPECT_EQ(PrzyciskiWylaczonePrzezPrawa(none),
-              (QStringList{u"bCzynniki"_s, u"bKartBezp"_s, u"bSwiadczenia"_s, u"bNowaSesja"_s, u"bUsunSesje"_s,
-                           u"bAktualSesje"_s, u"miZmienSes"_s, u"bDanePomiarowe"_s, u"bOgraniczanieRyzyka"_s,
-                           u"bWydruki"_s, u"bDodOper"_s}));
+              (QStringList{u"bCzynniki"_s, u"bKartBezp"_s, u"bSwiadczenia"_s, u"bbOsPromJon"_s, u"bNowaSesja"_s,
+                           u"bUsunSesje"_s, u"bAktualSesje"_s, u"miZmienSes"_s, u"bDanePomiarowe"_s,
+                           u"bOgraniczanieRyzyka"_s, u"bWydruki"_s, u"bDodOper"_s}));
     // Renaming a session stores it: a read-only session right has no way to it.
     TPrawaDostepu readOnly;
     readOnly.PSESJA = kelm::core::pdOdczyt;
     EXPECT_TRUE(PrzyciskiWylaczonePrzezPrawa(readOnly).contains(u"miZmienSes"_s));
     EXPECT_FALSE(PrzyciskiWylaczonePrzezPrawa(readOnly).contains(u"bNowaSesja"_s));
+    // The dose registry is viewed with a read-only right on ionizing radiation.
+    readOnly.PPROMIEN = kelm::core::pdOdczyt;
+    EXPECT_FALSE(PrzyciskiWylaczonePrzezPrawa(readOnly).contains(u"bbOsPromJon"_s));
 
     // One right of a group is enough for its button.
     const struct {
