@@ -91,6 +91,16 @@ TEST_F(DoseRegistryWindow, ATypedDoseIsRatedAndSavingRewritesTheFourFollowingYea
     EXPECT_EQ(wartoscRoku(kZielinski, 2021, u"OcenaRyz"_s).toInt(), 30) << "another person's year";
 }
 
+TEST_F(DoseRegistryWindow, SavingAShownYearKeepsItsDosesAsStoredNotAsShown) {
+    rok(kNowak, 2024, 1.2345);
+    wOknie([&](TfrmOsPromJon& f) {
+        wybierz(f, u"Nowak Jan"_s);
+        EXPECT_EQ(f.ePomDawSkut->text(), u"1.23"_s);
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    });
+    EXPECT_FLOAT_EQ(wartoscRoku(kNowak, 2024, u"SkutRok"_s).toFloat(), 1.2345f);
+}
+
 TEST_F(DoseRegistryWindow, EnteringTheNextDoseAfterAChangeAsksWhetherToSaveIt) {
     wOknie([&](TfrmOsPromJon& f) {
         wybierz(f, u"Nowak Jan"_s);
