@@ -83,6 +83,22 @@ void CzytajCzynnikiRodzaju(TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Trans
     }
 }
 
+void CzytajCzynnikiZTabeli(TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Transaction& Tr, const QString& Tabela,
+                           const QString& Kolumna, const UtworzCzynnikZTabeli& Utworz) {
+    auto& Lista = Stanowisko->Czynniki();
+    for (int i = Lista.count() - 1; i >= 0; --i)
+        if (Lista.object(i)->Czynnik == &Kind) Lista.take(i);
+    db::Query q(Tr, u"SELECT d.ID, d.Kod, d.Nazwa, d.IDGrupy, d.GrupaDostep, d.Typ, t."_s + Kolumna + u" FROM "_s +
+                        Tabela + u" t JOIN DCzynn d ON d.ID = t.IDCzynn WHERE t.IDStan = :IdStan ORDER BY d.Nazwa"_s);
+    q.bind(u"IdStan"_s, Stanowisko->Id).exec();
+    while (q.next()) {
+        const QString Nazwa = q.value(2).toString();
+        const TGenSpecCzynnik Dane(q.value(0).toInt(), q.value(1).toString(), Nazwa, Stanowisko, &Kind,
+                                   q.value(3).toInt(), q.value(4).toString(), q.value(5).toInt());
+        Lista.append(Nazwa, Utworz(Dane, q.value(6)));
+    }
+}
+
 void ZaznaczWgStanowiska(TGenCzynnik& Kind, TStanowisko* Stanowisko, int IdCzynn) {
     QAbstractButton* Box = Kind.CheckBox();
     if (!Box || !Stanowisko) return;

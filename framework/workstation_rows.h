@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 namespace kelm::db {
 class Transaction;
@@ -36,6 +37,15 @@ void PrzepiszCzynnikiNaStanowisku(const TGenCzynnik& Kind, TStanowisko* Stanowis
 // Adds to the workstation's factor list a plain factor object for each of its OCzStan rows whose
 // factor belongs to the kind (by class name), ordered by name.
 void CzytajCzynnikiRodzaju(TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Transaction& Tr);
+
+// The kind's factors of the workstation read again from its own table (Tabela, with the one column
+// Kolumna of per-factor data), ordered by name: the kind's entries an earlier call added are
+// replaced, so the list ends with one entry per row however often it runs. Utworz makes a row's
+// factor object from its DCzynn values (a plain object for the workstation) and the column's value.
+using UtworzCzynnikZTabeli =
+    std::function<std::unique_ptr<TGenSpecCzynnik>(const TGenSpecCzynnik& Dane, const QVariant& Wartosc)>;
+void CzytajCzynnikiZTabeli(TGenCzynnik& Kind, TStanowisko* Stanowisko, db::Transaction& Tr, const QString& Tabela,
+                           const QString& Kolumna, const UtworzCzynnikZTabeli& Utworz);
 
 // The check box of a kind that stands for one factor: ticked (silently) when the workstation has
 // the factor IdCzynn, cleared otherwise. Nothing when the kind has no bound box.

@@ -8,7 +8,6 @@
 #include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
-#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
 #include <QAbstractButton>
@@ -150,18 +149,10 @@ void TCzynnikChemHCAs::DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Trans
 }
 
 void TCzynnikChemHCAs::DBReadCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
-    auto& Lista = St->Czynniki();
-    for (int i = Lista.count() - 1; i >= 0; --i)
-        if (Lista.object(i)->Czynnik == this) Lista.take(i);
-    db::Query q(Tr, u"SELECT d.ID, d.Kod, d.Nazwa, t.NumZwrotR, d.IDGrupy, d.GrupaDostep, d.Typ FROM OHCAs t "
-                    u"JOIN DCzynn d ON d.ID = t.IDCzynn WHERE t.IDStan = :IdStan ORDER BY d.Nazwa"_s);
-    q.bind(u"IdStan"_s, St->Id).exec();
-    while (q.next()) {
-        const QString Nazwa = q.value(2).toString();
-        Lista.append(Nazwa, std::make_unique<THCAsSpecCzynnik>(
-                                q.value(0).toInt(), q.value(1).toString(), Nazwa, q.value(3).toString(), St,
-                                this, q.value(4).toInt(), q.value(5).toString(), q.value(6).toInt()));
-    }
+    framework::CzytajCzynnikiZTabeli(*this, St, Tr, u"OHCAs"_s, u"NumZwrotR"_s,
+                                     [St](const framework::TGenSpecCzynnik& Dane, const QVariant& Numery) {
+                                         return std::make_unique<THCAsSpecCzynnik>(Dane, Numery.toString(), St);
+                                     });
 }
 
 // ---------------------------------------------------------------------------------------
