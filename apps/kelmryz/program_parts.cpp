@@ -15,6 +15,12 @@
 #include "factors/climate_load/physical_effort/register.h"
 #include "factors/climate_load/psychophysical/register.h"
 #include "factors/climate_load/static_monotony/register.h"
+#include "factors/electrical/common/thresholds_dialog.h"
+#include "factors/electrical/explosion/register.h"
+#include "factors/electrical/highvoltage/register.h"
+#include "factors/electrical/lowvoltage/register.h"
+#include "factors/electrical/mechanical/register.h"
+#include "factors/electrical/special/register.h"
 #include "factors/noise/register.h"
 #include "factors/own/register.h"
 #include "factors/radiation/ionizing/register.h"
@@ -47,6 +53,12 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     lighting::registerLighting(families);
     own::registerOwnFactors(families);
     ionizing::registerIonizing(families);
+    electrical::registerMechanical(families);
+    electrical::registerSpecial(families);
+    electrical::registerExplosion(families);
+    electrical::registerLowVoltage(families);
+    electrical::registerHighVoltage(families);
+    electrical::registerThresholdsDialog(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
     cards::registerKartBezpDruk();

@@ -636,3 +636,14 @@ INSERT INTO KWPradNis (IDWariantu, IdKryterium, Kryterium, IlPar, NazwyPar) VALU
 INSERT INTO KWPradNis (IDWariantu, IdKryterium, Kryterium, IlPar, NazwyPar) VALUES (204, 5, 'Krok 5 procedury pracy wariantu 204 (przykład)', 0, '');
 INSERT INTO KWPradNis (IDWariantu, IdKryterium, Kryterium, IlPar, NazwyPar) VALUES (204, 6, 'Krok 6 procedury pracy wariantu 204 (przykład)', 0, '');
 INSERT INTO KWPradNis (IDWariantu, IdKryterium, Kryterium, IlPar, NazwyPar) VALUES (204, 7, 'Krok 7 procedury pracy wariantu 204 (przykład)', 0, '');
+
+-- SAMPLE DATA, NOT FROM REGULATIONS.
+-- Made-up probability thresholds P1 and P2 of the five probability-index hazards, one row each as
+-- the thresholds dialog writes it, so that a new database rates an index into three intervals
+-- (with empty tables every index would rate high). Set the real thresholds in the administration
+-- window "Wskaźniki prawdopodobieństwa" before relying on the ratings.
+INSERT INTO DPrwMech (MchP1, MchP2, DataWpr, DataObow, Id) VALUES (0.3, 0.6, '1900-01-01', '2100-01-01', 1);
+INSERT INTO DPrwWybuch (WchP1, WchP2, DataWpr, DataObow, Id) VALUES (0.3, 0.6, '1900-01-01', '2100-01-01', 1);
+INSERT INTO DPrwPol (PolP1, PolP2, DataWpr, DataObow, Id) VALUES (0.3, 0.6, '1900-01-01', '2100-01-01', 1);
+INSERT INTO DPrwPradNis (WPnP1, WPnP2, DataWpr, DataObow, Id) VALUES (0.000001, 0.0001, '1900-01-01', '2100-01-01', 1);
+INSERT INTO DPrwPradWys (WPwP1, WPwP2, DataWpr, DataObow, Id) VALUES (0.3, 0.6, '1900-01-01', '2100-01-01', 1);

@@ -17,3 +17,149 @@ CREATE TABLE KWPradNis (
   CONSTRAINT CK_KWPradNis_Id CHECK (IdKryterium <> 0),
   CONSTRAINT CK_KWPradNis_IlPar CHECK (IlPar BETWEEN -3 AND 3)
 );
+
+-- ---------------------------------------------------------------------------------------------
+-- The probability-index hazards: mechanical factors (2000-2999), special factors (5100-5500),
+-- explosion and fire (4000), low- and high-voltage electric current (5001, 5002). A measurement
+-- holds the index p (0..1) of the consequences and the thresholds P1 and P2 applied to it.
+
+-- The probability thresholds of each hazard, one row each (the thresholds dialog writes Id 1,
+-- in force from 1900-01-01 to 2100-01-01). An empty table means P1 = P2 = 0.
+CREATE TABLE DPrwMech (
+  MchP1         FLOAT,
+  MchP2         FLOAT,
+  DataWpr       DATE,
+  DataObow      DATE,
+  Id            INTEGER NOT NULL,
+  CONSTRAINT PK_DPrwMech PRIMARY KEY (Id)
+);
+CREATE TABLE DPrwWybuch (
+  WchP1         FLOAT,
+  WchP2         FLOAT,
+  DataWpr       DATE,
+  DataObow      DATE,
+  Id            INTEGER NOT NULL,
+  CONSTRAINT PK_DPrwWybuch PRIMARY KEY (Id)
+);
+CREATE TABLE DPrwPol (
+  PolP1         FLOAT,
+  PolP2         FLOAT,
+  DataWpr       DATE,
+  DataObow      DATE,
+  Id            INTEGER NOT NULL,
+  CONSTRAINT PK_DPrwPol PRIMARY KEY (Id)
+);
+CREATE TABLE DPrwPradNis (
+  WPnP1         FLOAT,
+  WPnP2         FLOAT,
+  DataWpr       DATE,
+  DataObow      DATE,
+  Id            INTEGER NOT NULL,
+  CONSTRAINT PK_DPrwPradNis PRIMARY KEY (Id)
+);
+CREATE TABLE DPrwPradWys (
+  WPwP1         FLOAT,
+  WPwP2         FLOAT,
+  DataWpr       DATE,
+  DataObow      DATE,
+  Id            INTEGER NOT NULL,
+  CONSTRAINT PK_DPrwPradWys PRIMARY KEY (Id)
+);
+
+-- The description of a special factor on a workstation ("Uszczegółowienie czynnika": the chosen
+-- detail texts joined by ", "); the factor's OCzStan row has Dodatkowe = 1.
+CREATE TABLE OOper (
+  IDStan        INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  OpisCzyn      VARCHAR(2000),
+  CONSTRAINT PK_OOper PRIMARY KEY (IDStan, IDCzynn)
+);
+ALTER TABLE OOper ADD CONSTRAINT FK_OOper_Stan FOREIGN KEY (IDStan) REFERENCES OStanow (ID);
+ALTER TABLE OOper ADD CONSTRAINT FK_OOper_Czynn FOREIGN KEY (IDCzynn) REFERENCES DCzynn (ID);
+
+-- One measurement of a mechanical factor per session, keyed by the measurement's PCzynSes ID
+-- (the mechanical card edits the same row): the severity of the consequences (1 minor injuries,
+-- 2 injuries causing absence, 3 severe injuries), the index p, the thresholds applied, the
+-- working time in minutes, and the card's sum of weights W, sum of weighted values Z and
+-- assessment level N.
+CREATE TABLE PCzMech (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  CiezkNast     INTEGER,
+  PrawdNast     FLOAT,
+  Przedz1Prawd  FLOAT,
+  Przedz2Prawd  FLOAT,
+  CzasPracy     INTEGER,
+  W             SMALLINT,
+  Z             FLOAT,
+  N             FLOAT,
+  CONSTRAINT PK_PCzMech PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzMech UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- A special factor's measurement: the columns of PCzMech and the factor's description at the time
+-- of the measurement.
+CREATE TABLE PCzOper (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  CiezkNast     INTEGER,
+  PrawdNast     FLOAT,
+  Przedz1Prawd  FLOAT,
+  Przedz2Prawd  FLOAT,
+  CzasPracy     INTEGER,
+  W             SMALLINT,
+  Z             FLOAT,
+  N             FLOAT,
+  OpisCzyn      VARCHAR(2000),
+  CONSTRAINT PK_PCzOper PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzOper UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- Explosion and fire (4000): the final index, the thresholds applied and the total time of the
+-- activities in hours.
+CREATE TABLE PCzWybuch (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  PrawdKonc     FLOAT,
+  Przedz1Prawd  FLOAT,
+  Przedz2Prawd  FLOAT,
+  SumCzasPrac   FLOAT,
+  CONSTRAINT PK_PCzWybuch PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzWybuch UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- Low- and high-voltage electric current (5001, 5002): the final index (for low voltage the
+-- yearly probability of a fatal accident), the thresholds applied and the date of the next test
+-- (NULL: none).
+CREATE TABLE PCzPradNis (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  PrawdKonc     FLOAT,
+  Przedz1Prawd  FLOAT,
+  Przedz2Prawd  FLOAT,
+  TermNastBad   TIMESTAMP,
+  CONSTRAINT PK_PCzPradNis PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzPradNis UNIQUE (IDSesjaPom, IDCzynn)
+);
+CREATE TABLE PCzPradWys (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  PrawdKonc     FLOAT,
+  Przedz1Prawd  FLOAT,
+  Przedz2Prawd  FLOAT,
+  TermNastBad   TIMESTAMP,
+  CONSTRAINT PK_PCzPradWys PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzPradWys UNIQUE (IDSesjaPom, IDCzynn)
+);
+
+-- A row belongs to the measurement (PCzynSes) whose ID it carries.
+ALTER TABLE PCzMech ADD CONSTRAINT FK_PCzMech_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+ALTER TABLE PCzOper ADD CONSTRAINT FK_PCzOper_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+ALTER TABLE PCzWybuch ADD CONSTRAINT FK_PCzWybuch_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+ALTER TABLE PCzPradNis ADD CONSTRAINT FK_PCzPradNis_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+ALTER TABLE PCzPradWys ADD CONSTRAINT FK_PCzPradWys_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
