@@ -86,6 +86,11 @@ PolecenieKarty& polecenieKarty() {
     return p;
 }
 
+PolecenieWydrukow& polecenieWydrukow() {
+    static PolecenieWydrukow p;
+    return p;
+}
+
 PolecenieDrukuSesji& polecenieDrukuSesji() {
     static PolecenieDrukuSesji p;
     return p;
@@ -318,6 +323,7 @@ void TfrmStanowiska::FormCreate() {
     connect(bUsunCzynn, &QPushButton::clicked, this, db::guard([this] { bUsunCzynnClick(); }, this));
     connect(bHelp, &QPushButton::clicked, this, db::guard([this] { bHelpClick(); }, this));
     connect(bDodOper, &QPushButton::clicked, this, db::guard([this] { bDodOperClick(); }, this));
+    connect(bWydruki, &QPushButton::clicked, this, db::guard([this] { bWydrukiClick(); }, this));
     connect(bAdmin, &QPushButton::clicked, this, db::guard([this] { bAdministracjaClick(); }, this));
     // Viewing only: no lock.
     connect(bbOsPromJon, &QPushButton::clicked, this, db::guard([this] {
@@ -388,7 +394,8 @@ void TfrmStanowiska::UstawPrzyciski() {
     auto wlaczony = [&](const QString& nazwa) {
         const bool jest = dostepne.contains(nazwa) || (nazwa == u"bKartBezp"_s && polecenieKarty()) ||
                           (nazwa == u"bOgraniczanieRyzyka"_s && polecenieProfilaktyki()) ||
-                          (nazwa == u"bbOsPromJon"_s && polecenieRejestruDawek());
+                          (nazwa == u"bbOsPromJon"_s && polecenieRejestruDawek()) ||
+                          (nazwa == u"bWydruki"_s && polecenieWydrukow());
         return jest && !m_wylaczonePrawami.contains(nazwa);
     };
     for (auto* b : findChildren<core::TBitBtnWithColor*>()) b->setEnabled(wlaczony(b->objectName()));
@@ -552,6 +559,12 @@ void TfrmStanowiska::ShowElemStruktClick() {
 
 void TfrmStanowiska::HideElemStruktClick() {
     RozwinPoddrzewo(tvStruktPrzeds, false);
+    WybierzPonownie();
+}
+
+void TfrmStanowiska::bWydrukiClick() {
+    if (!polecenieWydrukow()) return;
+    polecenieWydrukow()();
     WybierzPonownie();
 }
 
@@ -945,6 +958,10 @@ void TfrmStanowiska::UsunTabTemp() {
 
 void UstawPolecenieKarty(PolecenieKarty Polecenie) {
     polecenieKarty() = std::move(Polecenie);
+}
+
+void UstawPolecenieWydrukow(PolecenieWydrukow Polecenie) {
+    polecenieWydrukow() = std::move(Polecenie);
 }
 
 void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie) {

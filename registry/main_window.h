@@ -65,6 +65,8 @@ public:
     bool JestPromJon(int Tryb) const;
     void ShowElemStruktClick();
     void HideElemStruktClick();
+    // The reports menu (the installed command); then the node is selected again.
+    void bWydrukiClick();
     void WydrukiShowClick();
     void WydrukiHideClick();
     void bHelpClick();
@@ -209,6 +211,11 @@ void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie);
 // prevention editor (run under the workstation lock for the selected session).
 using PolecenieProfilaktyki = std::function<void(framework::TSesjaPom*)>;
 void UstawPolecenieProfilaktyki(PolecenieProfilaktyki Polecenie);
+
+// The command of "&Wydruki", installed by the reports: the reports menu. Without one the button
+// stays disabled.
+using PolecenieWydrukow = std::function<void()>;
+void UstawPolecenieWydrukow(PolecenieWydrukow Polecenie);
 
 // Registers the main window as the first start-up window.
 void registerStanowiska();

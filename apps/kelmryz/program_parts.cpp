@@ -29,6 +29,7 @@
 #include "framework/family_registry.h"
 #include "output/preview_window.h"
 #include "registry/main_window.h"
+#include "reports/reports_menu.h"
 
 namespace kelm::app {
 
@@ -63,6 +64,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     families.registerStandInKinds();
     cards::registerKartBezpDruk();
     cards::registerProfilaktyka();
+    reports::registerReports();
 }
 
 } // namespace kelm::app

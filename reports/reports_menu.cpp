@@ -1,0 +1,171 @@
+#include "reports/reports_menu.h"
+
+#include "core/access_rights.h"
+#include "core/database_connection.h"
+#include "core/modal_result.h"
+#include "core/program_state.h"
+#include "core/window_style.h"
+#include "platform/db/error_display.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/prompter.h"
+#include "registry/main_window.h"
+#include "reports/employment_carry_over.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::reports {
+
+namespace {
+
+constexpr int kSzerokoscPrzycisku = 416;
+
+QHash<QString, FabrykaDialogu>& fabryki() {
+    static QHash<QString, FabrykaDialogu> f;
+    return f;
+}
+
+} // namespace
+
+const QList<PrzyciskWydruku>& przyciskiWydrukow() {
+    static const QList<PrzyciskWydruku> l{
+        {u"bKartZ10", u"Sprawozdanie &Z10", u"WZ10"},
+        {u"bPlanPom", u"&Plan pomiarów czynników na stanowiskach", u"WINNE"},
+        {u"bStanPrzekrDop", u"Zestawienie stanowisk  o określonej krotności NDS/NDN", u"WINNE"},
+        {u"bStanSwiad", u"Wykaz stanowisk, na których pracownicy otrzymują świadczenia", u"WINNE"},
+        {u"bStanRyz", u"Zestawienie stanowisk zakwalifikowanych do poszczególnych kategorii ryzyka", u"WINNE"},
+        {u"bOgrPozRyz", u"Zestawienie działań ograniczających poziom ryzyka", u"WINNE"},
+        {u"bWykCzynSzkUc", u"Wykaz czynników szkodliwych, niebezpiecznych i uciążliwych w przedsiębiorstwie",
+         u"WINNE"},
+        {u"bHistCzynn", u"Historia czynnika", u"WINNE"},
+        {u"bZmianaOceny", u"Wykaz stanowisk, na których dokonano zmiany oceny ryzyka zawodowego", u"WINNE"},
+        {u"bRapCzynZbior", u"Zbiorcze zestawienie wyników pomiarów - dla pojedynczego czynnika", u"WZESTZBPOM"},
+        {u"bZbCzyn", u"Zbiorcze zestawienie wyników pomiarów - dla zestawu czynników", u"WZESTZBPOM"},
+        {u"bHistKrotnStan", u"Zestawienie stanowisk ocenionych w wybranym okresie czasu", u"WINNE"},
+        // The employees' personal data are read by the other reports' right as well.
+        {u"bRyzPracWieleStan", u"Ryzyko zawodowe dla pracowników zatrudnionych na wielu stanowiskach", u"WINNE"},
+    };
+    return l;
+}
+
+QStringList PrzyciskiWydrukowWylaczone(const core::TPrawaDostepu& Prawa) {
+    QStringList l;
+    for (const PrzyciskWydruku& p : przyciskiWydrukow()) {
+        const QString Prawo = QString::fromUtf16(p.Prawo);
+        if (!Prawo.isEmpty() && Prawa.Prawo(Prawo) == 0) l << QString::fromUtf16(p.Nazwa);
+    }
+    return l;
+}
+
+void registerReportDialog(const QString& Przycisk, FabrykaDialogu Fabryka) {
+    if (Fabryka)
+        fabryki().insert(Przycisk, std::move(Fabryka));
+    else
+        fabryki().remove(Przycisk);
+}
+
+bool maDialog(const QString& Przycisk) {
+    return fabryki().contains(Przycisk);
+}
+
+TfrmWydruk::TfrmWydruk(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmWydruk"_s);
+    setWindowTitle(u"Wydruki"_s);
+    ui::setHelpContext(this, KontekstPomocy);
+    core::ustawKolor(this, core::kKolorPaneli);
+    auto* l = new QVBoxLayout(this);
+    for (const PrzyciskWydruku& p : przyciskiWydrukow()) {
+        const QString Nazwa = QString::fromUtf16(p.Nazwa);
+        auto* b = core::przycisk(this, Nazwa, QString::fromUtf16(p.Tytul), this, [this, Nazwa] { Otworz(Nazwa); });
+        b->setFixedWidth(kSzerokoscPrzycisku);
+        b->setAutoDefault(false);
+        m_przyciski.insert(Nazwa, b);
+        l->addWidget(b);
+    }
+    bOK = core::przycisk(this, u"bOK"_s, u"Zamknij"_s, this, [this] { done(core::mrOk); });
+    bOK->setFixedWidth(kSzerokoscPrzycisku);
+    bOK->setDefault(true);
+    l->addWidget(bOK);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TfrmWydruk::~TfrmWydruk() = default;
+
+void TfrmWydruk::WykonajForm() {
+    exec();
+}
+
+void TfrmWydruk::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+    db::guarded([this] { FormActivate(); }, this);
+}
+
+void TfrmWydruk::FormActivate() {
+    const QStringList Wylaczone = PrzyciskiWydrukowWylaczone(core::Prawa());
+    for (auto it = m_przyciski.cbegin(); it != m_przyciski.cend(); ++it)
+        it.value()->setEnabled(!Wylaczone.contains(it.key()) && maDialog(it.key()));
+    KopiujZatrudn();
+}
+
+void TfrmWydruk::KopiujZatrudn() {
+    // Changing the employment figures is a change of the structure's data: only for a user who
+    // may change them.
+    if (!core::PelnePrawo(core::Prawa().AZAKL)) return;
+    const QDate DataStanu = registry::TfrmStanowiska::DataStanu().isValid() ? registry::TfrmStanowiska::DataStanu()
+                                                                           : QDate::currentDate();
+    bool Zrobione = false;
+    if (!db::guarded(
+            [&] {
+                db::Transaction Tr(core::DajBazeDanych());
+                Zrobione = ZatrudnieniePrzeniesione(Tr, DataStanu.year());
+                Tr.commit();
+            },
+            this) ||
+        Zrobione)
+        return;
+    if (ui::prompter().yesNo(u"Aktualizacja danych"_s, u"Zaktualizować dane o zatrudnieniu w bieżącym roku ?"_s,
+                             ui::Answer::Yes, this) != ui::Answer::Yes)
+        return;
+    db::guarded([&] { PrzeniesZatrudnienie(core::DajBazeDanych(), DataStanu); }, this);
+}
+
+void TfrmWydruk::Otworz(const QString& Przycisk) {
+    QPointer<QDialog>& d = m_dialogi[Przycisk];
+    if (!d) {
+        const FabrykaDialogu f = fabryki().value(Przycisk);
+        if (!f) return;
+        d = f(this);
+        if (!d) return;
+    }
+    d->exec();
+    db::guarded([this] { FormActivate(); }, this);
+}
+
+TfrmWydruk* frmWydruk() {
+    // A window of the main window's, which it goes with; without one it goes when closed.
+    static QPointer<TfrmWydruk> w;
+    if (!w) {
+        QWidget* glowne = registry::frmStanowiska();
+        w = new TfrmWydruk(glowne);
+        if (glowne)
+            w->setWindowFlag(Qt::Window);
+        else
+            w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return w;
+}
+
+void registerReports() {
+    registry::UstawPolecenieWydrukow([] { frmWydruk()->WykonajForm(); });
+}
+
+} // namespace kelm::reports
