@@ -21,6 +21,7 @@
 #include "factors/electrical/lowvoltage/register.h"
 #include "factors/electrical/mechanical/register.h"
 #include "factors/electrical/special/register.h"
+#include "factors/emf/em0300/register.h"
 #include "factors/noise/register.h"
 #include "factors/own/register.h"
 #include "factors/radiation/ionizing/register.h"
@@ -54,6 +55,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     lighting::registerLighting(families);
     own::registerOwnFactors(families);
     ionizing::registerIonizing(families);
+    emf::registerEM0300(families);
     electrical::registerMechanical(families);
     electrical::registerSpecial(families);
     electrical::registerExplosion(families);

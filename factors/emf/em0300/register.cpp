@@ -1,0 +1,19 @@
+#include "factors/emf/em0300/register.h"
+
+#include "factors/emf/em0300/kinds.h"
+#include "factors/emf/em0300/panels/em0300_panel.h"
+#include "framework/family_registry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::emf {
+
+void registerEM0300(framework::FamilyRegistry& r) {
+    r.registerKind(6, u"TCzynnikEM0_300G"_s, [] { return std::make_unique<TCzynnikEM0_300G>(); });
+    r.registerPanelForm(u"Tfrm0_300G"_s, [] { return std::make_unique<Tfrm0_300G>(); });
+    // A point row belongs to a component row, which belongs to the card row.
+    r.addCardTables({TPomCzynEM0_300G::IdCzynnika, u"PEM0300"_s, u"PEM0300PP"_s});
+    r.addCardTables({TPomCzynEM0_300G::IdCzynnika, u"PEM0300"_s, u"PEM0300P"_s});
+}
+
+} // namespace kelm::emf
