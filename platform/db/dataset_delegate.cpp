@@ -1,9 +1,14 @@
 #include "platform/db/dataset_delegate.h"
 
+#include "platform/db/dataset.h"
+#include "platform/db/error_display.h"
+#include "platform/ui/prompter.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -149,6 +154,59 @@ void attachDatasetView(QTableView* view, DatasetModel* model) {
         view->setCurrentIndex(model->index(ds->currentIndex(), 0));
         *syncing = false;
     });
+}
+
+namespace {
+
+// The keys of installGridEditingKeys, on the grid itself (an open cell editor keeps its own).
+class GridEditingKeys : public QObject {
+public:
+    GridEditingKeys(QTableView* view, DatasetModel* model) : QObject(view), m_view(view), m_model(model) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_view || event->type() != QEvent::KeyPress) return false;
+        Dataset* ds = m_model->dataset();
+        if (!ds || !ds->isOpen() || m_model->isReadOnly() || !ds->canModify()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        switch (key->key()) {
+        case Qt::Key_Insert:
+            guarded([ds] { ds->insert(); }, m_view);
+            return true;
+        case Qt::Key_Down: {
+            const bool last = ds->isEmpty() || ds->currentIndex() == ds->recordCount() - 1;
+            if (!last || ctrl) return false;
+            // A new row nothing was typed into stays the last one.
+            if (ds->state() == DatasetState::Insert && !ds->isModified()) return true;
+            guarded([ds] { ds->append(); }, m_view);
+            return true;
+        }
+        case Qt::Key_Escape:
+            if (!ds->isEditing()) return false;
+            guarded([ds] { ds->cancel(); }, m_view);
+            return true;
+        case Qt::Key_Delete:
+            if (!ctrl) return false;
+            if (ds->isEmpty()) return true;
+            if (ui::prompter().yesNo(u"Usunąć ?"_s, u"Usunąć wskazany wiersz ?"_s, ui::Answer::No, m_view) ==
+                ui::Answer::Yes)
+                guarded([ds] { ds->deleteRecord(); }, m_view);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QTableView* m_view;
+    DatasetModel* m_model;
+};
+
+} // namespace
+
+void installGridEditingKeys(QTableView* view, DatasetModel* model) {
+    view->installEventFilter(new GridEditingKeys(view, model));
 }
 
 } // namespace kelm::db

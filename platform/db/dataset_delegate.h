@@ -30,4 +30,11 @@ private:
 // row posts it; a refused post keeps the grid on that row).
 void attachDatasetView(QTableView* view, DatasetModel* model);
 
+// The editing keys of a grid put on a model by attachDatasetView, while the model is not
+// read-only: Insert inserts a row before the current one; the down arrow on the last row appends
+// one (not while that row is a new row nothing was typed into); Esc drops the new or changed row
+// being edited; Ctrl+Delete deletes the current row after the question "Usunąć wskazany wiersz ?".
+// The dataset's own events run as when code calls it; a refusal is shown and changes nothing.
+void installGridEditingKeys(QTableView* view, DatasetModel* model);
+
 } // namespace kelm::db

@@ -14,7 +14,9 @@
 #include <QLocale>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using kelm::db::Dataset;
@@ -224,6 +226,74 @@ TEST_F(DatasetGrid, ANewRowCancelledOrARowDeletedLeavesGridAndDatasetOnTheSameRo
         EXPECT_EQ(karta.currentIndex(), p.biezacy);
         EXPECT_EQ(view.currentIndex().row(), p.biezacy);
     }
+}
+
+// The editing keys on the grid itself, as a user presses them (the cell editor closed).
+TEST_F(DatasetGrid, EditingKeysInsertAppendDropAndDeleteRows) {
+    PrompterGuard prompts;
+    DatasetModel model(&karta);
+    QTableView view;
+    db::attachDatasetView(&view, &model);
+    db::installGridEditingKeys(&view, &model);
+    view.show();
+    using ui::Answer;
+    struct Klawisz {
+        Qt::Key key;
+        Qt::KeyboardModifiers mod = Qt::NoModifier;
+    };
+    const Klawisz Ins{Qt::Key_Insert}, Dol{Qt::Key_Down}, Esc{Qt::Key_Escape},
+        CtrlDel{Qt::Key_Delete, Qt::ControlModifier};
+    struct Przypadek {
+        const char* opis;
+        int start;
+        QList<Klawisz> klawisze;
+        std::optional<Answer> pytanie; // the answer to "Usunąć wskazany wiersz ?"
+        int wiersze, biezacy;
+        DatasetState stan;
+    };
+    const Przypadek przypadki[] = {
+        {"Insert: a new row before the current one", 1, {Ins}, {}, 4, 1, DatasetState::Insert},
+        {"down arrow on the last row appends", 2, {Dol}, {}, 4, 3, DatasetState::Insert},
+        {"down arrow above the last row only moves", 0, {Dol}, {}, 3, 1, DatasetState::Browse},
+        {"an untouched new row stays the last", 2, {Dol, Dol}, {}, 4, 3, DatasetState::Insert},
+        {"Esc drops the new row", 2, {Dol, Esc}, {}, 3, 2, DatasetState::Browse},
+        {"Ctrl+Delete answered No keeps the row", 1, {CtrlDel}, Answer::No, 3, 1, DatasetState::Browse},
+        {"Ctrl+Delete answered Yes deletes it", 1, {CtrlDel}, Answer::Yes, 2, 1, DatasetState::Browse},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        karta.cancelUpdates();
+        karta.moveTo(p.start);
+        view.setCurrentIndex(model.index(p.start, 1));
+        if (p.pytanie) prompts->expect(ui::PromptKind::YesNo, *p.pytanie, {}, u"Usunąć wskazany wiersz ?"_s);
+        for (const Klawisz& k : p.klawisze)
+            QTest::keyClick(&view, k.key, k.mod);
+        EXPECT_TRUE(prompts->queue.empty());
+        EXPECT_EQ(karta.recordCount(), p.wiersze);
+        EXPECT_EQ(model.rowCount(), p.wiersze);
+        EXPECT_EQ(karta.currentIndex(), p.biezacy);
+        EXPECT_EQ(view.currentIndex().row(), p.biezacy);
+        EXPECT_EQ(karta.state(), p.stan);
+    }
+    // A typed row is posted by the down arrow that appends the next one.
+    karta.cancelUpdates();
+    karta.moveTo(2);
+    view.setCurrentIndex(model.index(2, 1));
+    QTest::keyClick(&view, Qt::Key_Down);
+    karta.setValue(u"NAZWA"_s, u"Pył"_s);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(karta.recordCount(), 5);
+    EXPECT_EQ(cell(model, 3, u"NAZWA"_s), u"Pył"_s);
+
+    // A read-only grid takes none of them.
+    karta.cancelUpdates();
+    model.setReadOnly(true);
+    karta.moveTo(2);
+    view.setCurrentIndex(model.index(2, 1));
+    for (const Klawisz& k : {Ins, Dol, CtrlDel})
+        QTest::keyClick(&view, k.key, k.mod);
+    EXPECT_EQ(karta.recordCount(), 3);
+    EXPECT_FALSE(karta.hasPendingChanges());
 }
 
 } // namespace

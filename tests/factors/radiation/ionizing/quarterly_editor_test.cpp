@@ -44,9 +44,16 @@ protected:
         return static_cast<kelm::db::DatasetModel*>(siatka(k))->columnOf(Pole);
     }
     // A new row at the end of the grid, as the grid's keys add one.
+    // A new row as a user adds it: Insert on an empty grid, else the down arrow on the last row.
     static void nowyWiersz(TfrmOsDawProm_KP& k) {
-        k.DBGrdPromJonSzcz->setFocus();
-        k.PTbl().append();
+        QTableView* v = k.DBGrdPromJonSzcz;
+        v->setFocus();
+        if (k.PTbl().isEmpty()) {
+            QTest::keyClick(v, Qt::Key_Insert);
+            return;
+        }
+        v->setCurrentIndex(v->model()->index(v->model()->rowCount() - 1, 1));
+        QTest::keyClick(v, Qt::Key_Down);
     }
     // The widget of the grid's window that takes the keys typed on the grid: its open cell
     // editor, or the grid itself.
@@ -108,11 +115,21 @@ TEST_F(QuarterlyEditor, QuartersOfAnEmptyYearAreNumberedAndStoredWithTheYearsSum
                 EXPECT_EQ(komorka(k, i, u"SPOSOBOCENY"_s).toInt(), 1);
             }
             EXPECT_EQ(kwartaly, (QList<int>{1, 2, 3, 4, 4}));
-            // Three rows go again; the two left get their doses typed into the grid.
-            for (int i = 0; i < 3; ++i) {
-                k.PTbl().last();
-                k.PTbl().deleteRecord();
+            // Three rows go again with Ctrl+Delete (the first question answered No); the two
+            // left get their doses typed into the grid.
+            QTableView* v = k.DBGrdPromJonSzcz;
+            (*prompts)->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::No, {},
+                               u"Usunąć wskazany wiersz"_s);
+            v->setCurrentIndex(v->model()->index(4, 1));
+            QTest::keyClick(v, Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(siatka(k)->rowCount(), 5);
+            for (int i = 4; i >= 2; --i) {
+                (*prompts)->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {},
+                                   u"Usunąć wskazany wiersz"_s);
+                v->setCurrentIndex(v->model()->index(i, 1));
+                QTest::keyClick(v, Qt::Key_Delete, Qt::ControlModifier);
             }
+            EXPECT_EQ(siatka(k)->rowCount(), 2);
             wpiszKomorke(k, 1, u"SKUT"_s, u"3.5"_s);
             wpiszKomorke(k, 1, u"ROWNOCZY"_s, u"70"_s);
             wpiszKomorke(k, 1, u"KODJEDNPOM"_s, u"LAB-7"_s);
@@ -214,6 +231,11 @@ TEST_F(QuarterlyEditor, PodgladShowsTheYearThenASpanInOrderAndPrintsTheCard) {
             return w;
         };
         EXPECT_EQ(wiersze(), (QStringList{u"2021/1"_s, u"2021/2"_s}));
+        // Viewing adds no row.
+        QTest::keyClick(k.DBGrdPromJonSzcz, Qt::Key_Insert);
+        QTest::keyClick(k.DBGrdPromJonSzcz, Qt::Key_Down);
+        QTest::keyClick(k.DBGrdPromJonSzcz, Qt::Key_Down);
+        EXPECT_EQ(siatka(k)->rowCount(), 2);
         wpisz(k.eRokOd, u"2019"_s);
         QTest::mouseClick(k.bPokaz, Qt::LeftButton);
         EXPECT_EQ(wiersze(), (QStringList{u"2019/1"_s, u"2019/2"_s, u"2020/3"_s, u"2021/1"_s, u"2021/2"_s}));
