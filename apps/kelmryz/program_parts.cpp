@@ -25,6 +25,7 @@
 #include "factors/noise/register.h"
 #include "factors/own/register.h"
 #include "factors/radiation/ionizing/register.h"
+#include "factors/radiation/laser/register.h"
 #include "factors/vibration_lighting/lighting/register.h"
 #include "factors/vibration_lighting/vibration/register.h"
 #include "framework/family_registry.h"
@@ -55,6 +56,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     lighting::registerLighting(families);
     own::registerOwnFactors(families);
     ionizing::registerIonizing(families);
+    radiation::registerLaser(families);
     emf::registerEM0300(families);
     electrical::registerMechanical(families);
     electrical::registerSpecial(families);
