@@ -100,6 +100,9 @@ ThofrmPromLaser::ThofrmPromLaser() {
     ui::setHelpContext(this, KontekstPomocy);
     zbudujPanel1();
     zbudujPanel2();
+    // Laid out at their own size until a window takes them.
+    gbPromLaser->adjustSize();
+    gbPromLaser2->adjustSize();
 }
 
 ThofrmPromLaser& ThofrmPromLaser::Forma() {
