@@ -156,6 +156,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent) {
 }
 
 TBaseForm::~TBaseForm() {
+    m_edycje.clear();
     zamknijTabele();
 }
 

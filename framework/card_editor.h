@@ -31,6 +31,15 @@ class TBitBtnWithColor;
 
 namespace kelm::framework {
 
+// How a bound edit of a card editor takes a typed text: Sprawdz looks at the text first and may
+// answer a message that refuses it, or only warns when TylkoOstrzega (the value is stored all the
+// same); PoZapisie runs after a value was stored (the card's recalculation, a dependent control).
+struct OpcjeEdycjiKarty {
+    std::function<QString(const QString&)> Sprawdz;
+    bool TylkoOstrzega = false;
+    std::function<void()> PoZapisie;
+};
+
 class TBaseForm : public QDialog {
     Q_OBJECT
 public:
@@ -136,6 +145,20 @@ public:
     // one past the rows there, then the values Domyslne sets (given that number).
     void NumerujWierszePTbl(std::function<void(db::Dataset&, int Numer)> Domyslne = {});
 
+    // ---- edits bound to a column of the card row or of the current measurement row
+    using OpcjeEdycji = OpcjeEdycjiKarty;
+    // Binds the edit to the column Kolumna of the current row of Ds (Tbl, or a measurement row of
+    // PTbl / PPTbl): it shows the column's display text (its display format) whenever the data
+    // change; an edit that is being typed in keeps its text. An edit that is not read-only stores
+    // its trimmed text when it is left: a text Sprawdz or the column's own check refuses shows its
+    // message, the stored value comes back and the edit gets the focus again; a measurement row is
+    // posted at once, so the card follows it. Nothing is stored without a row or under a read-only
+    // right. Returns the edit.
+    QLineEdit* PowiazEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna,
+                            OpcjeEdycji Opcje = {});
+    // Shows the current values in every bound edit.
+    void OdswiezEdycje();
+
     // ---- the calculation report
     // The report memo of an editor that has one: read-only, fixed font, no wrapping; its pop-up
     // InfoMenu offers "Pełne okno raportu" (InfoMenu1), a double click recalculates the card.
@@ -157,12 +180,20 @@ protected:
 private:
     void ustawTylkoDoOdczytu();
     void zamknijTabele();
+    void zapiszEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna, const OpcjeEdycji& Opcje);
     bool zapiszWszystko();
     QVBoxLayout* m_strona = nullptr;
     int m_prawo = 0;
     bool m_pokazana = false;
     bool m_zapisana = false;
     int m_nastepnyNumerPTbl = 1;
+    struct EdycjaPowiazana {
+        QLineEdit* Edycja;
+        db::Dataset* Ds;
+        QString Kolumna;
+    };
+    QList<EdycjaPowiazana> m_edycje;
+    QList<const db::Dataset*> m_sledzone;
 };
 
 // The confirmation box of the OK step for data with errors: "Akceptuj" answers 1, "Rezygnuj" (and

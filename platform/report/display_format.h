@@ -1,8 +1,8 @@
 #pragma once
-// Display formats of data fields, as the original field formats were written:
-// numbers as "0.00", "0.##", "#,##0.0", "0.# E-", dates and times as "yyyy-mm-dd",
-// "dd.mm.yyyy hh:nn". The rules and the separators are the program's own (platform/text),
-// so reports show values as grids and the rest of the program do.
+// Display formats of data fields, given as format strings: numbers as "0.00", "0.##",
+// "#,##0.0", "0.# E-", dates and times as "yyyy-mm-dd", "dd.mm.yyyy hh:nn". The rules and the
+// separators are the program's own (platform/text), so reports show values as the grids and
+// the rest of the program do.
 
 #include <QString>
 #include <QVariant>

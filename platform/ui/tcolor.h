@@ -1,5 +1,6 @@
 #pragma once
-// Colours are kept as the original BGR integers (TColor): 0x00BBGGRR.
+// Colours as the program stores them: TColor integers in BGR order, 0x00BBGGRR (255 is red,
+// 65535 yellow); the helpers below turn them into QColor and back.
 
 #include <QColor>
 

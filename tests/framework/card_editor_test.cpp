@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::framework;
@@ -152,6 +153,7 @@ TEST_F(CardEditor, AReadOnlyUserSeesTheCardAndItsOkWritesNothing) {
         EXPECT_TRUE(f.eNrKartyPom->isReadOnly());
         EXPECT_EQ(f.dbgPomiary->editTriggers(), QAbstractItemView::NoEditTriggers);
         EXPECT_TRUE(f.pomiary->isReadOnly());
+        EXPECT_TRUE(f.dbeWARTOSC->isReadOnly()) << "a bound edit takes no typing";
         EXPECT_EQ(f.eNrKartyPom->text(), QString::number(kPom));
         f.OKBtn->click();
         EXPECT_FALSE(f.isVisible());
@@ -306,6 +308,60 @@ TEST_F(CardEditor, AWrongCardNumberIsRefusedAndARightOneStored) {
         f.OKBtn->click();
     }));
     EXPECT_EQ(pczynses(u"NRKARTYPOM"_s).toInt(), 77);
+}
+
+TEST_F(CardEditor, BoundEditsShowTheFormatStoreATypedValueAndRefuseABadOne) {
+    exec(u"INSERT INTO PTESTKARTA (ID, IDSESJAPOM, IDCZYNN, WYNIK) VALUES (:Id, :S, 30001, 7)"_s,
+         {{u"Id"_s, kPom}, {u"S"_s, kSes}});
+    exec(u"INSERT INTO PTESTKARTAP (ID, POMIARID, WARTOSC) VALUES (:Id, 1, 7)"_s, {{u"Id"_s, kPom}});
+    exec(u"INSERT INTO PTESTKARTAPP (ID, POMIARID, NR, WARTOSC) VALUES (:Id, 1, 1, 7)"_s, {{u"Id"_s, kPom}});
+    kelm::test::PrompterGuard prompts;
+    const auto wpisz = [](QLineEdit* e, const QString& tekst) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, tekst);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    EXPECT_TRUE(otworz([&](TEdTestForm& f) {
+        // The columns' display formats (the card row's; the rows' as their values need).
+        EXPECT_EQ(f.dbeWYNIK->text(), u"7"_s);
+        EXPECT_EQ(f.dbeWARTOSC->text(), u"7.00"_s);
+
+        // A stored value posts the row: the card is computed again and shows its new result.
+        const int obliczen = f.LiczbaObliczen;
+        wpisz(f.dbeWARTOSC, u" 12.5 "_s);
+        EXPECT_FALSE(f.PTbl.isEditing());
+        EXPECT_FLOAT_EQ(float(f.PTbl.fieldByName(u"WARTOSC"_s).asFloat()), 12.5f);
+        EXPECT_GT(f.LiczbaObliczen, obliczen);
+        EXPECT_EQ(f.dbeWYNIK->text(), u"12.5"_s);
+        EXPECT_EQ(f.dbeWARTOSC->text(), u"12.5"_s);
+        EXPECT_EQ(f.LiczbaZapisow, 1);
+
+        // The edit's own check and the column's refuse with their messages; the stored value
+        // comes back and nothing is computed.
+        const struct {
+            const char* opis;
+            QString tekst, komunikat;
+        } odmowy[] = {
+            {"the edit's check", u"1500"_s, u"Wartość poza zakresem"_s},
+            {"not a number", u"12,x"_s, {}},
+        };
+        for (const auto& o : odmowy) {
+            SCOPED_TRACE(o.opis);
+            prompts->expectMessage(o.komunikat);
+            const int przed = f.LiczbaObliczen;
+            wpisz(f.dbeWARTOSC, o.tekst);
+            EXPECT_TRUE(prompts->queue.empty());
+            EXPECT_EQ(f.dbeWARTOSC->text(), u"12.5"_s);
+            EXPECT_FLOAT_EQ(float(f.PTbl.fieldByName(u"WARTOSC"_s).asFloat()), 12.5f);
+            EXPECT_EQ(f.LiczbaObliczen, przed);
+            EXPECT_EQ(f.LiczbaZapisow, 1);
+        }
+        f.OKBtn->click();
+    }));
+    EXPECT_FLOAT_EQ(
+        db().scalar(u"SELECT WARTOSC FROM PTESTKARTAP WHERE ID = :Id"_s, {{u"Id"_s, kPom}}).toFloat(), 12.5f);
+    EXPECT_FLOAT_EQ(
+        db().scalar(u"SELECT WYNIK FROM PTESTKARTA WHERE ID = :Id"_s, {{u"Id"_s, kPom}}).toFloat(), 12.5f);
 }
 
 TEST_F(CardEditor, OnlyTheRoutesOfTheFamilyOpenAnEditor) {

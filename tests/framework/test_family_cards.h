@@ -1,7 +1,7 @@
 #pragma once
 // The measurement card of the test family, built as a family builds its cards: the editor
 // declares its tables (the card PTESTKARTA, its rows PTESTKARTAP and their sub-rows
-// PTESTKARTAPP), two grids and the calculation; the base does the rest.
+// PTESTKARTAPP), two grids, two bound edits and the calculation; the base does the rest.
 //
 // The calculation: a row's value is the sum of its sub-rows; the card's result WYNIK is the
 // greatest row value; the exposure time is 10 minutes per row; a negative value is an error.
@@ -12,6 +12,7 @@
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -41,10 +42,23 @@ public:
 
         dbgPomiary = grid(QStringLiteral("dbgPomiary"), PTbl, pomiary);
         dbgSzczegoly = grid(QStringLiteral("dbgSzczegoly"), PPTbl, szczegoly);
+        // The card's result, and the current row's value typed in an edit that refuses 1000 and
+        // more.
+        dbeWYNIK = edycja(QStringLiteral("dbeWYNIK"), Tbl, QStringLiteral("WYNIK"));
+        dbeWYNIK->setReadOnly(true);
+        OpcjeEdycji wartosc;
+        wartosc.Sprawdz = [](const QString& Tekst) {
+            return Tekst.toDouble() >= 1000 ? QStringLiteral("Wartość poza zakresem") : QString();
+        };
+        wartosc.PoZapisie = [this] { ++LiczbaZapisow; };
+        dbeWARTOSC = edycja(QStringLiteral("dbeWARTOSC"), PTbl, QStringLiteral("WARTOSC"), wartosc);
         DescrData->show();
     }
 
     int LiczbaObliczen = 0;
+    int LiczbaZapisow = 0;
+    QLineEdit* dbeWYNIK = nullptr;
+    QLineEdit* dbeWARTOSC = nullptr;
     QTableView* dbgPomiary = nullptr;
     QTableView* dbgSzczegoly = nullptr;
     std::unique_ptr<db::DatasetModel> pomiary, szczegoly;
@@ -72,6 +86,12 @@ public:
     }
 
 private:
+    QLineEdit* edycja(const QString& name, db::Dataset& ds, const QString& column, OpcjeEdycji opcje = {}) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        DodajNaStronie(e);
+        return PowiazEdycje(e, ds, column, std::move(opcje));
+    }
     QTableView* grid(const QString& name, db::Dataset& ds, std::unique_ptr<db::DatasetModel>& model) {
         auto* view = new QTableView;
         view->setObjectName(name);

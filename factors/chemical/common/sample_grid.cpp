@@ -100,11 +100,10 @@ QList<Probka> CzytajProbki(const db::Dataset& PTbl) {
     return l;
 }
 
-SzczegolyProbki::SzczegolyProbki(QWidget* Okno, db::Dataset& PTbl, std::function<bool()> TylkoDoOdczytu)
-    : QObject(Okno), m_okno(Okno), m_ptbl(PTbl), m_tylkoDoOdczytu(std::move(TylkoDoOdczytu)) {
+SzczegolyProbki::SzczegolyProbki(framework::TBaseForm& Forma) : QObject(&Forma), m_forma(Forma) {
     for (const auto sygnal : {&db::Dataset::currentRowChanged, &db::Dataset::rowChanged})
-        connect(&m_ptbl, sygnal, this, [this] { Odswiez(); });
-    connect(&m_ptbl, &db::Dataset::resetDone, this, [this] { Odswiez(); });
+        connect(&Forma.PTbl, sygnal, this, [this] { odswiezWybory(); });
+    connect(&Forma.PTbl, &db::Dataset::resetDone, this, [this] { odswiezWybory(); });
 }
 
 QGridLayout* SzczegolyProbki::UtworzStrone(framework::TBaseForm& Forma) {
@@ -144,18 +143,15 @@ void SzczegolyProbki::Zbuduj(QGridLayout* Pola, int r, const Combo& Cel, const C
             cb->addItems(c.Pozycje);
             cb->setEditable(c.Edytowalny);
             (celKol ? CelCombo : MetCombo) = cb;
-            connect(cb, &QComboBox::activated, this, [this, cb, k = w.kolumna](int) {
-                db::guarded([&] { zapisz(cb, k, cb->currentText()); }, m_okno);
-            });
+            connect(
+                cb, &QComboBox::activated, this,
+                db::guard([this, cb, k = w.kolumna](int) { zapisz(cb, k, cb->currentText()); }, &m_forma));
             Pola->addWidget(cb, r, 1);
         } else {
             QLineEdit* e = EdycjaWyniku(Strona, u"dbe"_s + w.kolumna);
             e->setMaximumWidth(w.kolumna == u"CZYNNOSC"_s || w.kolumna == u"OPIS"_s ? QWIDGETSIZE_MAX : 120);
             e->setReadOnly(w.kolumna == u"POMIARID"_s);
-            m_edycje.append({e, w.kolumna});
-            connect(e, &QLineEdit::editingFinished, this, [this, e, k = w.kolumna] {
-                if (e->isModified()) db::guarded([&] { zapisz(e, k, e->text()); }, m_okno);
-            });
+            m_forma.PowiazEdycje(e, m_forma.PTbl, w.kolumna);
             Pola->addWidget(e, r, 1, 1, w.jednostka.isEmpty() ? 2 : 1);
         }
         if (!w.jednostka.isEmpty()) Pola->addWidget(new QLabel(w.jednostka, Strona), r, 2);
@@ -170,16 +166,17 @@ void SzczegolyProbki::Zbuduj(QGridLayout* Pola, int r, const Combo& Cel, const C
 }
 
 void SzczegolyProbki::Odswiez() {
-    const bool dane = m_ptbl.isOpen() && !m_ptbl.isEmpty();
-    for (const auto& [e, k] : m_edycje) {
-        if (e->hasFocus() && e->isModified()) continue;
-        e->setText(dane ? m_ptbl.fieldByName(k).displayText() : QString());
-        e->setModified(false);
-    }
+    m_forma.OdswiezEdycje();
+    odswiezWybory();
+}
+
+void SzczegolyProbki::odswiezWybory() {
+    const db::Dataset& P = m_forma.PTbl;
+    const bool dane = P.isOpen() && !P.isEmpty();
     for (const auto& [cb, k] : {std::pair{CelCombo, u"CEL"_s}, std::pair{MetCombo, u"WARIANT"_s}}) {
         if (!cb) continue;
         const QSignalBlocker b(cb);
-        const QString t = dane ? m_ptbl.fieldByName(k).asString() : QString();
+        const QString t = dane ? P.fieldByName(k).asString() : QString();
         const int i = cb->findText(t);
         if (i >= 0 || !cb->isEditable())
             cb->setCurrentIndex(i);
@@ -188,22 +185,21 @@ void SzczegolyProbki::Odswiez() {
     }
 }
 
-void SzczegolyProbki::zapisz(QWidget* E, const QString& Kolumna, const QString& Tekst) {
-    if (auto* l = qobject_cast<QLineEdit*>(E)) l->setModified(false);
-    if (!m_ptbl.isOpen() || m_ptbl.isEmpty() || m_tylkoDoOdczytu()) {
-        Odswiez();
-        return;
+// A purpose or method chosen: the row is posted at once; a refused value shows its message.
+void SzczegolyProbki::zapisz(QComboBox* Combo, const QString& Kolumna, const QString& Tekst) {
+    db::Dataset& P = m_forma.PTbl;
+    if (P.isOpen() && !P.isEmpty() && !m_forma.TylkoDoOdczytu()) {
+        try {
+            P.edit();
+            P.fieldByName(Kolumna).setText(Tekst.trimmed());
+            P.post();
+        } catch (const db::DatasetError& Blad) {
+            if (P.isEditing()) P.cancel();
+            ui::prompter().message(Blad.message(), &m_forma);
+            QTimer::singleShot(0, Combo, [Combo] { Combo->setFocus(); });
+        }
     }
-    try {
-        m_ptbl.edit();
-        m_ptbl.fieldByName(Kolumna).setText(Tekst.trimmed());
-        m_ptbl.post();
-    } catch (const db::DatasetError& Blad) {
-        if (m_ptbl.isEditing()) m_ptbl.cancel();
-        ui::prompter().message(Blad.message(), m_okno);
-        QTimer::singleShot(0, E, [E] { E->setFocus(); });
-    }
-    Odswiez();
+    odswiezWybory();
 }
 
 } // namespace kelm::chemical

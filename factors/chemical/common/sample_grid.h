@@ -1,8 +1,8 @@
 #pragma once
 // The pieces the chemical and dust card editors share around their sample rows: the grid
 // columns, the result labels and edits, the rows read into the calculation's form, and the page
-// "Szczegóły" with the data edits of the current sample (a change is posted at once; a refused
-// value shows its message and returns the focus).
+// "Szczegóły" with the data edits of the current sample (bound edits of the editor; a chosen purpose
+// or method is posted at once).
 
 #include "platform/db/dataset_model.h"
 
@@ -49,7 +49,8 @@ public:
         QStringList Pozycje;
         bool Edytowalny = false;
     };
-    SzczegolyProbki(QWidget* Okno, db::Dataset& PTbl, std::function<bool()> TylkoDoOdczytu);
+    // The edits are the editor's bound edits of its sample rows PTbl.
+    explicit SzczegolyProbki(framework::TBaseForm& Forma);
 
     // The page "Szczegóły" of the editor: the grid for the data edits on the left, the report memo
     // (TBaseForm::MeasInfo, made here) on the right.
@@ -65,11 +66,9 @@ public:
     QComboBox* MetCombo = nullptr;
 
 private:
-    void zapisz(QWidget* E, const QString& Kolumna, const QString& Tekst);
-    QWidget* m_okno;
-    db::Dataset& m_ptbl;
-    std::function<bool()> m_tylkoDoOdczytu;
-    QList<std::pair<QLineEdit*, QString>> m_edycje;
+    void zapisz(QComboBox* Combo, const QString& Kolumna, const QString& Tekst);
+    void odswiezWybory();
+    framework::TBaseForm& m_forma;
 };
 
 } // namespace kelm::chemical

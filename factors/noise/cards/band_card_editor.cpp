@@ -8,10 +8,8 @@
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
-#include "platform/ui/prompter.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -196,68 +193,27 @@ void TEdKartaHalasu::stronaSzczegolow(const QList<OpisPola>& Pola) {
     UtworzMeasInfo(szczegoly);
     s->addWidget(MeasInfo, 1);
     PageControl1->addTab(szczegoly, u"Szczegóły"_s);
-
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::currentRowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { odswiezPola(); });
-    }
 }
 
-// Shows the value, and writes the text typed when the user leaves the edit.
 QLineEdit* TEdKartaHalasu::poleKarty(const QString& nazwa, db::Dataset& Ds, const QString& kolumna,
                                      bool niepewnosc) {
     auto* e = new QLineEdit(this);
     e->setObjectName(nazwa);
     core::ustawKolor(e, kKolorEdycjiKarty, QPalette::Base);
-    m_pola << Powiazanie{e, &Ds, kolumna};
-    connect(e, &QLineEdit::editingFinished, this,
-            db::guard(
-                [=, this, &Ds] {
-                    if (!e->isReadOnly() && e->isModified()) zapiszPole(e, Ds, kolumna, niepewnosc);
-                },
-                this));
-    return e;
-}
-
-void TEdKartaHalasu::zapiszPole(QLineEdit* e, db::Dataset& Ds, const QString& kolumna, bool niepewnosc) {
-    e->setModified(false);
-    if (!Ds.isOpen() || Ds.isEmpty()) {
-        odswiezPola();
-        return;
-    }
-    db::Field& f = Ds.fieldByName(kolumna);
-    const QString tekst = e->text().trimmed();
-    auto wroc = [this, e](const QString& komunikat) {
-        ui::prompter().message(komunikat, this);
-        odswiezPola();
-        // After the message box has gone.
-        QTimer::singleShot(0, e, [e] { e->setFocus(); });
-    };
-    if (niepewnosc && !tekst.isEmpty()) {
-        const WpisNiepewnosci w = SprawdzWpisNiepewnosci(tekst);
-        if (w.Blad == BladNiepewnosci::Format) return wroc(KomunikatFormatuNiepewnosciKarty());
-        if (w.Blad == BladNiepewnosci::Zakres) return wroc(KomunikatZakresuNiepewnosci());
-    }
-    try {
-        Ds.edit();
-        f.setText(tekst);
-        // A changed activity is posted at once: the card follows it.
-        if (&Ds == &PTbl) PTbl.post();
-    } catch (const db::DatasetError& E) {
-        if (&Ds == &PTbl && PTbl.isEditing()) PTbl.cancel();
-        return wroc(E.message());
-    }
-    odswiezPola();
-}
-
-void TEdKartaHalasu::odswiezPola() {
-    for (const Powiazanie& p : m_pola) {
-        if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
-        const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
-        p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
-        p.Edycja->setModified(false);
-    }
+    OpcjeEdycji opcje;
+    if (niepewnosc)
+        opcje.Sprawdz = [](const QString& Tekst) {
+            if (Tekst.isEmpty()) return QString();
+            switch (SprawdzWpisNiepewnosci(Tekst).Blad) {
+            case BladNiepewnosci::Format:
+                return KomunikatFormatuNiepewnosciKarty();
+            case BladNiepewnosci::Zakres:
+                return KomunikatZakresuNiepewnosci();
+            default:
+                return QString();
+            }
+        };
+    return PowiazEdycje(e, Ds, kolumna, std::move(opcje));
 }
 
 void TEdKartaHalasu::przyjmijRaport(const QStringList& Raport, const QString& Komunikat, bool BrakWierszy,

@@ -1,8 +1,8 @@
 #pragma once
-// What the noise-family card editors share on top of TBaseForm: edits bound to one column of the
-// card row or of the current activity (a typed value is checked and the activity posted at
-// once, so the card follows it), the activities grid, the numbering of new activities, and the
-// calculation report MeasInfo with its recalculation on a double click and its full window.
+// What the noise-family card editors share on top of TBaseForm: the bound edits of the card row
+// and of the current activity (uncertainties checked as typed), the activities grid, the
+// numbering of new activities, and the calculation report MeasInfo with its recalculation on a
+// double click and its full window.
 
 #include "framework/card_editor.h"
 
@@ -56,10 +56,9 @@ public:
 protected:
     explicit TEdKartaHalasu(QWidget* parent);
 
-    // An edit of one column of the current row of Ds; niepewnosc: a measurement uncertainty,
+    // A bound edit of one column of the current row of Ds; niepewnosc: a measurement uncertainty,
     // checked as typed before it is stored.
     QLineEdit* poleKarty(const QString& nazwa, db::Dataset& Ds, const QString& kolumna, bool niepewnosc);
-    void odswiezPola();
     // The activities grid on the page "Pomiary", under its heading and (when given) the titles.
     QTableView* siatkaCzynnosci(const QList<db::GridColumn>& Kolumny, QWidget* Tytuly = nullptr);
     static db::GridColumn kolumna(const QString& pole, const QString& tytul, int szerokosc);
@@ -110,15 +109,7 @@ protected:
                         int Czas);
 
 private:
-    void zapiszPole(QLineEdit* e, db::Dataset& Ds, const QString& kolumna, bool niepewnosc);
-
     std::unique_ptr<db::DatasetModel> m_model;
-    struct Powiazanie {
-        QLineEdit* Edycja;
-        db::Dataset* Ds;
-        QString Kolumna;
-    };
-    QList<Powiazanie> m_pola;
 };
 
 } // namespace kelm::noise

@@ -113,7 +113,7 @@ void TEdInfraForm::FormShow() {
         }
         CzasEksp = 0;
     }
-    odswiezPola();
+    OdswiezEdycje();
     pokazCzas();
 }
 

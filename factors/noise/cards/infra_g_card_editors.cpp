@@ -193,7 +193,7 @@ void TEdInfra2Form::FormShow() {
     pCNP->setVisible(
         NiepewnoscWidoczna(m_uciazliwy ? RodzajHalasu::HalasInfraUc : RodzajHalasu::HalasInfraFiz, Wersja(),
                            core::Opcje().RyzykoCNP));
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 void TEdInfra2Form::ObliczKarte() {

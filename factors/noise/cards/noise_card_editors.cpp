@@ -141,7 +141,7 @@ void TEdNoiseForm::FormShow() {
     }
     pCNP->setVisible(NiepewnoscWidoczna(Uciazliwy() ? RodzajHalasu::HalasUc : RodzajHalasu::HalasFiz,
                                         Wersja(), core::Opcje().RyzykoCNP));
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 void TEdNoiseForm::PrzyjmijWynik(double ZmPoz, double ZmMaks, double ZmSzcz, int OkresPom,

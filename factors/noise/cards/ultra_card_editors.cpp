@@ -141,7 +141,7 @@ void TEdUltraForm::FormShow() {
         for (int i = 0; i < 11; ++i)
             Tbl.fieldByName(u"ZMPOZ"_s + SufiksTercji(i)).setValue(0);
     }
-    odswiezPola();
+    OdswiezEdycje();
     eCzasEksp->setText(QString::number(CzasEksp));
 }
 
@@ -275,7 +275,7 @@ void TEdUltra2Form::FormShow() {
     const bool np = NiepewnoscWidoczna(RodzajHalasu::HalasUltraFiz, Wersja(), core::Opcje().RyzykoCNP);
     pCNP1->setVisible(np);
     pCNP2->setVisible(np);
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 void TEdUltra2Form::ObliczKarte() {

@@ -431,7 +431,7 @@ void TEdChemSumForm::stronaSzczegolow() {
     connect(&FactQry, &db::Dataset::currentRowChanged, czynnik, [this, czynnik] {
         czynnik->setText(FactQry.isEmpty() ? QString() : FactQry.fieldByName(u"NAZWA"_s).asString());
     });
-    m_szczegoly = new SzczegolyProbki(this, PTbl, [this] { return TylkoDoOdczytu(); });
+    m_szczegoly = new SzczegolyProbki(*this);
     m_szczegoly->Zbuduj(pola, 1, {u"cbCel"_s, {kNDS, kNDSCh, kNDSP}, m_wersja <= 1},
                         {u"cbMetoda"_s, {kDozym, kStacj}, m_wersja <= 1}, u"[mg/m^3]"_s);
     cbCel = m_szczegoly->CelCombo;

@@ -197,7 +197,7 @@ void TEdDustForm::zbuduj() {
 
 void TEdDustForm::stronaSzczegolow() {
     QGridLayout* pola = SzczegolyProbki::UtworzStrone(*this);
-    m_szczegoly = new SzczegolyProbki(this, PTbl, [this] { return TylkoDoOdczytu(); });
+    m_szczegoly = new SzczegolyProbki(*this);
     m_szczegoly->Zbuduj(pola, 0, {u"CelCombo"_s, {}, false}, {u"MetCombo"_s, {kDozym, kStacj}, false},
                         QString());
     CelCombo = m_szczegoly->CelCombo;

@@ -59,10 +59,9 @@ QLabel* napisZimny(const QString& Tekst, QWidget* Rodzic) {
 
 // One result of the card: its label and the read-only edit of its field.
 QLineEdit* wynikZimny(QGridLayout* G, QWidget* Rodzic, int Wiersz, const QString& Opis,
-                      const QString& Kolumna, db::Dataset* Tbl, PolaKartyMikroklimatu& Pola) {
+                      const QString& Kolumna, framework::TBaseForm& Forma) {
     G->addWidget(napisZimny(Opis, Rodzic), Wiersz, 0);
-    QLineEdit* e = poleWyniku(Rodzic, u"dbe"_s + Kolumna);
-    Pola.dodaj(e, Tbl, Kolumna);
+    QLineEdit* e = Forma.PowiazEdycje(poleWyniku(Rodzic, u"dbe"_s + Kolumna), Forma.Tbl, Kolumna);
     G->addWidget(e, Wiersz, 1);
     return e;
 }
@@ -125,20 +124,15 @@ TEdMC1Form::TEdMC1Form(QWidget* parent) : TBaseForm(parent) {
     auto* wynik = new QGroupBox;
     wynik->setObjectName(u"pWynik"_s);
     auto* g = new QGridLayout(wynik);
-    dbeVAR = wynikZimny(g, wynik, 0, u"Prędkość ruchu powietrza"_s, u"VAR"_s, &Tbl, m_pola);
+    dbeVAR = wynikZimny(g, wynik, 0, u"Prędkość ruchu powietrza"_s, u"VAR"_s, *this);
     g->addWidget(napisZimny(u"[m/s]"_s, wynik), 0, 2);
-    dbeTA = wynikZimny(g, wynik, 1, u"Temperatura powietrza"_s, u"TA"_s, &Tbl, m_pola);
+    dbeTA = wynikZimny(g, wynik, 1, u"Temperatura powietrza"_s, u"TA"_s, *this);
     g->addWidget(napisZimny(u"[°C]"_s, wynik), 1, 2);
-    dbeWARTZM = wynikZimny(g, wynik, 2, u"Wskaźnik WCI wyliczony lub zmierzony"_s, u"WARTZM"_s, &Tbl, m_pola);
+    dbeWARTZM = wynikZimny(g, wynik, 2, u"Wskaźnik WCI wyliczony lub zmierzony"_s, u"WARTZM"_s, *this);
     g->addWidget(napisZimny(u"[kcal/m2h]"_s, wynik), 2, 2);
     g->setColumnStretch(3, 1);
     DodajNaStronie(wynik);
     DescrData->show();
-
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::rowChanged, this, [this] { m_pola.odswiez(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { m_pola.odswiez(); });
-    }
 }
 
 TEdMC1Form::~TEdMC1Form() {
@@ -152,7 +146,7 @@ void TEdMC1Form::FormShow() {
         for (const QString& k : {u"VAR"_s, u"TA"_s, u"WARTZM"_s})
             Tbl.fieldByName(k).setAsFloat(0);
     }
-    m_pola.odswiez();
+    OdswiezEdycje();
 }
 
 void TEdMC1Form::DBGridMeasEditButtonClick() {
@@ -178,7 +172,7 @@ void TEdMC1Form::ObliczKarte() {
     CzasEksp = k.CzasEksp;
     TekstStatusu = k.Status;
     Status = k.StatusPomiaru;
-    m_pola.odswiez();
+    OdswiezEdycje();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -372,22 +366,15 @@ void TEdMCIREQForm::zbuduj() {
     wynik->setObjectName(u"pWynik"_s);
     auto* g = new QGridLayout(wynik);
     dbeICLR = wynikZimny(g, wynik, 0, u"Podstawowa izolacyjność cieplna zastosowanej odzieży Icl [clo]:"_s,
-                         u"ICLR"_s, &Tbl, m_pola);
-    dbeIREQMIN = wynikZimny(g, wynik, 1, u"Icl min [clo]: "_s, u"IREQMIN"_s, &Tbl, m_pola);
-    dbeIREQN = wynikZimny(g, wynik, 2, u"Icl neutral  [clo]: "_s, u"IREQN"_s, &Tbl, m_pola);
+                         u"ICLR"_s, *this);
+    dbeIREQMIN = wynikZimny(g, wynik, 1, u"Icl min [clo]: "_s, u"IREQMIN"_s, *this);
+    dbeIREQN = wynikZimny(g, wynik, 2, u"Icl neutral  [clo]: "_s, u"IREQN"_s, *this);
     dbeWARTZM = wynikZimny(g, wynik, 3, v3 ? u"Wskaźnik twc [°C]:"_s : u"Wskaźnik WCI [kcal/m2h]:"_s,
-                           u"WARTZM"_s, &Tbl, m_pola);
-    if (v3)
-        dbeDOZWCZAS =
-            wynikZimny(g, wynik, 4, u"Dozwolony czas narażenia [min]:"_s, u"DOZWCZAS"_s, &Tbl, m_pola);
+                           u"WARTZM"_s, *this);
+    if (v3) dbeDOZWCZAS = wynikZimny(g, wynik, 4, u"Dozwolony czas narażenia [min]:"_s, u"DOZWCZAS"_s, *this);
     g->setColumnStretch(2, 1);
     DodajNaStronie(wynik);
     DescrData->show();
-
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::rowChanged, this, [this] { m_pola.odswiez(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { m_pola.odswiez(); });
-    }
 }
 
 void TEdMCIREQForm::FormShow() {
@@ -398,7 +385,7 @@ void TEdMCIREQForm::FormShow() {
     } else if (PTbl.isOpen() && !PTbl.isEmpty()) {
         PTbl.first();
     }
-    m_pola.odswiez();
+    OdswiezEdycje();
 }
 
 void TEdMCIREQForm::ObliczKarte() {
@@ -438,7 +425,7 @@ void TEdMCIREQForm::ObliczKarte() {
     CzasEksp = k.CzasEksp;
     TekstStatusu = k.Status;
     Status = k.StatusPomiaru;
-    m_pola.odswiez();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::climate_load

@@ -40,7 +40,6 @@ public:
 
 private:
     std::unique_ptr<db::DatasetModel> m_model;
-    PolaKartyMikroklimatu m_pola;
 };
 
 // Versions 2 and 3: the activity in the upper grid, its clothing and air with the computed
@@ -72,7 +71,6 @@ private:
 
     int m_wersja;
     std::unique_ptr<db::DatasetModel> m_model, m_model1;
-    PolaKartyMikroklimatu m_pola;
     int m_nastepnyNumer = 1;
 };
 

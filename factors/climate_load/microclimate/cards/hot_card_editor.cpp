@@ -92,7 +92,7 @@ TEdMH1Form::TEdMH1Form(QWidget* parent) : TBaseForm(parent) {
     auto* linia = new QHBoxLayout;
     linia->addWidget(new QLabel(u"Wskaźnik WBGT :"_s, wynik));
     dbeWARTZM = poleWyniku(wynik, u"dbeWARTZM"_s);
-    m_pola.dodaj(dbeWARTZM, &Tbl, u"WARTZM"_s);
+    PowiazEdycje(dbeWARTZM, Tbl, u"WARTZM"_s);
     linia->addWidget(dbeWARTZM);
     linia->addWidget(new QLabel(u"[°C]"_s, wynik));
     wbgtKarty->addLayout(linia);
@@ -188,10 +188,8 @@ void TEdMH1Form::zbudujSzczegoly() {
         } else {
             QLineEdit* e = poleWyniku(szczegoly, u"dbe"_s + w.kolumna);
             e->setMaximumWidth(w.kolumna == u"CZYNNOSC"_s || w.kolumna == u"OPIS"_s ? QWIDGETSIZE_MAX : 90);
-            if (w.edycja)
-                m_pola.dodajEdycje(e, &PTbl, w.kolumna, this);
-            else
-                m_pola.dodaj(e, &PTbl, w.kolumna);
+            e->setReadOnly(!w.edycja);
+            PowiazEdycje(e, PTbl, w.kolumna);
             pola->addWidget(e, r, 1);
         }
         if (!w.uwaga.isEmpty()) pola->addWidget(new QLabel(w.uwaga, szczegoly), r, 2);
@@ -207,7 +205,7 @@ void TEdMH1Form::zbudujSzczegoly() {
 }
 
 void TEdMH1Form::odswiez() {
-    m_pola.odswiez();
+    OdswiezEdycje();
     const bool karta = Tbl.isOpen() && !Tbl.isEmpty();
     for (const Radio& r : m_radia) {
         const int i = karta ? int(r.Wartosci.indexOf(Tbl.fieldByName(r.Kolumna).asString().trimmed())) : -1;

@@ -50,7 +50,6 @@ private:
     void odswiez();
 
     std::unique_ptr<db::DatasetModel> m_model;
-    PolaKartyMikroklimatu m_pola;
     struct Radio {
         QButtonGroup* Grupa;
         QString Kolumna;

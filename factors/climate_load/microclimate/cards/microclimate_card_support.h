@@ -1,14 +1,11 @@
 #pragma once
-// What the microclimate card editors share: the read-only edits that show fields of the card row
-// or of the current measurement row, the right that lets a user compute a row on the grid's
-// ellipsis button, a numeric field read as an optional value, and detaching a detail table's
-// calculated-fields event for a while.
+// What the microclimate card editors share: the right that lets a user compute a row on the
+// grid's ellipsis button, a numeric field read as an optional value, and detaching a detail
+// table's calculated-fields event for a while.
 
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
-#include <QLineEdit>
-#include <QList>
 #include <functional>
 #include <optional>
 
@@ -24,33 +21,6 @@ inline std::optional<double> liczbaPola(const db::Field& F) {
     if (F.isNull()) return std::nullopt;
     return QString::number(F.asFloat(), 'g', 7).toDouble();
 }
-
-// The edits showing fields (display texts) of the card row or the current measurement row.
-class PolaKartyMikroklimatu {
-public:
-    void dodaj(QLineEdit* Edycja, db::Dataset* Ds, const QString& Kolumna) {
-        m_pola << Pole{Edycja, Ds, Kolumna};
-    }
-    // An edit that writes the field of the current row when it is left: the row is posted; a
-    // refused value is told in Okno and the edit takes the focus again.
-    void dodajEdycje(QLineEdit* Edycja, db::Dataset* Ds, const QString& Kolumna, QWidget* Okno);
-    void odswiez() const {
-        for (const Pole& p : m_pola) {
-            if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
-            const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
-            p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
-            p.Edycja->setModified(false);
-        }
-    }
-
-private:
-    struct Pole {
-        QLineEdit* Edycja;
-        db::Dataset* Ds;
-        QString Kolumna;
-    };
-    QList<Pole> m_pola;
-};
 
 // Detaches the dataset's calculated-fields event until the end of the scope.
 class OdlaczonePolaObliczane {

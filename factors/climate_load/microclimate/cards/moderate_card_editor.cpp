@@ -174,15 +174,10 @@ TEdMU1Form::TEdMU1Form(QWidget* parent) : TBaseForm(parent) {
     g->addWidget(dbeWARTZMPPD, 1, 1);
     g->addWidget(new QLabel(u"[%]"_s, wynik), 1, 2);
     g->setColumnStretch(3, 1);
-    m_pola.dodaj(dbeWARTZMPMV, &Tbl, u"WARTZMPMV"_s);
-    m_pola.dodaj(dbeWARTZMPPD, &Tbl, u"WARTZMPPD"_s);
+    PowiazEdycje(dbeWARTZMPMV, Tbl, u"WARTZMPMV"_s);
+    PowiazEdycje(dbeWARTZMPPD, Tbl, u"WARTZMPPD"_s);
     DodajNaStronie(wynik);
     DescrData->show();
-
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::rowChanged, this, [this] { m_pola.odswiez(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { m_pola.odswiez(); });
-    }
 }
 
 TEdMU1Form::~TEdMU1Form() {
@@ -201,7 +196,7 @@ void TEdMU1Form::FormShow() {
         Tbl.fieldByName(u"WARTZMPMV"_s).setAsFloat(0);
         Tbl.fieldByName(u"WARTZMPPD"_s).setAsFloat(0);
     }
-    m_pola.odswiez();
+    OdswiezEdycje();
 }
 
 void TEdMU1Form::DBGridMeasEditButtonClick(const QString& Pole) {
@@ -250,7 +245,7 @@ void TEdMU1Form::ObliczKarte() {
     CzasEksp = k.CzasEksp;
     TekstStatusu = k.Status;
     Status = k.StatusPomiaru;
-    m_pola.odswiez();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::climate_load

@@ -68,7 +68,6 @@ private:
 
     std::unique_ptr<db::DatasetModel> m_model;
     TfrmMKlimUmiarPrzelicz* m_przelicz = nullptr;
-    PolaKartyMikroklimatu m_pola;
 };
 
 } // namespace kelm::climate_load

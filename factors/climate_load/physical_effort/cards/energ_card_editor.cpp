@@ -93,9 +93,12 @@ TEdEnergForm::TEdEnergForm(QWidget* parent) : TBaseForm(parent) {
     dol->setToolTip(u"Zbiorcze zestawienie wyników pomiarów"_s);
     auto* g = new QGridLayout(dol);
     g->addWidget(new QLabel(u"Wydatek energetyczny minutowy :"_s, dol), 0, 0);
-    g->addWidget(dbeWARTZMNAMIN = poleWyniku(dol, u"dbeWARTZMNAMIN"_s), 0, 1);
+    g->addWidget(dbeWARTZMNAMIN = PowiazEdycje(poleWyniku(dol, u"dbeWARTZMNAMIN"_s), Tbl, u"WARTZMNAMIN"_s),
+                 0, 1);
     g->addWidget(new QLabel(u"Wydatek energetyczny ogółem :"_s, dol), 1, 0);
-    g->addWidget(dbeWARTZMNAZMROB = poleWyniku(dol, u"dbeWARTZMNAZMROB"_s), 1, 1);
+    g->addWidget(dbeWARTZMNAZMROB =
+                     PowiazEdycje(poleWyniku(dol, u"dbeWARTZMNAZMROB"_s), Tbl, u"WARTZMNAZMROB"_s),
+                 1, 1);
     auto* jedn = new QGroupBox(u"Jedn.pom."_s, dol);
     jedn->setObjectName(u"gbJednostka"_s);
     auto* jl = new QVBoxLayout(jedn);
@@ -112,20 +115,10 @@ TEdEnergForm::TEdEnergForm(QWidget* parent) : TBaseForm(parent) {
 
     connect(RBkJ, &QRadioButton::clicked, this, db::guard([this] { PrzeliczJednostki(jwKJ); }, this));
     connect(RBkCal, &QRadioButton::clicked, this, db::guard([this] { PrzeliczJednostki(jwKcal); }, this));
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { odswiezPola(); });
-    }
 }
 
 TEdEnergForm::~TEdEnergForm() {
     core::ZapiszRozmiarFormy(this);
-}
-
-void TEdEnergForm::odswiezPola() {
-    const bool dane = Tbl.isOpen() && !Tbl.isEmpty();
-    dbeWARTZMNAMIN->setText(dane ? Tbl.fieldByName(u"WARTZMNAMIN"_s).displayText() : QString());
-    dbeWARTZMNAZMROB->setText(dane ? Tbl.fieldByName(u"WARTZMNAZMROB"_s).displayText() : QString());
 }
 
 void TEdEnergForm::FormShow() {
@@ -150,7 +143,7 @@ void TEdEnergForm::FormShow() {
         RBkJ->setAutoExclusive(true);
         RBkCal->setAutoExclusive(true);
     }
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 void TEdEnergForm::PrzeliczJednostki(int Docelowa) {
@@ -191,7 +184,7 @@ void TEdEnergForm::ObliczKarte() {
     }
     TekstStatusu += k.Status;
     Status = 3;
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::climate_load

@@ -45,8 +45,6 @@ public:
     QRadioButton *RBkJ = nullptr, *RBkCal = nullptr;
 
 private:
-    void odswiezPola();
-
     int m_jednostka = 0;
     std::unique_ptr<db::DatasetModel> m_model;
 };

@@ -39,21 +39,13 @@ TEdPsychForm::TEdPsychForm(QWidget* parent) : TBaseForm(parent) {
     DodajNaStronie(panel, 1);
     auto* suma = new QHBoxLayout;
     suma->addWidget(new QLabel(u"Sumaryczna liczba punktów :"_s));
-    suma->addWidget(dbeLICZBAPKT = poleWyniku(nullptr, u"dbeLICZBAPKT"_s));
+    suma->addWidget(dbeLICZBAPKT = PowiazEdycje(poleWyniku(nullptr, u"dbeLICZBAPKT"_s), Tbl, u"LICZBAPKT"_s));
     suma->addStretch(1);
     auto* dol = new QWidget;
     dol->setLayout(suma);
     DodajNaStronie(dol);
     // The card has no interpretation of its own.
     PanelDol->hide();
-
-    connect(&Tbl, &db::Dataset::rowChanged, this, [this] { odswiezPunkty(); });
-    connect(&Tbl, &db::Dataset::resetDone, this, [this] { odswiezPunkty(); });
-}
-
-void TEdPsychForm::odswiezPunkty() {
-    dbeLICZBAPKT->setText(Tbl.isOpen() && !Tbl.isEmpty() ? Tbl.fieldByName(u"LICZBAPKT"_s).displayText()
-                                                         : QString());
 }
 
 void TEdPsychForm::FormShow() {
@@ -66,7 +58,7 @@ void TEdPsychForm::FormShow() {
     for (size_t i = 0; i < CheckBoxy.size(); ++i)
         CheckBoxy[i]->setChecked(o[i]);
     m_przeliczac = true;
-    odswiezPunkty();
+    OdswiezEdycje();
 }
 
 void TEdPsychForm::CheckBoxClick() {
@@ -85,7 +77,7 @@ void TEdPsychForm::ObliczKarte() {
         Tbl.fieldByName(u"LICZBAPKT"_s).setAsInteger(k.LICZBAPKT);
     }
     Status = 3;
-    odswiezPunkty();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::climate_load

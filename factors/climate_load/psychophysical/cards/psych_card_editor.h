@@ -28,8 +28,6 @@ public:
     QLineEdit* dbeLICZBAPKT = nullptr;
 
 private:
-    void odswiezPunkty();
-
     bool m_przeliczac = true;
 };
 

@@ -95,28 +95,16 @@ TEdMonotForm::TEdMonotForm(QWidget* parent) : TBaseForm(parent) {
                   {u"Operacja powyżej 10kG :"_s, &dbeLICZBAPOW3}};
     for (int i = 0; i < 3; ++i) {
         g->addWidget(new QLabel(liczby[i].opis, dol), i, 0);
-        *liczby[i].edycja = poleWyniku(dol, u"dbe"_s + kLiczbyPow[i]);
+        *liczby[i].edycja = PowiazEdycje(poleWyniku(dol, u"dbe"_s + kLiczbyPow[i]), Tbl, kLiczbyPow[i]);
         g->addWidget(*liczby[i].edycja, i, 1);
     }
     g->setColumnStretch(2, 1);
     DodajNaStronie(dol);
     DescrData->show();
-
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { odswiezPola(); });
-    }
 }
 
 TEdMonotForm::~TEdMonotForm() {
     core::ZapiszRozmiarFormy(this);
-}
-
-void TEdMonotForm::odswiezPola() {
-    const bool dane = Tbl.isOpen() && !Tbl.isEmpty();
-    dbeLICZBAPOW1->setText(dane ? Tbl.fieldByName(kLiczbyPow[0]).displayText() : QString());
-    dbeLICZBAPOW2->setText(dane ? Tbl.fieldByName(kLiczbyPow[1]).displayText() : QString());
-    dbeLICZBAPOW3->setText(dane ? Tbl.fieldByName(kLiczbyPow[2]).displayText() : QString());
 }
 
 void TEdMonotForm::FormShow() {
@@ -126,7 +114,7 @@ void TEdMonotForm::FormShow() {
         for (const QString& k : kLiczbyPow)
             Tbl.fieldByName(k).setAsInteger(0);
     }
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 void TEdMonotForm::ObliczKarte() {
@@ -138,7 +126,7 @@ void TEdMonotForm::ObliczKarte() {
     }
     TekstStatusu = k.Status;
     Status = 3;
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::climate_load

@@ -33,8 +33,6 @@ public:
     QLineEdit *dbeLICZBAPOW1 = nullptr, *dbeLICZBAPOW2 = nullptr, *dbeLICZBAPOW3 = nullptr;
 
 private:
-    void odswiezPola();
-
     std::unique_ptr<db::DatasetModel> m_model;
 };
 

@@ -8,7 +8,6 @@
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/error_display.h"
-#include "platform/ui/prompter.h"
 
 #include <QAction>
 #include <QEvent>
@@ -20,7 +19,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -120,13 +118,9 @@ void TEdStatForm::zbuduj() {
     przerwa->addWidget(napisKarty(u"Czas przerwy w pracy [min]: "_s, gora));
     dbeCZASPRZERWY = poleWyniku(gora, u"dbeCZASPRZERWY"_s);
     dbeCZASPRZERWY->setReadOnly(false);
-    m_pola << Pokaz{dbeCZASPRZERWY, &Tbl, u"CZASPRZERWY"_s};
-    connect(dbeCZASPRZERWY, &QLineEdit::editingFinished, this,
-            db::guard(
-                [this] {
-                    if (dbeCZASPRZERWY->isModified()) zapiszTekst(dbeCZASPRZERWY, Tbl, u"CZASPRZERWY"_s);
-                },
-                this));
+    OpcjeEdycji przeliczana;
+    przeliczana.PoZapisie = [this] { PrzeliczKarte(); }; // the card follows a changed break
+    PowiazEdycje(dbeCZASPRZERWY, Tbl, u"CZASPRZERWY"_s, przeliczana);
     przerwa->addWidget(dbeCZASPRZERWY);
     przerwa->addStretch(1);
     CalcBtn = core::przycisk(gora, u"CalcBtn"_s, u"Pr&zelicz"_s, this, [this] { CalcBtnClick(); });
@@ -187,8 +181,7 @@ void TEdStatForm::zbuduj() {
         g->addWidget(napisKarty(grupy[w], wynik), w + 2, 0);
         for (int k = 0; k < kKomorekGrupy; ++k) {
             const int i = IndeksCzasu(w, k);
-            Wyniki[size_t(i)] = poleWyniku(wynik, u"dbe"_s + kolumny[i]);
-            m_pola << Pokaz{Wyniki[size_t(i)], &Tbl, kolumny[i]};
+            Wyniki[size_t(i)] = PowiazEdycje(poleWyniku(wynik, u"dbe"_s + kolumny[i]), Tbl, kolumny[i]);
             g->addWidget(Wyniki[size_t(i)], w + 2, k + 1);
         }
     }
@@ -220,17 +213,11 @@ void TEdStatForm::zbuduj() {
         pola->addWidget(napisKarty(w.opis, szczegoly), r, 0);
         QLineEdit* e = poleWyniku(szczegoly, u"dbe"_s + w.kolumna);
         e->setMaximumWidth(QWIDGETSIZE_MAX);
-        m_pola << Pokaz{e, &PTbl, w.kolumna};
         if (w.edycja) {
             e->setReadOnly(false);
-            connect(e, &QLineEdit::editingFinished, this,
-                    db::guard(
-                        [this, e, k = w.kolumna] {
-                            if (e->isModified()) zapiszTekst(e, PTbl, k);
-                        },
-                        this));
             (w.kolumna == u"CZYNNOSC"_s ? dbeCZYNNOSC : dbeOPIS) = e;
         }
+        PowiazEdycje(e, PTbl, w.kolumna);
         pola->addWidget(e, r, 1, 1, 3);
         if (!w.jednostka.isEmpty()) pola->addWidget(napisKarty(w.jednostka, szczegoly), r, 4);
         ++r;
@@ -245,8 +232,7 @@ void TEdStatForm::zbuduj() {
         int kol = 1;
         for (const QString& k :
              QStringList{u"KATEGORIA"_s + kGrupyPol[w], u"OCENA"_s + kGrupyPol[w], u"CZASWZG"_s}) {
-            QLineEdit* e = poleWyniku(szczegoly, u"dbe"_s + k + QString::number(w));
-            m_pola << Pokaz{e, &PTbl, k};
+            QLineEdit* e = PowiazEdycje(poleWyniku(szczegoly, u"dbe"_s + k + QString::number(w)), PTbl, k);
             pola->addWidget(e, r, kol++);
         }
         pola->addWidget(napisKarty(u"[%]"_s, szczegoly), r, 4);
@@ -256,42 +242,6 @@ void TEdStatForm::zbuduj() {
     UtworzMeasInfo(szczegoly);
     s->addWidget(MeasInfo, 1);
     PageControl1->addTab(szczegoly, u"Szczegóły"_s);
-
-    for (db::Dataset* d : {&Tbl, &PTbl}) {
-        connect(d, &db::Dataset::currentRowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezPola(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { odswiezPola(); });
-    }
-}
-
-void TEdStatForm::zapiszTekst(QLineEdit* e, db::Dataset& Ds, const QString& Kolumna) {
-    e->setModified(false);
-    if (!Ds.isOpen() || Ds.isEmpty() || TylkoDoOdczytu()) {
-        odswiezPola();
-        return;
-    }
-    try {
-        Ds.edit();
-        Ds.fieldByName(Kolumna).setText(e->text().trimmed());
-        if (&Ds == &PTbl)
-            PTbl.post(); // the card follows a changed activity
-        else
-            PrzeliczKarte(); // and a changed break
-    } catch (const db::DatasetError& E) {
-        if (&Ds == &PTbl && PTbl.isEditing()) PTbl.cancel();
-        ui::prompter().message(E.message(), this);
-        QTimer::singleShot(0, e, [e] { e->setFocus(); });
-    }
-    odswiezPola();
-}
-
-void TEdStatForm::odswiezPola() {
-    for (const Pokaz& p : m_pola) {
-        if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
-        const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
-        p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
-        p.Edycja->setModified(false);
-    }
 }
 
 void TEdStatForm::FormShow() {
@@ -307,7 +257,7 @@ void TEdStatForm::FormShow() {
         // The status of the opening stays until the first change.
         TekstStatusu.clear();
     }
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 void TEdStatForm::ObliczKarte() {
@@ -338,7 +288,7 @@ void TEdStatForm::ObliczKarte() {
     MeasInfo->setPlainText(k.MeasInfo.join(u'\n'));
     TekstStatusu += k.Status;
     Status = k.StatusPomiaru;
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::climate_load

@@ -48,16 +48,8 @@ public:
 protected:
 private:
     void zbuduj();
-    void odswiezPola();
-    void zapiszTekst(QLineEdit* e, db::Dataset& Ds, const QString& Kolumna);
 
     std::unique_ptr<db::DatasetModel> m_model1, m_model2;
-    struct Pokaz {
-        QLineEdit* Edycja;
-        db::Dataset* Ds;
-        QString Kolumna;
-    };
-    QList<Pokaz> m_pola;
 };
 
 } // namespace kelm::climate_load

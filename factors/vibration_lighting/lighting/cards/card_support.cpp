@@ -66,9 +66,9 @@ void ResetZapamietanychOdczytow() {
 
 PolaKartyOsw::PolaKartyOsw(framework::TBaseForm* Forma) : QObject(Forma), m_forma(Forma) {
     for (db::Dataset* d : {&Forma->Tbl, &Forma->PTbl}) {
-        connect(d, &db::Dataset::currentRowChanged, this, [this] { Odswiez(); });
-        connect(d, &db::Dataset::rowChanged, this, [this] { Odswiez(); });
-        connect(d, &db::Dataset::resetDone, this, [this] { Odswiez(); });
+        connect(d, &db::Dataset::currentRowChanged, this, [this] { odswiezWybory(); });
+        connect(d, &db::Dataset::rowChanged, this, [this] { odswiezWybory(); });
+        connect(d, &db::Dataset::resetDone, this, [this] { odswiezWybory(); });
     }
 }
 
@@ -78,17 +78,8 @@ QLineEdit* PolaKartyOsw::Dodaj(QWidget* Rodzic, const QString& Nazwa, db::Datase
     auto* e = new QLineEdit(Rodzic);
     e->setObjectName(Nazwa);
     e->setReadOnly(TylkoOdczyt);
-    const Pole p{e, &Ds, Kolumna};
-    m_pola << p;
-    connect(e, &QLineEdit::editingFinished, this,
-            db::guard(
-                [this, p, e, Sprawdz, PoZapisie] {
-                    if (e->isReadOnly() || !e->isModified()) return;
-                    zapisz(p, Sprawdz);
-                    if (PoZapisie) PoZapisie();
-                },
-                m_forma));
-    return e;
+    // The check only warns: the value is stored all the same.
+    return m_forma->PowiazEdycje(e, Ds, Kolumna, {std::move(Sprawdz), true, std::move(PoZapisie)});
 }
 
 QGroupBox* PolaKartyOsw::DodajGrupe(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul,
@@ -135,36 +126,16 @@ void PolaKartyOsw::wybierz(const Pole& P, const QVariant& Wartosc) {
     Odswiez();
 }
 
-void PolaKartyOsw::zapisz(const Pole& P, const std::function<QString(const QString&)>& Sprawdz) {
-    auto* e = static_cast<QLineEdit*>(P.Kontrolka);
-    e->setModified(false);
-    if (!P.Ds->isOpen() || P.Ds->isEmpty()) return Odswiez();
-    const QString tekst = e->text().trimmed();
-    const QString ostrzezenie = Sprawdz ? Sprawdz(tekst) : QString();
-    if (!ostrzezenie.isEmpty()) {
-        // Only a warning: the focus goes back to the edit, the value stays.
-        ui::prompter().message(ostrzezenie, m_forma);
-        QTimer::singleShot(0, e, [e] { e->setFocus(); });
-    }
-    try {
-        P.Ds->edit();
-        P.Ds->fieldByName(P.Kolumna).setText(tekst);
-    } catch (const db::DatasetError& E) {
-        // A text the warning already named keeps the old value without a second message.
-        if (ostrzezenie.isEmpty()) ui::prompter().message(E.message(), m_forma);
-    }
-    Odswiez();
+void PolaKartyOsw::Odswiez() {
+    m_forma->OdswiezEdycje();
+    odswiezWybory();
 }
 
-void PolaKartyOsw::Odswiez() {
+void PolaKartyOsw::odswiezWybory() {
     for (const Pole& p : std::as_const(m_pola)) {
         const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
         const db::Field* f = dane ? &p.Ds->fieldByName(p.Kolumna) : nullptr;
-        if (auto* e = qobject_cast<QLineEdit*>(p.Kontrolka)) {
-            if (e->hasFocus() && e->isModified()) continue;
-            e->setText(f ? f->displayText() : QString());
-            e->setModified(false);
-        } else if (auto* c = qobject_cast<QCheckBox*>(p.Kontrolka)) {
+        if (auto* c = qobject_cast<QCheckBox*>(p.Kontrolka)) {
             c->setChecked(f && f->asString() == u"T"_s);
         } else if (auto* przyciski = p.Kontrolka->findChild<QButtonGroup*>()) {
             const int wybrany = f && !f->isNull() ? f->asInteger() - p.Pierwsza : -1;

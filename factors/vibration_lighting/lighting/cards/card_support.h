@@ -46,8 +46,8 @@ ZapamietanyOdczyt& Zapamietany(const QString& KlasaEdytora);
 void ResetZapamietanychOdczytow();
 
 // Controls showing fields of the card's datasets, shown afresh whenever the data change:
-//  - line edits; one that is not read-only writes the typed text into its field when left
-//    (Sprawdz may first show a warning; the value stays) and then runs PoZapisie;
+//  - the editor's bound edits; Sprawdz may show a warning before the value is stored all the same,
+//    PoZapisie runs after it was stored;
 //  - radio groups whose items stand for the values Pierwsza, Pierwsza + 1, ...: a click writes
 //    the value and runs PoWyborze (a value outside the items leaves none selected);
 //  - check boxes writing "T" when ticked, else "N".
@@ -73,8 +73,9 @@ private:
         QString Kolumna;
         int Pierwsza = 0;
     };
-    void zapisz(const Pole& P, const std::function<QString(const QString&)>& Sprawdz);
     void wybierz(const Pole& P, const QVariant& Wartosc);
+    // The radio groups and check boxes.
+    void odswiezWybory();
     framework::TBaseForm* m_forma;
     QList<Pole> m_pola;
 };

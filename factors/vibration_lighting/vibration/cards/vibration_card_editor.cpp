@@ -7,7 +7,6 @@
 #include "platform/db/dataset_error.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
-#include "platform/ui/prompter.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -167,14 +165,7 @@ void TEdVibForm::utworzSzczegoly() {
         auto* e = new QLineEdit(szczegoly);
         e->setObjectName(u"dbe"_s + w.kolumna);
         e->setReadOnly(w.kolumna == u"POMIARID"_s);
-        m_pola << Pokaz{e, w.kolumna};
-        if (!e->isReadOnly())
-            connect(e, &QLineEdit::editingFinished, this,
-                    db::guard(
-                        [this, e, k = w.kolumna] {
-                            if (e->isModified()) zapiszTekst(e, k);
-                        },
-                        this));
+        PowiazEdycje(e, PTbl, w.kolumna);
         pola->addWidget(e, r, 1);
         if (!w.jednostka.isEmpty()) pola->addWidget(new QLabel(w.jednostka, szczegoly), r, 2);
         ++r;
@@ -184,37 +175,6 @@ void TEdVibForm::utworzSzczegoly() {
     UtworzMeasInfo(szczegoly);
     s->addWidget(MeasInfo, 1);
     PageControl1->addTab(szczegoly, u"Szczegóły"_s);
-
-    connect(&PTbl, &db::Dataset::currentRowChanged, this, [this] { odswiezPola(); });
-    connect(&PTbl, &db::Dataset::rowChanged, this, [this] { odswiezPola(); });
-    connect(&PTbl, &db::Dataset::resetDone, this, [this] { odswiezPola(); });
-}
-
-void TEdVibForm::zapiszTekst(QLineEdit* e, const QString& Kolumna) {
-    e->setModified(false);
-    if (!PTbl.isOpen() || PTbl.isEmpty() || TylkoDoOdczytu()) {
-        odswiezPola();
-        return;
-    }
-    try {
-        PTbl.edit();
-        PTbl.fieldByName(Kolumna).setText(e->text().trimmed());
-        PTbl.post(); // the card follows a changed activity
-    } catch (const db::DatasetError& E) {
-        if (PTbl.isEditing()) PTbl.cancel();
-        ui::prompter().message(E.message(), this);
-        QTimer::singleShot(0, e, [e] { e->setFocus(); });
-    }
-    odswiezPola();
-}
-
-void TEdVibForm::odswiezPola() {
-    const bool dane = PTbl.isOpen() && !PTbl.isEmpty();
-    for (const Pokaz& p : m_pola) {
-        if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
-        p.Edycja->setText(dane ? PTbl.fieldByName(p.Kolumna).displayText() : QString());
-        p.Edycja->setModified(false);
-    }
 }
 
 void TEdVibForm::FormShow() {
@@ -227,7 +187,7 @@ void TEdVibForm::FormShow() {
         // The later versions start from a zero result as well.
         if (!m_zeSzczytami) Tbl.fieldByName(kolumna(u"PRZYSPDRGO01", u"PRZYSPDRGK01")).setAsFloat(0);
     }
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::vibration

@@ -50,20 +50,12 @@ protected:
                                         bool Odczyt = false);
     // The page "Szczegóły": the edit boxes of the current activity and MeasInfo.
     void utworzSzczegoly();
-    void odswiezPola();
 
     Drgania m_czynnik;
 
 private:
-    void zapiszTekst(QLineEdit* e, const QString& Kolumna);
-
     bool m_zeSzczytami;
     std::vector<std::unique_ptr<db::DatasetModel>> m_modele;
-    struct Pokaz {
-        QLineEdit* Edycja;
-        QString Kolumna;
-    };
-    QList<Pokaz> m_pola;
 };
 
 } // namespace kelm::vibration

@@ -129,7 +129,7 @@ void TEdVibV1Form::ObliczKarte() {
     TekstStatusu += k.Opis;
     CzasEksp = k.CzasEksp;
     Status = k.Status;
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::vibration

@@ -262,7 +262,7 @@ void TEdVibV23Form::ObliczKarte() {
     if (PierwszeObliczenie) {
         // The calculation at show writes nothing.
         PierwszeObliczenie = false;
-        odswiezPola();
+        OdswiezEdycje();
         return;
     }
     if (edytujKarte()) {
@@ -276,7 +276,7 @@ void TEdVibV23Form::ObliczKarte() {
     CzasEksp = k.CzasEksp;
     Status = k.Status;
     pokazWynik();
-    odswiezPola();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::vibration

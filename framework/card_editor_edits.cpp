@@ -1,0 +1,82 @@
+// The card editor's edits bound to a column of the card row or of the current measurement row.
+
+#include "framework/card_editor.h"
+
+#include "platform/db/dataset_error.h"
+#include "platform/db/error_display.h"
+#include "platform/ui/prompter.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace kelm::framework {
+
+QLineEdit* TBaseForm::PowiazEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna,
+                                   OpcjeEdycji Opcje) {
+    m_edycje << EdycjaPowiazana{Edycja, &Ds, Kolumna};
+    // The card's results follow its measurement rows: a change of either shows them again.
+    for (db::Dataset* d : {&Tbl, &PTbl, &Ds}) {
+        if (m_sledzone.contains(d)) continue;
+        m_sledzone << d;
+        connect(d, &db::Dataset::currentRowChanged, this, [this] { OdswiezEdycje(); });
+        connect(d, &db::Dataset::rowChanged, this, [this] { OdswiezEdycje(); });
+        connect(d, &db::Dataset::resetDone, this, [this] { OdswiezEdycje(); });
+    }
+    connect(Edycja, &QLineEdit::editingFinished, this,
+            db::guard(
+                [this, Edycja, &Ds, Kolumna, Opcje = std::move(Opcje)] {
+                    if (!Edycja->isReadOnly() && Edycja->isModified())
+                        zapiszEdycje(Edycja, Ds, Kolumna, Opcje);
+                },
+                this));
+    return Edycja;
+}
+
+void TBaseForm::zapiszEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna,
+                             const OpcjeEdycji& Opcje) {
+    Edycja->setModified(false);
+    if (!Ds.isOpen() || Ds.isEmpty() || TylkoDoOdczytu()) {
+        OdswiezEdycje();
+        return;
+    }
+    // The message box has gone before the edit takes the focus again.
+    const auto wrocDoEdycji = [Edycja] { QTimer::singleShot(0, Edycja, [Edycja] { Edycja->setFocus(); }); };
+    const QString tekst = Edycja->text().trimmed();
+    const QString uwaga = Opcje.Sprawdz ? Opcje.Sprawdz(tekst) : QString();
+    if (!uwaga.isEmpty()) {
+        ui::prompter().message(uwaga, this);
+        wrocDoEdycji();
+        if (!Opcje.TylkoOstrzega) {
+            OdswiezEdycje();
+            return;
+        }
+    }
+    const bool wierszPomiaru = &Ds != &Tbl;
+    try {
+        Ds.edit();
+        Ds.fieldByName(Kolumna).setText(tekst);
+        if (wierszPomiaru) Ds.post();
+    } catch (const db::DatasetError& E) {
+        if (wierszPomiaru && Ds.isEditing()) Ds.cancel();
+        // A text the warning already named keeps the stored value without a second message.
+        if (uwaga.isEmpty()) {
+            ui::prompter().message(E.message(), this);
+            wrocDoEdycji();
+        }
+        OdswiezEdycje();
+        return;
+    }
+    if (Opcje.PoZapisie) Opcje.PoZapisie();
+    OdswiezEdycje();
+}
+
+void TBaseForm::OdswiezEdycje() {
+    for (const EdycjaPowiazana& p : std::as_const(m_edycje)) {
+        if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
+        const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
+        p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
+        p.Edycja->setModified(false);
+    }
+}
+
+} // namespace kelm::framework
