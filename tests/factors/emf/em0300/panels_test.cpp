@@ -29,13 +29,14 @@ using Oceny = kelm::core::OcenyGrup;
 
 namespace {
 
-// Text typed into the edit as a user does (the old text replaced), then Enter.
+// Text typed into the edit as a user does (the old text replaced), then Tab to leave it (Enter
+// would press the window's default button, OK).
 void wpisz(QLineEdit* e, const QString& tekst) {
     e->setFocus();
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Delete);
     QTest::keyClicks(e, tekst);
-    QTest::keyClick(e, Qt::Key_Return);
+    QTest::keyClick(e, Qt::Key_Tab);
 }
 
 void kliknij(kelm::core::RadioGroup* rg, int pozycja) {
@@ -58,6 +59,9 @@ protected:
     // way to the window.
     Tfrm0_300G& pokaz() {
         otworz(40010);
+        window->activateWindow();
+        kelm::test::pumpEvents();
+        EXPECT_TRUE(window->isActiveWindow()) << "the fields are left by the keyboard";
         Tfrm0_300G& f = Tfrm0_300G::Forma();
         EXPECT_EQ(f.gbCEM0_300G->window(), window.get()) << "the body box is lent to the window";
         EXPECT_EQ(f.gbKEM0_300G->window(), window.get());
@@ -137,6 +141,7 @@ TEST_F(EM0300Panel, From2011TheZonesAndThePreviousMeasurementGiveThePeriod) {
     EXPECT_TRUE(prompts->queue.empty()) << "every message was shown";
     wpisz(f.eWCc, u"0.4"_s);
     EXPECT_EQ(kody, (Oceny{2012, 2012, 3012, 3012})) << "rated again once the text is a number";
+    EXPECT_TRUE(okno.isVisible());
 }
 TEST_F(EM0300Panel, BeforeTheZoneRuleTheCardsGreatestRatioGivesThePeriod) {
     kelm::test::PrompterGuard prompts;
@@ -186,6 +191,15 @@ TEST_F(EM0300Panel, Before2005PlainCodesWithTheNextDateByWc) {
         EXPECT_EQ(termin, c.termin);
         EXPECT_EQ(okno.eNastBad->text(), kelm::core::DateToStr(c.termin)) << "the window shows the date";
     }
+    // Leaving an exposure group by the Tab key rates again (here with a Wc put in silently).
+    f.eWCc->setText(u"0.5"_s);
+    QRadioButton* pomijalna = f.rgCTypEksp->button(0);
+    pomijalna->setFocus();
+    ASSERT_TRUE(pomijalna->hasFocus());
+    QTest::keyClick(pomijalna, Qt::Key_Tab);
+    EXPECT_FALSE(pomijalna->hasFocus());
+    EXPECT_EQ(termin, QDate(2005, 3, 1));
+
     okno.eData->clear();
     kliknij(f.rgCTypEksp, 1);
     EXPECT_EQ(kody, (Oceny{20, 20, 30, 30})) << "no measurement date: the session's date, plain codes";
@@ -221,6 +235,7 @@ TEST_F(EM0300Panel, WhatIsTypedIsSavedAndShownAgain) {
     EXPECT_EQ(f.eFCRyz->text().size(), 32) << "typing stops at the edit's length";
     window->eNastBad->setText(u"2013-01-10"_s);
 
+    ASSERT_TRUE(window->isVisible()) << "leaving the fields kept the window open";
     QTest::mouseClick(window->bOK, Qt::LeftButton);
     ASSERT_EQ(window->result(), kelm::core::mrOk);
     window->Zakoncz(window->result());
