@@ -13,6 +13,7 @@
 #include "factors/chemical/common/chem_convert_dialog.h"
 #include "framework/card_dispatch.h"
 #include "platform/report/inspect.h"
+#include "support/card_session.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -41,17 +42,12 @@ int idPom(int idCzynn) {
     return 0;
 }
 
-class ChemicalCards : public kelm::test::ChemicalWorkstation {
+class ChemicalCards : public kelm::test::CardSession<kelm::test::ChemicalWorkstation> {
 protected:
+    ChemicalCards()
+        : CardSession(kChSes, u"Chemia"_s, u"2016-03-10"_s, {&kelm::core::TPrawaDostepu::PCHEM}) {}
     void SetUp() override {
-        ChemicalWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PCHEM = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Chemia', '2016-03-10')"_s,
-             {{u"Id"_s, kChSes}, {u"St"_s, kStan}});
+        CardSession::SetUp();
         for (int c : kAgenci) {
             exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
                  u"VALUES (:Id, :S, :C, 0, 480, 0, '2016-03-10')"_s,
@@ -61,11 +57,6 @@ protected:
                  {{u"Id"_s, idPom(c)}, {u"S"_s, kChSes}, {u"C"_s, c}, {u"T"_s, c == 150 ? 9 : 0}});
         }
         kelm::core::Opcje().RyzykoCNP = true;
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        ChemicalWorkstation::TearDown();
     }
     static QVariant karta(const QString& kolumna, int idCzynn) {
         return scalar(u"SELECT "_s + kolumna + u" FROM PCzChem WHERE ID = :Id"_s,
@@ -112,78 +103,101 @@ void wybierzCzynnik(TEdChemSumForm& e, int idCzynn) {
 }
 
 TEST_F(ChemicalCards, OneOpeningComputesStoresAndSumsEveryAgent) {
+    // The samples entered agent by agent, and the measured value and multiple the result panel
+    // shows after each (an NDSCh reading lasts 15 minutes whatever was typed).
+    const struct {
+        int agent;
+        QString cel, metoda;
+        int czas;
+        double stezenie;
+        QString godzina;
+        QLabel* TEdChemSumForm::*zmierzone;
+        QLabel* TEdChemSumForm::*krotnosc;
+        QString tekstZm, tekstKr;
+        int czasZapisany;
+    } probki[] = {
+        {343,
+         u"NDS"_s,
+         u"Dozym"_s,
+         240,
+         3.0,
+         {},
+         &TEdChemSumForm::lNDSZm,
+         &TEdChemSumForm::lNDSKr,
+         u"3"_s,
+         u"0.2"_s,
+         240},
+        {343, u"NDSCh"_s, u"Stacj"_s, 20, 50, u"07:30"_s, &TEdChemSumForm::lNDSChZm,
+         &TEdChemSumForm::lNDSChKr, u"50"_s, u"1"_s, 15},
+        {272,
+         u"NDS"_s,
+         u"Dozym"_s,
+         480,
+         8,
+         {},
+         &TEdChemSumForm::lNDSZm,
+         &TEdChemSumForm::lNDSKr,
+         u"8"_s,
+         u"0.1"_s,
+         480},
+        // The carcinogen: never summed.
+        {150,
+         u"NDS"_s,
+         u"Dozym"_s,
+         480,
+         0.8,
+         {},
+         &TEdChemSumForm::lNDSZm,
+         &TEdChemSumForm::lNDSKr,
+         u"0.8"_s,
+         u"0.5"_s,
+         480},
+    };
+    // What OK stores of each agent's card.
+    const struct {
+        QString kolumna;
+        int agent;
+        QVariant wartosc;
+    } zapisane[] = {
+        {u"NDSZM"_s, 343, 3.0},     {u"NDSCHZM"_s, 343, 50.0},    {u"CZYCZASNDSCH"_s, 343, u"N"_s},
+        {u"NDSWZ"_s, 272, 80.0},    {u"NDSLACZKROT"_s, 272, 0.3}, {u"NDSLACZKROT"_s, 150, 0.0},
+        {u"CZYSUM"_s, 150, u"N"_s},
+    };
+
     kelm::test::PrompterGuard prompts;
     const bool zapisany = edytuj(343, 2, [&](TEdChemSumForm& e) {
         EXPECT_EQ(e.windowTitle(), u"Czynniki chemiczne"_s);
         // The measured agents with a limit, by name; the editor stands on the one it was opened for.
         EXPECT_EQ(e.FactQry.recordCount(), 3) << "the thinner has no limit";
         EXPECT_EQ(e.FactQry.fieldByName(u"ID"_s).asInteger(), 343);
-        EXPECT_EQ(e.eNrKartyPom->text(), QString::number(idPom(343)));
         EXPECT_EQ(e.DescrData->toPlainText(),
                   u"(NDS) - Brak próbek do oceny zgodności.  (NDSCh) - Brak próbek do oceny zgodności.  "
                   u"(NDSP) - Brak próbek do oceny zgodności.  "_s);
         EXPECT_EQ(e.lNDSZm->text(), u" - "_s);
         EXPECT_FALSE(e.lNDSPZm->isVisibleTo(&e)) << "no NDSP limit";
 
-        // A new row takes the first purpose with a limit and the stationary method.
-        e.PTbl.append();
-        EXPECT_EQ(e.PTbl.fieldByName(u"CEL"_s).asString(), u"NDS"_s);
-        EXPECT_EQ(e.PTbl.fieldByName(u"WARIANT"_s).asString(), u"Stacj"_s);
-        EXPECT_EQ(e.PTbl.fieldByName(u"OKRESPOM"_s).asInteger(), 1);
-        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).displayText(), u"-"_s);
-        e.PTbl.cancel();
+        for (const auto& p : probki) {
+            SCOPED_TRACE(p.agent);
+            SCOPED_TRACE(p.cel.toStdString());
+            if (e.FactQry.fieldByName(u"ID"_s).asInteger() != p.agent) {
+                // Another agent: its own card and samples.
+                wybierzCzynnik(e, p.agent);
+                EXPECT_EQ(e.PTbl.recordCount(), 0);
+            }
+            EXPECT_EQ(e.eNrKartyPom->text(), QString::number(idPom(p.agent)));
+            EXPECT_EQ(e.DBSumNar->isVisibleTo(&e), p.agent != 150);
+            chProbka(e, p.cel, p.metoda, 1, p.czas, p.stezenie, p.godzina);
+            EXPECT_EQ(e.PTbl.fieldByName(u"CZAS"_s).asInteger(), p.czasZapisany);
+            EXPECT_EQ((e.*p.zmierzone)->text(), p.tekstZm);
+            EXPECT_EQ((e.*p.krotnosc)->text(), p.tekstKr);
+        }
+        EXPECT_EQ(e.Tbl.fieldByName(u"CZYSUM"_s).asString(), u"N"_s) << "the carcinogen's card";
 
-        chProbka(e, u"NDS"_s, u"Dozym"_s, 1, 240, 3.0);
-        EXPECT_EQ(e.lNDSZm->text(), u"3"_s);
-        EXPECT_EQ(e.lNDSKr->text(), u"0.2"_s);
+        wybierzCzynnik(e, 343);
+        EXPECT_EQ(e.PTbl.recordCount(), 2);
         EXPECT_FLOAT_EQ(float(e.Tbl.fieldByName(u"KRNDS"_s).asFloat()), 0.2f);
         EXPECT_TRUE(
             e.MeasInfo->toPlainText().contains(u"|  1|  OK  |       1|   240|   3.0000|   3.0000|"_s));
-
-        // An NDSCh reading: 15 minutes whatever was typed, the start on the measurement date.
-        chProbka(e, u"NDSCh"_s, u"Stacj"_s, 1, 20, 50, u"07:30"_s);
-        EXPECT_EQ(e.PTbl.fieldByName(u"CZAS"_s).asInteger(), 15);
-        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).asDateTime(),
-                  QDateTime(QDate(2016, 3, 10), QTime(7, 30)));
-        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).displayText(), u"07:30"_s);
-        EXPECT_EQ(e.lNDSChKr->text(), u"1"_s);
-        // The next new row remembers purpose and method; a direct reading goes to period 1.
-        e.PTbl.append();
-        EXPECT_EQ(e.PTbl.fieldByName(u"CEL"_s).asString(), u"NDSCh"_s);
-        e.PTbl.fieldByName(u"WARIANT"_s).setValue(u"Bezp"_s);
-        e.PTbl.fieldByName(u"OKRESPOM"_s).setValue(4);
-        e.PTbl.fieldByName(u"STEZENIE"_s).setValue(1);
-        e.PTbl.post();
-        EXPECT_EQ(e.PTbl.fieldByName(u"CZAS"_s).asInteger(), 5);
-        EXPECT_EQ(e.PTbl.fieldByName(u"OKRESPOM"_s).asInteger(), 1);
-        EXPECT_TRUE(e.DescrData->toPlainText().contains(u"(NDSCh) - Niejednolita metoda"_s));
-        e.PTbl.deleteRecord();
-        EXPECT_TRUE(e.DescrData->toPlainText().contains(u"(NDSCh) - Dane pomiarowe zgodne"_s));
-        // A start time on an NDS row is none.
-        e.PTbl.first();
-        e.PTbl.edit();
-        e.PTbl.fieldByName(u"GODZPNDSCH"_s).setText(u"07:30"_s);
-        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).displayText(), u"-"_s);
-        EXPECT_THROW(e.PTbl.fieldByName(u"CZAS"_s).setValue(-1), kelm::db::DatasetError);
-        EXPECT_THROW(e.PTbl.fieldByName(u"STEZENIE"_s).setValue(-0.5), kelm::db::DatasetError);
-        e.PTbl.cancel();
-
-        // Another agent: its own card and samples.
-        wybierzCzynnik(e, 272);
-        EXPECT_EQ(e.PTbl.recordCount(), 0);
-        EXPECT_EQ(e.eNrKartyPom->text(), QString::number(idPom(272)));
-        chProbka(e, u"NDS"_s, u"Dozym"_s, 1, 480, 8);
-        EXPECT_EQ(e.lNDSKr->text(), u"0.1"_s);
-
-        // The carcinogen cannot be summed.
-        wybierzCzynnik(e, 150);
-        EXPECT_FALSE(e.DBSumNar->isVisibleTo(&e));
-        EXPECT_EQ(e.Tbl.fieldByName(u"CZYSUM"_s).asString(), u"N"_s);
-        chProbka(e, u"NDS"_s, u"Dozym"_s, 1, 480, 0.8);
-        wybierzCzynnik(e, 343);
-        EXPECT_TRUE(e.DBSumNar->isVisibleTo(&e));
-        EXPECT_EQ(e.PTbl.recordCount(), 2);
-
         e.CalcBtn->click();
         EXPECT_EQ(e.lLaczne->text(), u"0.3"_s);
         const QString raport = e.MeasInfo->toPlainText();
@@ -195,13 +209,13 @@ TEST_F(ChemicalCards, OneOpeningComputesStoresAndSumsEveryAgent) {
     });
     EXPECT_TRUE(zapisany);
     EXPECT_EQ(probek(u"PCHEMP_01"_s), 4);
-    EXPECT_FLOAT_EQ(karta(u"NDSZM"_s, 343).toFloat(), 3.f);
-    EXPECT_FLOAT_EQ(karta(u"NDSCHZM"_s, 343).toFloat(), 50.f);
-    EXPECT_EQ(karta(u"CZYCZASNDSCH"_s, 343).toString(), u"N"_s);
-    EXPECT_FLOAT_EQ(karta(u"NDSWZ"_s, 272).toFloat(), 80.f);
-    EXPECT_FLOAT_EQ(karta(u"NDSLACZKROT"_s, 272).toFloat(), 0.3f);
-    EXPECT_FLOAT_EQ(karta(u"NDSLACZKROT"_s, 150).toFloat(), 0.f);
-    EXPECT_EQ(karta(u"CZYSUM"_s, 150).toString(), u"N"_s);
+    for (const auto& z : zapisane) {
+        const QVariant v = karta(z.kolumna, z.agent);
+        if (z.wartosc.typeId() == QMetaType::Double)
+            EXPECT_FLOAT_EQ(v.toFloat(), z.wartosc.toFloat()) << z.kolumna.toStdString() << ' ' << z.agent;
+        else
+            EXPECT_EQ(v.toString(), z.wartosc.toString()) << z.kolumna.toStdString() << ' ' << z.agent;
+    }
     for (int c : {150, 343, 272}) {
         EXPECT_EQ(czynnikSesji(u"STATUS"_s, c).toInt(), 3) << c;
         EXPECT_EQ(czynnikSesji(u"NRKARTYPOM"_s, c).toInt(), idPom(c)) << c;
@@ -216,6 +230,47 @@ TEST_F(ChemicalCards, OneOpeningComputesStoresAndSumsEveryAgent) {
         e.IgnoreBtn->click();
     }));
     EXPECT_EQ(probek(u"PCHEMP_01"_s), 4);
+}
+
+TEST_F(ChemicalCards, NewRowsTakeTheRememberedPurposeAndTheRowChecks) {
+    kelm::test::PrompterGuard prompts;
+    edytuj(343, 2, [&](TEdChemSumForm& e) {
+        // A new row takes the first purpose with a limit and the stationary method.
+        e.PTbl.append();
+        EXPECT_EQ(e.PTbl.fieldByName(u"CEL"_s).asString(), u"NDS"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"WARIANT"_s).asString(), u"Stacj"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"OKRESPOM"_s).asInteger(), 1);
+        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).displayText(), u"-"_s);
+        e.PTbl.cancel();
+
+        chProbka(e, u"NDS"_s, u"Dozym"_s, 1, 240, 3.0);
+        // An NDSCh reading starts on the measurement date.
+        chProbka(e, u"NDSCh"_s, u"Stacj"_s, 1, 20, 50, u"07:30"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).asDateTime(),
+                  QDateTime(QDate(2016, 3, 10), QTime(7, 30)));
+        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).displayText(), u"07:30"_s);
+        // The next new row remembers purpose and method; a direct reading goes to period 1.
+        e.PTbl.append();
+        EXPECT_EQ(e.PTbl.fieldByName(u"CEL"_s).asString(), u"NDSCh"_s);
+        e.PTbl.fieldByName(u"WARIANT"_s).setValue(u"Bezp"_s);
+        e.PTbl.fieldByName(u"OKRESPOM"_s).setValue(4);
+        e.PTbl.fieldByName(u"STEZENIE"_s).setValue(1);
+        e.PTbl.post();
+        EXPECT_EQ(e.PTbl.fieldByName(u"CZAS"_s).asInteger(), 5);
+        EXPECT_EQ(e.PTbl.fieldByName(u"OKRESPOM"_s).asInteger(), 1);
+        EXPECT_TRUE(e.DescrData->toPlainText().contains(u"(NDSCh) - Niejednolita metoda"_s));
+        e.PTbl.deleteRecord();
+        EXPECT_TRUE(e.DescrData->toPlainText().contains(u"(NDSCh) - Dane pomiarowe zgodne"_s));
+        // A start time on an NDS row is none; negative times and concentrations are refused.
+        e.PTbl.first();
+        e.PTbl.edit();
+        e.PTbl.fieldByName(u"GODZPNDSCH"_s).setText(u"07:30"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"GODZPNDSCH"_s).displayText(), u"-"_s);
+        EXPECT_THROW(e.PTbl.fieldByName(u"CZAS"_s).setValue(-1), kelm::db::DatasetError);
+        EXPECT_THROW(e.PTbl.fieldByName(u"STEZENIE"_s).setValue(-0.5), kelm::db::DatasetError);
+        e.PTbl.cancel();
+        e.IgnoreBtn->click();
+    });
 }
 
 TEST_F(ChemicalCards, LimitOfQuantificationAndConversion) {

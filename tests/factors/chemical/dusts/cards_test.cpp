@@ -17,6 +17,7 @@
 #include "framework/family_registry.h"
 #include "platform/db/transaction.h"
 #include "platform/report/inspect.h"
+#include "support/card_session.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -36,30 +37,20 @@ namespace {
 constexpr int kPySes = 900071;
 constexpr int kPyPom = 900072;
 
-class DustCards : public kelm::test::DustWorkstation {
+class DustCards : public kelm::test::CardSession<kelm::test::DustWorkstation> {
 protected:
+    DustCards() : CardSession(kPySes, u"Pyły"_s, u"2016-03-10"_s, {&kelm::core::TPrawaDostepu::PPYLY}) {}
     void SetUp() override {
-        DustWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PPYLY = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
+        CardSession::SetUp();
         kelm::core::Opcje().RyzykoCNP = true;
         kelm::core::Opcje().MetodaDozym = true;
         kelm::core::Opcje().WzorDozym = 0;
     }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        kelm::core::resetOpcje();
-        DustWorkstation::TearDown();
-    }
-    // A session measured on the date with one dust and its card row.
+    // The session measured on the date with one dust and its card row.
     static void karta(int idCzynn, int wersja, const QString& data, const QString& atryb = {},
                       const QString& jednCalk = {}, const QString& jednResp = {}) {
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Pyły', :D)"_s,
-             {{u"Id"_s, kPySes}, {u"St"_s, kStan}, {u"D"_s, QDate::fromString(data, Qt::ISODate)}});
+        exec(u"UPDATE OSesPom SET Data = :D WHERE ID = :Id"_s,
+             {{u"Id"_s, kPySes}, {u"D"_s, QDate::fromString(data, Qt::ISODate)}});
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
              u"VALUES (:Id, :S, :C, 0, 480, 0, :D)"_s,
              {{u"Id"_s, kPyPom},

@@ -16,6 +16,7 @@
 #include "framework/measurement_session_window.h"
 #include "platform/db/dataset_model.h"
 #include "platform/report/inspect.h"
+#include "support/card_session.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/session_window_fixture.h"
@@ -39,23 +40,9 @@ namespace {
 constexpr int kHcSes = 900051;
 constexpr int kHcPom = 900052;
 
-class HCAsCard : public kelm::test::HCAsWorkstation {
+class HCAsCard : public kelm::test::CardSession<kelm::test::HCAsWorkstation> {
 protected:
-    void SetUp() override {
-        HCAsWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PCHEM = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'HCAs', '2024-05-01')"_s,
-             {{u"Id"_s, kHcSes}, {u"St"_s, kStan}});
-    }
-    void TearDown() override {
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        HCAsWorkstation::TearDown();
-    }
+    HCAsCard() : CardSession(kHcSes, u"HCAs"_s, u"2024-05-01"_s, {&kelm::core::TPrawaDostepu::PCHEM}) {}
     // The session factor with its measurement date (NULL for none) and its PHCAs row.
     static void czynnikSesji(const QString& numery, const QVariant& dataPom = QDate(2024, 5, 1)) {
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "

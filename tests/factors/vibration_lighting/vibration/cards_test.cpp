@@ -12,6 +12,7 @@
 #include "factors/vibration_lighting/vibration/vibration_workstation.h"
 #include "framework/card_dispatch.h"
 #include "platform/db/dataset_error.h"
+#include "support/card_session.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -30,24 +31,10 @@ namespace {
 constexpr int kVcSes = 900051;
 constexpr int kVcPom = 900052;
 
-class VibrationCards : public kelm::test::VibrationWorkstation {
+class VibrationCards : public kelm::test::CardSession<kelm::test::VibrationWorkstation> {
 protected:
-    void SetUp() override {
-        VibrationWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PDRGAN = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Drgania', '2004-03-10')"_s,
-             {{u"Id"_s, kVcSes}, {u"St"_s, kStan}});
-    }
-    void TearDown() override {
-        kelm::core::resetOpcje();
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        VibrationWorkstation::TearDown();
-    }
+    VibrationCards()
+        : CardSession(kVcSes, u"Drgania"_s, u"2004-03-10"_s, {&kelm::core::TPrawaDostepu::PDRGAN}) {}
     static void czynnikSesji(int idCzynn, int status = 0) {
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
              u"VALUES (:Id, :S, :C, :St, 100, 0, '2004-03-10')"_s,

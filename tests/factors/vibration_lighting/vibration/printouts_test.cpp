@@ -14,6 +14,7 @@
 #include "factors/vibration_lighting/vibration/vibration_workstation.h"
 #include "framework/card_dispatch.h"
 #include "framework/family_registry.h"
+#include "support/card_session.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,14 @@ namespace {
 constexpr int kVpSes = 900071;
 constexpr int kVpPom = 900072;
 
-class VibrationPrintouts : public kelm::test::VibrationWorkstation {
+class VibrationPrintouts : public kelm::test::CardSession<kelm::test::VibrationWorkstation> {
 protected:
+    VibrationPrintouts()
+        : CardSession(kVpSes, u"Drgania"_s, u"2005-08-27"_s, {&kelm::core::TPrawaDostepu::PDRGAN}) {}
     void SetUp() override {
-        VibrationWorkstation::SetUp();
-        kelm::core::setMainData(
-            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
-        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-        prawa->PDRGAN = kelm::core::pdPelny;
-        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
+        CardSession::SetUp();
         kelm::core::programState().DataWydruku = QDate(2016, 4, 1);
         kelm::core::Opcje().RyzykoCNP = false;
-        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Drgania', '2005-08-27')"_s,
-             {{u"Id"_s, kVpSes}, {u"St"_s, kStan}});
-    }
-    void TearDown() override {
-        kelm::core::resetOpcje();
-        kelm::core::setMainData(nullptr);
-        kelm::core::resetZalogowanegoUzytkownika();
-        VibrationWorkstation::TearDown();
     }
     // The session factor (status 3) with its card row of the given version.
     static void karta(int idCzynn, int wersja, const QString& dataPom, int czasEksp) {
