@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -35,14 +34,22 @@ const QString kNieDotyczy = u"nie dotyczy"_s;
 const QStringList kStrefy{u"bezpieczna"_s, u"zagrożenia/pośrednia"_s, u"niebezpieczna"_s};
 const QStringList kEkspozycje{u"pomijalna"_s, u"dopuszczalna"_s, u"nadmierna"_s, u"niebezpieczna"_s};
 
-// A text edit limited to MaxDl characters as the user types; a longer stored text is shown whole
-// and kept.
+const char* const kDlugosc = "DlugoscPola";
+
+// A text edit taking at most MaxDl typed characters.
 QLineEdit* edycjaTekstu(QWidget* Rodzic, const QString& Nazwa, int MaxDl) {
     QLineEdit* e = framework::edycjaPanelu(Rodzic, Nazwa, false);
     e->setMaximumWidth(QWIDGETSIZE_MAX);
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(u"^.{0,"_s + QString::number(MaxDl) + u"}$"_s), e));
+    e->setProperty(kDlugosc, MaxDl);
+    e->setMaxLength(MaxDl);
     return e;
+}
+
+// Shows a stored text whole, also one longer than the edit's length (the card calculation writes
+// up to its column's size): the edit then takes as many characters as the text has.
+void pokazTekst(QLineEdit* e, const QString& Tekst) {
+    e->setMaxLength(std::max(e->property(kDlugosc).toInt(), int(Tekst.size())));
+    e->setText(Tekst);
 }
 
 QLineEdit* edycjaLiczby(QWidget* Rodzic, const QString& Nazwa) {
@@ -179,21 +186,21 @@ Tfrm0_300G& Tfrm0_300G::Forma() {
 void Tfrm0_300G::UstawPola(const TPomCzynEM0_300G& Pom) {
     rgCTypStref->SetItemIndex(Pom.TypCStref);
     rgKTypStref->SetItemIndex(Pom.TypKStref);
-    eCFStref->setText(Pom.FWCStref);
-    eKFStref->setText(Pom.FWKStref);
-    eCFSymZr->setText(Pom.SymCStref);
-    eKFSymZr->setText(Pom.SymKStref);
+    pokazTekst(eCFStref, Pom.FWCStref);
+    pokazTekst(eKFStref, Pom.FWKStref);
+    pokazTekst(eCFSymZr, Pom.SymCStref);
+    pokazTekst(eKFSymZr, Pom.SymKStref);
     rgCTypEksp->SetItemIndex(Pom.TypCEksp);
     rgKTypEksp->SetItemIndex(Pom.TypKEksp);
     for (QLineEdit* e : {eWCc, eWCk})
         e->setText(liczbaTekst(Pom.WartWCRyz));
     for (QLineEdit* e : {eWKc, eWKk})
         e->setText(liczbaTekst(Pom.WartWKRyz));
-    eFCRyz->setText(Pom.FWCRyz);
-    eFKRyz->setText(Pom.FWKRyz);
-    eMaxWCRyz->setText(Pom.MaxWCPolRyz);
-    eMaxWKRyz->setText(Pom.MaxWKPolRyz);
-    eFImp->setText(Pom.FEMaxImp.isEmpty() ? kNieDotyczy : Pom.FEMaxImp);
+    pokazTekst(eFCRyz, Pom.FWCRyz);
+    pokazTekst(eFKRyz, Pom.FWKRyz);
+    pokazTekst(eMaxWCRyz, Pom.MaxWCPolRyz);
+    pokazTekst(eMaxWKRyz, Pom.MaxWKPolRyz);
+    pokazTekst(eFImp, Pom.FEMaxImp.isEmpty() ? kNieDotyczy : Pom.FEMaxImp);
     eCzasPStref->setText(liczbaTekst(Pom.CzasPStref));
     rgZrTypStref->SetItemIndex(Pom.TypZrStref);
     ObliczOcene();

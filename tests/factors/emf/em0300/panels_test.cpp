@@ -216,6 +216,12 @@ TEST_F(EM0300Panel, WhatIsTypedIsSavedAndShownAgain) {
     Tfrm0_300G& f = pokaz();
     EXPECT_EQ(f.eFImp->text(), u"9 GHz"_s);
     EXPECT_EQ(f.eCFStref->text().size(), 50);
+    f.eCFStref->setFocus();
+    f.eCFStref->end(false);
+    QTest::keyClick(f.eCFStref, Qt::Key_Backspace);
+    EXPECT_EQ(f.eCFStref->text().size(), 49) << "the long text can be shortened";
+    QTest::keyClicks(f.eCFStref, u"xx"_s);
+    EXPECT_EQ(f.eCFStref->text().size(), 50) << "but not made longer than it was";
     kliknij(f.rgCTypStref, 2);
     kliknij(f.rgKTypStref, 1);
     kliknij(f.rgKTypEksp, 3);
