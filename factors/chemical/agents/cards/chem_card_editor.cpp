@@ -383,8 +383,7 @@ void TEdChemSumForm::zbuduj() {
         auto* n = new QVBoxLayout(pCNP);
         const QString np[3] = {u"eNDSNP"_s, u"eNDSChNP"_s, u"eNDSPNP"_s};
         for (int i = 0; i < 3; ++i) {
-            cel(i).NP = EdycjaWyniku(pCNP, np[i]);
-            cel(i).NP->installEventFilter(this);
+            cel(i).NP = PowiazEdycje(EdycjaWyniku(pCNP, np[i]), Tbl, cel(i).K->NP);
             n->addWidget(cel(i).NP);
         }
         eNDSNP = cel(0).NP, eNDSChNP = cel(1).NP, eNDSPNP = cel(2).NP;
@@ -444,23 +443,6 @@ bool TEdChemSumForm::eventFilter(QObject* watched, QEvent* event) {
             Cel& c = cel(i);
             if (watched == c.Pom && c.Pom->isVisible() && !c.Pom->isReadOnly()) {
                 db::guarded([this, i] { eNDS_pomExit(i); }, this);
-                break;
-            }
-            if (watched == c.NP && c.NP->isModified() && !c.NP->isReadOnly()) {
-                c.NP->setModified(false);
-                db::guarded(
-                    [this, &c] {
-                        if (!Tbl.isOpen() || Tbl.isEmpty()) return;
-                        try {
-                            Tbl.edit();
-                            Tbl.fieldByName(c.K->NP).setText(c.NP->text().trimmed());
-                        } catch (const db::DatasetError& E) {
-                            ui::prompter().message(E.message(), this);
-                            QTimer::singleShot(0, c.NP, [e = c.NP] { e->setFocus(); });
-                        }
-                        c.NP->setText(Tbl.fieldByName(c.K->NP).displayText());
-                    },
-                    this);
                 break;
             }
         }
@@ -651,11 +633,9 @@ void TEdChemSumForm::PokazWyniki() {
             if (v >= 0) np = std::max(np, core::DajMiejscaDziesietne(v));
         }
         m_miejscaNiepewnosci = np;
-        for (int i = 0; i < 3; ++i) {
-            db::Field& f = Tbl.fieldByName(cel(i).K->NP);
-            f.setDisplayFormat(core::DajFormatOpcjonalny(np));
-            if (!cel(i).NP->hasFocus()) cel(i).NP->setText(f.isNull() ? QString() : f.displayText());
-        }
+        for (int i = 0; i < 3; ++i)
+            Tbl.fieldByName(cel(i).K->NP).setDisplayFormat(core::DajFormatOpcjonalny(np));
+        OdswiezEdycje();
     }
     const bool sumowany = karta && Tbl.fieldByName(u"CZYSUM"_s).asString() == u"T"_s;
     {

@@ -182,12 +182,10 @@ void TEdDustForm::zbuduj() {
         pCNP = new QGroupBox(u"Niepewność"_s, pWyniki);
         pCNP->setObjectName(u"pCNP"_s);
         auto* n = new QVBoxLayout(pCNP);
-        eCalkNP = EdycjaWyniku(pCNP, u"eCalkNP"_s);
-        eRespNP = EdycjaWyniku(pCNP, u"eRespNP"_s);
-        for (QLineEdit* e : {eCalkNP, eRespNP}) {
-            e->installEventFilter(this);
+        eCalkNP = PowiazEdycje(EdycjaWyniku(pCNP, u"eCalkNP"_s), Tbl, kFrakcjaPylu[0].NP);
+        eRespNP = PowiazEdycje(EdycjaWyniku(pCNP, u"eRespNP"_s), Tbl, kFrakcjaPylu[1].NP);
+        for (QLineEdit* e : {eCalkNP, eRespNP})
             n->addWidget(e);
-        }
         g->addWidget(pCNP, 0, 3, 4, 1);
     }
     g->setColumnStretch(4, 1);
@@ -210,37 +208,16 @@ bool TEdDustForm::eventFilter(QObject* watched, QEvent* event) {
             static_cast<QWidget*>(watched)->isVisible() && !static_cast<QLineEdit*>(watched)->isReadOnly()) {
             const int f = watched == ePomCalk_pom ? 1 : 2;
             db::guarded([this, f] { ePom_pomExit(f); }, this);
-        } else if (watched == eCalkNP && eCalkNP->isModified()) {
-            db::guarded([this] { zapiszNiepewnosc(eCalkNP, kFrakcjaPylu[0].NP); }, this);
-        } else if (watched == eRespNP && eRespNP->isModified()) {
-            db::guarded([this] { zapiszNiepewnosc(eRespNP, kFrakcjaPylu[1].NP); }, this);
         }
     }
     return TBaseForm::eventFilter(watched, event);
 }
 
-void TEdDustForm::zapiszNiepewnosc(QLineEdit* E, const QString& Kolumna) {
-    E->setModified(false);
-    if (!Tbl.isOpen() || Tbl.isEmpty() || TylkoDoOdczytu()) return;
-    try {
-        Tbl.edit();
-        Tbl.fieldByName(Kolumna).setText(E->text().trimmed());
-    } catch (const db::DatasetError& Blad) {
-        ui::prompter().message(Blad.message(), this);
-        QTimer::singleShot(0, E, [E] { E->setFocus(); });
-    }
-    pokazNiepewnosci();
-}
-
 void TEdDustForm::pokazNiepewnosci() {
     if (m_wersja <= 1 || !Tbl.isOpen() || Tbl.isEmpty()) return;
-    QLineEdit* edycje[2] = {eCalkNP, eRespNP};
-    for (int i = 0; i < 2; ++i) {
-        db::Field& f = Tbl.fieldByName(kFrakcjaPylu[i].NP);
-        f.setDisplayFormat(core::DajFormatOpcjonalny(m_miejscaNiepewnosci));
-        QLineEdit* e = edycje[i];
-        if (!e->hasFocus() || !e->isModified()) e->setText(f.isNull() ? QString() : f.displayText());
-    }
+    for (const KolumnyFrakcji& k : kFrakcjaPylu)
+        Tbl.fieldByName(k.NP).setDisplayFormat(core::DajFormatOpcjonalny(m_miejscaNiepewnosci));
+    OdswiezEdycje();
 }
 
 // ---------------------------------------------------------------------------------------

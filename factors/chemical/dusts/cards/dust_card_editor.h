@@ -70,7 +70,6 @@ private:
     void pokazEtykiety();
     void poszerzFormatStezenia(double Wartosc);
     void poszerzFormatNiepewnosci(double Wartosc);
-    void zapiszNiepewnosc(QLineEdit* E, const QString& Kolumna);
     void pokazNiepewnosci();
     double wartosc(const QString& Kolumna, double Brak) const;
 

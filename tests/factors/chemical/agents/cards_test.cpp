@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -271,6 +272,29 @@ TEST_F(ChemicalCards, NewRowsTakeTheRememberedPurposeAndTheRowChecks) {
         e.PTbl.cancel();
         e.IgnoreBtn->click();
     });
+}
+
+TEST_F(ChemicalCards, AnUncertaintyTypedBelongsToTheShownAgentsCard) {
+    kelm::test::PrompterGuard prompts;
+    const auto wpisz = [](QLineEdit* e, const QString& tekst) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, tekst);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    EXPECT_TRUE(edytuj(343, 2, [&](TEdChemSumForm& e) {
+        prompts->expectMessage(u"Wartość niepewności nie może być mniejsza od zera."_s);
+        wpisz(e.eNDSNP, u"-1"_s);
+        EXPECT_TRUE(prompts->queue.empty());
+        wpisz(e.eNDSNP, u"0.25"_s);
+        EXPECT_EQ(e.eNDSNP->text(), u"0.25"_s);
+        wybierzCzynnik(e, 272);
+        EXPECT_EQ(e.eNDSNP->text(), QString()) << "the other agent's card has none";
+        wybierzCzynnik(e, 343);
+        EXPECT_EQ(e.eNDSNP->text(), u"0.25"_s);
+        e.OKBtn->click();
+    }));
+    EXPECT_FLOAT_EQ(karta(u"NDSZMNP"_s, 343).toFloat(), 0.25f);
+    EXPECT_TRUE(karta(u"NDSZMNP"_s, 272).isNull());
 }
 
 TEST_F(ChemicalCards, LimitOfQuantificationAndConversion) {

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -274,9 +275,7 @@ TEST_F(DustCards, ReadOnlyRightShowsAndWritesNothing) {
     exec(u"INSERT INTO PPylyP (ID, POMIARID, CEL, WARIANT, OKRESPOM, NRPROBKI, CZAS, STEZENIE) "
          u"VALUES (:Id, 1, 'FrakWdych', 'Dozym', 1, '1', 240, 2)"_s,
          {{u"Id"_s, kPyPom}});
-    auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
-    prawa->PPYLY = kelm::core::pdOdczyt;
-    kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test (Jan Test)"_s, prawa});
+    zaloguj(kelm::core::pdOdczyt);
     kelm::test::PrompterGuard prompts;
     edytuj(25050, 2, QDate(2016, 3, 10), [&](TEdDustForm& e) {
         EXPECT_TRUE(e.TylkoDoOdczytu());
@@ -287,6 +286,27 @@ TEST_F(DustCards, ReadOnlyRightShowsAndWritesNothing) {
     });
     EXPECT_FLOAT_EQ(wiersz(u"POMCALK"_s).toFloat(), -1.f);
     EXPECT_EQ(scalar(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kPyPom}}).toInt(), 0);
+}
+
+TEST_F(DustCards, AnUncertaintyTypedIsStoredAndANegativeOneRefused) {
+    karta(25050, 2, u"2016-03-10"_s);
+    kelm::test::PrompterGuard prompts;
+    const auto wpisz = [](QLineEdit* e, const QString& tekst) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, tekst);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    EXPECT_TRUE(edytuj(25050, 2, QDate(2016, 3, 10), [&](TEdDustForm& e) {
+        EXPECT_EQ(e.eCalkNP->text(), QString()) << "none stored";
+        prompts->expectMessage(u"Wartość niepewności nie może być mniejsza od zera."_s);
+        wpisz(e.eCalkNP, u"-1"_s);
+        EXPECT_TRUE(prompts->queue.empty());
+        EXPECT_EQ(e.eCalkNP->text(), QString());
+        wpisz(e.eCalkNP, u"0.25"_s);
+        EXPECT_EQ(e.eCalkNP->text(), u"0.25"_s);
+        e.OKBtn->click();
+    }));
+    EXPECT_FLOAT_EQ(wiersz(u"POMCALKNP"_s).toFloat(), 0.25f);
 }
 
 TEST_F(DustCards, SamplesAreCopiedAndDeletedWithTheSessionsDetailData) {
