@@ -100,6 +100,10 @@ ThofrmPromLaser::ThofrmPromLaser() {
     ui::setHelpContext(this, KontekstPomocy);
     zbudujPanel1();
     zbudujPanel2();
+    // The first item of every choice, as a new measurement has it.
+    for (TGrupaRadiowa* rg : {rgrpProm, rgDzialanie, rgrpZrodloOko, rgRezimPracy, rgRodzDzial})
+        rg->UstawIndeks(0);
+    UstawDostepnosc();
     // Laid out at their own size until a window takes them.
     gbPromLaser->adjustSize();
     gbPromLaser2->adjustSize();

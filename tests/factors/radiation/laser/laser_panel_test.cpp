@@ -247,6 +247,29 @@ TEST_F(LaserPanel, FirstRegulationLimitsEnablingAndRefusals) {
     EXPECT_GT(p.WartDop, 0.f);
 }
 
+TEST_F(LaserPanel, AStoredMeasurementKeepsItsValuesUntilAChoiceOfItDiffers) {
+    ThofrmPromLaser& f = forma();
+    TPomCzynPromLaser p(nullptr, nullptr);
+    p.Wersja = 1;
+    p.WartSr = 10;
+    p.WartZm = 50; // as the card computed it
+    pokaz(p);
+    EXPECT_EQ(p.WartZm, 50.f);
+    EXPECT_EQ(f.eWartZm->text(), u"50"_s);
+    EXPECT_FALSE(f.eCzasImp->isEnabled());
+    // Another measurement with pulsed work: the choice changes and runs as a click would.
+    TPomCzynPromLaser q(nullptr, nullptr);
+    q.Wersja = 1;
+    q.Prom = 1;
+    q.WartSr = 10;
+    q.WartZm = 50;
+    pokaz(q);
+    EXPECT_EQ(q.WartZm, 10.f) << "the governing criterion: the mean value";
+    EXPECT_EQ(f.eWartZm->text(), u"10"_s);
+    EXPECT_TRUE(f.eCzasImp->isEnabled());
+    EXPECT_EQ(p.WartZm, 50.f) << "the first measurement is left alone";
+}
+
 // ---------------------------------------------------------------------------------------
 // In the measurement-session window
 
