@@ -2,6 +2,7 @@
 
 #include "core/delphi.h"
 #include "core/number_format.h"
+#include "core/options_dialog.h"
 #include "factors/radiation/laser/measurements.h"
 #include "factors/radiation/rules/laser_limits.h"
 #include "factors/radiation/rules/laser_texts.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -60,38 +63,6 @@ void odmowa(QLineEdit* Edit, const QString& Tytul, const QString& Tekst) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// TGrupaRadiowa
-
-TGrupaRadiowa::TGrupaRadiowa(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul,
-                             const QStringList& Pozycje)
-    : QGroupBox(Tytul, Rodzic), m_grupa(new QButtonGroup(this)) {
-    setObjectName(Nazwa);
-    auto* l = new QVBoxLayout(this);
-    for (int i = 0; i < Pozycje.size(); ++i) {
-        auto* b = new QRadioButton(Pozycje[i], this);
-        b->setObjectName(Nazwa + QString::number(i));
-        m_grupa->addButton(b, i);
-        l->addWidget(b);
-    }
-    connect(m_grupa, &QButtonGroup::idToggled, this, [this](int, bool Zaznaczony) {
-        if (Zaznaczony && Klik) Klik();
-    });
-}
-
-int TGrupaRadiowa::ItemIndex() const {
-    return m_grupa->checkedId();
-}
-
-void TGrupaRadiowa::UstawIndeks(int Indeks) {
-    const QSignalBlocker b(m_grupa);
-    if (QAbstractButton* p = m_grupa->button(Indeks)) p->setChecked(true);
-}
-
-QRadioButton* TGrupaRadiowa::Pozycja(int Indeks) const {
-    return static_cast<QRadioButton*>(m_grupa->button(Indeks));
-}
-
-// ---------------------------------------------------------------------------------------------
 // Building
 
 ThofrmPromLaser::ThofrmPromLaser() {
@@ -101,12 +72,32 @@ ThofrmPromLaser::ThofrmPromLaser() {
     zbudujPanel1();
     zbudujPanel2();
     // The first item of every choice, as a new measurement has it.
-    for (TGrupaRadiowa* rg : {rgrpProm, rgDzialanie, rgrpZrodloOko, rgRezimPracy, rgRodzDzial})
-        rg->UstawIndeks(0);
+    for (core::RadioGroup* rg : {rgrpProm, rgDzialanie, rgrpZrodloOko, rgRezimPracy, rgRodzDzial})
+        ustaw(rg, 0);
     UstawDostepnosc();
     // Laid out at their own size until a window takes them.
     gbPromLaser->adjustSize();
     gbPromLaser2->adjustSize();
+}
+
+core::RadioGroup* ThofrmPromLaser::grupa(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul,
+                                         const QStringList& Pozycje, void (ThofrmPromLaser::*Klik)()) {
+    auto* g = new core::RadioGroup(Nazwa, Tytul, Pozycje, Rodzic);
+    for (int i = 0; i < g->count(); ++i) {
+        QRadioButton* b = g->button(i);
+        b->setObjectName(Nazwa + QString::number(i));
+        connect(b, &QRadioButton::toggled, this, [this, Klik](bool Wybrany) {
+            if (Wybrany) (this->*Klik)();
+        });
+    }
+    return g;
+}
+
+void ThofrmPromLaser::ustaw(core::RadioGroup* Grupa, int Indeks) {
+    std::vector<std::unique_ptr<QSignalBlocker>> blokady;
+    for (int i = 0; i < Grupa->count(); ++i)
+        blokady.push_back(std::make_unique<QSignalBlocker>(Grupa->button(i)));
+    Grupa->SetItemIndex(Indeks);
 }
 
 ThofrmPromLaser& ThofrmPromLaser::Forma() {
@@ -118,10 +109,13 @@ void ThofrmPromLaser::zbudujPanel1() {
     gbPromLaser->setObjectName(u"gbPromLaser"_s);
     QWidget* p = gbPromLaser;
     auto* g = new QGridLayout(p);
-    rgrpProm = new TGrupaRadiowa(p, u"rgrpProm"_s, u"Promieniowanie"_s, {u"&ciągłe"_s, u"&impulsowe"_s});
-    rgDzialanie = new TGrupaRadiowa(p, u"rgDzialanie"_s, u"Działanie"_s, {u"na &oko"_s, u"na &skórę"_s});
-    rgrpZrodloOko = new TGrupaRadiowa(p, u"rgrpZrodloOko"_s, u"Źródło"_s,
-                                      {u"&Patrzenie w wiązkę"_s, u"Ź&ródła rozciągłe"_s});
+    rgrpProm = grupa(p, u"rgrpProm"_s, u"Promieniowanie"_s, {u"&ciągłe"_s, u"&impulsowe"_s},
+                     &ThofrmPromLaser::rgrpPromClick);
+    rgDzialanie = grupa(p, u"rgDzialanie"_s, u"Działanie"_s, {u"na &oko"_s, u"na &skórę"_s},
+                        &ThofrmPromLaser::rgDzialanieClick);
+    rgrpZrodloOko =
+        grupa(p, u"rgrpZrodloOko"_s, u"Źródło"_s, {u"&Patrzenie w wiązkę"_s, u"Ź&ródła rozciągłe"_s},
+              &ThofrmPromLaser::rgrpZrodloOkoClick);
     g->addWidget(rgrpProm, 0, 0);
     g->addWidget(rgDzialanie, 0, 1);
     g->addWidget(rgrpZrodloOko, 0, 2);
@@ -145,9 +139,6 @@ void ThofrmPromLaser::zbudujPanel1() {
     wiersz(9, u"Wartość dopuszczalna"_s, eWartDop, u"eWartDop"_s, true);
     wiersz(10, u"Krotność"_s, eKrotn, u"eKrotn"_s, true);
 
-    rgrpProm->Klik = [this] { rgrpPromClick(); };
-    rgDzialanie->Klik = [this] { rgDzialanieClick(); };
-    rgrpZrodloOko->Klik = [this] { rgrpZrodloOkoClick(); };
     const std::pair<QLineEdit*, void (ThofrmPromLaser::*)()> wyjscia[] = {
         {eDlFali, &ThofrmPromLaser::eDlFaliExit},       {eCzasEksp, &ThofrmPromLaser::eCzasEkspExit},
         {eLiczbaImp, &ThofrmPromLaser::eLiczbaImpExit}, {eCzasImp, &ThofrmPromLaser::eCzasImpExit},
@@ -161,9 +152,10 @@ void ThofrmPromLaser::zbudujPanel2() {
     gbPromLaser2->setObjectName(u"gbPromLaser2"_s);
     QWidget* p = gbPromLaser2;
     auto* g = new QGridLayout(p);
-    rgRezimPracy = new TGrupaRadiowa(p, u"rgRezimPracy"_s, QString(), {u"&ciągłe"_s, u"&impulsowe"_s});
-    rgRodzDzial = new TGrupaRadiowa(p, u"rgRodzDzial"_s, u" Działanie "_s, {u"na skórę"_s, u"na oko"_s});
-    rgRezimPracy->Tag = 1;
+    rgRezimPracy = grupa(p, u"rgRezimPracy"_s, QString(), {u"&ciągłe"_s, u"&impulsowe"_s},
+                         &ThofrmPromLaser::rgRezimPracyClick);
+    rgRodzDzial = grupa(p, u"rgRodzDzial"_s, u" Działanie "_s, {u"na skórę"_s, u"na oko"_s},
+                        &ThofrmPromLaser::rgRodzDzialClick);
     g->addWidget(rgRezimPracy, 0, 0, 1, 2);
     g->addWidget(rgRodzDzial, 0, 2, 1, 2);
     const auto wiersz = [&](int w, const QString& Tekst, QLineEdit*& e, const QString& Nazwa,
@@ -196,8 +188,6 @@ void ThofrmPromLaser::zbudujPanel2() {
         g->addWidget(edKrotn[size_t(i)] = edycja(p, u"edKrotn"_s + n, true), 9 + i, 3);
     }
 
-    rgRezimPracy->Klik = [this] { rgRezimPracyClick(); };
-    rgRodzDzial->Klik = [this] { rgRodzDzialClick(); };
     const std::pair<QLineEdit*, void (ThofrmPromLaser::*)()> wyjscia[] = {
         {edDlFali, &ThofrmPromLaser::edDlFaliExit},     {edKatAlfa, &ThofrmPromLaser::edKatAlfaExit},
         {edCzasJedn, &ThofrmPromLaser::edCzasJednExit}, {edCzasCalk, &ThofrmPromLaser::edCzasCalkExit},
@@ -214,12 +204,14 @@ void ThofrmPromLaser::PokazPom(TPomCzynPromLaser& Pom) {
     Pomiar = &Pom;
     if (Pom.Wersja == 1) {
         // A choice that changes runs its click as a user change would.
-        const std::pair<TGrupaRadiowa*, qint16> wybory[] = {
-            {rgrpZrodloOko, Pom.ZrodloOko}, {rgrpProm, Pom.Prom}, {rgDzialanie, Pom.OkoSkora}};
-        for (const auto& [rg, v] : wybory) {
+        const std::tuple<core::RadioGroup*, qint16, void (ThofrmPromLaser::*)()> wybory[] = {
+            {rgrpZrodloOko, Pom.ZrodloOko, &ThofrmPromLaser::rgrpZrodloOkoClick},
+            {rgrpProm, Pom.Prom, &ThofrmPromLaser::rgrpPromClick},
+            {rgDzialanie, Pom.OkoSkora, &ThofrmPromLaser::rgDzialanieClick}};
+        for (const auto& [rg, v, klik] : wybory) {
             if (rg->ItemIndex() == v) continue;
-            rg->UstawIndeks(v);
-            if (rg->Klik) rg->Klik();
+            ustaw(rg, v);
+            (this->*klik)();
         }
         lParam->setText(LimitLaseraV1(Pom).Nazwa);
         const std::pair<QLineEdit*, float> pola[] = {{eCzasEksp, Pom.CzasEksp},   {eDlFali, Pom.DlFali},
@@ -230,9 +222,9 @@ void ThofrmPromLaser::PokazPom(TPomCzynPromLaser& Pom) {
             e->setText(F(v));
         pokazKrotnosc1();
     } else if (Pom.Wersja == 2) {
-        rgRezimPracy->Tag = 0;
-        rgRezimPracy->UstawIndeks(Pom.Prom);
-        rgRodzDzial->UstawIndeks(Pom.OkoSkora);
+        TagRezimPracy = 0;
+        ustaw(rgRezimPracy, Pom.Prom);
+        ustaw(rgRodzDzial, Pom.OkoSkora);
         const std::pair<QLineEdit*, float> pola[] = {
             {edCzasCalk, Pom.CzasEksp},  {edDlFali, Pom.DlFali},       {edCzasImp, Pom.CzasImp},
             {edKatAlfa, Pom.KatAlfa},    {edCzasJedn, Pom.CzasJedn},   {edCzestPr, Pom.CzestPr},
@@ -252,7 +244,7 @@ void ThofrmPromLaser::PokazPom(TPomCzynPromLaser& Pom) {
             TagParamJedn[i] = flagi[i];
         }
         UstawWidocznosc();
-        rgRezimPracy->Tag = 1;
+        TagRezimPracy = 1;
     }
     DajOcene();
 }
@@ -465,7 +457,7 @@ void ThofrmPromLaser::poZmianie2(bool ZWidocznoscia) {
 }
 
 void ThofrmPromLaser::rgRezimPracyClick() {
-    if (!Pomiar || rgRezimPracy->Tag == 0) return;
+    if (!Pomiar || TagRezimPracy == 0) return;
     const int m = rgRezimPracy->ItemIndex();
     lbParamJedn->setText(DajNazweWielk(m));
     Pomiar->Prom = qint16(m);
@@ -473,7 +465,7 @@ void ThofrmPromLaser::rgRezimPracyClick() {
 }
 
 void ThofrmPromLaser::rgRodzDzialClick() {
-    if (!Pomiar || rgRezimPracy->Tag == 0) return;
+    if (!Pomiar || TagRezimPracy == 0) return;
     Pomiar->OkoSkora = qint16(rgRodzDzial->ItemIndex());
     poZmianie2(true);
 }

@@ -13,30 +13,17 @@
 #include <functional>
 #include <optional>
 
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace kelm::core {
+class RadioGroup;
+}
+
 namespace kelm::radiation {
 
 class TPomCzynPromLaser;
-
-// A group of radio items with an item index and a Tag, as the panels' radio groups are: a click
-// that changes the item runs Klik; UstawIndeks sets the item without it.
-class TGrupaRadiowa : public QGroupBox {
-public:
-    TGrupaRadiowa(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul, const QStringList& Pozycje);
-    int ItemIndex() const;
-    void UstawIndeks(int Indeks);
-    // The item's button (objectName <name><index>).
-    QRadioButton* Pozycja(int Indeks) const;
-    std::function<void()> Klik;
-    int Tag = 0;
-
-private:
-    QButtonGroup* m_grupa;
-};
 
 class ThofrmPromLaser : public QWidget {
     Q_OBJECT
@@ -88,14 +75,14 @@ public:
     TPomCzynPromLaser* Pomiar = nullptr;
 
     QGroupBox* gbPromLaser = nullptr;
-    TGrupaRadiowa *rgrpProm = nullptr, *rgDzialanie = nullptr, *rgrpZrodloOko = nullptr;
+    core::RadioGroup *rgrpProm = nullptr, *rgDzialanie = nullptr, *rgrpZrodloOko = nullptr;
     QLineEdit *eDlFali = nullptr, *eCzasEksp = nullptr, *eLiczbaImp = nullptr, *eCzasImp = nullptr,
               *eWartSr = nullptr, *eWartImp = nullptr, *eWartZm = nullptr, *eWartDop = nullptr,
               *eKrotn = nullptr;
     QLabel *lLiczbaImp = nullptr, *lCzasImp = nullptr, *lWartImp = nullptr, *lParam = nullptr;
 
     QGroupBox* gbPromLaser2 = nullptr;
-    TGrupaRadiowa *rgRezimPracy = nullptr, *rgRodzDzial = nullptr;
+    core::RadioGroup *rgRezimPracy = nullptr, *rgRodzDzial = nullptr;
     QLineEdit *edDlFali = nullptr, *edKatAlfa = nullptr, *edCzasJedn = nullptr, *edCzasCalk = nullptr,
               *edCzestPr = nullptr, *edCzasImp = nullptr, *edWartZm = nullptr;
     QLabel *lbKatAlfa = nullptr, *lbCzasCalk = nullptr, *lbCzestPr = nullptr, *lbCzasImp = nullptr,
@@ -104,8 +91,17 @@ public:
     std::array<QLineEdit*, 3> edWart{}, edWartDop{}, edKrotn{};
     // The Tags of lbParamJedn1..3: the quantity flag of the row's limit.
     std::array<qint16, 3> TagParamJedn{};
+    // The Tag of rgRezimPracy, the panel-filled mark: 0 while PokazPom fills the version-2
+    // panel; the version-2 choices do nothing then.
+    int TagRezimPracy = 1;
 
 private:
+    // A radio group whose handler runs when the user changes its item (a click on the item
+    // already chosen runs nothing); the buttons are named <group name><index>.
+    core::RadioGroup* grupa(QWidget* Rodzic, const QString& Nazwa, const QString& Tytul,
+                            const QStringList& Pozycje, void (ThofrmPromLaser::*Klik)());
+    // Chooses the item without running the handler.
+    static void ustaw(core::RadioGroup* Grupa, int Indeks);
     void zbudujPanel1();
     void zbudujPanel2();
     // Version 1: the limit and measured value again, shown, then rated.

@@ -7,6 +7,7 @@
 #include "core/delphi.h"
 #include "core/modal_result.h"
 #include "core/number_format.h"
+#include "core/options_dialog.h"
 #include "factors/radiation/laser/laser_workstation.h"
 #include "factors/radiation/laser/panels/laser_panel.h"
 #include "factors/radiation/rules/laser_limits.h"
@@ -33,17 +34,20 @@ namespace {
 
 using Oceny = std::array<int, 4>;
 
-// Replaces the edit's text by typing and leaves it with Return.
+// Replaces the edit's text by typing and leaves it with Tab (Enter would press the session
+// window's default button).
 void wpisz(QLineEdit* e, const QString& Tekst) {
-    e->selectAll();
+    e->setFocus();
+    ASSERT_TRUE(e->hasFocus()) << e->objectName().toStdString();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Delete);
     QTest::keyClicks(e, Tekst);
-    QTest::keyClick(e, Qt::Key_Return);
+    QTest::keyClick(e, Qt::Key_Tab);
 }
 
 // Clicks the radio item on its indicator.
-void kliknij(TGrupaRadiowa* rg, int i) {
-    QRadioButton* b = rg->Pozycja(i);
+void kliknij(kelm::core::RadioGroup* rg, int i) {
+    QRadioButton* b = rg->button(i);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
 
@@ -61,6 +65,8 @@ protected:
             EXPECT_EQ(Data, 0);
         };
         forma().show();
+        forma().activateWindow();
+        kelm::test::pumpEvents();
     }
     void TearDown() override { kelm::test::dropFamilies(); }
     static ThofrmPromLaser& forma() { return ThofrmPromLaser::Forma(); }
@@ -276,13 +282,21 @@ TEST_F(LaserPanel, AStoredMeasurementKeepsItsValuesUntilAChoiceOfItDiffers) {
 class LaserInSessionWindow : public kelm::test::SessionWindowOn<kelm::test::LaserWorkstation> {
 protected:
     static bool naStronie(QGroupBox* gb, TfrmPomiar& w) { return gb->parentWidget() && gb->window() == &w; }
+    // The window on the laser measurement, active so that its fields are left by the keyboard.
+    TfrmPomiar& otworzLaser() {
+        TfrmPomiar& w = otworz(50006);
+        w.activateWindow();
+        kelm::test::pumpEvents();
+        EXPECT_TRUE(w.isActiveWindow());
+        return w;
+    }
 };
 
 TEST_F(LaserInSessionWindow, SecondRegulationTypedRatedSavedAndShownAgain) {
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2012, 6, 1));
-    TfrmPomiar& w = otworz(50006);
+    TfrmPomiar& w = otworzLaser();
     ThofrmPromLaser& f = ThofrmPromLaser::Forma();
     ASSERT_TRUE(naStronie(f.gbPromLaser2, w)) << "version 2 panel lent to the window";
     EXPECT_FALSE(naStronie(f.gbPromLaser, w));
@@ -309,6 +323,7 @@ TEST_F(LaserInSessionWindow, SecondRegulationTypedRatedSavedAndShownAgain) {
     EXPECT_TRUE(w.rbOcenaKbtWCMale->isChecked());
     EXPECT_FALSE(w.rbOcenaMldcMale->isChecked() || w.rbOcenaMldcSrednie->isChecked());
 
+    EXPECT_TRUE(w.isVisible()) << "still open before OK";
     w.bOK->click();
     ASSERT_EQ(w.result(), kelm::core::mrOk);
     w.Zakoncz(w.result());
@@ -319,7 +334,7 @@ TEST_F(LaserInSessionWindow, SecondRegulationTypedRatedSavedAndShownAgain) {
         u"1/2/1/25"_s);
     EXPECT_EQ(scalar(u"SELECT DlFali FROM PPrmLas"_s).toDouble(), 1064.0);
 
-    otworz(50006);
+    otworzLaser();
     EXPECT_EQ(f.edDlFali->text(), u"1064"_s);
     EXPECT_EQ(f.edWartZm->text(), u"100"_s);
     EXPECT_EQ(wiersz(f, 0), (QStringList{u"25"_s, u"31.8"_s, u"0.79"_s}));
@@ -330,7 +345,7 @@ TEST_F(LaserInSessionWindow, FirstRegulationInAnOlderSession) {
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2009, 9, 1));
-    TfrmPomiar& w = otworz(50006);
+    TfrmPomiar& w = otworzLaser();
     ThofrmPromLaser& f = ThofrmPromLaser::Forma();
     ASSERT_TRUE(naStronie(f.gbPromLaser, w));
     EXPECT_FALSE(naStronie(f.gbPromLaser2, w));
@@ -339,13 +354,14 @@ TEST_F(LaserInSessionWindow, FirstRegulationInAnOlderSession) {
     EXPECT_TRUE(f.eCzasImp->isEnabled());
     wpisz(f.eWartSr, u"100"_s);
     EXPECT_TRUE(w.rbOcenaMzczDuze->isChecked()) << "1.4 times the limit";
+    EXPECT_TRUE(w.isVisible()) << "still open before OK";
     w.bOK->click();
     ASSERT_EQ(w.result(), kelm::core::mrOk);
     w.Zakoncz(w.result());
     EXPECT_EQ(scalar(u"SELECT Prom || '/' || Wersja || '/' || KlasaLas FROM PPrmLas"_s).toString(),
               u"1/1/II"_s);
     EXPECT_EQ(scalar(u"SELECT WartSr FROM PPrmLas"_s).toDouble(), 100.0);
-    otworz(50006);
+    otworzLaser();
     EXPECT_EQ(f.rgrpProm->ItemIndex(), 1);
     EXPECT_EQ(f.eWartSr->text(), u"100"_s);
 }
