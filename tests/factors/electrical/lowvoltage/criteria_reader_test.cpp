@@ -5,7 +5,7 @@
 #include "factors/electrical/lowvoltage/criteria_reader.h"
 
 #include "core/database_connection.h"
-#include "factors/electrical/low_voltage_test_support.h"
+#include "factors/electrical/rules/low_voltage_test_support.h"
 #include "factors/electrical/rules/low_voltage_engine.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
