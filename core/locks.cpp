@@ -3,6 +3,7 @@
 #include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/program_state.h"
+#include "platform/db/attachments.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/error_display.h"
@@ -11,8 +12,6 @@
 #include "platform/ui/prompter.h"
 
 #include <QThread>
-#include <cerrno>
-#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -54,18 +53,6 @@ QString martwa(const QString& X) {
            u"CURRENT_USER)))"_s;
 }
 
-// An attachment of the embedded engine belongs to a process of this computer. The engine keeps
-// listing the attachments of a process that was killed (-9); such a process no longer exists.
-bool procesZakonczony(db::Transaction& tr, const QVariant& Polaczenie) {
-    if (Polaczenie.isNull()) return false;
-    db::Query q(tr, u"SELECT MON$SERVER_PID, MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS "_s
-                    u"WHERE MON$ATTACHMENT_ID = :A"_s);
-    q.bind(u"A"_s, Polaczenie).exec();
-    if (!q.next() || !q.isNull(u"MON$REMOTE_PROTOCOL"_s)) return false;
-    const auto pid = static_cast<pid_t>(q.value(0).toLongLong());
-    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
 } // namespace
 
 LockService::LockService(db::Database& Database, const QString& ComputerName, bool TriggerOff)
@@ -95,7 +82,7 @@ LockResult LockService::takeWorkstation(int Id) {
             who.bind(u"Id"_s, Id).bind(u"CompName"_s, m_comp).exec();
             if (!who.next()) return outcome(LockResult::Outcome::RowMissing);
             const QVariant holder = who.value(u"IdPolaczenia"_s);
-            if (who.value(u"Zajeta"_s).toInt() == 1 && procesZakonczony(tr, holder)) {
+            if (who.value(u"Zajeta"_s).toInt() == 1 && db::attachmentProcessEnded(tr, holder)) {
                 // Its program was killed: the lock is free; taken only from that same holder.
                 db::Query again(tr, u"UPDATE OStanow SET CompName = :CompName, CzasRozp = :CzasRozp, "_s
                                     u"CzasZak = NULL, IdPolaczenia = CURRENT_CONNECTION "_s
@@ -164,7 +151,8 @@ LockResult LockService::findFunctionConflict(int RodzBlok, int FunkBlok, bool in
             q.exec();
             while (q.next()) {
                 if ((q.value(u"FunkBlok"_s).toInt() & FunkBlok) == 0) continue;
-                if (q.value(u"Martwa"_s).toInt() == 1 || procesZakonczony(tr, q.value(u"IdPolaczenia"_s))) {
+                if (q.value(u"Martwa"_s).toInt() == 1 ||
+                    db::attachmentProcessEnded(tr, q.value(u"IdPolaczenia"_s))) {
                     martwyWiersz = q.value(u"Id"_s).toInt();
                     break;
                 }

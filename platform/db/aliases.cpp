@@ -26,7 +26,7 @@ const QRegularExpression& serverForm() {
 QString invalidAlias(const QString& alias) { return u"Invalid alias name: "_s + alias; }
 
 struct IniSection {
-    bool found = false;
+    QString name; // as written in the file
     QList<QPair<QString, QString>> entries;
     QString value(const QString& key) const {
         for (const auto& e : entries)
@@ -35,25 +35,32 @@ struct IniSection {
     }
 };
 
-// Section and key names compare without regard to case, as in Windows INI files.
-IniSection readSection(const QByteArray& content, const QString& section) {
-    IniSection result;
-    bool inside = false;
+// Every section of the file in its order. Section and key names compare without regard to case,
+// as in Windows INI files; a section written twice is one section.
+QList<IniSection> readSections(const QByteArray& content) {
+    QList<IniSection> sections;
+    IniSection* current = nullptr;
     const QStringList lines = QString::fromUtf8(content).split(u'\n');
     for (QString line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inside = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            if (inside) result.found = true;
+            const QString name = line.mid(1, line.size() - 2).trimmed();
+            current = nullptr;
+            for (IniSection& s : sections)
+                if (s.name.compare(name, Qt::CaseInsensitive) == 0) current = &s;
+            if (!current) {
+                sections.append(IniSection{name, {}});
+                current = &sections.last();
+            }
             continue;
         }
-        if (!inside) continue;
+        if (!current) continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) continue;
-        result.entries.append({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        current->entries.append({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
     }
-    return result;
+    return sections;
 }
 
 QString resolveBeside(const QString& path, const QString& aliasFile) {
@@ -138,31 +145,58 @@ QString aliasFilePath() {
     return QDir(dir).filePath(u"aliases.ini"_s);
 }
 
-AliasConfig readAlias(const QString& aliasName, const QString& aliasFile) {
-    if (!QFile::exists(aliasFile))
-        throw AliasError(invalidAlias(aliasName) + u"\nBrak pliku aliasów bazy danych: "_s + aliasFile);
+namespace {
+
+// The alias file's sections, read from a file that passed the checks of readAlias. `prefix`
+// starts the texts of a missing or unreadable file.
+QList<IniSection> readAliasFile(const QString& prefix, const QString& aliasFile) {
+    if (!QFile::exists(aliasFile)) throw AliasError(prefix + u"Brak pliku aliasów bazy danych: "_s + aliasFile);
     const std::optional<OpenedFile> file = openChecked(aliasFile);
-    if (!file)
-        throw AliasError(invalidAlias(aliasName) + u"\nNie można odczytać pliku aliasów bazy danych: "_s +
-                         aliasFile);
+    if (!file) throw AliasError(prefix + u"Nie można odczytać pliku aliasów bazy danych: "_s + aliasFile);
     // Whoever may change the alias file may point the program at another database.
     const QString unsafe = unsafeFileReason(file->st, u"Plik aliasów bazy danych"_s, aliasFile, true);
     if (!unsafe.isEmpty()) throw AliasError(unsafe);
-    const IniSection section = readSection(file->content, aliasName);
-    if (aliasName.trimmed().isEmpty() || !section.found) throw AliasError(invalidAlias(aliasName));
+    return readSections(file->content);
+}
 
+// An alias without its password.
+AliasConfig aliasOf(const IniSection& section, const QString& aliasFile) {
     AliasConfig alias;
-    alias.name = aliasName;
+    alias.name = section.name;
     alias.database = section.value(u"Database"_s);
     if (alias.database.isEmpty())
-        throw AliasError(invalidAlias(aliasName) + u"\nAlias nie podaje bazy danych (Database=) w pliku "_s +
+        throw AliasError(invalidAlias(section.name) + u"\nAlias nie podaje bazy danych (Database=) w pliku "_s +
                          aliasFile);
     if (!alias.isServer()) alias.database = resolveBeside(alias.database, aliasFile);
     alias.user = section.value(u"User"_s);
     if (alias.user.isEmpty()) alias.user = defaultDatabaseUser();
-    const QString passwordFile = section.value(u"PasswordFile"_s);
+    return alias;
+}
+
+} // namespace
+
+AliasConfig readAlias(const QString& aliasName, const QString& aliasFile) {
+    const QList<IniSection> sections = readAliasFile(invalidAlias(aliasName) + u'\n', aliasFile);
+    const IniSection* section = nullptr;
+    for (const IniSection& s : sections)
+        if (s.name.compare(aliasName, Qt::CaseInsensitive) == 0) section = &s;
+    if (aliasName.trimmed().isEmpty() || !section) throw AliasError(invalidAlias(aliasName));
+
+    AliasConfig alias = aliasOf(*section, aliasFile);
+    alias.name = aliasName;
+    const QString passwordFile = section->value(u"PasswordFile"_s);
     if (!passwordFile.isEmpty()) alias.password = readPassword(resolveBeside(passwordFile, aliasFile));
     return alias;
+}
+
+QList<AliasConfig> listAliases(const QString& aliasFile) {
+    QList<AliasConfig> aliases;
+    for (const IniSection& section : readAliasFile(QString(), aliasFile)) {
+        // A section without a database is no alias.
+        if (section.value(u"Database"_s).isEmpty()) continue;
+        aliases.append(aliasOf(section, aliasFile));
+    }
+    return aliases;
 }
 
 } // namespace kelm::db

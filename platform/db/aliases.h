@@ -9,6 +9,7 @@
 //
 // A relative embedded path or password-file path is taken relative to the alias file's folder.
 
+#include <QList>
 #include <QString>
 #include <stdexcept>
 
@@ -48,5 +49,10 @@ QString aliasFilePath();
 // user than this one or root, and when the password file is missing, unreadable, readable or
 // writable by others, or belongs to another user.
 AliasConfig readAlias(const QString& aliasName, const QString& aliasFile = aliasFilePath());
+
+// Every alias of the file in the file's order, with its database and user as readAlias gives
+// them; password files are not read (password stays empty). Throws AliasError as readAlias does
+// for a missing, unreadable or unsafe alias file.
+QList<AliasConfig> listAliases(const QString& aliasFile = aliasFilePath());
 
 } // namespace kelm::db
