@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -32,14 +33,20 @@ namespace {
 
 // Each script runs in one transaction: a commit per statement would make creating a database
 // take half a minute on a disk with synchronous writes.
-void runScripts(kelm::db::Database& db, const QString& folder) {
+void runScripts(kelm::db::Database& db, const QString& folder, const QHash<QString, QString>& replaced,
+                QSet<QString>& used) {
     const QStringList names = scriptNames(folder);
     if (names.isEmpty())
         throw std::runtime_error(QString(u"Brak skryptów bazy danych w "_s + folder).toStdString());
     for (const QString& name : names) {
         kelm::db::Transaction tr(db);
-        for (const QString& statement : kelm::db::detail::splitScript(scriptText(folder, name))) {
+        for (QString statement : kelm::db::detail::splitScript(scriptText(folder, name))) {
             if (kelm::db::detail::isClientOnlyCommand(statement)) continue;
+            const QString statementName = kelm::db::detail::firstLine(statement);
+            if (const auto it = replaced.constFind(statementName); it != replaced.constEnd()) {
+                statement = it.value();
+                used.insert(statementName);
+            }
             try {
                 kelm::db::Query(tr, statement).exec();
             } catch (const kelm::db::DbError& e) {
@@ -56,8 +63,13 @@ void runScripts(kelm::db::Database& db, const QString& folder) {
 CreateResult build(const CreateOptions& o) {
     CreateResult result;
     std::unique_ptr<kelm::db::Database> db = kelm::db::Database::create(o.path, o.owner);
-    runScripts(*db, u"schema"_s);
-    runScripts(*db, u"reference"_s);
+    QSet<QString> used;
+    runScripts(*db, u"schema"_s, o.replacedStatements, used);
+    runScripts(*db, u"reference"_s, o.replacedStatements, used);
+    for (auto it = o.replacedStatements.constBegin(); it != o.replacedStatements.constEnd(); ++it)
+        if (!used.contains(it.key()))
+            throw std::runtime_error(
+                QString(u"Brak polecenia do zastąpienia w skryptach bazy danych: "_s + it.key()).toStdString());
 
     kelm::db::Transaction tr(*db);
     result.users = createUsers(tr, o.workstations > 0, o.testPasswords);

@@ -5,6 +5,7 @@
 
 #include "db/demo/demo_users.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,10 @@ struct CreateOptions {
     QString owner = QStringLiteral("dorw"); // the application user; owns the database and every object
     int workstations = 0;                   // demo enterprise size; 0 = no demo enterprise
     bool testPasswords = false;             // fixed test passwords (test template only)
+    // Tests only: statements of the scripts, named by their first line, run as the given text
+    // instead (e.g. a table as an earlier schema had it). A name that matches no statement
+    // fails the build.
+    QHash<QString, QString> replacedStatements;
 };
 
 struct CreateResult {
