@@ -1,11 +1,24 @@
 // kelmaktual: raises a database to the schema and reference data the program needs.
 
+#include "platform/db/embedded_engine.h"
+#include "platform/ui/polish_language.h"
+#include "platform/ui/prompter.h"
+#include "upgrade/main_window.h"
+
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelmaktual"));
-    std::fprintf(stderr, "kelmaktual: the upgrade tool is not built yet.\n");
-    return 1;
+    kelm::ui::installPolishLanguage();
+    kelm::ui::setProgramTitle(QStringLiteral("Aktualizacja bazy danych systemu KELM"));
+    int rc = 0;
+    {
+        kelm::upgrade::TfrmMain frmMain;
+        frmMain.show();
+        rc = QApplication::exec();
+    }
+    // The window has closed its attachment: the engine's threads end before the process does.
+    kelm::db::shutdownEngine();
+    return rc;
 }

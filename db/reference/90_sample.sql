@@ -4,7 +4,8 @@
 -- measuring methods, occupational diseases, risk-reduction methods, other factors and a
 -- laboratory. It lets a new database be used and tested; replace it with the real data
 -- before the results are relied on. The two limit-value rows 3054 and 3075 and the agent 862
--- repeat rows of the upgrade's data set.
+-- with its synonym and its method link repeat rows of the upgrade's data set (the method 722
+-- itself comes with the full set).
 
 -- Chemical agents (100-1999) and their limit values (mg/m3; -1 = none).
 INSERT INTO DCzynn VALUES (272, 'Nitroetan', '272', 'TCzynnikChem', 10, 'PChem', 0, '');
@@ -15,6 +16,8 @@ INSERT INTO DNDSCHEM VALUES (1001, 272, 80, 160, -1, 8, '[ 79-24-3 ]', '1999-12-
 INSERT INTO DNDSCHEM VALUES (1002, 343, 15, 50, -1, 0, '[ 107-21-1 ]', '1999-12-31', '2018-08-21', '', '', 0, -1, '', -1);
 INSERT INTO DNDSCHEM VALUES (3054, 343, 15, 50, -1, 8456, '[ 107-21-1 ]', '2018-08-21', '2100-01-01', '', '', 0, -1, 'H302', 2048);
 INSERT INTO DNDSCHEM VALUES (3075, 272, 62, 186, -1, 8, '[ 79-24-3 ]', '2018-08-21', '2100-01-01', 'R10|R20/22|', 'B', 1, 114, 'H226,H332,H302', 2064);
+INSERT INTO DSynChem (IDCzChem, NazwaSynonim) VALUES (862, 'Biacetyl');
+INSERT INTO DMetCzyn (IDCzyn, IdMet) VALUES (862, 722);
 INSERT INTO DNDSCHEM VALUES (3165, 862, 0.07, 0.2, -1, 0, '[ 431-03-8 ]', '2018-08-21', '2100-01-01', '', '', 0, -1, 'H226,H302,H317,H318,H331', -1);
 
 -- Other factors of ranged kinds.

@@ -115,7 +115,7 @@ TEST_F(SubstanceChooser, TheNameListFollowsTheSourcesAndTheFilter) {
             klik(u"cbNazwPozost"_s);
             klik(u"cbWlasne"_s);
             klik(u"bPokaz"_s);
-            EXPECT_EQ(f().lbNazwCzChem->count(), 8) << teksty(f().lbNazwCzChem).join(u'|').toStdString();
+            EXPECT_EQ(f().lbNazwCzChem->count(), 9) << teksty(f().lbNazwCzChem).join(u'|').toStdString();
             for (const QString& n : {u"cbNazwCzyn"_s, u"cbNazwSyn"_s, u"cbNazwPozost"_s, u"cbWlasne"_s})
                 klik(n);
             klik(u"bPokaz"_s);

@@ -1,0 +1,61 @@
+#pragma once
+// The upgrade tool's one window: choose a database alias, press START. START connects, makes
+// sure nobody else works on the database and that it is this system's database in the right
+// version, then upgrades it when its limit-value rows are missing.
+
+#include "upgrade/upgrade_steps.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kelm::db {
+class Database;
+}
+
+namespace kelm::upgrade {
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // `polecenia`: the entries of the data phase (the compiled-in list unless a test gives one).
+    explicit TfrmMain(QList<PozycjaAktualizacji> polecenia = PoleceniaAktualizacji(),
+                      QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Fills cmbAlias with the aliases of the alias file whose user is the system's.
+    void WypelnijAliasy();
+    // START: the checks and, when needed, the upgrade.
+    void bbStartClick();
+    // The schema changes and the entries; false after their error has been shown.
+    bool Aktualizuj();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QComboBox* cmbAlias;
+    QPushButton* bbStart;
+    QProgressBar* ProgressBar;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ZamknijPolaczenie();
+    // The other users' attachments; -1 after an error was shown.
+    int PoliczUzytkownikow();
+
+    QList<PozycjaAktualizacji> m_polecenia;
+    std::unique_ptr<db::Database> IBDB;
+    bool m_pokazane = false;
+};
+
+// The text of the refusal while `inni` other users are attached.
+QString komunikatPodlaczeni(int inni);
+
+} // namespace kelm::upgrade
