@@ -14,6 +14,7 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "core/window_registry.h"
+#include "core/widget_utils.h"
 #include "core/window_style.h"
 #include "framework/session.h"
 #include "framework/structure_path.h"
@@ -99,14 +100,6 @@ QGroupBox* wyborCzynnikow(QWidget* rodzic, const QString& nazwa, const QString& 
     l->addWidget(mierzone);
     l->addWidget(wszystkie);
     return g;
-}
-
-QDateEdit* poleDaty(QWidget* rodzic, const QString& nazwa) {
-    auto* d = new QDateEdit(rodzic);
-    d->setObjectName(nazwa);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(u"yyyy-MM-dd"_s);
-    return d;
 }
 
 QTabWidget* zakladki(QWidget* rodzic, const QString& nazwa, QTabWidget::TabPosition miejsce) {
@@ -262,7 +255,7 @@ QWidget* TfrmKartBezpDruk::stronaKartyBezp() {
     cbCzII = pole(czesci, u"cbCzII"_s, u"II - Karta badań, pomiarów i oceny ryzyka"_s, true);
     cbCzIII = pole(czesci, u"cbCzIII"_s, u"III - Ograniczanie ryzyka zawodowego"_s, true);
     cbCzIV = pole(czesci, u"cbCzIV"_s, u"IV - Podpisy pracowników zatrudnionych w dniu :"_s, true);
-    dtData = poleDaty(czesci, u"dtData"_s);
+    dtData = core::PoleDaty(czesci, u"dtData"_s);
     cbInterPom = pole(czesci, u"cbInterPom"_s,
                       u"pole 'Interpretacja wyników' na karcie badań, pomiarów i oceny ryzyka"_s, true);
     cbNumRzym = pole(czesci, u"cbNumRzym"_s, u"numeracja nagłówków"_s, true);
@@ -326,7 +319,7 @@ QWidget* TfrmKartBezpDruk::stronaKartyOceny() {
     auto* lw = new QVBoxLayout(wybor);
     auto* dzien = new QHBoxLayout;
     dzien->addWidget(new QLabel(u"Pracownicy zatrudnieni w dniu:"_s, wybor));
-    dtpLiczPrac = poleDaty(wybor, u"dtpLiczPrac"_s);
+    dtpLiczPrac = core::PoleDaty(wybor, u"dtpLiczPrac"_s);
     dzien->addWidget(dtpLiczPrac);
     bPrzeladuj = core::przycisk(wybor, u"bPrzeladuj"_s, u"↻"_s, this,
                                 [this] { WypelnijListePracownikow(edElemStrukt->property("tag").toInt()); });

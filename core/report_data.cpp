@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "platform/db/dataset.h"
+#include "platform/db/query.h"
 #include "platform/report/band.h"
 
 namespace kelm::core {
@@ -30,6 +31,36 @@ template <typename Fn> void forFloatFields(report::Band& Band, Fn&& fn) {
 }
 
 } // namespace
+
+QuerySource::QuerySource(db::Transaction& Tr, QString Sql, db::Params Params)
+    : m_tr(Tr), m_sql(std::move(Sql)), m_params(std::move(Params)) {}
+
+QuerySource::~QuerySource() = default;
+
+void QuerySource::first() {
+    if (!m_q) {
+        m_q = std::make_unique<db::Query>(m_tr, m_sql);
+        for (int i = 0; i < m_q->columnCount(); ++i)
+            m_columns.insert(m_q->columnName(i).toUpper(), i);
+    }
+    if (!m_params.isEmpty()) m_q->bind(m_params);
+    m_q->exec();
+    m_rows = 0;
+    m_eof = true;
+    next();
+}
+
+void QuerySource::next() {
+    if (!m_q) return;
+    m_eof = !m_q->next();
+    if (!m_eof) ++m_rows;
+}
+
+QVariant QuerySource::value(const QString& Field) const {
+    if (m_eof || !m_q) return {};
+    const auto it = m_columns.constFind(Field.toUpper());
+    return it == m_columns.cend() ? QVariant() : m_q->value(it.value());
+}
 
 void DatasetSource::first() {
     m_ds.first();

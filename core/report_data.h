@@ -4,9 +4,16 @@
 
 #include "platform/report/data_source.h"
 
+#include "platform/db/database.h"
+
+#include <QHash>
+#include <memory>
+
 namespace kelm::db {
 class Dataset;
-}
+class Query;
+class Transaction;
+} // namespace kelm::db
 namespace kelm::report {
 class Band;
 }
@@ -29,6 +36,35 @@ public:
 
 private:
     db::Dataset& m_ds;
+};
+
+// The rows of a query for a band, read forward from the database as the band prints them: no
+// row is kept but the current one, so a long report does not hold its data in memory. Each
+// first() runs the query again (the counting pass and the printing pass each read it). The
+// transaction must stay open while the report is prepared. Database errors propagate (DbError).
+class QuerySource : public report::DataSource {
+public:
+    QuerySource(db::Transaction& Tr, QString Sql, db::Params Params = {});
+    ~QuerySource() override;
+    // New parameter values for the next first().
+    void setParams(db::Params Params) { m_params = std::move(Params); }
+    void first() override;
+    void next() override;
+    bool eof() const override { return m_eof; }
+    // The value of a column of the current row (by name, case-insensitive); invalid at the end
+    // or for an unknown column.
+    QVariant value(const QString& Field) const override;
+    // Rows read since the last first().
+    int rowsRead() const { return m_rows; }
+
+private:
+    db::Transaction& m_tr;
+    QString m_sql;
+    db::Params m_params;
+    std::unique_ptr<db::Query> m_q;
+    QHash<QString, int> m_columns;
+    bool m_eof = true;
+    int m_rows = 0;
 };
 
 // Every data field of the band whose field is a floating-point field gets the display format

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -63,6 +64,14 @@ bool SprawdzLiczbeCalkowita(QLineEdit* Edit, QWidget* Parent) {
     ui::prompter().message(QStringLiteral("Zły format danych!"), Parent);
     QTimer::singleShot(0, Edit, [Edit] { Edit->setFocus(); });
     return false;
+}
+
+QDateEdit* PoleDaty(QWidget* Rodzic, const QString& Nazwa) {
+    auto* d = new QDateEdit(Rodzic);
+    d->setObjectName(Nazwa);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
 }
 
 } // namespace kelm::core

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QEvent;
+class QDateEdit;
 class QImage;
 class QObject;
 class QLineEdit;
@@ -34,6 +35,9 @@ bool OpuszczaPole(const QEvent* Event);
 // The check of a field that takes a whole number: false with "Zły format danych!" (over Parent)
 // and the focus given back to the field when its text is not one.
 bool SprawdzLiczbeCalkowita(QLineEdit* Edit, QWidget* Parent);
+
+// A date picker with a calendar pop-up showing the short date format (yyyy-MM-dd).
+QDateEdit* PoleDaty(QWidget* Rodzic, const QString& Nazwa);
 
 // DopasujLogo (utils.h) for a loaded picture.
 QRect DopasujLogo(const QImage& Picture, bool Narrow);

@@ -9,8 +9,9 @@ namespace kelm::report {
 
 class Preparer {
 public:
-    explicit Preparer(Report& r) : r_(r), pages_(r.pages_) {}
-    void run();
+    Preparer(Report& r, const Report::PageSink* sink) : r_(r), pages_(r.pages_), sink_(sink) {}
+    // Returns the number of pages made.
+    int run();
 
 private:
     // The data a band prints with: its loop's source and record number.
@@ -41,6 +42,9 @@ private:
 
     Report& r_;
     std::vector<Page>& pages_;
+    // With a sink each complete page goes there and only the page being filled is kept.
+    const Report::PageSink* sink_;
+    int made_ = 0;
     double y_ = 0, contentTop_ = 0, left_ = 0, bottom_ = 0, footerReserve_ = 0;
 };
 
@@ -301,7 +305,11 @@ void Preparer::startPage(bool withColumnHeader) {
     Page page;
     // A page holds about as many items as the one before.
     page.items.reserve(pages_.empty() ? 64 : pages_.back().items.size() + 16);
-    page.number = static_cast<int>(pages_.size()) + 1;
+    if (sink_ && !pages_.empty()) {
+        (*sink_)(std::move(pages_.back()));
+        pages_.clear();
+    }
+    page.number = ++made_;
     page.size = r_.pageSizePx();
     page.units = r_.units();
     pages_.push_back(std::move(page));
@@ -341,7 +349,7 @@ void Preparer::newPage() {
     startPage(true);
 }
 
-void Preparer::run() {
+int Preparer::run() {
     pages_.clear();
     for (const auto& b : r_.bands_) {
         b->printCount_ = 0;
@@ -364,13 +372,17 @@ void Preparer::run() {
             printBand(s, {r_.source_, 0}, Mode::Flow);
         finishPage(true);
     }
+    if (sink_ && !pages_.empty()) {
+        (*sink_)(std::move(pages_.back()));
+        pages_.clear();
+    }
     if (r_.onAfterPrint) r_.onAfterPrint(r_);
+    return made_;
 }
 
-void Report::runPass(PreparePass pass) {
+void Report::runPass(PreparePass pass, const PageSink* sink) {
     pass_ = pass;
-    Preparer(*this).run();
-    pageCount_ = static_cast<int>(pages_.size());
+    pageCount_ = Preparer(*this, sink).run();
     pass_ = PreparePass::None;
 }
 

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <limits>
 
 namespace kelm::report {
 
@@ -38,6 +39,30 @@ bool printPages(const std::vector<Page>& pages, QPrinter& printer) {
         renderPage(pages[static_cast<size_t>(i - 1)], painter, dpi);
     }
     return painter.end();
+}
+
+bool printStreamed(Report& report, QPrinter& printer) {
+    int from = 1, to = std::numeric_limits<int>::max();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = std::max(1, printer.fromPage());
+        if (printer.toPage() > 0) to = printer.toPage();
+    }
+    QPainter painter;
+    bool started = false, ok = true;
+    int printed = 0;
+    report.prepareTo([&](Page&& page) {
+        if (!ok || page.number < from || page.number > to) return;
+        if (!started) {
+            started = ok = painter.begin(&printer);
+        } else if (!printer.newPage()) {
+            ok = false;
+        }
+        if (!ok) return;
+        renderPage(page, painter, printer.resolution());
+        ++printed;
+    });
+    if (started && !painter.end()) ok = false;
+    return ok && printed > 0;
 }
 
 bool printReport(const Report& report, QWidget* parent, QPrinter* printer) {

@@ -110,6 +110,19 @@ const std::vector<Page>& Report::prepare() {
     return pages_;
 }
 
+int Report::prepareTo(const PageSink& sink) {
+    pages_.clear();
+    runPass(PreparePass::Single, &sink);
+    return pageCount_;
+}
+
+int Report::countPages() {
+    pages_.clear();
+    const PageSink drop = [](Page&&) {};
+    runPass(PreparePass::Counting, &drop);
+    return pageCount_;
+}
+
 const std::vector<Page>& Report::prepareWithPageCount() {
     pageCount_ = 0;
     runPass(PreparePass::Counting);

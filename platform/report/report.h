@@ -111,6 +111,12 @@ public:
 
     // One pass. pageCount() keeps what the previous pass found.
     const std::vector<Page>& prepare();
+    // Takes each page as soon as it is complete (with its footer): the pages are not kept, so
+    // memory does not grow with the page count. One pass, as prepare(); returns the pages made.
+    using PageSink = std::function<void(Page&& page)>;
+    int prepareTo(const PageSink& sink);
+    // A counting pass that keeps no page: afterwards pageCount() is the total.
+    int countPages();
     // A counting pass, then the final pass, in which pageCount() is the total.
     // Hooks run in both passes: report code must not accumulate across passes.
     const std::vector<Page>& prepareWithPageCount();
@@ -130,7 +136,7 @@ public:
 private:
     friend class Preparer;
     Band* make(BandType type, const QString& name, double height);
-    void runPass(PreparePass pass);
+    void runPass(PreparePass pass, const PageSink* sink = nullptr);
 
     PageSize pageSize_ = PageSize::A4;
     Orientation orientation_ = Orientation::Portrait;

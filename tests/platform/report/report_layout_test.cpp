@@ -59,6 +59,29 @@ TEST(ReportLayout, ThreePageReportNumbersEveryPageAfterTheCountingPass) {
     EXPECT_EQ(std::vector<int>{3}, pagesWithText(pages, QStringLiteral("Razem: 40 pracowników")));
 }
 
+TEST(ReportLayout, StreamedPagesAreTheSameAndNoneIsKept) {
+    StaffReport kept;
+    const auto& expected = kept.r.prepareWithPageCount();
+    StaffReport s;
+    // The counting pass keeps no page either.
+    EXPECT_EQ(3, s.r.countPages());
+    EXPECT_TRUE(s.r.pages().empty());
+    std::vector<int> numbers;
+    size_t held = 0;
+    const int made = s.r.prepareTo([&](Page&& p) {
+        held = std::max(held, s.r.pages().size());
+        ASSERT_LE(static_cast<size_t>(p.number), expected.size());
+        EXPECT_EQ(dumpPage(expected[static_cast<size_t>(p.number - 1)]), dumpPage(p)) << p.number;
+        numbers.push_back(p.number);
+    });
+    EXPECT_EQ(3, made);
+    EXPECT_EQ(3, s.r.pageCount());
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), numbers);
+    // While a page is handed over, the report holds at most the one being filled; none after.
+    EXPECT_LE(held, 1u);
+    EXPECT_TRUE(s.r.pages().empty());
+}
+
 TEST(ReportLayout, RecordsPrintInOrderWithTheirGroupsAndSubDetails) {
     StaffReport s;
     const QStringList all = allTexts(s.r.prepare());

@@ -1,0 +1,170 @@
+#pragma once
+// A small enterprise of its own on the demo database for the report tests, a test report on the
+// shared page frame (the workstations of the chosen element in tree order, each after its unit
+// chain) and its dialog.
+//
+//   [AA] Firma Testowa
+//     [U1] Wydział A
+//       [U11] Oddział A1:  [S01] Tokarz, [S02] Frezer
+//       [S03] Kierownik
+//     [U2] Wydział B:      [S04] Magazynier
+
+#include "core/access_rights.h"
+#include "core/database_connection.h"
+#include "core/options.h"
+#include "core/program_state.h"
+#include "core/report_data.h"
+#include "framework/workstation.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/report/inspect.h"
+#include "registry/main_window.h"
+#include "registry/structure_model.h"
+#include "registry/registry_test_support.h"
+#include "reports/id_lists.h"
+#include "reports/report_dialog.h"
+#include "reports/report_frame.h"
+#include "support/structure_views.h"
+#include "support/test_env.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QTreeView>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kelm::test {
+
+// The test report: a structure-path band and a workstation band per row of TMPIDPOZ.
+class TQRTest : public reports::TRamkaRaportu {
+public:
+    static reports::OpisRamki opis() {
+        return {QStringLiteral("TQRTest"), QStringLiteral("Raport - Test ramki"), 358, 714, 70, false};
+    }
+    TQRTest() : TRamkaRaportu(opis()) {
+        using report::BandType;
+        auto* t = ChildBand1->addLabel(QStringLiteral("lTytul"), 14, 10, 692, 40,
+                                       QStringLiteral("ZESTAWIENIE TESTOWE"));
+        t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        DodajPasmoStruktury(Raport.addBand(BandType::Detail, QStringLiteral("bStrukt"), 17),
+                            [this] { return Dane ? Dane->value(QStringLiteral("ID")).toInt() : 0; });
+        report::Band* bStan = Raport.addBand(BandType::Detail, QStringLiteral("bStan"), 16);
+        bStan->addField(QStringLiteral("eKod"), QStringLiteral("KOD"), 40, 0, 120, 14);
+        bStan->addField(QStringLiteral("eNazwa"), QStringLiteral("SKROTNAZWA"), 170, 0, 300, 14);
+    }
+    void PrzedRaportem() override { ++Starty; }
+    std::unique_ptr<core::QuerySource> Dane;
+    int Starty = 0;
+};
+
+class TfrmTest : public reports::TDialogRaportu {
+public:
+    explicit TfrmTest(ListaCzynnikow lista = ListaCzynnikow::ZWyborem, QWidget* parent = nullptr)
+        : TDialogRaportu({QStringLiteral("frmTest"), QStringLiteral("Test"), 53990000, Okres::RokWstecz, lista},
+                         parent) {
+        PodgladModalny = false;
+    }
+    TQRTest Forma;
+    // What the id tables held while the queries were built.
+    QList<int> Poz, Czynn;
+    std::function<void(db::Transaction&)> Dodatkowo;
+    int Zamkniete = 0;
+
+protected:
+    reports::TRamkaRaportu& FormaRaportu() override { return Forma; }
+    QString NazwaPliku() const override { return QStringLiteral("Test"); }
+    void PrzygotujZapytania(db::Transaction& Tr) override {
+        Poz = czytaj(Tr, QStringLiteral("SELECT Id FROM TMPIDPOZ ORDER BY Poz"));
+        Czynn = czytaj(Tr, QStringLiteral("SELECT IdCzynn FROM TMPIDCZYNN ORDER BY IdCzynn"));
+        if (Dodatkowo) Dodatkowo(Tr);
+        Forma.Dane = std::make_unique<core::QuerySource>(
+            Tr, QStringLiteral("SELECT OStrukt.Id, OStrukt.Kod, OStrukt.SkrotNazwa FROM OStrukt "
+                               "JOIN TMPIDPOZ ON TMPIDPOZ.Id = OStrukt.Id ORDER BY TMPIDPOZ.Poz"));
+        Forma.Raport.setDataSource(Forma.Dane.get());
+    }
+    void PoWydruku() override {
+        Forma.Raport.setDataSource(nullptr);
+        Forma.Dane.reset();
+        ++Zamkniete;
+    }
+
+private:
+    static QList<int> czytaj(db::Transaction& Tr, const QString& Sql) {
+        db::Query q(Tr, Sql);
+        q.exec();
+        QList<int> l;
+        while (q.next()) l << q.value(0).toInt();
+        return l;
+    }
+};
+
+class ReportFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prepareDemoProgram(QStringLiteral("reports-frame"));
+        loginWithEveryRight(2);
+        core::Opcje() = core::ProgramOptions{};
+        db::Transaction tr(core::DajBazeDanych());
+        E = element(tr, 0, 0, 0, QStringLiteral("Firma Testowa"), QStringLiteral("AA"));
+        U1 = element(tr, E, 1, 0, QStringLiteral("Wydział A"), QStringLiteral("U1"));
+        U11 = element(tr, U1, 2, 0, QStringLiteral("Oddział A1"), QStringLiteral("U11"));
+        S1 = element(tr, U11, 3, 1, QStringLiteral("Tokarz"), QStringLiteral("S01"));
+        S2 = element(tr, U11, 3, 1, QStringLiteral("Frezer"), QStringLiteral("S02"));
+        S3 = element(tr, U1, 2, 1, QStringLiteral("Kierownik"), QStringLiteral("S03"));
+        U2 = element(tr, E, 1, 0, QStringLiteral("Wydział B"), QStringLiteral("U2"));
+        S4 = element(tr, U2, 2, 1, QStringLiteral("Magazynier"), QStringLiteral("S04"));
+        db::Query(tr, QStringLiteral("UPDATE OStrukt SET Miejscow = 'Testowo', Adres = 'ul. Próbna 2', "
+                                     "KodPocz = '11-111', Telefon = '111', Fax = '222', Nip = '123', "
+                                     "NrRegon = '456' WHERE Id = :Id"))
+            .bind(QStringLiteral("Id"), E)
+            .exec();
+        db::Query(tr, QStringLiteral("UPDATE OPARAM SET WydrTytSpraw = 'Sprawozdanie zakładu', StopkaOg = 'Stopka ogólna'"))
+            .exec();
+        tr.commit();
+        // The main window, which reads the options anew: the tests set theirs afterwards.
+        openMainWindowFromRegistry();
+    }
+    void TearDown() override {
+        dialog.reset();
+        resetDemoProgram();
+    }
+    int element(db::Transaction& tr, int rodzic, int poziom, int typ, const QString& nazwa, const QString& kod) {
+        db::Query q(tr, QStringLiteral("INSERT INTO OStrukt (IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, Nazwa, "
+                                       "Usuniety, DataUtw) VALUES (:R, :P, :T, :S, :K, :S, 0, '2010-01-01') "
+                                       "RETURNING Id"));
+        q.bind(QStringLiteral("R"), rodzic).bind(QStringLiteral("P"), poziom).bind(QStringLiteral("T"), typ);
+        q.bind(QStringLiteral("S"), nazwa).bind(QStringLiteral("K"), kod).exec();
+        const int id = q.value(0).toInt();
+        if (typ == 1) db::Query(tr, QStringLiteral("INSERT INTO OStanow (ID) VALUES (:Id)")).bind(QStringLiteral("Id"), id).exec();
+        return id;
+    }
+    // The main window (the structure model) and the dialog shown.
+    TfrmTest& open(reports::TDialogRaportu::ListaCzynnikow lista = reports::TDialogRaportu::ListaCzynnikow::ZWyborem) {
+        dialog = std::make_unique<TfrmTest>(lista);
+        dialog->show();
+        pumpEvents();
+        return *dialog;
+    }
+    // Clicks the node of the text in the dialog's tree (expanding the way to it).
+    void choose(const QString& text) {
+        QTreeView* tv = dialog->tvStrukt;
+        const QModelIndex i = nodeByText(tv, text);
+        ASSERT_TRUE(i.isValid()) << text.toStdString();
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) tv->expand(p);
+        tv->scrollTo(i);
+        QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualRect(i).center());
+    }
+    // The texts of a control on every page.
+    static QStringList controlTexts(const std::vector<report::Page>& pages, const QString& control) {
+        QStringList l;
+        for (const report::TextInfo& t : report::texts(pages))
+            if (t.control == control) l << t.text;
+        return l;
+    }
+    const std::vector<report::Page>& shownPages() const { return dialog->Forma.Raport.pages(); }
+
+    int E = 0, U1 = 0, U11 = 0, S1 = 0, S2 = 0, S3 = 0, U2 = 0, S4 = 0;
+    std::unique_ptr<TfrmTest> dialog;
+};
+
+} // namespace kelm::test
