@@ -54,8 +54,8 @@ Fixture& fixture() {
 }
 
 // fbclient alone: the statements of a build on the program's connection, in one transaction,
-// every row fetched into the XSQLDA buffers (the level query level by level until a level has
-// none). Returns the rows fetched.
+// every row fetched into the XSQLDA buffers (the grades once, then the level query level by level
+// until a level has none). Returns the rows fetched.
 int bareFetch() {
     kelm::db::Database& db = kelm::core::DajBazeDanych();
     int rows = 0;
@@ -73,11 +73,23 @@ int bareFetch() {
         rows += q.fetchAll();
         q.commit();
     }
+    ISC_DATE today = kelm::bench::iscDate(QDate::currentDate());
+    {
+        // The grades of every workstation, once.
+        const kelm::db::detail::NamedSql grades =
+            kelm::db::detail::parseNamedParameters(kelm::registry::ZapytanieOcen(false));
+        const QByteArray text = grades.sql.toUtf8();
+        kelm::bench::BareStatement q(db, text.constData(), 2);
+        for (int i = 0; i < int(grades.parameters.size()); ++i)
+            q.param(i, SQL_TYPE_DATE, 4, &today);
+        q.execute();
+        rows += q.fetchAll();
+        q.commit();
+    }
     const kelm::db::detail::NamedSql named =
-        kelm::db::detail::parseNamedParameters(kelm::registry::ZapytaniePoziomu(false));
+        kelm::db::detail::parseNamedParameters(kelm::registry::ZapytaniePoziomu());
     const QByteArray text = named.sql.toUtf8();
     kelm::bench::BareStatement q(db, text.constData(), 40);
-    ISC_DATE today = kelm::bench::iscDate(QDate::currentDate());
     ISC_LONG level = 0;
     for (int i = 0; i < int(named.parameters.size()); ++i) {
         if (named.parameters.at(i).compare(u"NrPoz"_s, Qt::CaseInsensitive) == 0)

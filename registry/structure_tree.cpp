@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QSet>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -189,18 +190,25 @@ QString TIndeksStruktury::DajIdKomorekWezla(int Wezel) const {
 
 // ---------------------------------------------------------------------------------------------
 
-QString ZapytaniePoziomu(bool OcenaRyzKol) {
-    const QString Ocena = OcenaRyzKol ? u"OcenaKomp"_s : u"OcenaKonc"_s;
+QString ZapytaniePoziomu() {
     QStringList l;
     l << u" SELECT s.Id AS IdStrukt, s.IDRodzStrukt, s.NrPoz, s.TypStrukt,"_s
-      << u" (SELECT MAX(p."_s + Ocena + u") FROM PCzynSes p WHERE p.IdSesjaPom ="_s
-      << u"   (SELECT FIRST 1 o.Id FROM OSesPom o WHERE o.IdStan = s.Id AND o.Data <= :DataUtw"_s
-      << u"    ORDER BY o.IdStan DESC, o.Data DESC, o.Id DESC)) AS OcenaKol,"_s
       << u" s.SkrotNazwa, s.Kod, s.Nazwa, s.Gmina, s.Miejscow, s.Adres, s.KodPocz, s.Telefon, s.Fax,"_s
       << u" s.Nip, s.NrRegon, s.KodEKD, s.NrPIS, s.BranzaKGN, s.Usuniety, s.DataUtw, s.DataUsun, s.Email,"_s
       << u" s.PlikLogo, s.KodPKD FROM OStrukt s"_s
       << u" WHERE (s.DataUtw <= :DataUtw) AND (s.Usuniety = 0 OR (s.Usuniety = 1 AND s.DataUsun > :DataUtw))"_s
       << u" AND s.NrPoz = :NrPoz"_s;
+    return l.join(u'\n');
+}
+
+QString ZapytanieOcen(bool OcenaRyzKol) {
+    const QString Ocena = OcenaRyzKol ? u"OcenaKomp"_s : u"OcenaKonc"_s;
+    QStringList l;
+    l << u" SELECT x.IdStan, (SELECT MAX(p."_s + Ocena +
+             u") FROM PCzynSes p WHERE p.IdSesjaPom = x.Id) AS OcenaKol"_s
+      << u" FROM (SELECT o.Id, o.IdStan,"_s
+      << u"   ROW_NUMBER() OVER (PARTITION BY o.IdStan ORDER BY o.Data DESC, o.Id DESC) AS Nr"_s
+      << u"   FROM OSesPom o WHERE o.Data <= :DataUtw) x"_s << u" WHERE x.Nr = 1"_s;
     return l.join(u'\n');
 }
 
@@ -212,7 +220,6 @@ enum KolumnaPoziomu {
     kIdRodzStrukt,
     kNrPoz,
     kTypStrukt,
-    kOcenaKol,
     kSkrotNazwa,
     kKod,
     kNazwa,
@@ -242,8 +249,6 @@ void CzytajElement(const db::Query& q, TStrukt& S) {
     S.IdRodzStrukt = q.value(kIdRodzStrukt).toInt();
     S.NrPoz = q.value(kNrPoz).toInt();
     S.TypStrukt = q.value(kTypStrukt).toInt();
-    const QVariant Ocena = q.value(kOcenaKol);
-    S.PoziomRyzyka = Ocena.isNull() ? 0 : Ocena.toInt();
     S.SkrotNazwa = tekst(kSkrotNazwa);
     S.Kod = tekst(kKod);
     S.Nazwa = tekst(kNazwa);
@@ -309,7 +314,20 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
         int Rodzic;
     };
     std::vector<Nowy> Poziom;
-    db::Query q(Tr, ZapytaniePoziomu(P.OcenaRyzKol));
+    // The workstations' grades (id, grade), sorted by id for the look-up of each element.
+    std::vector<std::pair<int, int>> Oceny;
+    {
+        db::Query o(Tr, ZapytanieOcen(P.OcenaRyzKol));
+        o.bind(u"DataUtw"_s, P.DataStanu).exec();
+        while (o.next())
+            if (!o.value(1).isNull()) Oceny.emplace_back(o.value(0).toInt(), o.value(1).toInt());
+        std::sort(Oceny.begin(), Oceny.end());
+    }
+    auto ocena = [&Oceny](int Id) {
+        const auto i = std::lower_bound(Oceny.begin(), Oceny.end(), std::pair<int, int>(Id, INT_MIN));
+        return i != Oceny.end() && i->first == Id ? i->second : 0;
+    };
+    db::Query q(Tr, ZapytaniePoziomu());
     for (int NrPoz = 0;; ++NrPoz) {
         q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, NrPoz).exec();
         bool Wiersze = false;
@@ -323,6 +341,7 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
             if (Ukryte.contains(IdStrukt)) continue;
             TStrukt& S = Elementy.Nowy();
             CzytajElement(q, S);
+            S.PoziomRyzyka = ocena(IdStrukt);
             Poziom.push_back({&S, Rodzic});
         }
         if (!Wiersze) break;

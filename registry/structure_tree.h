@@ -112,11 +112,14 @@ private:
 };
 
 // The level query of the tree build: the elements of level :NrPoz valid on :DataUtw, one row
-// each, with the highest assessment (computed or final by OcenaRyzKol) of their latest session
-// on or before it (of several sessions on that date the one with the highest id); NULL without
-// a session or assessment; the latest session is the first row of the descending index
-// IX_OSesPom_Ostatnia, so no element sorts its sessions. Unsorted: the build orders the elements.
-QString ZapytaniePoziomu(bool OcenaRyzKol);
+// each. Unsorted: the build orders the elements.
+QString ZapytaniePoziomu();
+// The grades of the tree build, read once for all levels: one row per workstation with a session
+// on or before :DataUtw (IdStan, OcenaKol): the highest assessment (computed or final by
+// OcenaRyzKol) of its latest such session (of several sessions on that date the one with the
+// highest id); OcenaKol NULL when that session has no assessment. One pass over the sessions
+// (numbered per workstation, latest first) instead of a look-up per element of the tree.
+QString ZapytanieOcen(bool OcenaRyzKol);
 
 // What a tree build needs.
 struct ParametryDrzewa {

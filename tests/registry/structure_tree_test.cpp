@@ -439,14 +439,22 @@ const char16_t* const kKolumnyElementu[] = {
 // Element id -> the element's columns, one row per element.
 using WynikPoziomu = std::map<int, QVariantList>;
 
-WynikPoziomu poziom(kelm::db::Transaction& tr, const QString& sql, int nrPoz, bool dawny) {
+// A grade as a plain number, or null.
+QVariant ocena(const QVariant& v) {
+    return v.isNull() ? QVariant() : QVariant(v.toInt());
+}
+
+// The old query's rows of one level (oceny null), or the level query's rows with the grades of
+// the grade query (oceny: workstation id -> grade).
+WynikPoziomu poziom(kelm::db::Transaction& tr, const QString& sql, int nrPoz,
+                    const std::map<int, QVariant>* oceny) {
     kelm::db::Query q(tr, sql);
     q.bind(u"DataUtw"_s, kDzien).bind(u"NrPoz"_s, nrPoz).exec();
     WynikPoziomu wynik;
     std::map<int, int> sesja;
     while (q.next()) {
         const int id = q.value(u"IDSTRUKT"_s).toInt();
-        if (dawny) {
+        if (!oceny) {
             const int s = q.isNull(u"IDSESPOM"_s) ? -1 : q.value(u"IDSESPOM"_s).toInt();
             if (sesja.count(id) && sesja[id] >= s) continue;
             sesja[id] = s;
@@ -454,17 +462,39 @@ WynikPoziomu poziom(kelm::db::Transaction& tr, const QString& sql, int nrPoz, bo
             EXPECT_EQ(wynik.count(id), 0u) << "element " << id << " twice";
         }
         QVariantList kolumny;
-        for (const char16_t* k : kKolumnyElementu)
-            kolumny << q.value(QString::fromUtf16(k));
+        for (const char16_t* k : kKolumnyElementu) {
+            const QString kolumna = QString::fromUtf16(k);
+            if (kolumna != u"OCENAKOL"_s) {
+                kolumny << q.value(kolumna);
+            } else if (!oceny) {
+                kolumny << ocena(q.value(kolumna));
+            } else {
+                const auto o = oceny->find(id);
+                kolumny << (o == oceny->end() ? QVariant() : o->second);
+            }
+        }
         wynik[id] = kolumny;
     }
     return wynik;
 }
 
+// Workstation id -> grade, from the grade query.
+std::map<int, QVariant> ocenyStanowisk(kelm::db::Transaction& tr, bool komp) {
+    kelm::db::Query q(tr, ZapytanieOcen(komp));
+    q.bind(u"DataUtw"_s, kDzien).exec();
+    std::map<int, QVariant> wynik;
+    while (q.next()) {
+        const int id = q.value(0).toInt();
+        EXPECT_EQ(wynik.count(id), 0u) << "workstation " << id << " twice";
+        wynik[id] = ocena(q.value(1));
+    }
+    return wynik;
+}
+
 // Sessions of many workstations on few dates (several on one date, some after the reference
-// date, some without factors), grades with ties and NULLs: the one-row query gives each element
-// exactly what the build took from the old one.
-TEST_F(StructureTree, TheLevelQueryGivesWhatTheBuildTookFromTheOldOne) {
+// date, some without factors), grades with ties and NULLs: the level query with the grade query
+// gives each element exactly what the build took from the old one.
+TEST_F(StructureTree, TheLevelAndGradeQueriesGiveWhatTheBuildTookFromTheOldOne) {
     std::mt19937 los(20240630);
     auto jeden = [&los](int n) { return int(los() % unsigned(n)); };
     const QDate daty[] = {QDate(2023, 5, 1), QDate(2024, 1, 1), kDzien, kDzien.addDays(1)};
@@ -511,9 +541,10 @@ TEST_F(StructureTree, TheLevelQueryGivesWhatTheBuildTookFromTheOldOne) {
         for (const char16_t* l : kDawneZapytanie)
             dawne << QString::fromUtf16(l);
         const QString dawneSql = dawne.join(u'\n').arg(komp ? u"OcenaKomp"_s : u"OcenaKonc"_s);
+        const std::map<int, QVariant> oceny = ocenyStanowisk(tr, komp);
         for (int nrPoz = 0; nrPoz <= 3; ++nrPoz) {
-            const WynikPoziomu stary = poziom(tr, dawneSql, nrPoz, true);
-            const WynikPoziomu nowy = poziom(tr, ZapytaniePoziomu(komp), nrPoz, false);
+            const WynikPoziomu stary = poziom(tr, dawneSql, nrPoz, nullptr);
+            const WynikPoziomu nowy = poziom(tr, ZapytaniePoziomu(), nrPoz, &oceny);
             ASSERT_EQ(nowy.size(), stary.size()) << "level " << nrPoz;
             for (const auto& [id, kolumny] : stary) {
                 ASSERT_EQ(nowy.count(id), 1u) << id;
