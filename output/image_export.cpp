@@ -7,12 +7,15 @@
 #include "output/output_error.h"
 #include "output/page_pipeline.h"
 #include "output/pdf_writer.h"
+#include "platform/report/render.h"
+#include "platform/report/report.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -203,72 +206,92 @@ ExportPages::ExportPages(QList<QImage> images)
 ExportPages::ExportPages(int count, std::function<QImage(int page)> render)
     : count(count), render(std::move(render)) {}
 
-ExportResult exportReport(const ExportRequest& request, const ExportProgress& progress) {
-    ExportResult r;
-    r.folder = request.folder;
-    const QString base = exportBaseName(request.fileName);
-    if (base.isEmpty())
-        return failure(r, QStringLiteral("Nieprawidłowa nazwa pliku: „") + request.fileName +
-                              QStringLiteral("”."));
-    if (request.pages.count <= 0 || !request.pages.render)
-        return failure(r, QStringLiteral("Raport nie zawiera żadnej strony."));
-    const bool pdf = isPdf(request.kind);
-    if (pdf && (request.paperMm.width() <= 0 || request.paperMm.height() <= 0))
-        return failure(r, QStringLiteral("Nieznany rozmiar strony raportu."));
-    if (!ensureExportFolder(request.folder))
-        return failure(r, QStringLiteral("Nie można utworzyć folderu „") +
-                              QDir::toNativeSeparators(request.folder) + QStringLiteral("”."));
+namespace {
 
-    const QDir dir(request.folder);
-    const int count = request.pages.count;
-    const QSizeF pageMm = request.paperMm.isValid() && !request.paperMm.isEmpty()
-                              ? orientedMm(request.paperMm, request.landscape)
-                              : QSizeF();
-    const int threads = exportThreadCount(request.threads);
-    // Prepared pages wait in a ring: page p in slot p % ring until it is written.
-    const int ring = pagesInFlight(threads);
-    auto slot = [ring](int page) { return size_t(page % ring); };
-    try {
-        if (pdf) {
-            r.fileName = base + QStringLiteral(".pdf");
-            const QString path = dir.filePath(r.fileName);
-            TPrintPDF doc;
-            doc.FileName = path;
-            const QSize pt = pdfPageSizePoints(request.paperMm, request.landscape);
-            doc.PageWidth = pt.width();
-            doc.PageHeight = pt.height();
-            doc.BeginDoc();
-            std::vector<TPrintPDF::PreparedImage> prepared(static_cast<size_t>(ring));
-            runPagesInOrder(
-                count, threads,
-                [&](int i) {
-                    const IndexedRows rows(request.pages.render(i)); // the page in 8 bits
-                    if (rows.isNull())
-                        throw OutputError(QStringLiteral("Brak obrazu strony ") + QString::number(i) + u'.');
-                    prepared[slot(i)] = request.kind == ExportKind::PdfHigh
-                                            ? TPrintPDF::PrepareBitmap(rows, doc.Compress)
-                                            : TPrintPDF::PrepareJpeg(rows);
-                },
-                [&](int i) {
-                    if (progress) progress(i, count);
-                    doc.DrawPrepared(std::exchange(prepared[slot(i)], {}));
-                    if (i < count) doc.NewPage();
-                });
-            doc.EndDoc();
-            r.files << path;
-        } else {
-            std::vector<QByteArray> prepared(static_cast<size_t>(ring));
-            runPagesInOrder(
-                count, threads,
-                [&](int i) { prepared[slot(i)] = encodePage(request.pages.render(i), request.kind, pageMm); },
-                [&](int i) {
-                    if (progress) progress(i, count);
-                    const QString name = pageFileName(base, i, request.kind);
-                    writeWhole(dir.filePath(name), std::exchange(prepared[slot(i)], {}));
-                    r.files << dir.filePath(name);
-                    if (i == 1) r.fileName = name;
-                });
+// The files of one export, page by page: prepare() only reads the request and may run on worker
+// threads; write() runs on one thread in page order; close() ends the document.
+class ExportWriter {
+public:
+    ExportWriter(const ExportRequest& request, ExportResult& result) : q_(request), r_(result) {}
+
+    // The checks, the folder and the document; the failure's detail when something is wrong.
+    std::optional<QString> open(int count) {
+        r_.folder = q_.folder;
+        base_ = exportBaseName(q_.fileName);
+        if (base_.isEmpty())
+            return QStringLiteral("Nieprawidłowa nazwa pliku: „") + q_.fileName + QStringLiteral("”.");
+        if (count <= 0) return QStringLiteral("Raport nie zawiera żadnej strony.");
+        pdf_ = isPdf(q_.kind);
+        if (pdf_ && (q_.paperMm.width() <= 0 || q_.paperMm.height() <= 0))
+            return QStringLiteral("Nieznany rozmiar strony raportu.");
+        if (!ensureExportFolder(q_.folder))
+            return QStringLiteral("Nie można utworzyć folderu „") + QDir::toNativeSeparators(q_.folder) +
+                   QStringLiteral("”.");
+        dir_ = QDir(q_.folder);
+        count_ = count;
+        pageMm_ = q_.paperMm.isValid() && !q_.paperMm.isEmpty() ? orientedMm(q_.paperMm, q_.landscape) : QSizeF();
+        if (pdf_) {
+            r_.fileName = base_ + QStringLiteral(".pdf");
+            doc_.FileName = dir_.filePath(r_.fileName);
+            const QSize pt = pdfPageSizePoints(q_.paperMm, q_.landscape);
+            doc_.PageWidth = pt.width();
+            doc_.PageHeight = pt.height();
+            doc_.BeginDoc();
         }
+        return std::nullopt;
+    }
+
+    struct Prepared {
+        TPrintPDF::PreparedImage pdf;
+        QByteArray file;
+    };
+    Prepared prepare(const QImage& image, int page) const {
+        Prepared p;
+        if (pdf_) {
+            const IndexedRows rows(image); // the page in 8 bits
+            if (rows.isNull())
+                throw OutputError(QStringLiteral("Brak obrazu strony ") + QString::number(page) + u'.');
+            p.pdf = q_.kind == ExportKind::PdfHigh ? TPrintPDF::PrepareBitmap(rows, doc_.Compress)
+                                                   : TPrintPDF::PrepareJpeg(rows);
+        } else {
+            p.file = encodePage(image, q_.kind, pageMm_);
+        }
+        return p;
+    }
+
+    void write(Prepared p, int page) {
+        if (pdf_) {
+            doc_.DrawPrepared(p.pdf);
+            if (page < count_) doc_.NewPage();
+            return;
+        }
+        const QString name = pageFileName(base_, page, q_.kind);
+        writeWhole(dir_.filePath(name), p.file);
+        r_.files << dir_.filePath(name);
+        if (page == 1) r_.fileName = name;
+    }
+
+    void close() {
+        if (!pdf_) return;
+        doc_.EndDoc();
+        r_.files << doc_.FileName;
+    }
+
+private:
+    const ExportRequest& q_;
+    ExportResult& r_;
+    QString base_;
+    QDir dir_;
+    QSizeF pageMm_;
+    int count_ = 0;
+    bool pdf_ = false;
+    TPrintPDF doc_;
+};
+
+// Runs the export's steps; a failure becomes the result's message.
+template <typename Fn> ExportResult runExport(ExportResult& r, Fn&& steps) {
+    try {
+        steps();
     } catch (const OutputError& e) {
         return failure(r, e.message());
     } catch (const std::bad_alloc&) {
@@ -276,6 +299,51 @@ ExportResult exportReport(const ExportRequest& request, const ExportProgress& pr
     }
     r.ok = true;
     return r;
+}
+
+} // namespace
+
+ExportResult exportReport(const ExportRequest& request, const ExportProgress& progress) {
+    ExportResult r;
+    ExportWriter writer(request, r);
+    if (const auto detail = writer.open(request.pages.render ? request.pages.count : 0)) return failure(r, *detail);
+    const int count = request.pages.count;
+    const int threads = exportThreadCount(request.threads);
+    // Prepared pages wait in a ring: page p in slot p % ring until it is written.
+    const int ring = pagesInFlight(threads);
+    auto slot = [ring](int page) { return size_t(page % ring); };
+    std::vector<ExportWriter::Prepared> prepared(static_cast<size_t>(ring));
+    return runExport(r, [&] {
+        runPagesInOrder(
+            count, threads, [&](int i) { prepared[slot(i)] = writer.prepare(request.pages.render(i), i); },
+            [&](int i) {
+                if (progress) progress(i, count);
+                writer.write(std::exchange(prepared[slot(i)], {}), i);
+            });
+        writer.close();
+    });
+}
+
+ExportResult exportReportStreamed(report::Report& report, ExportRequest request, const ExportProgress& progress) {
+    ExportResult r;
+    request.paperMm = report.pageSizeMm();
+    request.landscape = report.isLandscape();
+    const int count = report.countPages();
+    ExportWriter writer(request, r);
+    if (const auto detail = writer.open(count)) return failure(r, *detail);
+    const int dpi = exportRenderDpi(request.kind);
+    return runExport(r, [&] {
+        int written = 0;
+        report.prepareTo([&](report::Page&& page) {
+            // A pass that makes more pages than it counted: the rest do not fit the document.
+            if (page.number > count) return;
+            if (progress) progress(page.number, count);
+            writer.write(writer.prepare(report::renderToImage(page, dpi), page.number), page.number);
+            ++written;
+        });
+        if (written < count) throw OutputError(QStringLiteral("Raport ma mniej stron niż policzono."));
+        writer.close();
+    });
 }
 
 } // namespace kelm::output

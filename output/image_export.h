@@ -12,6 +12,10 @@
 #include <functional>
 #include <optional>
 
+namespace kelm::report {
+class Report;
+}
+
 namespace kelm::output {
 
 // Export kinds, numbered as the save dialog's filter index.
@@ -98,6 +102,12 @@ using ExportProgress = std::function<void(int page, int pageCount)>;
 // the one being written, and written in page order. A file appears only once it is complete; on
 // failure the pages before the failed one stay and the result says which files those are.
 ExportResult exportReport(const ExportRequest& request, const ExportProgress& progress = {});
+
+// Exports a report while it is prepared: a counting pass gives the page count, then each page is
+// rendered at exportRenderDpi, converted and written as soon as it is made and dropped, so memory
+// does not grow with the page count. The request's pages, paper and orientation are the report's.
+ExportResult exportReportStreamed(report::Report& report, ExportRequest request,
+                                  const ExportProgress& progress = {});
 
 // Creates the folder with any missing parents; false when that fails.
 bool ensureExportFolder(const QString& folder);

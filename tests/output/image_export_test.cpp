@@ -1,6 +1,7 @@
 #include "output/image_export.h"
 #include "output_test_util.h"
 #include "platform/report/render.h"
+#include "platform/report/report.h"
 #include "support/printers.h"
 #include "support/test_env.h"
 
@@ -388,4 +389,66 @@ TEST(ExportReport, AFailedPageStopsTheExportAfterThePagesBeforeIt) {
             }
         }
     }
+}
+
+namespace {
+
+// A report of one numbered line per row and "Strona n / m" in its footer.
+struct LongReport {
+    report::Report r;
+    report::TableDataSource rows{{QStringLiteral("NR")}};
+    explicit LongReport(int count) {
+        for (int i = 1; i <= count; ++i) rows.addRow({i});
+        r.setDataSource(&rows);
+        r.addBand(report::BandType::Detail, QStringLiteral("Detail"), 20)
+            ->addField(QStringLiteral("eNr"), QStringLiteral("NR"), 0, 2, 100, 16);
+        report::Band* f = r.addBand(report::BandType::PageFooter, QStringLiteral("Stopka"), 20);
+        report::Label* str = f->addLabel(QStringLiteral("qrlStr"), 600, 2, 110, 16);
+        f->onBeforePrint = [this, str](report::Band&, bool&) {
+            str->setCaption(QStringLiteral("Strona %1 / %2").arg(r.pageNumber()).arg(r.pageCount()));
+        };
+    }
+};
+
+} // namespace
+
+TEST(ExportReport, AStreamedExportHoldsOnePageAtATime) {
+    LongReport l(1500);
+    const QString dir = test::freshDir(QStringLiteral("streamed"));
+    size_t held = 0;
+    int calls = 0;
+    ExportRequest req;
+    req.kind = ExportKind::Jpg;
+    req.folder = dir;
+    req.fileName = QStringLiteral("lista");
+    const ExportResult r = exportReportStreamed(l.r, req, [&](int page, int count) {
+        held = std::max(held, l.r.pages().size());
+        EXPECT_EQ(++calls, page);
+        EXPECT_EQ(l.r.pageCount(), count);
+    });
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    const int pagesMade = l.r.pageCount();
+    EXPECT_GT(pagesMade, 20);
+    EXPECT_EQ(calls, pagesMade);
+    EXPECT_EQ(r.files.size(), pagesMade);
+    EXPECT_EQ(r.fileName, QStringLiteral("lista00001.jpg"));
+    // The report kept no more than the page being filled; none at the end.
+    EXPECT_LE(held, 1u);
+    EXPECT_TRUE(l.r.pages().empty());
+
+    // A PDF: one page each, the report's own paper.
+    LongReport k(120);
+    req.kind = ExportKind::PdfHigh;
+    const ExportResult p = exportReportStreamed(k.r, req);
+    ASSERT_TRUE(p.ok) << p.detail.toStdString();
+    const QString info = test::runTool(QStringLiteral("pdfinfo"), {dir + QStringLiteral("/lista.pdf")}).out;
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(k.r.pageCount()))))
+        << info.toStdString();
+    EXPECT_EQ(0, test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), dir + QStringLiteral("/lista.pdf")})
+                     .exitCode);
+
+    // An empty report exports nothing.
+    LongReport pusty(0);
+    pusty.r.setPrintIfEmpty(false);
+    EXPECT_FALSE(exportReportStreamed(pusty.r, req).ok);
 }

@@ -138,6 +138,23 @@ protected:
         if (typ == 1) db::Query(tr, QStringLiteral("INSERT INTO OStanow (ID) VALUES (:Id)")).bind(QStringLiteral("Id"), id).exec();
         return id;
     }
+    // A measurement session of a workstation with rows of the factors (ids of their own).
+    void sesja(int id, int stan, const QString& data, const QList<int>& czynniki) {
+        auto& baza = core::DajBazeDanych();
+        baza.exec(QStringLiteral("INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:I, :S, 'S', :D)"),
+                  {{QStringLiteral("I"), id}, {QStringLiteral("S"), stan}, {QStringLiteral("D"), data}});
+        int n = 0;
+        for (int c : czynniki)
+            baza.exec(QStringLiteral("INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN) VALUES (:I, :S, :C)"),
+                      {{QStringLiteral("I"), id * 100 + ++n}, {QStringLiteral("S"), id}, {QStringLiteral("C"), c}});
+    }
+    // The prepared pages against tests/reports/golden/<name>.txt (KELM_UPDATE_GOLDEN=1 writes it).
+    static void expectGolden(const std::vector<report::Page>& pages, const QString& name) {
+        const auto g = report::compareWithGolden(report::dumpPages(pages),
+                                                 sourceDir() + QStringLiteral("/tests/reports/golden/") + name +
+                                                     QStringLiteral(".txt"));
+        EXPECT_TRUE(g.ok) << g.message.toStdString();
+    }
     // The main window (the structure model) and the dialog shown.
     TfrmTest& open(reports::TDialogRaportu::ListaCzynnikow lista = reports::TDialogRaportu::ListaCzynnikow::ZWyborem) {
         dialog = std::make_unique<TfrmTest>(lista);

@@ -120,9 +120,7 @@ TEST_F(ReportDialog, OpensOnTheEnterpriseAndPreviewsTheFrame) {
     EXPECT_TRUE(controlTexts(pages, u"qrlStr"_s).join(QString()).isEmpty());
     EXPECT_EQ(d.Zamkniete, 1);
 
-    const auto golden = kelm::report::compareWithGolden(
-        kelm::report::dumpPages(pages), kelm::test::sourceDir() + u"/tests/reports/golden/frame.txt"_s);
-    EXPECT_TRUE(golden.ok) << golden.message.toStdString();
+    expectGolden(pages, u"frame"_s);
     d.Podglad->close();
 }
 
@@ -215,13 +213,6 @@ TEST_F(ReportDialog, TheFactorListAndItsChoice) {
     // Nuisance noise shares its name with noise.
     auto& baza = kelm::core::DajBazeDanych();
     baza.exec(u"UPDATE DCzynn SET Nazwa = 'Hałas' WHERE Id = 30004"_s);
-    auto sesja = [&](int id, int stan, const QString& data, QList<int> czynniki) {
-        baza.exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:I, :S, 'S', :D)"_s,
-                  {{u"I"_s, id}, {u"S"_s, stan}, {u"D"_s, data}});
-        for (int c : czynniki)
-            baza.exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN) VALUES (:I, :S, :C)"_s,
-                      {{u"I"_s, id * 100 + c % 100}, {u"S"_s, id}, {u"C"_s, c}});
-    };
     sesja(900001, S1, u"2020-01-01"_s, {30001, 30004});
     sesja(900002, S4, u"2019-01-01"_s, {30002});
     // Only the latest session on or before the reference date counts.

@@ -10,10 +10,14 @@
 //                      (an edit in progress) and shows a message box
 //   characteristics:<id>  opens the characteristics of workstation <id> for editing (under its
 //                      locks) and types a new text without saving it
+//   reports            presses "&Wydruki", answers a question box with No (printing its text as
+//                      "QUESTION <text>") and, once the reports menu is open, prints
+//                      "MENU <button>=<0|1> ..." (enabled or not)
 //
 // The configuration file is read from KELM_TEST_PROGRAM_FOLDER.
 
 #include "apps/kelmryz/program_parts.h"
+#include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/locks.h"
 #include "core/program_end.h"
@@ -29,6 +33,9 @@
 #include "registry/workstation_dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdio>
@@ -77,6 +84,33 @@ void runScenario(const QString& scenario) {
         });
         typing->start();
         main->ModyfCharStanClick();
+        return;
+    }
+    if (kind == u"reports"_s) {
+        registry::TfrmStanowiska* main = registry::frmStanowiska();
+        auto* waiting = new QTimer(main);
+        waiting->setInterval(20);
+        QObject::connect(waiting, &QTimer::timeout, waiting, [waiting] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            // A question box of the prompter: its text and its No button.
+            auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+            if (QAbstractButton* no = buttons ? buttons->button(QDialogButtonBox::No) : nullptr) {
+                const auto* text = dialog->findChild<QLabel*>(u"qt_msgbox_label"_s);
+                std::printf("QUESTION %s\n", text ? text->text().toUtf8().constData() : "");
+                std::fflush(stdout);
+                no->click();
+                return;
+            }
+            if (!dialog || dialog->objectName() != u"frmWydruk"_s) return;
+            waiting->stop();
+            QString line = u"MENU"_s;
+            for (auto* b : dialog->findChildren<QPushButton*>())
+                line += u' ' + b->objectName() + u'=' + (b->isEnabled() ? u'1' : u'0');
+            std::printf("%s\n", line.toUtf8().constData());
+            ready();
+        });
+        waiting->start();
+        QTimer::singleShot(0, main, [main] { main->bWydruki->click(); });
         return;
     }
     ready();

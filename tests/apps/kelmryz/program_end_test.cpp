@@ -44,6 +44,7 @@ public:
         }
     }
     // True once the program printed READY (its scenario is in place).
+    QByteArray output() const { return m_output; }
     bool waitReady() {
         for (int i = 0; i < 600 && !m_output.contains("READY"); ++i) {
             if (m_process.state() == QProcess::NotRunning) break;
@@ -121,6 +122,22 @@ TEST_F(ProgramProcesses, EndsInOrderOnASignalWhateverWindowIsOpen) {
         EXPECT_EQ(scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s).toString(), description)
             << "the edit in progress is dropped";
     }
+}
+
+// The reports menu in the running program: "&Wydruki" opens it with the buttons of the user's
+// rights (a report whose dialog is not built yet stays disabled), the carry-over question comes
+// first, and the program still ends in order on a signal.
+TEST_F(ProgramProcesses, TheReportsMenuOpensFromTheMainWindow) {
+    auto program = start(u"reports"_s);
+    ASSERT_TRUE(program->waitReady());
+    const QString out = QString::fromUtf8(program->output());
+    EXPECT_TRUE(out.contains(u"QUESTION Zaktualizować dane o zatrudnieniu w bieżącym roku ?"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"MENU "_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u" bOK=1"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u" bPlanPom="_s)) << out.toStdString();
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitExit(), 0);
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM OAktZatr"_s).toInt(), 0);
 }
 
 // The signal interrupts the program's wait for events; the end must not stall in the database
