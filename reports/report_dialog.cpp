@@ -47,6 +47,18 @@ QDate dataStanu() {
     return d.isValid() ? d : QDate::currentDate();
 }
 
+// The structure path of an element of the tree from the tree's own elements (short names, one
+// CR-ended line per level from the top); empty when the tree has no such element.
+QString sciezkaWDrzewie(const registry::TIndeksStruktury& Indeks, int Id) {
+    QStringList Linie;
+    for (int w = Indeks.ZnajdzWezel(Id); w != registry::TIndeksStruktury::kBrak; w = Indeks.Rodzic(w))
+        Linie.prepend(Indeks.Element(w).SkrotNazwa);
+    QString s;
+    for (const QString& l : Linie)
+        s += l + u'\r';
+    return s;
+}
+
 // Runs on leaving a date picker (its focus lost).
 class WyjscieZPola : public QObject {
 public:
@@ -76,6 +88,8 @@ TDialogRaportu::TDialogRaportu(const Ustawienia& U, QWidget* parent) : QDialog(p
 
 TDialogRaportu::~TDialogRaportu() {
     core::ZapiszRozmiarFormy(this, pStrukt);
+    if (registry::TfrmStanowiska* g = registry::frmStanowiska())
+        if (g->DrzewoRaportu == tvStrukt) g->DrzewoRaportu = nullptr;
 }
 
 void TDialogRaportu::zbuduj() {
@@ -373,12 +387,16 @@ bool TDialogRaportu::Wykonaj(bool Drukowanie) {
     TRamkaRaportu& F = FormaRaportu();
     F.Rodzic = this;
     F.Stan = {SciezkaWezla, Drukuj, registry::DajIdPrzeds(Wezel)};
+    // The workstations' paths come from the tree the dialog shows (the same rows as the database's).
+    if (const registry::WezelModelu w = registry::DajWezelModelu(Wezel); w.Model)
+        F.Sciezka = [Indeks = w.Model->WspolnyIndeks()](int Id) { return sciezkaWDrzewie(*Indeks, Id); };
     // Whatever happens, the run ends with its transaction, the report's data closed and the id
     // lists emptied.
     struct Koniec {
         TDialogRaportu* d;
         ~Koniec() {
             db::guarded([this] { d->PoWydruku(); }, d);
+            d->FormaRaportu().Sciezka = nullptr;
             d->m_tr.reset();
             d->oproznijListy();
         }

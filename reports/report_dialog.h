@@ -152,7 +152,8 @@ protected:
     virtual void PrzygotujZapytania(db::Transaction& Tr) = 0;
     // The base name of the exported files.
     virtual QString NazwaPliku() const = 0;
-    // After the report: its datasets closed.
+    // After the report (also after a failure): its datasets closed; every query on Transakcja()
+    // must be gone before the transaction ends.
     virtual void PoWydruku() {}
     // The report's own conditions of the factor list query (after the structure restriction);
     // the parameter :nowdata is the reference date. The default keeps the elements existing at

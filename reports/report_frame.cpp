@@ -203,6 +203,8 @@ void TRamkaRaportu::blokFirmy() {
 }
 
 QString TRamkaRaportu::SciezkaElementu(int Id) const {
+    if (Sciezka)
+        if (QString s = Sciezka(Id); !s.isEmpty()) return s;
     db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
     QString s = framework::DajSciezkeStrukt(Tr, Id, 0);
     Tr.commit();

@@ -86,8 +86,12 @@ public:
     // or sub-detail, height 17) printed before each workstation; IdStanowiska gives the
     // workstation of the current record. Returns the band.
     report::Band* DodajPasmoStruktury(report::Band* Pasmo, std::function<int()> IdStanowiska);
-    // The structure path of an element as the band reads it (short names). Throws DbError.
+    // The structure path of an element as the band reads it (short names): from Sciezka when it
+    // knows the element, else from the database. Throws DbError.
     virtual QString SciezkaElementu(int Id) const;
+    // The paths of the elements of the structure the dialog shows (set by the dialog for a run;
+    // an empty text for an element it does not know).
+    std::function<QString(int Id)> Sciezka;
 
     report::Report Raport;
     report::Band *QRBand1 = nullptr, *ChildBand1 = nullptr, *PageHeader = nullptr, *PageFooter = nullptr,

@@ -11,6 +11,7 @@
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -91,6 +92,11 @@ TEST_F(ReportDialog, OpensOnTheEnterpriseAndPreviewsTheFrame) {
     EXPECT_EQ(d.SciezkaWezla, u"Firma Testowa\r"_s);
     EXPECT_EQ(d.tvStrukt->toolTip(), u"Struktura organizacyjna przedsiębiorstwa"_s);
     EXPECT_EQ(kelm::registry::frmStanowiska()->DrzewoRaportu, d.tvStrukt);
+    // The shared pop-up menu expands and collapses this tree's chosen subtree.
+    kelm::registry::frmStanowiska()->WydrukiShow->trigger();
+    EXPECT_TRUE(d.tvStrukt->isExpanded(kelm::test::nodeByText(d.tvStrukt, u"[U11] Oddział A1"_s)));
+    kelm::registry::frmStanowiska()->WydrukiHide->trigger();
+    EXPECT_FALSE(d.tvStrukt->isExpanded(d.tvStrukt->currentIndex()));
     // The period defaults: a year before the reference date (29 February gives 28 February).
     EXPECT_EQ(d.dtOd->date(), QDate(2023, 2, 28));
     EXPECT_EQ(d.dtDo->date(), QDate(2024, 2, 29));
@@ -170,9 +176,13 @@ TEST_F(ReportDialog, AUnitOrAWorkstationChosen) {
     EXPECT_EQ(d.Poz, QList<int>{S4});
     EXPECT_EQ(controlTexts(shownPages(), u"eKod"_s), QStringList{u"S04"_s});
     EXPECT_TRUE(controlTexts(shownPages(), u"lSkrotNazwa"_s).isEmpty());
-    // The chosen node stays selected.
+    // The chosen node stays selected, also after the printer set-up.
     EXPECT_EQ(kelm::registry::StruktWezla(d.tvStrukt->BiezacyWezel())->Id, S4);
     d.Podglad->close();
+    (*prompts).expect(kelm::ui::PromptKind::Print, kelm::ui::Answer::Cancel);
+    QTest::mouseClick(d.bUstawienia, Qt::LeftButton);
+    EXPECT_EQ(kelm::registry::StruktWezla(d.tvStrukt->BiezacyWezel())->Id, S4);
+    EXPECT_TRUE(d.tvStrukt->hasFocus());
 
     // After the run the connection's id tables are empty again.
     EXPECT_EQ(kelm::core::DajBazeDanych().scalar(u"SELECT COUNT(*) FROM TMPIDPOZ"_s).toInt(), 0);
