@@ -64,8 +64,9 @@ TfrmMain::TfrmMain(QList<PozycjaAktualizacji> polecenia, QWidget* parent)
 
     Label1 =
         umiesc(new QLabel(u"Program  należy uruchomić na komputerze z zainstalowanym systemem KELM "_s, this),
-               u"Label1"_s, QRect(0, 16, 401, 20));
+               u"Label1"_s, QRect(8, 6, 385, 40));
     Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true); // the line is wider than the window
     Label2 = umiesc(new QLabel(u"- wybierz bazę danych:  "_s, this), u"Label2"_s, QRect(24, 56, 150, 20));
     cmbAlias = umiesc(new QComboBox(this), u"cmbAlias"_s, QRect(176, 54, 200, 24));
     cmbAlias->setEditable(false);

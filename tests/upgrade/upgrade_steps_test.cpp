@@ -167,6 +167,7 @@ TEST_F(UpgradeRerun, AFailedDataPhaseLeavesNothingAndARerunFinishes) {
     EXPECT_EQ(
         failed.at(1),
         u"Modyfikacja bazy danych w części NDS NIE powiodła się.\n\rSkontaktuj się z dostawcą oprogramowania"_s);
+    EXPECT_EQ(window->ProgressBar->value(), entries.size() - 1) << "a step per entry done before the failing one";
 
     auto formats = [&path] {
         auto db = test::openTestDatabase(path);

@@ -183,3 +183,25 @@ TEST(Alias, RefusesFilesOthersMayChangeOrOwn) {
     writeFile(dir + u"/kelm.pwd"_s, "tajne\n", kOwnerOnly);
     EXPECT_EQ(readAlias(u"Kelm"_s, dir + u"/aliases.ini"_s).password, u"tajne"_s);
 }
+
+TEST(Alias, TheListGivesEveryAliasWithoutReadingPasswords) {
+    const QString dir = freshDir(u"alias-list"_s);
+    const QString aliases = writeFile(dir + u"/aliases.ini"_s,
+                                      "[Druga]\nDatabase=dbhost:/srv/k.fdb\nUser=admin\n"
+                                      "[Bez bazy]\nUser=dorw\n"
+                                      "[pierwsza]\nDatabase=k.fdb\nPasswordFile=nie-ma.pwd\n"
+                                      "[DRUGA]\nPasswordFile=nie-ma.pwd\n",
+                                      kOwnerOnly);
+    const QList<AliasConfig> list = listAliases(aliases);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0).name, u"Druga"_s);
+    EXPECT_EQ(list.at(0).database, u"dbhost:/srv/k.fdb"_s);
+    EXPECT_EQ(list.at(0).user, u"admin"_s);
+    EXPECT_EQ(list.at(1).name, u"pierwsza"_s);
+    EXPECT_EQ(list.at(1).database, dir + u"/k.fdb"_s);
+    EXPECT_EQ(list.at(1).user, u"dorw"_s);
+    for (const AliasConfig& a : list) EXPECT_TRUE(a.password.isEmpty());
+    // Reading one alias reads its password file.
+    EXPECT_THROW(readAlias(u"pierwsza"_s, aliases), AliasError);
+    EXPECT_THROW(listAliases(dir + u"/brak.ini"_s), AliasError);
+}
