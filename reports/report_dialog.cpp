@@ -87,7 +87,7 @@ TDialogRaportu::TDialogRaportu(const Ustawienia& U, QWidget* parent) : QDialog(p
 }
 
 TDialogRaportu::~TDialogRaportu() {
-    core::ZapiszRozmiarFormy(this, pStrukt);
+    core::ZapiszRozmiarFormy(this, m_ustaw.GeometriaZ.isEmpty() ? nullptr : findChild<QWidget*>(m_ustaw.GeometriaZ));
     if (registry::TfrmStanowiska* g = registry::frmStanowiska())
         if (g->DrzewoRaportu == tvStrukt) g->DrzewoRaportu = nullptr;
 }
@@ -198,10 +198,7 @@ void TDialogRaportu::FormShow() {
     Wezel = QPersistentModelIndex();
     SciezkaWezla.clear();
     registry::TfrmStanowiska* Glowne = registry::frmStanowiska();
-    if (Glowne && Glowne->tvStruktPrzeds)
-        Glowne->KopiujDrzewo(Glowne->tvStruktPrzeds, tvStrukt);
-    else
-        tvStrukt->UstawModel(nullptr);
+    UstawDrzewo();
     if (tvStrukt->IleGornych() > 0) {
         tvStrukt->setCurrentIndex(tvStrukt->model()->index(0, 0));
         tvStrukt->setFocus();
@@ -220,21 +217,35 @@ void TDialogRaportu::FormShow() {
         core::Opcje().StopkaOg = core::TDataMod().DajStopkeOg();
 }
 
+void TDialogRaportu::UstawDrzewo() {
+    registry::TfrmStanowiska* Glowne = registry::frmStanowiska();
+    if (Glowne && Glowne->tvStruktPrzeds)
+        Glowne->KopiujDrzewo(Glowne->tvStruktPrzeds, tvStrukt);
+    else
+        tvStrukt->UstawModel(nullptr);
+}
+
 framework::TStrukt* TDialogRaportu::WezelStrukt() const {
     return registry::StruktWezla(Wezel);
 }
 
 void TDialogRaportu::tvStruktClick() {
     Wezel = tvStrukt->BiezacyWezel();
-    const framework::TStrukt* S = WezelStrukt();
-    if (S) {
+    odnowSciezke();
+    if (lbCzynniki) OdbudujListeCzynnikow();
+}
+
+void TDialogRaportu::odnowSciezke() {
+    SciezkaWezla.clear();
+    if (const framework::TStrukt* S = WezelStrukt()) {
         db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
         SciezkaWezla = framework::DajSciezkeStrukt(Tr, S->Id, 0);
         Tr.commit();
-    } else {
-        SciezkaWezla.clear();
     }
-    if (lbCzynniki) OdbudujListeCzynnikow();
+}
+
+db::Params TDialogRaportu::ParametryListyCzynnikow() const {
+    return {{u"nowdata"_s, dataStanu()}};
 }
 
 QList<int> TDialogRaportu::IdStanowisk() const {
@@ -263,7 +274,9 @@ void TDialogRaportu::OdbudujListeCzynnikow() {
         db::Query q(Tr, u" SELECT  DISTINCT DCzynn.Nazwa,  DCzynn.Id  FROM OStrukt, OSesPom, PCzynSes, DCzynn "
                         u" WHERE "_s + WarunekStruktury(m_ustaw.KolumnaListy) + u" AND "_s +
                             WarunkiListyCzynnikow() + u" ORDER BY 1, 2"_s);
-        if (q.parameterNames().contains(u"nowdata"_s, Qt::CaseInsensitive)) q.bind(u"nowdata"_s, dataStanu());
+        const QStringList Nazwy = q.parameterNames();
+        for (const auto& [Nazwa, Wartosc] : ParametryListyCzynnikow())
+            if (Nazwy.contains(Nazwa, Qt::CaseInsensitive)) q.bind(Nazwa, Wartosc);
         q.exec();
         while (q.next()) {
             const int Id = q.value(1).toInt();
@@ -336,6 +349,12 @@ void TDialogRaportu::lbCzynnikiClick() {
 }
 
 void TDialogRaportu::dtOdExit() {
+    using W = Ustawienia::WyjscieZDaty;
+    if (m_ustaw.wyjscie == W::OdbudujListe && lbCzynniki) {
+        OdbudujListeCzynnikow();
+    } else if (m_ustaw.wyjscie == W::OdnowSciezke) {
+        odnowSciezke();
+    }
     WybierzWezelPonownie();
 }
 

@@ -21,6 +21,7 @@
 // Ids never enter SQL text: the queries name the tables of id_lists.h.
 
 #include "output/preview_window.h"
+#include "platform/db/database.h"
 
 #include <QDate>
 #include <QDialog>
@@ -77,6 +78,12 @@ public:
         QString KolumnaListy = QStringLiteral("IdStan");
         // After each rebuild of the list its first item is selected (then all with "Wszystkie").
         bool PierwszyPoOdbudowie = false;
+        // Leaving a date picker: only the node reselected, the factor list rebuilt for the new
+        // period, or the chosen element's path read again.
+        enum class WyjscieZDaty { Zaznacz, OdbudujListe, OdnowSciezke } wyjscie = WyjscieZDaty::Zaznacz;
+        // The control whose geometry is stored with the window's ("pStrukt", "tvStrukt"; empty:
+        // the window's alone).
+        QString GeometriaZ = QStringLiteral("pStrukt");
     };
     static constexpr int MaksDlugoscStopki = 120;
 
@@ -120,7 +127,7 @@ public:
     // Handlers.
     void FormShow();
     void tvStruktClick();
-    void dtOdExit();
+    virtual void dtOdExit();
     void CosClick();
     void bUstawieniaClick();
     void rgCzynnikiClick();
@@ -159,6 +166,13 @@ protected:
     // the parameter :nowdata is the reference date. The default keeps the elements existing at
     // the reference date and their latest session on or before it.
     virtual QString WarunkiListyCzynnikow() const;
+    // The values of the list query's parameters (those the query names are bound); by default
+    // :nowdata, the reference date.
+    virtual db::Params ParametryListyCzynnikow() const;
+    // Shows the structure when the dialog is shown: by default a view of the main window's
+    // structure model as it is now (a dialog with a tree of its own for another date overrides
+    // it and shows its own model in tvStrukt).
+    virtual void UstawDrzewo();
     // The transaction of the run (nullptr outside it).
     db::Transaction* Transakcja() const { return m_tr.get(); }
 
@@ -166,6 +180,7 @@ protected:
 
 private:
     void zbuduj();
+    void odnowSciezke();
     void wypelnijListy(db::Transaction& Tr);
     void oproznijListy();
 

@@ -59,10 +59,15 @@ public:
 
 class TfrmTest : public reports::TDialogRaportu {
 public:
-    explicit TfrmTest(ListaCzynnikow lista = ListaCzynnikow::ZWyborem, QWidget* parent = nullptr)
-        : TDialogRaportu({QStringLiteral("frmTest"), QStringLiteral("Test"), 53990000, Okres::RokWstecz, lista},
-                         parent) {
+    explicit TfrmTest(ListaCzynnikow lista = ListaCzynnikow::ZWyborem,
+                      Ustawienia::WyjscieZDaty wyjscie = Ustawienia::WyjscieZDaty::Zaznacz, QWidget* parent = nullptr)
+        : TDialogRaportu(ustawienia(lista, wyjscie), parent) {
         PodgladModalny = false;
+    }
+    static Ustawienia ustawienia(ListaCzynnikow lista, Ustawienia::WyjscieZDaty wyjscie) {
+        Ustawienia u{QStringLiteral("frmTest"), QStringLiteral("Test"), 53990000, Okres::RokWstecz, lista};
+        u.wyjscie = wyjscie;
+        return u;
     }
     TQRTest Forma;
     // What the id tables held while the queries were built.
@@ -156,8 +161,10 @@ protected:
         EXPECT_TRUE(g.ok) << g.message.toStdString();
     }
     // The main window (the structure model) and the dialog shown.
-    TfrmTest& open(reports::TDialogRaportu::ListaCzynnikow lista = reports::TDialogRaportu::ListaCzynnikow::ZWyborem) {
-        dialog = std::make_unique<TfrmTest>(lista);
+    TfrmTest& open(reports::TDialogRaportu::ListaCzynnikow lista = reports::TDialogRaportu::ListaCzynnikow::ZWyborem,
+                   reports::TDialogRaportu::Ustawienia::WyjscieZDaty wyjscie =
+                       reports::TDialogRaportu::Ustawienia::WyjscieZDaty::Zaznacz) {
+        dialog = std::make_unique<TfrmTest>(lista, wyjscie);
         dialog->show();
         pumpEvents();
         return *dialog;

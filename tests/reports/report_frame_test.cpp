@@ -270,6 +270,24 @@ TEST_F(ReportDialog, TheFactorListAndItsChoice) {
     EXPECT_EQ(items(), QStringList{u"Hałas infradźwiękowy uciążliwy uciążliwy"_s});
 }
 
+TEST_F(ReportDialog, LeavingADatePickerRebuildsTheListWhereTheDialogSaysSo) {
+    using W = kelm::reports::TDialogRaportu::Ustawienia::WyjscieZDaty;
+    sesja(900001, S1, u"2020-01-01"_s, {30001});
+    PrompterGuard prompts;
+    auto& d = open(kelm::reports::TDialogRaportu::ListaCzynnikow::ZWyborem, W::OdbudujListe);
+    ASSERT_EQ(d.lbCzynniki->count(), 1);
+    sesja(900002, S3, u"2021-01-01"_s, {30002});
+    // Into the picker and out of it again with the mouse (Tab moves between its date parts).
+    d.activateWindow();
+    kelm::test::pumpEvents();
+    ASSERT_TRUE(d.isActiveWindow());
+    QTest::mouseClick(d.dtOd, Qt::LeftButton, {}, QPoint(5, d.dtOd->height() / 2));
+    ASSERT_TRUE(d.dtOd->hasFocus());
+    QTest::mouseClick(d.eStopka, Qt::LeftButton);
+    EXPECT_EQ(d.lbCzynniki->count(), 2);
+    EXPECT_TRUE(d.tvStrukt->hasFocus());
+}
+
 TEST_F(ReportDialog, PrintingStreamsThePagesToThePrinter) {
     kelm::core::Opcje().NumStr = true;
     PrompterGuard prompts;
