@@ -33,6 +33,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -410,46 +411,64 @@ bool TDialogRaportu::Wykonaj(bool Drukowanie) {
     if (const registry::WezelModelu w = registry::DajWezelModelu(Wezel); w.Model)
         F.Sciezka = [Indeks = w.Model->WspolnyIndeks()](int Id) { return sciezkaWDrzewie(*Indeks, Id); };
     // Whatever happens, the run ends with its transaction, the report's data closed and the id
-    // lists emptied.
+    // lists emptied (a preview once its pages are made, before it is shown).
+    bool Zakonczony = false;
+    auto zakoncz = [this, &F, &Zakonczony] {
+        if (std::exchange(Zakonczony, true)) return;
+        db::guarded([this] { PoWydruku(); }, this);
+        F.Sciezka = nullptr;
+        m_tr.reset();
+        oproznijListy();
+    };
     struct Koniec {
-        TDialogRaportu* d;
-        ~Koniec() {
-            db::guarded([this] { d->PoWydruku(); }, d);
-            d->FormaRaportu().Sciezka = nullptr;
-            d->m_tr.reset();
-            d->oproznijListy();
-        }
-    } koniec{this};
+        std::function<void()> f;
+        ~Koniec() { f(); }
+    } koniec{zakoncz};
+    // The report's queries run while it is prepared (they read forward), so an engine error there
+    // is the same wrong choice as one while they are built.
+    const auto bladZapytan = [this] { ui::prompter().warning(u"Uwaga!"_s, kZleZaznaczono, this); };
     try {
         m_tr = std::make_unique<db::Transaction>(core::DajBazeDanych());
         wypelnijListy(*m_tr);
         PrzygotujZapytania(*m_tr);
     } catch (const db::DbError&) {
-        ui::prompter().warning(u"Uwaga!"_s, kZleZaznaczono, this);
+        bladZapytan();
         return false;
     }
     core::UstawMarginesy(F.Raport);
     F.qrStopka->setCaption(eStopka->text());
     F.LiczbaStron = 0;
-    if (core::Opcje().NumStr) {
-        std::unique_ptr<core::TfrmStatRep> wlasne;
-        core::TfrmStatRep* Czekaj = core::frmStatRep();
-        if (!Czekaj) {
-            wlasne = std::make_unique<core::TfrmStatRep>(this);
-            Czekaj = wlasne.get();
-        }
-        Czekaj->show();
-        F.LiczbaStron = F.Raport.countPages();
-        Czekaj->close();
-    }
     bool Wynik = true;
-    if (!Drukuj) {
-        F.Raport.prepare();
-        Podglad = output::PokazPodglad(F.Raport, {NazwaPliku(), 0, F.Raport.isLandscape(), &F.Raport},
-                                       PodgladModalny);
-    } else {
-        report::setupPrinter(Drukarka(), F.Raport.pageSize(), F.Raport.orientation());
-        Wynik = report::printStreamed(F.Raport, Drukarka());
+    try {
+        if (core::Opcje().NumStr) {
+            std::unique_ptr<core::TfrmStatRep> wlasne;
+            QPointer<core::TfrmStatRep> Czekaj = core::frmStatRep();
+            if (!Czekaj) {
+                wlasne = std::make_unique<core::TfrmStatRep>(this);
+                Czekaj = wlasne.get();
+            }
+            Czekaj->show();
+            struct Zamknij {
+                QPointer<core::TfrmStatRep>& w;
+                ~Zamknij() {
+                    if (w) w->close();
+                }
+            } zamknij{Czekaj};
+            F.LiczbaStron = F.Raport.countPages();
+        }
+        if (!Drukuj) {
+            F.Raport.prepare();
+            zakoncz();
+            Podglad = output::PokazPodglad(F.Raport, {NazwaPliku(), 0, F.Raport.isLandscape(), &F.Raport},
+                                           PodgladModalny);
+        } else {
+            report::setupPrinter(Drukarka(), F.Raport.pageSize(), F.Raport.orientation());
+            Wynik = report::printStreamed(F.Raport, Drukarka());
+        }
+    } catch (const db::DbError&) {
+        F.Raport.clearPages();
+        bladZapytan();
+        return false;
     }
     WybierzWezelPonownie();
     return Wynik;

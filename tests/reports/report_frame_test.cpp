@@ -202,6 +202,25 @@ TEST_F(ReportDialog, AFailingQueryShowsTheWarningAndNothingElse) {
     EXPECT_TRUE(d.isVisible());
 }
 
+TEST_F(ReportDialog, AQueryFailingWhileTheReportIsMadeShowsTheSameWarning) {
+    kelm::core::Opcje().NumStr = true;
+    PrompterGuard prompts;
+    auto& d = open();
+    // A report whose rows fail when they are read.
+    d.Dodatkowo = [&d](kelm::db::Transaction&) { d.Forma.Raport.onBeforePrint = [](kelm::report::Report&) {
+        throw kelm::db::DbError(-204, u"Table unknown"_s);
+    }; };
+    (*prompts).expectWarning(u" Źle zaznaczono składniki do wydruku"_s);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_FALSE(d.Podglad);
+    EXPECT_EQ(d.Zamkniete, 1);
+    EXPECT_EQ(kelm::core::DajBazeDanych().scalar(u"SELECT COUNT(*) FROM TMPIDPOZ"_s).toInt(), 0);
+    // The wait window is gone.
+    if (kelm::core::TfrmStatRep* w = kelm::core::frmStatRep()) {
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
 TEST_F(ReportDialog, AnEmptyTreeDoesNothing) {
     // Every element hidden from the user: the tree is empty.
     kelm::core::DajBazeDanych().exec(
