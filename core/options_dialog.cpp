@@ -527,11 +527,9 @@ void TfrmSort::bOkClick() {
         v.TxtTerminWlasny = edTxtTerminWlasny->text();
         v.ORiskScoreSkutki = cbRiskScoreSkutki->isChecked();
         v.ORiskScoreInfo = edRiskScoreInfo->text();
-        try {
-            ZapiszOParam(DajBazeDanych(), v);
-        } catch (const db::DbError& e) {
-            ui::prompter().message(u"Wystąpił nieoczekiwany błąd.\r\n"_s + e.message(), this);
-        }
+        // A failed save is shown (the busy-server text for a lock conflict) and the dialog stays
+        // open with what was typed, so that OK can be tried again.
+        if (!db::guarded([&] { ZapiszOParam(DajBazeDanych(), v); }, this)) return;
     }
     m_refused = nullptr;
     accept();

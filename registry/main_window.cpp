@@ -836,33 +836,29 @@ void TfrmStanowiska::bUsunCzynnClick() {
         db::Transaction Tr(core::DajBazeDanych());
         auto& Pomiary = Sesja->DajListePom(Tr);
         framework::TGenPomCzynnika* Pom = Sesja->ZnajdzPomiar(IdCzynn);
-        try {
-            if (Pomiary.size() <= 1) {
-                ui::prompter().message(u" Wraz z czynnikiem  usunięta zostanie sesja pomiarowa !"_s, this);
-                const int Indeks = St->DajSesje(Tr).indexOfObject(Sesja);
-                if (Indeks < 0 || !St->UsunSesje(Indeks, Tr)) return;
-                SesjaUsunieta = true;
-            } else {
-                std::vector<framework::FamilyRegistry::FactorRemovalStep> Dalej;
-                if (Pom) Dalej = framework::FamilyRegistry::current().factorRemoving(*Sesja, *Pom, Tr);
-                Sesja->DBRemoveDaneSesji(IdCzynn, Tr);
-                for (auto& Krok : Dalej) ZmianaOceny = Krok(Tr) || ZmianaOceny;
-                Tr.afterCommit([Sesja, Pom, IdCzynn] {
-                    auto& L = Sesja->Pomiary();
-                    for (auto it = L.begin(); it != L.end(); ++it)
-                        if (it->get() == Pom) {
-                            L.erase(it);
-                            break;
-                        }
-                    if (framework::TProfilaktyka* Prof = Sesja->Profilaktyka()) Prof->UsunCzynnik(IdCzynn);
-                });
-            }
-            Tr.commit();
-            CzynnikUsuniety = true;
-        } catch (const db::DbError&) {
-            ui::prompter().message(u"Wystąpił błąd"_s, this);
-            throw;
+        // A failure rolls everything back and is shown once, by the lock holder.
+        if (Pomiary.size() <= 1) {
+            ui::prompter().message(u" Wraz z czynnikiem  usunięta zostanie sesja pomiarowa !"_s, this);
+            const int Indeks = St->DajSesje(Tr).indexOfObject(Sesja);
+            if (Indeks < 0 || !St->UsunSesje(Indeks, Tr)) return;
+            SesjaUsunieta = true;
+        } else {
+            std::vector<framework::FamilyRegistry::FactorRemovalStep> Dalej;
+            if (Pom) Dalej = framework::FamilyRegistry::current().factorRemoving(*Sesja, *Pom, Tr);
+            Sesja->DBRemoveDaneSesji(IdCzynn, Tr);
+            for (auto& Krok : Dalej) ZmianaOceny = Krok(Tr) || ZmianaOceny;
+            Tr.afterCommit([Sesja, Pom, IdCzynn] {
+                auto& L = Sesja->Pomiary();
+                for (auto it = L.begin(); it != L.end(); ++it)
+                    if (it->get() == Pom) {
+                        L.erase(it);
+                        break;
+                    }
+                if (framework::TProfilaktyka* Prof = Sesja->Profilaktyka()) Prof->UsunCzynnik(IdCzynn);
+            });
         }
+        Tr.commit();
+        CzynnikUsuniety = true;
         if (ZmianaOceny)
             ui::prompter().message(u"Zmieniła się ocena ryzyka zawodowego. Zajrzyj do pomiarów, by dokonać "
                                    u"weryfikacji oceny końcowej !"_s,

@@ -4,15 +4,15 @@
 #include "core/program_end.h"
 #include "core/startup.h"
 #include "framework/family_registry.h"
+#include "platform/db/guarded_application.h"
 #include "platform/ui/context_menu_key.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/polish_language.h"
 #include "platform/ui/prompter.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Any error that a handler lets out is shown here and the program goes on.
+    kelm::db::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelmryz"));
     kelm::ui::installPolishLanguage();
     kelm::ui::setProgramTitle(QStringLiteral("ryzyko"));

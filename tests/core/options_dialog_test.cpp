@@ -10,6 +10,9 @@
 #include "core/options_dialog.h"
 #include "core/program_state.h"
 #include "core/window_registry.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
@@ -113,7 +116,8 @@ TEST_F(OptionsDialog, LogoChoiceAndAccreditation) {
 
 TEST_F(OptionsDialog, ControlsChangeTheOptionsAtOnce) {
     kelm::test::PrompterGuard g;
-    auto dlg = open(u"GLOBAL.NumStr.Str=T\r\nGLOBAL.MetodPomiar.Str=Dozymetryczna\r\nGLOBAL.KopiujDodInfo.Str=1\r\n"_s);
+    auto dlg = open(
+        u"GLOBAL.NumStr.Str=T\r\nGLOBAL.MetodPomiar.Str=Dozymetryczna\r\nGLOBAL.KopiujDodInfo.Str=1\r\n"_s);
     EXPECT_EQ(dlg->rgNumStr->ItemIndex(), 0);
     EXPECT_EQ(dlg->rgMetPom->ItemIndex(), 1);
     EXPECT_EQ(dlg->rgKPIdent->ItemIndex(), 0); // missing: on
@@ -256,13 +260,36 @@ TEST_F(OptionsDialog, OkStoresSettingsAndDatabaseValues) {
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
 
     const QString text = readFile(iniPath);
-    for (const QString& line : {u"GLOBAL.LogoWys.Str=0"_s, u"GLOBAL.NumStr.Str=T"_s, u"GLOBAL.KPetykieta.Str=2"_s,
-                                u"GLOBAL.BottomMargin.Str=10.0"_s, u"GLOBAL.WydrOdpKP.Str=T"_s})
+    for (const QString& line :
+         {u"GLOBAL.LogoWys.Str=0"_s, u"GLOBAL.NumStr.Str=T"_s, u"GLOBAL.KPetykieta.Str=2"_s,
+          u"GLOBAL.BottomMargin.Str=10.0"_s, u"GLOBAL.WydrOdpKP.Str=T"_s})
         EXPECT_TRUE(text.contains(line + u"\r\n"_s)) << line.toStdString();
-    EXPECT_EQ(check->scalar(u"SELECT StopkaOg FROM OPARAM"_s).toString(), u"Laboratorium \"X\"; DROP TABLE OPARAM"_s);
+    EXPECT_EQ(check->scalar(u"SELECT StopkaOg FROM OPARAM"_s).toString(),
+              u"Laboratorium \"X\"; DROP TABLE OPARAM"_s);
     EXPECT_EQ(check->scalar(u"SELECT TxtTerminWlasny FROM OPARAM"_s).toString(), u"brak terminu"_s);
     EXPECT_EQ(check->scalar(u"SELECT ORiskScoreSkutki FROM OPARAM"_s).toInt(), 1);
     EXPECT_EQ(check->scalar(u"SELECT PozUfnosc FROM OPARAM"_s).toString(), QString(250, u'p'));
+}
+
+TEST_F(OptionsDialog, AFailedSaveIsShownAndTheDialogStaysOpen) {
+    kelm::test::PrompterGuard g;
+    auto dlg = open();
+    dlg->show();
+    dlg->edStopkaOg->setText(u"Stopka nowa"_s);
+    {
+        // Another user is changing the options row: a lock conflict.
+        kelm::db::Transaction inny(*check);
+        kelm::db::Query(inny, u"UPDATE OPARAM SET StopkaOg = 'trzymana'"_s).exec();
+        g->expect(kelm::ui::PromptKind::Message, kelm::ui::Answer::Ok, {}, kelm::db::busyMessage());
+        dlg->bOk->click();
+        EXPECT_TRUE(dlg->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(dlg->result(), 0);
+        EXPECT_EQ(dlg->edStopkaOg->text(), u"Stopka nowa"_s);
+    }
+    // Once the other user is done, OK stores it.
+    dlg->bOk->click();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(check->scalar(u"SELECT StopkaOg FROM OPARAM"_s).toString(), u"Stopka nowa"_s);
 }
 
 TEST_F(OptionsDialog, RegisteredAsAStartUpWindow) {

@@ -165,7 +165,7 @@ TEST_F(MainWindowCommands, AFailedRemovalLeavesRowsListsAndLockAsTheyWere) {
     {
         kelm::test::PrompterGuard prompter;
         prompter->expect(PromptKind::YesNo, Answer::Yes);
-        prompter->expectMessage(u"Wystąpił błąd"_s);
+        // Shown once, with the database's text.
         prompter->expectWarning(u"blokada testowa"_s);
         window->bUsunCzynn->click();
     }

@@ -1,6 +1,7 @@
 // The main() of every test executable: an offscreen Qt application, a private temp folder
 // (with the embedded database engine's lock folder inside), and GoogleTest.
 
+#include "platform/db/guarded_application.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
     const QString lockDir = tmp()->path() + QStringLiteral("/fblock");
     QDir().mkpath(lockDir);
     qputenv("FIREBIRD_LOCK", lockDir.toLocal8Bit());
-    QApplication app(argc, argv);
+    // The program's own application object: an error no handler caught is shown, as it is there.
+    kelm::db::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelmtest"));
     findProjectFolders();
     ::testing::InitGoogleMock(&argc, argv);

@@ -14,6 +14,7 @@
 #include "framework/exposure_calculator.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/prompter.h"
 
 #include <QButtonGroup>
@@ -92,16 +93,16 @@ void TvofrmHalasFiz::UtworzPanelWejscia() {
         *e = edycja(pCNP, nazwa, false);
         cl->addWidget(*e);
         QLineEdit* edit = *e;
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { eCNPExit(edit); });
+        connect(edit, &QLineEdit::editingFinished, this, db::guard([this, edit] { eCNPExit(edit); }, this));
     }
     g->addWidget(pCNP, 8, 1, 1, 2);
 
     bbKalkulator = przyciskKalkulatora(p);
-    connect(bbKalkulator, &QPushButton::clicked, this, [this] { bbKalkulatorClick(); });
+    connect(bbKalkulator, &QPushButton::clicked, this, db::guard([this] { bbKalkulatorClick(); }, this));
     g->addWidget(bbKalkulator, 8, 3);
 
     for (QLineEdit* e : {eZmPoz, eZmSz, eZmMaks})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ObliczKrotnosc(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { ObliczKrotnosc(e); }, this));
 }
 
 void TvofrmHalasFiz::UtworzProgi() {
@@ -123,7 +124,7 @@ void TvofrmHalasFiz::UtworzProgi() {
     lProgDz->setFont(f);
     g->addWidget(lProgDz, 3, 0, 1, 3);
     for (QLineEdit* e : {eZmPozProgDz, eZmSzProgDz})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ObliczKrotnosc(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { ObliczKrotnosc(e); }, this));
 }
 
 void TvofrmHalasFiz::UtworzKalkulator() {
@@ -150,8 +151,8 @@ void TvofrmHalasFiz::UtworzKalkulator() {
     g->addWidget(etykieta(p, u"młodociani :"_s), 6, 0);
     g->addWidget(eDopMl = edycja(p, u"eDopMl"_s, true), 6, 1);
     g->addWidget(eKrotnMl = edycja(p, u"eKrotnMl"_s, true), 6, 3);
-    connect(eCzas, &QLineEdit::editingFinished, this, [this] { eCzasExit(); });
-    connect(eRownPoz, &QLineEdit::editingFinished, this, [this] { eCzasExit(); });
+    connect(eCzas, &QLineEdit::editingFinished, this, db::guard([this] { eCzasExit(); }, this));
+    connect(eRownPoz, &QLineEdit::editingFinished, this, db::guard([this] { eCzasExit(); }, this));
 }
 
 // ---------------------------------------------------------------------------------------

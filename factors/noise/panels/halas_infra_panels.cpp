@@ -11,6 +11,7 @@
 #include "framework/entry_panel.h"
 #include "framework/exposure_calculator.h"
 #include "framework/family_registry.h"
+#include "platform/db/error_display.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -89,8 +90,8 @@ TKalkulatorInfra::TKalkulatorInfra(QWidget* Forma, const QString& DrugiWiersz) :
     g->addWidget(etykieta(p, DrugiWiersz), 4, 0);
     g->addWidget(eDopPozG8hKcMl = edycja(p, u"eDopPozG8hKcMl"_s, true), 4, 1);
     g->addWidget(eKrPozG8hKcMl = edycja(p, u"eKrPozG8hKcMl"_s, true), 4, 2);
-    connect(eCzas, &QLineEdit::editingFinished, this, [this] { eCzasExit(); });
-    connect(eRownPozG, &QLineEdit::editingFinished, this, [this] { eCzasExit(); });
+    connect(eCzas, &QLineEdit::editingFinished, this, db::guard([this] { eCzasExit(); }));
+    connect(eRownPozG, &QLineEdit::editingFinished, this, db::guard([this] { eCzasExit(); }));
 }
 
 void TKalkulatorInfra::Otworz(const QString& PoziomG, const QString& DopG, const QString& DopGKM,
@@ -166,7 +167,7 @@ TvofrmHalasInfraFiz::TvofrmHalasInfraFiz() {
         g->addWidget(p.eDopMaks = edycja(gb, u"eDopMaks"_s + b, true), r, 5);
         g->addWidget(p.eKrMaks = edycja(gb, u"eKrMaks"_s + b, true), r, 6);
         for (QLineEdit* e : {p.eZmPoz, p.eZmMaks})
-            connect(e, &QLineEdit::editingFinished, this, [this, e] { ObliczKrotnosc(e); });
+            connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { ObliczKrotnosc(e); }, this));
     }
 
     gbHalasInfraNowy = new QGroupBox(u"Hałas infradźwiękowy "_s, this);
@@ -195,11 +196,11 @@ TvofrmHalasInfraFiz::TvofrmHalasInfraFiz() {
     eSzczNP = edycja(p, u"eSzczNP"_s, false);
     g->addWidget(pCNP = infra::panelNiepewnosci(p, u"pCNP"_s, {eRPozGNP, eSzczNP}), 4, 1);
     g->addWidget(bbKalkulator = przyciskKalkulatora(p), 4, 3);
-    connect(bbKalkulator, &QPushButton::clicked, this, [this] { bbKalkulatorClick(); });
+    connect(bbKalkulator, &QPushButton::clicked, this, db::guard([this] { bbKalkulatorClick(); }, this));
     for (QLineEdit* e : {eRPozG, eSzcz})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ObliczKrotnosc2(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { ObliczKrotnosc2(e); }, this));
     for (QLineEdit* e : {eRPozGNP, eSzczNP})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { eCNPExit(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { eCNPExit(e); }, this));
     Kalkulator = new TKalkulatorInfra(this, u"ciężarne i młodociani :"_s);
 }
 
@@ -344,7 +345,8 @@ TvofrmHalasInfraUc::TvofrmHalasInfraUc() {
             g->addWidget(p.eDopMaks = edycja(gb, u"eDopMaks"_s + b, true), i + 1, 5);
             g->addWidget(p.eKrMaks = edycja(gb, u"eKrMaks"_s + b, true), i + 1, 6);
             for (QLineEdit* e : {p.eZmPoz, p.eZmMaks})
-                connect(e, &QLineEdit::editingFinished, this, [this, e] { ObliczKrotnosc(e); });
+                connect(e, &QLineEdit::editingFinished, this,
+                        db::guard([this, e] { ObliczKrotnosc(e); }, this));
         }
     }
 
@@ -385,12 +387,12 @@ TvofrmHalasInfraUc::TvofrmHalasInfraUc() {
     g->addWidget(pPracaKonc, 3, 0, 1, 5);
     g->addWidget(rgPomiar = grupaPomiaru(p, u"Pomiar :"_s, rgPomiarGrupa), 4, 0);
     g->addWidget(bbKalkulator = przyciskKalkulatora(p), 4, 3);
-    connect(bbKalkulator, &QPushButton::clicked, this, [this] { bbKalkulatorClick(); });
-    connect(cbPracaKonc, &QCheckBox::toggled, this, [this] { cbPracaKoncClick(); });
+    connect(bbKalkulator, &QPushButton::clicked, this, db::guard([this] { bbKalkulatorClick(); }, this));
+    connect(cbPracaKonc, &QCheckBox::toggled, this, db::guard([this] { cbPracaKoncClick(); }, this));
     for (QLineEdit* e : {eRPozG8h, eRPozGTe})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ObliczKrotnosc2(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { ObliczKrotnosc2(e); }, this));
     for (QLineEdit* e : {eRPozG8hNP, eRPozGTeNP})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { CNPExit(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { CNPExit(e); }, this));
     pPracaKonc->setHidden(true);
     Kalkulator = new TKalkulatorInfra(this, u"młodociani i kobiety w ciąży :"_s);
 }

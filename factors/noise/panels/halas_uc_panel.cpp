@@ -13,6 +13,7 @@
 #include "framework/entry_panel.h"
 #include "framework/exposure_calculator.h"
 #include "framework/family_registry.h"
+#include "platform/db/error_display.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,16 +77,16 @@ void TvofrmHalasUc::UtworzPanelWejscia() {
     for (const auto& n : niepewnosci) {
         QLineEdit* e = *n.e = edycja(pCNP, QString::fromUtf16(n.nazwa), false);
         cl->addWidget(e);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { eCNPExit(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { eCNPExit(e); }, this));
     }
     g->addWidget(pCNP, 7, 1, 1, 2);
 
     bbKalkulator = przyciskKalkulatora(p);
-    connect(bbKalkulator, &QPushButton::clicked, this, [this] { bbKalkulatorClick(); });
+    connect(bbKalkulator, &QPushButton::clicked, this, db::guard([this] { bbKalkulatorClick(); }, this));
     g->addWidget(bbKalkulator, 7, 3);
 
     for (QLineEdit* e : {eZmPoz, eZmSz, eZmMaks})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ObliczKrotnosc(e); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { ObliczKrotnosc(e); }, this));
 }
 
 void TvofrmHalasUc::UtworzKalkulator() {
@@ -106,8 +107,8 @@ void TvofrmHalasUc::UtworzKalkulator() {
     g->addWidget(etykieta(p, u"Krotność "_s), 3, 2);
     g->addWidget(eDopMK = edycja(p, u"eDopMK"_s, true), 4, 1);
     g->addWidget(eKrotnMK = edycja(p, u"eKrotnMK"_s, true), 4, 2);
-    connect(eCzas, &QLineEdit::editingFinished, this, [this] { eCzasExit(); });
-    connect(eRownPoz, &QLineEdit::editingFinished, this, [this] { eCzasExit(); });
+    connect(eCzas, &QLineEdit::editingFinished, this, db::guard([this] { eCzasExit(); }, this));
+    connect(eRownPoz, &QLineEdit::editingFinished, this, db::guard([this] { eCzasExit(); }, this));
 }
 
 // ---------------------------------------------------------------------------------------

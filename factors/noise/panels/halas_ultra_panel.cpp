@@ -9,6 +9,7 @@
 #include "factors/noise/rules/rating.h"
 #include "framework/entry_panel.h"
 #include "framework/family_registry.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/prompter.h"
 
 #include <QGridLayout>
@@ -95,7 +96,7 @@ void TvofrmHalasUltra::UtworzWersje1() {
                  u"wartości zmierzone są do wartości maksymalnie dop. najbardziej  zbliżone"_s);
     uwaga->setWordWrap(true);
     g->addWidget(uwaga, 4, 0, 1, kPasmaTercjowe + 1);
-    connect(eT, &QLineEdit::editingFinished, this, [this] { eTExit(); });
+    connect(eT, &QLineEdit::editingFinished, this, db::guard([this] { eTExit(); }, this));
 
     const struct {
         QGroupBox** gb;
@@ -129,8 +130,10 @@ void TvofrmHalasUltra::UtworzWersje1() {
                    QString::fromUtf16(w.przed), QString::fromUtf16(w.po), w.tylkoOdczyt);
     }
     for (int b = 0; b < kPasmaTercjowe; ++b) {
-        connect(Pasma1[b].eZmPoz, &QLineEdit::editingFinished, this, [this, b] { Wyznacz(b); });
-        connect(Pasma1[b].eMaks, &QLineEdit::editingFinished, this, [this, b] { WyznaczPrzekr(b); });
+        connect(Pasma1[b].eZmPoz, &QLineEdit::editingFinished, this,
+                db::guard([this, b] { Wyznacz(b); }, this));
+        connect(Pasma1[b].eMaks, &QLineEdit::editingFinished, this,
+                db::guard([this, b] { WyznaczPrzekr(b); }, this));
     }
 }
 
@@ -183,7 +186,7 @@ void TvofrmHalasUltra::UtworzWersje2() {
             e->setProperty("Tag", b);
             Pasma2[b].*c.pole = e;
             l->addWidget(e, 0, 1 + b);
-            connect(e, &QLineEdit::editingFinished, this, [this, e] { eCNPExit(e); });
+            connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { eCNPExit(e); }, this));
         }
         *c.panel = p;
         s21->addWidget(p, c.wiersz, 0, 1, kPasmaTercjowe2 + 1);
@@ -208,9 +211,9 @@ void TvofrmHalasUltra::UtworzWersje2() {
           {u"Krotność:", &P::eKrMaxM_1, u"eKrMax", u"M_1", true}});
     for (P& b : Pasma2) {
         for (QLineEdit* e : {b.eL, b.eMax, b.eLKM, b.eMaxKM})
-            connect(e, &QLineEdit::editingFinished, this, [this, e] { Wyznacz2(e); });
+            connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { Wyznacz2(e); }, this));
         for (QLineEdit* e : {b.eLKM_1, b.eMaxKM_1})
-            connect(e, &QLineEdit::editingFinished, this, [this, e] { Wyznacz3(e); });
+            connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { Wyznacz3(e); }, this));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "factors/climate_load/microclimate/panels/microclimate_panel_support.h"
 #include "factors/climate_load/rules/microclimate_hot.h"
 #include "framework/family_registry.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/help_service.h"
 
 #include <QButtonGroup>
@@ -75,10 +76,12 @@ ThofrmMKlimGrc::ThofrmMKlimGrc() {
     g->addWidget(eWartDopWBGT = panele::Edycja(p, u"eWartDopWBGT"_s, true, {}), 3, 2);
     g->addWidget(eKrotnWBGT = panele::Edycja(p, u"eKrotnWBGT"_s, true, {}), 3, 3);
 
-    connect(cmbMtbl, &QComboBox::currentIndexChanged, this, [this] { cmbMtblChange(); });
-    connect(rgrpRuchPowGrupa, &QButtonGroup::idClicked, this, [this] { rgrpRuchPowClick(); });
-    connect(rgrpZaaklimGrupa, &QButtonGroup::idClicked, this, [this] { rgrpZaaklimClick(); });
-    connect(eWartZmWBGT, &QLineEdit::editingFinished, this, [this] { eWartZmWBGTExit(); });
+    connect(cmbMtbl, &QComboBox::currentIndexChanged, this, db::guard([this] { cmbMtblChange(); }, this));
+    connect(rgrpRuchPowGrupa, &QButtonGroup::idClicked, this,
+            db::guard([this] { rgrpRuchPowClick(); }, this));
+    connect(rgrpZaaklimGrupa, &QButtonGroup::idClicked, this,
+            db::guard([this] { rgrpZaaklimClick(); }, this));
+    connect(eWartZmWBGT, &QLineEdit::editingFinished, this, db::guard([this] { eWartZmWBGTExit(); }, this));
 }
 
 ThofrmMKlimGrc& ThofrmMKlimGrc::Forma() {

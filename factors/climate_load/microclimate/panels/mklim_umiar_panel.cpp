@@ -4,6 +4,7 @@
 #include "factors/climate_load/microclimate/panels/microclimate_panel_support.h"
 #include "factors/climate_load/rules/microclimate_pmv.h"
 #include "framework/family_registry.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/help_service.h"
 
 #include <QGridLayout>
@@ -29,8 +30,8 @@ ThofrmMKlimUmiar::ThofrmMKlimUmiar() {
     g->addWidget(panele::Etykieta(p, u"PPD"_s), 2, 0);
     g->addWidget(ePPD = panele::Edycja(p, u"ePPD"_s, false), 2, 1);
     g->addWidget(panele::Etykieta(p, u"metoda zalecana do stosowania dla :    -2 <= PMV <= 2"_s), 3, 0, 1, 2);
-    connect(ePMV, &QLineEdit::editingFinished, this, [this] { ePMVExit(); });
-    connect(ePPD, &QLineEdit::editingFinished, this, [this] { ePPDExit(); });
+    connect(ePMV, &QLineEdit::editingFinished, this, db::guard([this] { ePMVExit(); }, this));
+    connect(ePPD, &QLineEdit::editingFinished, this, db::guard([this] { ePPDExit(); }, this));
 }
 
 ThofrmMKlimUmiar& ThofrmMKlimUmiar::Forma() {

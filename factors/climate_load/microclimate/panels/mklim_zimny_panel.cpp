@@ -5,6 +5,7 @@
 #include "factors/climate_load/microclimate/panels/microclimate_panel_support.h"
 #include "framework/family_registry.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error_display.h"
 #include "platform/db/field.h"
 #include "platform/ui/help_service.h"
 
@@ -42,7 +43,7 @@ void ThofrmMKlimZimny::UtworzWersje1() {
     g->addWidget(eWCI = panele::Edycja(p, u"eWCI"_s, false), 1, 1);
     g->addWidget(eWartDop = panele::Edycja(p, u"eWartDop"_s, true, u"2000"_s), 1, 2);
     g->addWidget(eKrotn = panele::Edycja(p, u"eKrotn"_s, true, {}), 1, 3);
-    connect(eWCI, &QLineEdit::editingFinished, this, [this] { eWCIExit(); });
+    connect(eWCI, &QLineEdit::editingFinished, this, db::guard([this] { eWCIExit(); }, this));
 }
 
 void ThofrmMKlimZimny::UtworzWersje23() {
@@ -82,10 +83,10 @@ void ThofrmMKlimZimny::UtworzWersje23() {
     w->addWidget(eDozwCzas = panele::Edycja(pWCI, u"eDozwCzas"_s, true, {}), 2, 1, 1, 2);
     g->addWidget(pWCI, 4, 0, 1, 4);
 
-    connect(eWartZm, &QLineEdit::editingFinished, this, [this] { eWCIExit2(); });
+    connect(eWartZm, &QLineEdit::editingFinished, this, db::guard([this] { eWCIExit2(); }, this));
     for (QLineEdit* e : {eICLr, eIREQmin, eIREQn})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { eIREQminExit(e); });
-    connect(cbPracaNaZewn, &QCheckBox::clicked, this, [this] { cbPracaNaZewnClick(); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, e] { eIREQminExit(e); }, this));
+    connect(cbPracaNaZewn, &QCheckBox::clicked, this, db::guard([this] { cbPracaNaZewnClick(); }, this));
 }
 
 void ThofrmMKlimZimny::UstawWersje(int Wersja) {

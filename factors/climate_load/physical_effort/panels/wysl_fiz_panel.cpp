@@ -5,6 +5,7 @@
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
 #include "framework/session.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/help_service.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ ThofrmWyslFiz::ThofrmWyslFiz() {
         g->addWidget(*k.box, w, 0, 1, 2);
         g->addWidget(*k.min = edycja(k.nazwaMin, true), w, 2);
         g->addWidget(*k.h6 = edycja(k.nazwa6h, true), w, 3);
-        connect(*k.box, &QCheckBox::clicked, this, [this, i] { cbMlodocianiClick(i); });
+        connect(*k.box, &QCheckBox::clicked, this, db::guard([this, i] { cbMlodocianiClick(i); }, this));
         ++w, ++i;
     }
 
@@ -123,9 +124,9 @@ ThofrmWyslFiz::ThofrmWyslFiz() {
     lMikroM->hide();
     lMikroK->hide();
 
-    connect(eWartZmNa8h, &QLineEdit::editingFinished, this, [this] { eWartZmNa8hExit(); });
-    connect(eWartZmNaMin, &QLineEdit::editingFinished, this, [this] { eWartZmNaMinExit(); });
-    connect(eWartZmNa6h, &QLineEdit::editingFinished, this, [this] { eWartZmNa6hExit(); });
+    connect(eWartZmNa8h, &QLineEdit::editingFinished, this, db::guard([this] { eWartZmNa8hExit(); }, this));
+    connect(eWartZmNaMin, &QLineEdit::editingFinished, this, db::guard([this] { eWartZmNaMinExit(); }, this));
+    connect(eWartZmNa6h, &QLineEdit::editingFinished, this, db::guard([this] { eWartZmNa6hExit(); }, this));
 }
 
 ThofrmWyslFiz& ThofrmWyslFiz::Forma() {

@@ -11,6 +11,7 @@
 #include "framework/entry_panel.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/prompter.h"
 
 #include <QButtonGroup>
@@ -176,7 +177,9 @@ void TPanelOsw::zaznacz(QButtonGroup* Grupa, int Id) {
 // Illuminance
 
 TuffrmOswNatz::TuffrmOswNatz() : TPanelOsw(u"uffrmOswNatz"_s, u"Natęzenie oświetlenia"_s) {
-    auto polacz = [this](QLineEdit* e, auto f) { connect(e, &QLineEdit::editingFinished, this, f); };
+    auto polacz = [this](QLineEdit* e, auto f) {
+        connect(e, &QLineEdit::editingFinished, this, db::guard(f, this));
+    };
     const QString Tytul = u"Oświetlenie  - parametr: natężenie oświetlenia."_s;
 
     gbOswNatz = new QGroupBox(Tytul, this);
@@ -206,7 +209,7 @@ TuffrmOswNatz::TuffrmOswNatz() : TPanelOsw(u"uffrmOswNatz"_s, u"Natęzenie oświ
         mNazwaPom->setMaximumHeight(50);
         g->addWidget(mNazwaPom, 1, 0, 1, 3);
         bPom = przyciskWyboru(p);
-        connect(bPom, &QPushButton::clicked, this, [this] { bPomClick(); });
+        connect(bPom, &QPushButton::clicked, this, db::guard([this] { bPomClick(); }, this));
         g->addWidget(bPom, 1, 3);
         g->addWidget(opis(p, u"Pole zadania"_s), 2, 1);
         g->addWidget(opis(p, u"Pole bezpośredniego otoczenia oraz strefy komunikacyjne"_s), 2, 2);
@@ -347,7 +350,9 @@ void TuffrmOswNatz::bPomClick() {
 // Uniformity
 
 TuffrmOswRown::TuffrmOswRown() : TPanelOsw(u"uffrmOswRown"_s, u"Równomierność oświetlenia"_s) {
-    auto polacz = [this](QLineEdit* e, auto f) { connect(e, &QLineEdit::editingFinished, this, f); };
+    auto polacz = [this](QLineEdit* e, auto f) {
+        connect(e, &QLineEdit::editingFinished, this, db::guard(f, this));
+    };
 
     gbOswRown = new QGroupBox(u"Oświetlenie - równomierność."_s, this);
     gbOswRown->setObjectName(u"gbOswRown"_s);
@@ -358,7 +363,8 @@ TuffrmOswRown::TuffrmOswRown() : TPanelOsw(u"uffrmOswRown"_s, u"Równomierność
         for (const WymaganaRownomiernosc& w : TabelaRownomiernosciV1())
             Rodzaje << w.Nazwa;
         rgOswRownGrupa = grupaRadio(p, rgOswRown, u"rgOswRown"_s, u"Rodzaj czynności:"_s, Rodzaje);
-        connect(rgOswRownGrupa, &QButtonGroup::idClicked, this, [this] { OnClickRodzPom(); });
+        connect(rgOswRownGrupa, &QButtonGroup::idClicked, this,
+                db::guard([this] { OnClickRodzPom(); }, this));
         g->addWidget(rgOswRown, 0, 0, 1, 2);
         g->addWidget(opis(p, u"Minimalna dopuszczalna równomierność oświetlenia [-]"_s), 1, 0);
         g->addWidget(eWartDopOswRown = framework::edycjaPanelu(p, u"eWartDopOswRown"_s, true), 1, 1);

@@ -6,6 +6,7 @@
 #include "factors/vibration_lighting/rules/lighting_ratings.h"
 #include "framework/entry_panel.h"
 #include "framework/family_registry.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/prompter.h"
 
 #include <QButtonGroup>
@@ -36,7 +37,9 @@ QLabel* opisPanelu(QWidget* Rodzic, const QString& Tekst) {
 // Glare
 
 TuffrmOswOlsn::TuffrmOswOlsn() : TPanelOsw(u"uffrmOswOlsn"_s, u"Olśnienie oświetlenia"_s) {
-    auto polacz = [this](QLineEdit* e, auto f) { connect(e, &QLineEdit::editingFinished, this, f); };
+    auto polacz = [this](QLineEdit* e, auto f) {
+        connect(e, &QLineEdit::editingFinished, this, db::guard(f, this));
+    };
 
     gbOswOlsn = new QGroupBox(u"Oświetlenie - olśnienie."_s, this);
     gbOswOlsn->setObjectName(u"gbOswOlsn"_s);
@@ -65,9 +68,12 @@ TuffrmOswOlsn::TuffrmOswOlsn() : TPanelOsw(u"uffrmOswOlsn"_s, u"Olśnienie oświ
         g->addWidget(rgOswOlsnTyp, 4, 1);
         g->addWidget(rgOswOlsnKat, 5, 0);
         g->addWidget(rgOswOlsnKl, 5, 1);
-        connect(rgOswOlsnPlGrupa, &QButtonGroup::idClicked, this, [this] { rgOswOlsnPlClick(); });
-        connect(rgOswOlsnTypGrupa, &QButtonGroup::idClicked, this, [this] { rgOswOlsnTypClick(); });
-        connect(rgOswOlsnKatGrupa, &QButtonGroup::idClicked, this, [this] { rgOswOlsnKatClick(); });
+        connect(rgOswOlsnPlGrupa, &QButtonGroup::idClicked, this,
+                db::guard([this] { rgOswOlsnPlClick(); }, this));
+        connect(rgOswOlsnTypGrupa, &QButtonGroup::idClicked, this,
+                db::guard([this] { rgOswOlsnTypClick(); }, this));
+        connect(rgOswOlsnKatGrupa, &QButtonGroup::idClicked, this,
+                db::guard([this] { rgOswOlsnKatClick(); }, this));
         polacz(eWartZmOswOlsn, [this] { OnExiteWartZmOswOlsn(); });
         polacz(eWartNatzOswOlsn, [this] { OnExiteWartZmOswNatz(); });
     }
@@ -209,7 +215,9 @@ void TuffrmOswOlsn::eOswOlsnNPExit() {
 // Colour rendering
 
 TuffrmOswBarw::TuffrmOswBarw() : TPanelOsw(u"uffrmOswBarw"_s, u"Wskaźnik oddawania barw oświetlenia"_s) {
-    auto polacz = [this](QLineEdit* e, auto f) { connect(e, &QLineEdit::editingFinished, this, f); };
+    auto polacz = [this](QLineEdit* e, auto f) {
+        connect(e, &QLineEdit::editingFinished, this, db::guard(f, this));
+    };
 
     gbOswBarw = new QGroupBox(u"Oświetlenie  - wskażnik oddawania barw."_s, this);
     gbOswBarw->setObjectName(u"gbOswBarw"_s);
@@ -221,7 +229,8 @@ TuffrmOswBarw::TuffrmOswBarw() : TPanelOsw(u"uffrmOswBarw"_s, u"Wskaźnik oddawa
                        {u"stanowiska na których rozróżnianie barw ma zasadnicze znaczenie"_s,
                         u"stanowiska na których rozróżnianie barw ma średnie znaczenie"_s,
                         u"stanowiska na których rozróżnianie barw ma małe znaczenie lub bez znaczenia "_s});
-        connect(rgOswBarwGrupa, &QButtonGroup::idClicked, this, [this] { OnClickRodzPomB(); });
+        connect(rgOswBarwGrupa, &QButtonGroup::idClicked, this,
+                db::guard([this] { OnClickRodzPomB(); }, this));
         g->addWidget(rgOswBarw, 0, 0, 1, 2);
         g->addWidget(opisPanelu(p, u"Minimalny dopuszczalny wskaźnik oddawania barw [Ra]"_s), 1, 0);
         g->addWidget(eWartDopOswBarw = framework::edycjaPanelu(p, u"eWartDopOswBarw"_s, true), 1, 1);
@@ -244,7 +253,7 @@ TuffrmOswBarw::TuffrmOswBarw() : TPanelOsw(u"uffrmOswBarw"_s, u"Wskaźnik oddawa
         mNazwaPom->setMaximumHeight(50);
         g->addWidget(mNazwaPom, 1, 0, 1, 2);
         bPom = przyciskWyboru(p);
-        connect(bPom, &QPushButton::clicked, this, [this] { bPomClick(); });
+        connect(bPom, &QPushButton::clicked, this, db::guard([this] { bPomClick(); }, this));
         g->addWidget(bPom, 1, 2);
         g->addWidget(opisPanelu(p, u"Wyznaczona wartość wskaźnika oddawania barw Ra"_s), 2, 0);
         g->addWidget(eWyznRa = framework::edycjaPanelu(p, u"eWyznRa"_s, false), 2, 1);
@@ -373,7 +382,7 @@ TuffrmOswTetn::TuffrmOswTetn() : TPanelOsw(u"uffrmOswTetn"_s, u"Tętnienie strum
         g->addWidget(opisPanelu(p, u"Ocena"_s), 2, 0);
         g->addWidget(eKrotnOswTetn = framework::edycjaPanelu(p, u"eKrotnOswTetn"_s, true), 2, 1);
         eKrotnOswTetn->setMaximumWidth(200);
-        connect(rgOswTetnGrupa, &QButtonGroup::idClicked, this, [this] { OcenTetnienie(); });
+        connect(rgOswTetnGrupa, &QButtonGroup::idClicked, this, db::guard([this] { OcenTetnienie(); }, this));
     }
 
     gbOswTetnNew = new QGroupBox(u"Oświetlenie - parametr migotanie i efekty stroboskopowe"_s, this);
@@ -394,9 +403,9 @@ TuffrmOswTetn::TuffrmOswTetn() : TPanelOsw(u"uffrmOswTetn"_s, u"Tętnienie strum
         g->addWidget(rgEfekt0, 1, 0);
         g->addWidget(rgEfekt1, 1, 0);
         rgEfekt1->hide();
-        connect(rgRodzMGrupa, &QButtonGroup::idClicked, this, [this] { rgRodzMClick(); });
-        connect(rgEfekt0Grupa, &QButtonGroup::idClicked, this, [this] { DajOcene(); });
-        connect(rgEfekt1Grupa, &QButtonGroup::idClicked, this, [this] { DajOcene(); });
+        connect(rgRodzMGrupa, &QButtonGroup::idClicked, this, db::guard([this] { rgRodzMClick(); }, this));
+        connect(rgEfekt0Grupa, &QButtonGroup::idClicked, this, db::guard([this] { DajOcene(); }, this));
+        connect(rgEfekt1Grupa, &QButtonGroup::idClicked, this, db::guard([this] { DajOcene(); }, this));
     }
 }
 

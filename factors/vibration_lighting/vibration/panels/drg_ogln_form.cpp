@@ -8,6 +8,7 @@
 #include "framework/exposure_calculator.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/prompter.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ TuffrmDrgOgln::TuffrmDrgOgln()
         rl->addWidget(r);
     }
     static_cast<QGridLayout*>(gbKalkulator->layout())->addWidget(rgPlaszcz, 0, 3, 3, 1);
-    connect(rgPlaszczGrupa, &QButtonGroup::idClicked, this, [this] { rgPlaszczClick(); });
+    connect(rgPlaszczGrupa, &QButtonGroup::idClicked, this, db::guard([this] { rgPlaszczClick(); }, this));
 }
 
 TuffrmDrgOgln& TuffrmDrgOgln::Forma() {

@@ -14,6 +14,7 @@
 #include "framework/entry_panel.h"
 #include "framework/measurement_session_window.h"
 #include "framework/session.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/prompter.h"
 
 #include <QButtonGroup>
@@ -100,7 +101,9 @@ QLineEdit* TPanelDrgan::edycja(QWidget* Rodzic, const QString& Nazwa, bool Tylko
 
 TPanelDrgan::TPanelDrgan(Drgania C, const Nazwy& N) : Czynnik(C) {
     core::ustawKolor(this, core::kKolorPaneli);
-    auto polacz = [this](QLineEdit* e, auto f) { connect(e, &QLineEdit::editingFinished, this, f); };
+    auto polacz = [this](QLineEdit* e, auto f) {
+        connect(e, &QLineEdit::editingFinished, this, db::guard(f, this));
+    };
 
     // Version 1.
     gbV1 = new QGroupBox(N.TytulV1, this);
@@ -117,7 +120,8 @@ TPanelDrgan::TPanelDrgan(Drgania C, const Nazwy& N) : Czynnik(C) {
             rgPlaszczyznaGrupa->addButton(r, i++);
             rl->addWidget(r);
         }
-        connect(rgPlaszczyznaGrupa, &QButtonGroup::idClicked, this, [this] { OnClickPlaszcz(); });
+        connect(rgPlaszczyznaGrupa, &QButtonGroup::idClicked, this,
+                db::guard([this] { OnClickPlaszcz(); }, this));
         g->addWidget(rgPlaszczyzna, 0, 0, 2, 1);
         g->addWidget(etykieta(gbV1, u"Współczynnik szczytu k[-]"_s), 0, 1);
         g->addWidget(eWspSz = edycja(gbV1, u"eWartWspSz"_s + N.SufiksWsp, false), 0, 2);
@@ -155,7 +159,7 @@ TPanelDrgan::TPanelDrgan(Drgania C, const Nazwy& N) : Czynnik(C) {
         g->addWidget(lCNP = etykieta(gb01, u"Niepewność pomiarów [m/s^2]: "_s, u"lCNP"_s), 5, 0);
         g->addWidget(eCNP = edycja(gb01, u"eCNP"_s, false), 5, 1);
         bbKalkulator = core::przycisk(gb01, u"bbKalkulator"_s, u"Kalkulator"_s);
-        connect(bbKalkulator, &QPushButton::clicked, this, [this] { bbKalkulatorClick(); });
+        connect(bbKalkulator, &QPushButton::clicked, this, db::guard([this] { bbKalkulatorClick(); }, this));
         g->addWidget(bbKalkulator, 5, 2);
         polacz(eWartZm01, [this] { eWartZm01Exit(eWartZm01); });
         polacz(eCNP, [this] { eCNPExit(); });
@@ -195,7 +199,8 @@ TPanelDrgan::Kalkulator TPanelDrgan::UtworzKalkulator(const QString& Nazwa, cons
     Kalkulator k{};
     g->addWidget(etykieta(p, EtykietaWart), 0, 0);
     g->addWidget(k.Wart = edycja(p, NazwaWart, false), 0, 1);
-    g->addWidget(k.udRownPoz = framework::goraDol(p, u"udRownPoz"_s, [this](bool w) { udRownPozClick(w); }), 0, 2);
+    g->addWidget(k.udRownPoz = framework::goraDol(p, u"udRownPoz"_s, [this](bool w) { udRownPozClick(w); }),
+                 0, 2);
     g->addWidget(etykieta(p, u"Czas ekspozycji  [min]:"_s), 1, 0);
     g->addWidget(eCzas = edycja(p, u"eCzas"_s, false), 1, 1);
     g->addWidget(etykieta(p, u"Dzienna ekspozycja na drgania [m/s^2]"_s), 2, 0);
@@ -210,7 +215,7 @@ TPanelDrgan::Kalkulator TPanelDrgan::UtworzKalkulator(const QString& Nazwa, cons
     g->addWidget(eDopScisla = edycja(p, u"eDop"_s + SufiksScisla, true), 5, 1);
     g->addWidget(eKrotnScisla = edycja(p, u"eKrotn"_s + SufiksScisla, true), 5, 3);
     for (QLineEdit* e : {k.Wart, eCzas})
-        connect(e, &QLineEdit::editingFinished, this, [this] { eCzasExit(); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this] { eCzasExit(); }, this));
     return k;
 }
 

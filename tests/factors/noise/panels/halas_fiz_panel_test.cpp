@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -223,6 +224,36 @@ TEST_F(NoiseInSessionWindow, ATextThatIsNotANumberChangesNothingWhenThePanelIsRe
         EXPECT_EQ(p.Wersja, 4);
         e->setText(stary);
     }
+}
+
+TEST_F(NoiseInSessionWindow, ALostConnectionWhileTheRatingLooksForThePreviousMeasurementIsShown) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    zDniem(w);
+    w.eCzasEksp->setText(u"240"_s);
+    // The program's attachment is lost while the window is open.
+    const QVariant ja = value(u"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"_s);
+    kelm::core::openSecondConnection()->exec(u"DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :Id"_s,
+                                             {{u"Id"_s, ja}});
+    // A multiple of 0.16 asks for the previous measurement, which needs the database.
+    prompts->expectWarning(u"connection shutdown"_s);
+    panel().eZmPoz->setFocus();
+    panel().eZmPoz->clear();
+    QTest::keyClicks(panel().eZmPoz, u"78"_s);
+    QTest::keyClick(panel().eZmPoz, Qt::Key_Tab);
+    EXPECT_EQ(prompts->texts().size(), 1) << prompts->texts().join(u'|').toStdString();
+    // The window goes on: what was typed is there and typing is taken.
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(panel().eZmPoz->text(), u"78"_s);
+    EXPECT_EQ(w.eCzasEksp->text(), u"240"_s);
+    EXPECT_EQ(w.eData->text(), u"2024-03-04"_s);
+    panel().eZmPoz->setFocus();
+    QTest::keyClicks(panel().eZmPoz, u".5"_s);
+    EXPECT_EQ(panel().eZmPoz->text(), u"78.5"_s);
+    // Leaving the edit runs the check again: the same message.
+    prompts->allowAnyMessage = true;
+    window.reset();
+    kelm::core::resetDatabase();
 }
 
 } // namespace
