@@ -3,6 +3,7 @@
 // refusals and warnings of both panels, the version-1 limits and enabling), and in the
 // measurement-session window under both regulations: typed, rated, saved and shown again.
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/delphi.h"
 #include "core/modal_result.h"
@@ -339,6 +340,14 @@ TEST_F(LaserInSessionWindow, SecondRegulationTypedRatedSavedAndShownAgain) {
     EXPECT_EQ(f.edWartZm->text(), u"100"_s);
     EXPECT_EQ(wiersz(f, 0), (QStringList{u"25"_s, u"31.8"_s, u"0.79"_s}));
     EXPECT_EQ(f.rgRodzDzial->ItemIndex(), 1);
+    EXPECT_TRUE(f.edDlFali->isEnabled());
+    EXPECT_FALSE(f.edCzasCalk->isEnabled()) << "unlocked: the panel's own enabling";
+
+    // With the card's values (status 2) the panel stays locked.
+    exec(u"UPDATE PCzynSes SET Status = 2 WHERE IDCzynn = 50006"_s);
+    otworzLaser();
+    EXPECT_FALSE(f.edDlFali->isEnabled());
+    EXPECT_FALSE(f.rgRodzDzial->button(0)->isEnabled());
 }
 
 TEST_F(LaserInSessionWindow, FirstRegulationInAnOlderSession) {
@@ -364,6 +373,46 @@ TEST_F(LaserInSessionWindow, FirstRegulationInAnOlderSession) {
     otworzLaser();
     EXPECT_EQ(f.rgrpProm->ItemIndex(), 1);
     EXPECT_EQ(f.eWartSr->text(), u"100"_s);
+}
+
+TEST_F(LaserInSessionWindow, ReadOnlyRightLeavesNoFieldOfThePanelOpen) {
+    kelm::test::PrompterGuard prompts;
+    prompts->allowAnyMessage = true;
+    kelm::core::TPrawaDostepu::Wartosci prawa;
+    prawa.fill(kelm::core::pdOdczyt);
+    kelm::core::ustawZalogowanegoUzytkownika(
+        {1, u"jan"_s, u"jan"_s, std::make_shared<kelm::core::TPrawaDostepu>(prawa)});
+    ThofrmPromLaser& f = ThofrmPromLaser::Forma();
+    // The newest session first. A new session copies the measurement of the one before with its
+    // version: the 2012 session is put on version 2 as a changed date would.
+    nowaSesja(QDate(2009, 9, 1));
+    const int nowsza = nowaSesja(QDate(2012, 6, 1)).ID;
+    exec(u"UPDATE PPrmLas SET Wersja = 2, OkoSkora = 1 WHERE IDSesjaPom = :S"_s, {{u"S"_s, nowsza}});
+    QList<int> wersje;
+    for (int i = 0; i < 2; ++i) {
+        window.reset();
+        stanowisko.reset();
+        window = std::make_unique<TfrmPomiar>();
+        ASSERT_TRUE(window->Otworz(st().DajSesje().object(i)));
+        window->show();
+        kelm::test::pumpEvents();
+        TfrmPomiar& w = *window;
+        for (int r = 0; r < w.lbCzynniki->count() && !w.BiezPomiar; ++r) {
+            w.lbCzynniki->setCurrentRow(r);
+            w.lbCzynnikiClick();
+        }
+        ASSERT_TRUE(w.BiezPomiar);
+        wersje << w.BiezPomiar->DajWersjeKarty();
+        QGroupBox* gb = wersje.back() == 1 ? f.gbPromLaser : f.gbPromLaser2;
+        ASSERT_TRUE(naStronie(gb, w)) << i;
+        for (QWidget* e : gb->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(e) || qobject_cast<QRadioButton*>(e)) {
+                EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString() << " in session " << i;
+            }
+        }
+    }
+    std::sort(wersje.begin(), wersje.end());
+    EXPECT_EQ(wersje, (QList<int>{1, 2})) << "both panels looked at";
 }
 
 } // namespace
