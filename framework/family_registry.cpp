@@ -290,9 +290,19 @@ QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) co
                 problems << k->classNameString() + u": brak wydruku karty dla "_s + QString::number(r.from);
         }
     }
+    // A route's range may be wider than the identifiers its kind handles (the psychological-load
+    // card is routed for 20001 to 20004, its kind handles 20001): a range is wrong only when no
+    // registered kind handles any identifier of it.
+    auto rangeReached = [&](const FactorIdRange& r) {
+        return std::any_of(kinds.begin(), kinds.end(), [&](const FactorKindInfo* k) {
+            return std::any_of(std::begin(k->ranges), std::end(k->ranges), [&](const FactorIdRange& kr) {
+                return kr.from <= kr.to && kr.from <= r.to && r.from <= kr.to;
+            });
+        });
+    };
     auto checkRouteIds = [&](const FactorIds& ids, const QString& what) {
         for (const FactorIdRange& r : ids.ranges)
-            if (!kindOf(r.from) || !kindOf(r.to))
+            if (!rangeReached(r))
                 problems << what + u": identyfikatory "_s + idsText(ids) + u" bez zarejestrowanego rodzaju"_s;
     };
     for (const CardEditorRoute& e : m_editors) {

@@ -91,3 +91,6 @@ CREATE TABLE DCHEMPOWGRUPYZWROTYH (
 CREATE TABLE BDSLAD (
   IdCzynn       INTEGER
 );
+
+-- A measurement row belongs to the session's measurement (PCzynSes) whose ID it carries.
+ALTER TABLE PCZCHEM ADD CONSTRAINT FK_PCZCHEM_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);

@@ -73,3 +73,8 @@ CREATE TABLE PPylyP (
   STEZENIE      FLOAT,
   CONSTRAINT PK_PPylyP PRIMARY KEY (ID, POMIARID)
 );
+
+-- A measurement row belongs to the session's measurement (PCzynSes) whose ID it carries.
+ALTER TABLE PPYLY ADD CONSTRAINT FK_PPYLY_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+-- A card's rows belong to the card row whose ID they carry.
+ALTER TABLE PPYLYP ADD CONSTRAINT FK_PPYLYP_Karta FOREIGN KEY (ID) REFERENCES PPYLY (ID);

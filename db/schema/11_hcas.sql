@@ -69,3 +69,8 @@ CREATE TABLE OHCAsPytR (
   OHR2          VARCHAR(1000)
 );
 CREATE INDEX IX_OHCAsPytR ON OHCAsPytR (IdPyt);
+
+-- A measurement row belongs to the session's measurement (PCzynSes) whose ID it carries.
+ALTER TABLE PHCAS ADD CONSTRAINT FK_PHCAS_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+-- A card's rows belong to the card row whose ID they carry.
+ALTER TABLE PHCASP ADD CONSTRAINT FK_PHCASP_Karta FOREIGN KEY (ID) REFERENCES PHCAS (ID);

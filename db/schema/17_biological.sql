@@ -28,3 +28,6 @@ CREATE TABLE PCzBiol (
   CONSTRAINT PK_PCzBiol PRIMARY KEY (Id),
   CONSTRAINT UQ_PCzBiol UNIQUE (IDSesjaPom, IDCzynn)
 );
+
+-- A measurement row belongs to the session's measurement (PCzynSes) whose ID it carries.
+ALTER TABLE PCZBIOL ADD CONSTRAINT FK_PCZBIOL_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);

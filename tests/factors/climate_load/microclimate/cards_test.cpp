@@ -673,6 +673,7 @@ TEST_F(MicroclimatePrintouts, ModerateAndColdV1Printouts) {
     EXPECT_TRUE(t.contains(u"Biuro"_s));
     EXPECT_FALSE(t.contains(u"Krotność"_s)) << "no multiple";
 
+    exec(u"DELETE FROM PMIKRUP"_s);
     exec(u"DELETE FROM PMKlmUmiar"_s);
     exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kMkPom}});
     czynnikSesji(50002, 3);

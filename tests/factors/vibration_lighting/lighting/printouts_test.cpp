@@ -276,7 +276,8 @@ TEST_F(LightingPrintouts, EveryCardPrintsAndTheDispatcherChoosesByVersion) {
 
     // Colour rendering version 2 through the dispatcher, exported to PDF.
     kelm::test::PrompterGuard prompts;
-    exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kLpPom}});
+    for (const QString& t : {u"POSWRPP_01"_s, u"POSWRP_01"_s, u"POSWROWN"_s, u"PCzynSes"_s})
+        wykonaj(u"DELETE FROM "_s + t + u" WHERE ID = :Id"_s);
     karta(10700, u"POswBarw"_s, 2);
     wykonaj(u"UPDATE POswBarw SET OswBarw = 65, WartDopOswB = 80, NazwaPom = 'Biuro' WHERE ID = :Id"_s);
     wykonaj(

@@ -34,6 +34,11 @@ protected:
             exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM) "
                  u"VALUES (:Id, :S, :C, 3, 480, 0)"_s,
                  {{u"Id"_s, id}, {u"S"_s, kTkSes}, {u"C"_s, czynnik}});
+        // The measurements' card rows, which the session window stores before a card opens.
+        for (const auto& [tabela, id, czynnik] :
+             {std::tuple{u"POSWNATZ"_s, kTkNat, 10300}, std::tuple{u"POSWROWN"_s, kTkRown, 10500}})
+            exec(u"INSERT INTO "_s + tabela + u" (ID, IDSESJAPOM, IDCZYNN) VALUES (:Id, :S, :C)"_s,
+                 {{u"Id"_s, id}, {u"S"_s, kTkSes}, {u"C"_s, czynnik}});
     }
     void TearDown() override {
         kelm::core::setMainData(nullptr);

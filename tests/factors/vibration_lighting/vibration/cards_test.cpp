@@ -250,11 +250,11 @@ TEST_F(VibrationCards, LaterCardsWriteFromTheSecondCalculation) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.czynnik + p.wynik);
         kelm::test::PrompterGuard prompts;
-        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
-        exec(u"DELETE FROM PDrgOgln WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
-        exec(u"DELETE FROM PDrgKonc WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
         exec(u"DELETE FROM PDRGOP01 WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
         exec(u"DELETE FROM PDRGKP01 WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDrgOgln WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDrgKonc WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
         // Two 20-minute activities: the short-exposure result of the first largest value.
         kartaV23(p.czynnik, 3, u"2004-03-10"_s, p.wynik, {{1.0, 20}, {0.5, 10}});
         const bool o = p.czynnik == 10200;
@@ -314,9 +314,9 @@ TEST_F(VibrationCards, HandV2LabelAndUncertaintyFollowTheMeasurementDate) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.data.toStdString());
         kelm::test::PrompterGuard prompts;
-        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
-        exec(u"DELETE FROM PDrgKonc WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
         exec(u"DELETE FROM PDRGKP01 WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PDrgKonc WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
+        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kVcPom}});
         kartaV23(10100, 3, p.data, 1.0, {{1.0, 480}});
         if (p.cnp) prompts->expectMessage(u"Niepoprawny format danych, pole: Niepewność"_s);
         kelm::test::whenModalShown([&](QWidget* w) {

@@ -146,8 +146,8 @@ TEST_F(VibrationPrintouts, HandVersion2UncertaintyAndWarningAfterTheThresholdDat
         bool pozniej;
     } przypadki[] = {{u"2005-08-27"_s, false}, {u"2005-08-28"_s, true}};
     for (const auto& p : przypadki) {
-        exec(u"DELETE FROM PDrgKonc"_s);
         exec(u"DELETE FROM PDRGKP01"_s);
+        exec(u"DELETE FROM PDrgKonc"_s);
         karta(10100, 2, p.data, 300);
         wykonaj(u"UPDATE PDrgKonc SET PrzyspDrgK01 = 2.6, WartDopKK01 = 1.0, WartDopKM01 = 2.8, "
                 u"RownPrzyspDrgK = 2.6, ProgDz = 2.5, CNP = 0.3, PozUfnosc = 'Poziom ufności 95 %' "

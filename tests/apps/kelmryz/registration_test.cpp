@@ -1,0 +1,219 @@
+// The program's own registration (what kelmryz's main() calls) walked as a whole against the
+// factor catalogue and the database: every built kind is a real one, every card editor has its
+// printout, every family table is reached by the deletion and copy of a session's data, and every
+// family table is keyed to its measurement or card row.
+
+#include "apps/kelmryz/program_parts.h"
+#include "core/database_connection.h"
+#include "core/program_state.h"
+#include "core/window_registry.h"
+#include "framework/factor_kind.h"
+#include "framework/factor_kind_catalog.h"
+#include "framework/factor_manager.h"
+#include "framework/family_registry.h"
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "support/printers.h"
+#include "support/scripted_prompter.h"
+#include "support/test_db.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::framework;
+
+namespace {
+
+// The kinds whose families are not part of the program yet: they stay stand-ins. Take a type off
+// this list when its family lands.
+const QList<int> kNotBuiltYet = {17, 18, 19, 20, 21, 23, 24, 25, 26, 27,
+                                 28, 29, 31, 32, 33, 34, 35, 36, 46, 47};
+// Built kinds whose measurement cards (editor and printout) are not built yet.
+const QList<int> kCardsNotBuiltYet = {3, 5, 6, 7, 8, 9, 48};
+
+// Tables of the session's data that the framework itself keeps (not a family's).
+const QStringList kFrameworkTables = {u"PCZYNSES"_s, u"PCZYNSESKROTN"_s, u"PINTERPOM"_s, u"OMETPSES"_s};
+
+class ProgramRegistration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kelm::core::resetProgramState();
+        registry = std::make_unique<FamilyRegistry>();
+        kelm::app::registerProgramParts(*registry);
+    }
+    void TearDown() override {
+        registry.reset();
+        kelm::core::windowRegistry().clear();
+        kelm::core::resetProgramState();
+    }
+
+    // The measurement table of every registered (not stand-in) kind that keeps one, by type.
+    std::map<int, QString> kindTables() {
+        std::map<int, QString> out;
+        TZarzadcaCzynnikow& z = registry->manager();
+        kelm::test::PrompterGuard prompts;
+        prompts->allowAnyMessage = true; // kinds without a table say so
+        for (TGenCzynnik* k = z.DajPierwszy(); k; k = z.DajNastepny(k)) {
+            const int type = factorTypeForClassName(k->ClassName());
+            if (registry->isStandIn(type)) continue;
+            const QString t = k->DajNazweTabPom().trimmed().toUpper();
+            if (!t.isEmpty()) out[type] = t;
+        }
+        return out;
+    }
+
+    std::unique_ptr<FamilyRegistry> registry;
+};
+
+TEST_F(ProgramRegistration, EveryBuiltKindIsRealAndOnlyTheListedOnesAreStandIns) {
+    for (const FactorKindInfo& info : factorKindCatalog()) {
+        EXPECT_TRUE(registry->isKindRegistered(info.type)) << info.type;
+        EXPECT_EQ(registry->isStandIn(info.type), kNotBuiltYet.contains(info.type))
+            << info.classNameString().toStdString()
+            << (kNotBuiltYet.contains(info.type) ? " is built now: take it off the list" : " is a stand-in");
+    }
+    const QStringList problems = registry->checkCompleteness(kCardsNotBuiltYet);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_F(ProgramRegistration, EveryCardEditorHasItsPrintout) {
+    for (const CardEditorRoute& e : registry->cardEditors())
+        for (const FactorIdRange& r : e.ids.ranges)
+            for (int id : {r.from, r.to})
+                for (int v = std::max(e.versions.from, 0); v <= std::min(e.versions.to, 9); ++v)
+                    EXPECT_TRUE(registry->cardPrintout(id, v))
+                        << e.editorClass.toStdString() << ": no printout for " << id << " version " << v;
+}
+
+class ProgramTables : public ProgramRegistration {
+protected:
+    void SetUp() override {
+        ProgramRegistration::SetUp();
+        kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
+    }
+    void TearDown() override {
+        kelm::core::resetDatabase();
+        ProgramRegistration::TearDown();
+    }
+    static kelm::db::Database& db() { return kelm::core::DajBazeDanych(); }
+
+    // Every user table holding IDSESJAPOM and IDCZYNN: a measurement's or a card's rows.
+    static QStringList sessionDataTables() {
+        QStringList out;
+        kelm::db::Transaction tr(db());
+        kelm::db::Query q(tr, u"SELECT TRIM(a.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS a "
+                              u"JOIN RDB$RELATION_FIELDS b ON b.RDB$RELATION_NAME = a.RDB$RELATION_NAME "
+                              u"JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = a.RDB$RELATION_NAME "
+                              u"WHERE a.RDB$FIELD_NAME = 'IDSESJAPOM' AND b.RDB$FIELD_NAME = 'IDCZYNN' "
+                              u"AND r.RDB$SYSTEM_FLAG = 0 AND r.RDB$VIEW_BLR IS NULL"_s);
+        q.exec();
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+    // The tables that `table` refers to by a foreign key on its column `column`.
+    static QStringList referencedBy(const QString& table, const QString& column) {
+        QStringList out;
+        kelm::db::Transaction tr(db());
+        kelm::db::Query q(tr,
+                          u"SELECT TRIM(p.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS c "
+                          u"JOIN RDB$REF_CONSTRAINTS f ON f.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
+                          u"JOIN RDB$RELATION_CONSTRAINTS p ON p.RDB$CONSTRAINT_NAME = f.RDB$CONST_NAME_UQ "
+                          u"JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
+                          u"WHERE c.RDB$RELATION_NAME = :T AND c.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' "
+                          u"AND s.RDB$FIELD_NAME = :K"_s);
+        q.bind(u"T"_s, table.toUpper()).bind(u"K"_s, column.toUpper()).exec();
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+};
+
+TEST_F(ProgramTables, EveryFamilyTableIsReachedByTheDeletionOfASession) {
+    std::set<QString> reached(kFrameworkTables.begin(), kFrameworkTables.end());
+    for (const auto& [type, table] : kindTables())
+        reached.insert(table);
+    for (const CardTablePair& p : registry->cardTables(0)) {
+        reached.insert(p.cardTable.toUpper());
+        reached.insert(p.detailTable.toUpper());
+    }
+    for (const QString& t : sessionDataTables())
+        EXPECT_TRUE(reached.count(t)) << t.toStdString() << " is kept by no registered kind or card";
+}
+
+TEST_F(ProgramTables, EveryFamilyTableIsKeyedToItsMeasurementOrCard) {
+    std::set<QString> keyed;
+    QStringList missing;
+    auto need = [&](const QString& table, const QString& column, const QStringList& parents) {
+        const QString t = table.toUpper();
+        if (!keyed.insert(t + u'.' + column).second) return;
+        const QStringList refs = referencedBy(t, column);
+        for (const QString& p : parents)
+            if (refs.contains(p.toUpper())) return;
+        missing << t + u'.' + column + u" -> "_s + parents.join(u'|');
+    };
+    for (const auto& [type, table] : kindTables())
+        need(table, u"ID"_s, {u"PCZYNSES"_s});
+    for (const CardTablePair& p : registry->cardTables(0)) {
+        need(p.cardTable, u"ID"_s, {u"PCZYNSES"_s, u"PCZYNSES"_s});
+        if (p.detailTable.compare(p.cardTable, Qt::CaseInsensitive) != 0)
+            need(p.detailTable, u"ID"_s, {p.cardTable});
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+}
+
+// A row whose measurement or card does not exist is refused by every family table: each table gets
+// a row with every required column filled and the key of no measurement.
+TEST_F(ProgramTables, AnOrphanRowIsRefusedByEveryFamilyTable) {
+    std::set<QString> tables;
+    for (const auto& [type, table] : kindTables())
+        tables.insert(table);
+    for (const CardTablePair& p : registry->cardTables(0)) {
+        tables.insert(p.cardTable.toUpper());
+        tables.insert(p.detailTable.toUpper());
+    }
+    for (const QString& t : tables) {
+        QStringList cols, vals;
+        kelm::db::Params params;
+        {
+            kelm::db::Transaction tr(db());
+            kelm::db::Query q(tr,
+                              u"SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS rf "
+                              u"JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                              u"WHERE rf.RDB$RELATION_NAME = :T AND f.RDB$COMPUTED_BLR IS NULL AND "
+                              u"(rf.RDB$FIELD_NAME IN ('ID', 'IDSESJAPOM', 'IDCZYNN') OR "
+                              u"(COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) = 1 AND "
+                              u"rf.RDB$DEFAULT_SOURCE IS NULL AND f.RDB$DEFAULT_SOURCE IS NULL))"_s);
+            q.bind(u"T"_s, t).exec();
+            while (q.next()) {
+                const QString c = q.value(0).toString();
+                const int type = q.value(1).toInt();
+                QVariant v = 0;
+                if (c == u"ID"_s || c == u"IDSESJAPOM"_s)
+                    v = -7;
+                else if (type == 12 || type == 35)
+                    v = QDate(2024, 1, 2);
+                else if (type == 14 || type == 37)
+                    v = u"N"_s;
+                cols << c;
+                vals << u':' + c;
+                params.append({c, v});
+            }
+        }
+        ASSERT_TRUE(cols.contains(u"ID"_s)) << t.toStdString();
+        try {
+            db().exec(u"INSERT INTO "_s + t + u" ("_s + cols.join(u", "_s) + u") VALUES ("_s +
+                          vals.join(u", "_s) + u")"_s,
+                      params);
+            ADD_FAILURE() << t.toStdString() << ": an orphan row was stored";
+        } catch (const kelm::db::DbError& e) {
+            EXPECT_EQ(e.sqlCode(), -530) << t.toStdString() << ": " << e.message().toStdString();
+        }
+    }
+}
+
+} // namespace
