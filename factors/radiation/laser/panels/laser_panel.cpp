@@ -10,6 +10,7 @@
 #include "framework/family_registry.h"
 #include "framework/measurement_dates.h"
 #include "framework/measurement_session_window.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 
@@ -86,9 +87,12 @@ core::RadioGroup* ThofrmPromLaser::grupa(QWidget* Rodzic, const QString& Nazwa, 
     for (int i = 0; i < g->count(); ++i) {
         QRadioButton* b = g->button(i);
         b->setObjectName(Nazwa + QString::number(i));
-        connect(b, &QRadioButton::toggled, this, [this, Klik](bool Wybrany) {
-            if (Wybrany) (this->*Klik)();
-        });
+        connect(b, &QRadioButton::toggled, this,
+                db::guard(
+                    [this, Klik](bool Wybrany) {
+                        if (Wybrany) (this->*Klik)();
+                    },
+                    this));
     }
     return g;
 }
@@ -144,7 +148,7 @@ void ThofrmPromLaser::zbudujPanel1() {
         {eLiczbaImp, &ThofrmPromLaser::eLiczbaImpExit}, {eCzasImp, &ThofrmPromLaser::eCzasImpExit},
         {eWartImp, &ThofrmPromLaser::eWartImpExit},     {eWartSr, &ThofrmPromLaser::eWartSrExit}};
     for (const auto& [e, h] : wyjscia)
-        connect(e, &QLineEdit::editingFinished, this, [this, h] { (this->*h)(); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, h] { (this->*h)(); }, this));
 }
 
 void ThofrmPromLaser::zbudujPanel2() {
@@ -194,7 +198,7 @@ void ThofrmPromLaser::zbudujPanel2() {
         {edCzestPr, &ThofrmPromLaser::edCzestPrExit},   {edCzasImp, &ThofrmPromLaser::edCzasImpExit},
         {edWartZm, &ThofrmPromLaser::edWartZmExit}};
     for (const auto& [e, h] : wyjscia)
-        connect(e, &QLineEdit::editingFinished, this, [this, h] { (this->*h)(); });
+        connect(e, &QLineEdit::editingFinished, this, db::guard([this, h] { (this->*h)(); }, this));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/modal_result.h"
 #include "core/number_format.h"
@@ -413,6 +414,32 @@ TEST_F(LaserInSessionWindow, ReadOnlyRightLeavesNoFieldOfThePanelOpen) {
     }
     std::sort(wersje.begin(), wersje.end());
     EXPECT_EQ(wersje, (QList<int>{1, 2})) << "both panels looked at";
+}
+
+TEST_F(LaserInSessionWindow, ALostConnectionWhileTheRatingLooksForThePreviousMeasurementIsShown) {
+    kelm::test::PrompterGuard prompts;
+    nowaSesja(QDate(2012, 6, 1));
+    TfrmPomiar& w = otworzLaser();
+    w.eData->setText(kelm::core::DateToStr(QDate(2012, 6, 1)));
+    ThofrmPromLaser& f = ThofrmPromLaser::Forma();
+    kliknij(f.rgRodzDzial, 1);
+    wpisz(f.edDlFali, u"1064"_s);
+    wpisz(f.edCzasJedn, u"0.25"_s);
+    // The program's attachment is lost while the window is open.
+    const QVariant ja = scalar(u"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"_s);
+    kelm::core::openSecondConnection()->exec(u"DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :Id"_s,
+                                             {{u"Id"_s, ja}});
+    // A multiple of 0.08 asks for the previous measurement, which needs the database.
+    prompts->expectWarning(u"connection shutdown"_s);
+    wpisz(f.edWartZm, u"10"_s);
+    EXPECT_EQ(prompts->texts().size(), 1) << prompts->texts().join(u'|').toStdString();
+    // The window goes on with what was typed.
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(f.edWartZm->text(), u"10"_s);
+    EXPECT_EQ(wiersz(f, 0), (QStringList{u"2.5"_s, u"31.8"_s, u"0.079"_s}));
+    prompts->allowAnyMessage = true;
+    window.reset();
+    kelm::core::resetDatabase();
 }
 
 } // namespace
