@@ -110,6 +110,7 @@ TEdLighPlaszczyznyV1::TEdLighPlaszczyznyV1(bool Rownomiernosc, QWidget* parent)
     dbeWynik->setReadOnly(true);
     dbeWynik->setMaximumWidth(90);
     core::ustawKolor(dbeWynik, kLighKolorWyniku, QPalette::Base);
+    PowiazEdycje(dbeWynik, Tbl, poleWyniku());
     g->addWidget(dbeWynik, 0, 3, 1, 2);
     if (!Rownomiernosc) g->addWidget(new QLabel(u"[Lx]"_s, dol), 0, 5);
     g->addWidget(new QLabel(u"Nr płasz."_s, dol), 1, 0);
@@ -123,18 +124,10 @@ TEdLighPlaszczyznyV1::TEdLighPlaszczyznyV1(bool Rownomiernosc, QWidget* parent)
     g->setColumnStretch(kLiczbaPlaszczyzn + 1, 1);
     DodajNaStronie(dol);
     DescrData->show();
-
-    connect(&Tbl, &db::Dataset::rowChanged, this, [this] { odswiezWynik(); });
-    connect(&Tbl, &db::Dataset::resetDone, this, [this] { odswiezWynik(); });
 }
 
 TEdLighPlaszczyznyV1::~TEdLighPlaszczyznyV1() {
     core::ZapiszRozmiarFormy(this);
-}
-
-void TEdLighPlaszczyznyV1::odswiezWynik() {
-    const bool dane = Tbl.isOpen() && !Tbl.isEmpty();
-    dbeWynik->setText(dane ? Tbl.fieldByName(poleWyniku()).displayText() : QString());
 }
 
 void TEdLighPlaszczyznyV1::FormShow() {
@@ -144,7 +137,7 @@ void TEdLighPlaszczyznyV1::FormShow() {
         Tbl.fieldByName(poleWyniku()).setValue(0.0);
     }
     PrzeliczKarte();
-    odswiezWynik();
+    OdswiezEdycje();
 }
 
 void TEdLighPlaszczyznyV1::ObliczKarte() {
@@ -182,7 +175,7 @@ void TEdLighPlaszczyznyV1::ObliczKarte() {
     else
         TekstStatusu += k.Komunikat;
     Status = k.Status;
-    odswiezWynik();
+    OdswiezEdycje();
 }
 
 } // namespace kelm::lighting

@@ -49,7 +49,6 @@ protected:
 private:
     ZapamietanyOdczyt& zapamietane() const;
     QString poleWyniku() const;
-    void odswiezWynik();
 
     bool m_rownomiernosc;
     std::unique_ptr<db::DatasetModel> m_model;

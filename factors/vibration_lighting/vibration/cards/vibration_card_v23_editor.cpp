@@ -168,6 +168,7 @@ void TEdVibV23Form::zbuduj() {
     dbeWynik = new QLineEdit(dol);
     dbeWynik->setObjectName(u"dbeWynik"_s);
     dbeWynik->setReadOnly(true);
+    PowiazEdycje(dbeWynik, Tbl, kolumna(u"PRZYSPDRGO01", u"PRZYSPDRGK01"));
     dl->addWidget(dbeWynik, r, 1);
     ++r;
     if (wersja3() || !ogolne()) {
@@ -209,9 +210,8 @@ bool TEdVibV23Form::dbeNPExit() {
     return true;
 }
 
-void TEdVibV23Form::pokazWynik() {
+void TEdVibV23Form::pokazNiepewnosc() {
     if (!kartaOtwarta()) return;
-    dbeWynik->setText(Tbl.fieldByName(kolumna(u"PRZYSPDRGO01", u"PRZYSPDRGK01")).displayText());
     if (dbeNP && !dbeNP->isModified()) dbeNP->setText(Tbl.fieldByName(u"CNP"_s).displayText());
 }
 
@@ -235,7 +235,7 @@ void TEdVibV23Form::FormShow() {
             pCNP->setVisible(cnp && w >= 2 && OdDnia(dataPomiaru(), DataProguDzialania));
         }
     }
-    pokazWynik();
+    pokazNiepewnosc();
 }
 
 void TEdVibV23Form::ObliczKarte() {
@@ -275,7 +275,7 @@ void TEdVibV23Form::ObliczKarte() {
     }
     CzasEksp = k.CzasEksp;
     Status = k.Status;
-    pokazWynik();
+    pokazNiepewnosc();
     OdswiezEdycje();
 }
 

@@ -40,7 +40,8 @@ protected:
 
 private:
     void zbuduj();
-    void pokazWynik();
+    // The stored uncertainty in dbeNP unless it is being typed.
+    void pokazNiepewnosc();
     bool wersja3() const { return m_wersja == 3; }
     int m_wersja;
 };
