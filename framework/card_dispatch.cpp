@@ -65,6 +65,8 @@ bool DrukujKartePom(QWidget* parent, std::unique_ptr<TRepForm> Wydruk, bool Uzyw
 
 void UsunDaneSzczCzynn(int IdSesji, int KodCzynnika, int IdCzynn, db::Transaction& Tr) {
     if (!FamilyRegistry::exists()) return;
+    // What the detail rows point to goes first, while the rows still say what it is.
+    FamilyRegistry::current().detailDeleting(IdSesji, KodCzynnika, Tr);
     for (const CardTablePair& p : FamilyRegistry::current().cardTables(KodCzynnika)) {
         // Table names come only from the families' registrations.
         db::Query& q = Tr.prepared(u"DELETE FROM "_s + p.detailTable + u" WHERE ID IN (SELECT ID FROM "_s +

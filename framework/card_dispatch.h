@@ -43,7 +43,8 @@ bool DrukujKartePom(QWidget* parent, std::unique_ptr<TRepForm> Wydruk, bool Uzyw
 
 // Deletes the detail rows of the factor code's cards in the session: for each card table pair of
 // the code, in registration order, the detail rows whose ID is the ID of a card row of the
-// session (and, when IdCzynn is not 0, of that factor). The card rows themselves stay. A code
+// session (and, when IdCzynn is not 0, of that factor), after the detail deletion the family
+// registered for the code (e.g. the sources the rows point to). The card rows themselves stay. A code
 // without pairs deletes nothing. Runs in the caller's transaction.
 void UsunDaneSzczCzynn(int IdSesji, int KodCzynnika, int IdCzynn, db::Transaction& Tr);
 // The same for the factors of the session's PCzynSes rows: every factor with IdCzynn 0, else

@@ -90,6 +90,8 @@ bool KopiujDaneSzcz(int Cel, int Zrodlo, int WersjaKarty, int IdCzynn, db::Trans
                     const PytanieZastapienia& Pytaj) {
     if (IdCzynn >= 20001 && IdCzynn <= 20004) return KopiujObcPsych(Cel, Zrodlo, IdCzynn, Tr, Pytaj);
     if (!FamilyRegistry::exists()) return false;
+    if (const FamilyRegistry::DetailCopy* Kopia = FamilyRegistry::current().detailCopy(IdCzynn))
+        return (*Kopia)(IdCzynn, Zrodlo, Cel, Tr, Pytaj);
     const QList<CardTablePair> Pary = FamilyRegistry::current().cardTables(IdCzynn, WersjaKarty);
     if (Pary.isEmpty()) return false;
     return KopiujTabeleSzcz(Pary, IdCzynn, Zrodlo, Cel, Tr, Pytaj);

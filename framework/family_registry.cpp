@@ -247,6 +247,25 @@ void FamilyRegistry::selectionListOpened(const QString& form) const {
         hook(form);
 }
 
+void FamilyRegistry::onDetailCopy(FactorIds ids, DetailCopy copy) {
+    m_detailCopies.emplace_back(std::move(ids), std::move(copy));
+}
+
+void FamilyRegistry::onDetailDeletion(FactorIds ids, DetailDeletion deletion) {
+    m_detailDeletions.emplace_back(std::move(ids), std::move(deletion));
+}
+
+const FamilyRegistry::DetailCopy* FamilyRegistry::detailCopy(int idCzynn) const {
+    for (const auto& [ids, copy] : m_detailCopies)
+        if (ids.holds(idCzynn)) return &copy;
+    return nullptr;
+}
+
+void FamilyRegistry::detailDeleting(int IdSesji, int idCzynn, db::Transaction& Tr) const {
+    for (const auto& [ids, deletion] : m_detailDeletions)
+        if (idCzynn == 0 || ids.holds(idCzynn)) deletion(IdSesji, Tr);
+}
+
 void FamilyRegistry::onEmploymentRecomputed(EmploymentChangeHook hook) {
     m_employmentHooks.push_back(std::move(hook));
 }

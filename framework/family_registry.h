@@ -199,6 +199,23 @@ public:
     // read the measurement back and refilled its panel.
     void onCardClosed(FactorIds ids, std::function<void(const CardOpening&)> step);
     void cardClosed(const CardOpening& call) const;
+
+    // ---- detail data the table pairs cannot copy or delete ---------------------------------
+    // A factor whose detail rows point to rows of its own (which need new ids when copied, and go
+    // with them when deleted) registers how. Both run inside the caller's transaction; database
+    // errors reach the caller.
+    // Copies factor IdCzynn's detail data from session Zrodlo into session Cel; Pytaj asks before
+    // the target's data are replaced. False when refused or when nothing could hold the copy.
+    using DetailCopy = std::function<bool(int IdCzynn, int Zrodlo, int Cel, db::Transaction& Tr,
+                                          const std::function<bool(const QString& Pytanie)>& Pytaj)>;
+    // Deletes what a session's detail rows of the factor point to, before the table pairs' rows go.
+    using DetailDeletion = std::function<void(int IdSesji, db::Transaction& Tr)>;
+    void onDetailCopy(FactorIds ids, DetailCopy copy);
+    void onDetailDeletion(FactorIds ids, DetailDeletion deletion);
+    // The copy registered for the factor; nullptr when its table pairs are copied as they are.
+    const DetailCopy* detailCopy(int idCzynn) const;
+    // Runs the deletions registered for the factor (every one with idCzynn 0).
+    void detailDeleting(int IdSesji, int idCzynn, db::Transaction& Tr) const;
     const std::vector<CardEditorRoute>& cardEditors() const { return m_editors; }
     const std::vector<CardPrintoutRoute>& cardPrintouts() const { return m_printouts; }
 
@@ -277,6 +294,8 @@ private:
     std::vector<std::function<void()>> m_sessionResets;
     std::vector<std::pair<FactorIds, std::function<void(const CardOpening&)>>> m_cardOpenings;
     std::vector<std::pair<FactorIds, std::function<void(const CardOpening&)>>> m_cardClosings;
+    std::vector<std::pair<FactorIds, DetailCopy>> m_detailCopies;
+    std::vector<std::pair<FactorIds, DetailDeletion>> m_detailDeletions;
     std::map<QString, SelectionCommand> m_selectionCommands;
     std::map<QString, WindowCommand> m_windowCommands;
     std::vector<FactorRemovalHook> m_removalHooks;

@@ -163,3 +163,92 @@ ALTER TABLE PCzOper ADD CONSTRAINT FK_PCzOper_Pom FOREIGN KEY (ID) REFERENCES PC
 ALTER TABLE PCzWybuch ADD CONSTRAINT FK_PCzWybuch_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
 ALTER TABLE PCzPradNis ADD CONSTRAINT FK_PCzPradNis_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
 ALTER TABLE PCzPradWys ADD CONSTRAINT FK_PCzPradWys_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID);
+
+-- ---------------------------------------------------------------------------------------------
+-- Low-voltage sources (5001): a device, an installation circuit or a kind of work at power
+-- equipment, described in the input window and assessed in the criteria window. Every column is
+-- a code: TypPrac 1 user / 2 electrician; ZrodlCzyn 1 device, 2 circuit, 0 kind of work;
+-- NapZmian the nominal voltage in volts; WarRaz the shock condition 1..4; TypUkl, RozwOchr,
+-- KlasOchr (device: the protection class, circuit: the conductive-parts answer), RodzUziem the
+-- codes of the chosen items; LiczFaz, SposUzytk, CzestDotyk, CzasTrwDotyk, RodzPrac the chosen
+-- positions + 1; 0 where the kind of source has no such choice.
+CREATE SEQUENCE GenZrodlPrN;
+CREATE TABLE PZrodlPradNis (
+  ID            INTEGER NOT NULL,
+  TypPrac       INTEGER,
+  ZrodlCzyn     INTEGER,
+  NapZmian      INTEGER,
+  WarRaz        INTEGER,
+  TypUkl        INTEGER,
+  RozwOchr      INTEGER,
+  KlasOchr      INTEGER,
+  LiczFaz       INTEGER,
+  RodzUziem     INTEGER,
+  SposUzytk     INTEGER,
+  CzestDotyk    INTEGER,
+  CzasTrwDotyk  INTEGER,
+  RodzPrac      INTEGER,
+  CONSTRAINT PK_PZrodlPradNis PRIMARY KEY (ID)
+);
+
+-- The answers of a source to the criteria of its variant: met (Speln 1), the values of up to three
+-- parameters (0 when not shown) and the criterion's contribution to eliminating the risk.
+CREATE TABLE PZrodlKWPradNis (
+  IDZrodl       INTEGER NOT NULL,
+  IDWariantu    INTEGER,
+  IDKryterium   INTEGER NOT NULL,
+  Speln         INTEGER,
+  WPar1         FLOAT,
+  WPar2         FLOAT,
+  WPar3         FLOAT,
+  WKladKryt     FLOAT,
+  CONSTRAINT UQ_PZrodlKWPradNis UNIQUE (IDZrodl, IDKryterium)
+);
+ALTER TABLE PZrodlKWPradNis ADD CONSTRAINT FK_PZrodlKWPradNis_Zrodl FOREIGN KEY (IDZrodl)
+  REFERENCES PZrodlPradNis (ID);
+
+-- The test and measurement protocols of an electrical source: RodzPrad 1 a low-voltage source
+-- (PZrodlPradNis), 2 a high-voltage one; NrPoz the position in the list at the save.
+CREATE TABLE PPradProtPom (
+  IdZrodl       INTEGER NOT NULL,
+  NrPoz         INTEGER NOT NULL,
+  RodzPrad      INTEGER NOT NULL,
+  NrProt        VARCHAR(20),
+  PrzedmZakr    VARCHAR(128),
+  DataWyst      DATE,
+  DataWazn      DATE,
+  CONSTRAINT PK_PPradProtPom PRIMARY KEY (IdZrodl, RodzPrad, NrPoz)
+);
+
+-- The item lists of the low-voltage input window: IdPoz the Tag of the list that shows the item,
+-- NrElPoz the item's code, Nazwa its text. Read in IdPoz, NrElPoz order up to the row "KONIEC".
+CREATE TABLE DDanePradNis (
+  IdPoz         INTEGER NOT NULL,
+  NrElPoz       INTEGER NOT NULL,
+  Nazwa         VARCHAR(200),
+  CONSTRAINT PK_DDanePradNis PRIMARY KEY (IdPoz, NrElPoz)
+);
+
+-- Room kinds of the electrical sources, with the test intervals in years (earthing resistance,
+-- shock protection) the cards derive the next test from.
+CREATE TABLE DRodzPomieszPrad (
+  IDPomiesz     INTEGER NOT NULL,
+  Nazwa         VARCHAR(100),
+  TERMREZ       FLOAT,
+  TERMOPP       FLOAT,
+  CONSTRAINT PK_DRodzPomieszPrad PRIMARY KEY (IDPomiesz)
+);
+
+-- The sources of a low-voltage card (PCzPradNis): position, source, its name, room kind, yearly
+-- partial risk and share in the card's final value in per cent.
+CREATE TABLE PPRADNISP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  IDZRODL       INTEGER,
+  NAZWAZRODL    VARCHAR(100),
+  IDPOMIESZ     INTEGER,
+  PRAWDCZASTK   FLOAT,
+  UDZIALPROC    FLOAT,
+  CONSTRAINT PK_PPRADNISP PRIMARY KEY (ID, POMIARID)
+);
+ALTER TABLE PPRADNISP ADD CONSTRAINT FK_PPRADNISP_Karta FOREIGN KEY (ID) REFERENCES PCzPradNis (ID);

@@ -1,11 +1,13 @@
 #include "factors/electrical/lowvoltage/register.h"
 
 #include "factors/electrical/lowvoltage/kinds.h"
+#include "factors/electrical/lowvoltage/sources.h"
 
 namespace kelm::electrical {
 
 void registerLowVoltage(framework::FamilyRegistry& R) {
     ZarejestrujRodzajPrawd<TCzynnikPradNis>(R, OpisPradNis());
+    registerLowVoltageSources(R);
 }
 
 } // namespace kelm::electrical
