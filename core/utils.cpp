@@ -30,6 +30,10 @@ int MaxTabInt(const QList<int>& Values) {
     return Values.isEmpty() ? 0 : *std::max_element(Values.begin(), Values.end());
 }
 
+int NastepnyNumer(const QList<int>& Numery) {
+    return std::max(MaxTabInt(Numery), 0) + 1;
+}
+
 double MaxTabReal(const QList<double>& Values) {
     return Values.isEmpty() ? 0.0 : *std::max_element(Values.begin(), Values.end());
 }

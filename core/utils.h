@@ -31,6 +31,9 @@ float najwieksza(std::initializer_list<float> values);
 double MinReal(double A, double B);
 // The greatest element; 0 for an empty list.
 int MaxTabInt(const QList<int>& Values);
+// The number of a new row after the numbers in use: the largest + 1 (1 when there are none), so
+// that a number freed by a deleted row is never given to a second row.
+int NastepnyNumer(const QList<int>& Numery);
 double MaxTabReal(const QList<double>& Values);
 
 // ---------------------------------------------------------------------------------------

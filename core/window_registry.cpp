@@ -95,6 +95,10 @@ QWidget* WindowRegistry::mainWindow() const {
     return qobject_cast<QWidget*>(instance(u"TfrmStanowiska"_s));
 }
 
+void WindowRegistry::adopt(QObject* object) {
+    if (object) m_created.push_back({QString(), object});
+}
+
 void WindowRegistry::destroyAll() {
     while (!m_created.empty()) {
         delete m_created.back().object.data();

@@ -41,6 +41,9 @@ public:
     QObject* instance(const QString& className) const;
     // The main window: the created TfrmStanowiska, nullptr when there is none.
     QWidget* mainWindow() const;
+    // Takes a window made on first use (not a start-up window) with no parent to own: it is
+    // destroyed with the start-up windows, before the application object.
+    void adopt(QObject* object);
     // Destroys the created objects in reverse order of creation (program end).
     void destroyAll();
     // Forgets the factories and destroys what was created (tests).

@@ -1,5 +1,7 @@
 #include "framework/card_editor.h"
 
+#include "core/utils.h"
+
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/delphi.h"
@@ -7,6 +9,7 @@
 #include "core/memo_window.h"
 #include "core/program_state.h"
 #include "core/report_data.h"
+#include "core/utils.h"
 #include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "core/window_style.h"
@@ -161,7 +164,15 @@ TBaseForm::~TBaseForm() {
 }
 
 void TBaseForm::NumerujWierszePTbl(std::function<void(db::Dataset&, int)> Domyslne) {
-    PTbl.beforeInsert = [this](db::Dataset& P) { m_nastepnyNumerPTbl = P.recordCount() + 1; };
+    // The card's rows keep their numbers when a row in the middle is deleted: a new row takes the
+    // largest number in use + 1, never the count + 1 (which a stored row may already carry).
+    PTbl.beforeInsert = [this](db::Dataset& P) {
+        const int Kolumna = P.fieldByName(u"POMIARID"_s).index();
+        QList<int> Numery;
+        for (int i = 0; i < P.recordCount(); ++i)
+            Numery << P.valueAt(i, Kolumna).toInt();
+        m_nastepnyNumerPTbl = core::NastepnyNumer(Numery);
+    };
     PTbl.onNewRecord = [this, Domyslne = std::move(Domyslne)](db::Dataset& P) {
         P.fieldByName(u"ID"_s).setAsInteger(Tbl.fieldByName(u"ID"_s).asInteger());
         P.fieldByName(u"POMIARID"_s).setAsInteger(m_nastepnyNumerPTbl);

@@ -1,6 +1,7 @@
 #pragma once
 // The look the registry's windows share (core/window_style.h) and windows made on first use.
 
+#include "core/window_registry.h"
 #include "core/window_style.h"
 #include "registry/main_window.h"
 
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <memory>
 
 namespace kelm::registry {
 
@@ -25,17 +25,17 @@ using core::ustawPrawoEdycji;
 using core::ustawKolor;
 
 // A window made on first use and then reused: a child of the main window (so it goes with it),
-// or owned here when there is no main window.
+// or, when there is no main window, owned by the program's window registry, which destroys it
+// with the other windows before the application object goes.
 template <typename T> T* oknoNaZadanie() {
     static QPointer<T> w;
-    static std::unique_ptr<T> wlasny;
     if (!w) {
         if (QWidget* glowne = frmStanowiska()) {
             w = new T(glowne);
             w->setWindowFlag(Qt::Window);
         } else {
-            wlasny = std::make_unique<T>();
-            w = wlasny.get();
+            w = new T();
+            core::windowRegistry().adopt(w);
         }
     }
     return w;

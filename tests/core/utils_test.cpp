@@ -29,6 +29,10 @@ TEST(Utils, Comparisons) {
     EXPECT_DOUBLE_EQ(-0.5, MaxTabReal({-1.5, -0.5, -3}));
     EXPECT_EQ(0, MaxTabInt({}));
     EXPECT_DOUBLE_EQ(0.0, MaxTabReal({}));
+    // A new row's number: after the largest in use, whatever was deleted in between.
+    EXPECT_EQ(1, NastepnyNumer({}));
+    EXPECT_EQ(4, NastepnyNumer({1, 3}));
+    EXPECT_EQ(3, NastepnyNumer({2, 1}));
 }
 
 TEST(Utils, DecibelMultiples) {

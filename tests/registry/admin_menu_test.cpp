@@ -13,6 +13,7 @@
 #include "registry/main_window.h"
 #include "registry/structure_model.h"
 #include "registry_test_support.h"
+#include "support/families.h"
 #include "support/scripted_prompter.h"
 #include "support/structure_views.h"
 
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -30,6 +32,20 @@ using kelm::test::child;
 using kelm::test::whenModalShown;
 
 namespace {
+
+TEST(AdminMenuWindow, WithoutAMainWindowTheProgramsWindowRegistryOwnsIt) {
+    kelm::test::freshFamilies();
+    QPointer<TfrmAdministracja> w = frmAdministracja();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->parent());
+    EXPECT_EQ(frmAdministracja(), w.data()) << "made once and reused";
+    // At program end it goes with the other windows, before the application object.
+    kelm::core::windowRegistry().destroyAll();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(frmAdministracja()) << "a later use makes it again";
+    kelm::core::windowRegistry().destroyAll();
+    kelm::test::dropFamilies();
+}
 
 TEST(AdminMenuRights, ButtonsOffByRights) {
     kelm::core::TPrawaDostepu none;

@@ -6,6 +6,7 @@
 #include "factors/chemical/agents/kinds.h"
 #include "factors/chemical/agents/panels/cz_chem_panel.h"
 #include "factors/chemical/agents/printouts/chem_card_printouts.h"
+#include "factors/chemical/common/chem_convert_dialog.h"
 #include "factors/chemical/common/summed_exposure_removal.h"
 #include "framework/family_registry.h"
 #include "framework/session.h"
@@ -34,6 +35,7 @@ poUsunieciu(framework::TSesjaPom& Sesja, framework::TGenPomCzynnika& Pom, db::Tr
 } // namespace
 
 void registerChemical(framework::FamilyRegistry& r) {
+    TfrmChemPrzel::Zarejestruj(r);
     r.registerKind(2, u"TCzynnikChem"_s, [] { return std::make_unique<TCzynnikChem>(); });
     r.registerPanelForm(kFormularz, [] { return std::make_unique<TfrmCzChem>(); });
     // Nothing of the previous session's combined exposure stays on the panel.

@@ -1,8 +1,11 @@
 #include "factors/chemical/common/chem_convert_dialog.h"
 
+#include "framework/family_registry.h"
+
 #include "core/delphi.h"
 #include "core/window_style.h"
 #include "factors/chemical/rules/concentration.h"
+#include "framework/family_registry.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 
@@ -11,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -57,10 +59,12 @@ TfrmChemPrzel::TfrmChemPrzel(QWidget* parent) : QDialog(parent) {
     connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TfrmChemPrzel::Zarejestruj(framework::FamilyRegistry& r) {
+    if (!r.hasPanelForm(kNazwa)) r.registerPanelForm(kNazwa, [] { return std::make_unique<TfrmChemPrzel>(); });
+}
+
 TfrmChemPrzel& TfrmChemPrzel::Forma() {
-    static QPointer<TfrmChemPrzel> forma;
-    if (!forma) forma = new TfrmChemPrzel();
-    return *forma;
+    return framework::FamilyRegistry::current().panelForm<TfrmChemPrzel>(kNazwa);
 }
 
 std::optional<double> TfrmChemPrzel::Stezenie(bool Pyl, QString* Komunikat) const {

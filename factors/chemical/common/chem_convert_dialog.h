@@ -1,8 +1,8 @@
 #pragma once
 // TfrmChemPrzel "Przeliczanie danych pomiarowych": the mass in the air sample, the air flow rate
 // and the sampling time with their units, from which the chemical and dust card editors compute a
-// concentration (rules/concentration.h). Made on first use and kept for the rest of the run, so
-// that the typed texts stay between uses.
+// concentration (rules/concentration.h). Made on first use and kept by the family registry for the
+// rest of the run (gone before the application object), so that the typed texts stay between uses.
 
 #include <QDialog>
 #include <optional>
@@ -13,15 +13,21 @@ class QLineEdit;
 namespace kelm::core {
 class TBitBtnWithColor;
 }
+namespace kelm::framework {
+class FamilyRegistry;
+}
 
 namespace kelm::chemical {
 
 class TfrmChemPrzel : public QDialog {
 public:
     static constexpr int KontekstPomocy = 33010101;
+    static inline const QString kNazwa = QStringLiteral("TfrmChemPrzel");
     explicit TfrmChemPrzel(QWidget* parent = nullptr);
 
-    // The program's one dialog.
+    // Registers the dialog with the registry (once, whichever card family comes first).
+    static void Zarejestruj(framework::FamilyRegistry& r);
+    // The program's one dialog, owned by the registry.
     static TfrmChemPrzel& Forma();
 
     QLineEdit *eStez = nullptr, *ePrzep = nullptr, *eCzas = nullptr;

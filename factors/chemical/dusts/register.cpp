@@ -1,6 +1,7 @@
 #include "factors/chemical/dusts/register.h"
 
 #include "core/delphi.h"
+#include "factors/chemical/common/chem_convert_dialog.h"
 #include "factors/chemical/common/summed_exposure_removal.h"
 #include "factors/chemical/dusts/cards/dust_card_editor.h"
 #include "factors/chemical/dusts/kinds.h"
@@ -52,6 +53,7 @@ void przedKartaPylu(const framework::CardOpening&) {
 } // namespace
 
 void registerDusts(framework::FamilyRegistry& r) {
+    TfrmChemPrzel::Zarejestruj(r);
     r.registerKind(0, u"TCzynnikPyly"_s, [] { return std::make_unique<TCzynnikPyly>(); });
     TkyForm::Zarejestruj(r);
     // Nothing of the previous session's summed exposure stays on the form.

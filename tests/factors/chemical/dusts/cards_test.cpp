@@ -11,6 +11,7 @@
 #include "factors/chemical/dusts/dust_workstation.h"
 #include "factors/chemical/dusts/panels/dust_panels.h"
 #include "factors/chemical/dusts/printouts/dust_card_printout.h"
+#include "factors/chemical/dusts/register.h"
 #include "factors/chemical/rules/dust_card.h"
 #include "framework/card_dispatch.h"
 #include "framework/detail_copy.h"
@@ -18,6 +19,7 @@
 #include "platform/db/transaction.h"
 #include "platform/report/inspect.h"
 #include "support/card_session.h"
+#include "support/families.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -454,6 +457,16 @@ TEST_F(DustPrintouts, NewestListWithoutRespirableUnit) {
     EXPECT_FALSE(t.contains(u"Wskaźnik narażenia do oceny NDS frakcji respirabilnej"_s));
     EXPECT_FALSE(t.contains(u"2"_s)) << "row 2 hidden";
     EXPECT_TRUE(t.contains(u" - "_s)) << "not computed";
+}
+
+TEST(ConverterDialog, MadeOnceAndGoneWithTheFamilies) {
+    kelm::framework::FamilyRegistry& r = kelm::test::freshFamilies();
+    registerDusts(r);
+    TfrmChemPrzel::Zarejestruj(r); // the chemical cards register it too: kept once
+    QPointer<TfrmChemPrzel> d = &TfrmChemPrzel::Forma();
+    EXPECT_EQ(&TfrmChemPrzel::Forma(), d.data());
+    kelm::test::dropFamilies();
+    EXPECT_TRUE(d.isNull()) << "freed with the registry, before the application object";
 }
 
 } // namespace

@@ -162,6 +162,27 @@ TEST_F(NoiseCards, HarmfulNoiseCardIsEnteredComputedSavedAndOpenedAgain) {
     EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PHALFP WHERE ID = :Id"_s).toInt(), 2) << "cancelled";
 }
 
+TEST_F(NoiseCards, ANewActivityAfterADeletedOneTakesTheLargestNumberPlusOne) {
+    kelm::test::PrompterGuard prompts;
+    karta(30001, 4);
+    // Rows 1 and 3 are stored: row 2 was deleted at an earlier opening.
+    for (int n : {1, 3})
+        exec(u"INSERT INTO PHALFP (ID, POMIARID, CZYNNOSC, L, M, C, T, DZIEN) "
+             u"VALUES (:Id, :N, 'Szlifowanie', 85, 90, 100, 240, 1)"_s,
+             {{u"Id"_s, kPom}, {u"N"_s, n}});
+    kelm::test::whenModalShown(u"EdNoiseForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdNoiseForm*>(w);
+        ASSERT_EQ(e.PTbl.recordCount(), 2);
+        czynnosc(e, 80, 85, 95, 120, 1);
+        EXPECT_EQ(e.PTbl.fieldByName(u"POMIARID"_s).asInteger(), 4) << "not the count + 1, which row 3 has";
+        e.OKBtn->click();
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kPom, kSes, 30001, 4));
+    EXPECT_EQ(pole(u"SELECT LIST(POMIARID, ',') FROM (SELECT POMIARID FROM PHALFP WHERE ID = :Id ORDER BY 1)"_s)
+                  .toString(),
+              u"1,3,4"_s);
+}
+
 TEST_F(NoiseCards, AnAppendedActivityCancelledLeavesTheOthersAndTheCard) {
     kelm::test::PrompterGuard prompts;
     karta(30001, 4);
