@@ -6,9 +6,11 @@
 #include "core/access_rights.h"
 #include "core/delphi.h"
 #include "factors/radiation/laser/laser_workstation.h"
+#include "factors/radiation/rules/laser_limits_v1.h"
 #include "framework/factor_selection.h"
 #include "framework/family_registry.h"
 #include "framework/session.h"
+#include "framework/workstation_factor.h"
 #include "platform/db/transaction.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
@@ -17,6 +19,8 @@
 #include "support/test_env.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -209,6 +213,51 @@ TEST_F(LaserKind, TheBoxOfThePhysicalListFromTheHub) {
     EXPECT_TRUE(przezListe(false));
     EXPECT_EQ(kelm::test::storedFactors(kStan), QList<int>{50006});
     kelm::core::resetZalogowanegoUzytkownika();
+}
+
+TEST_F(LaserKind, TheListEntryTheLimitRefreshAndAForeignMeasurement) {
+    kelm::test::PrompterGuard prompts;
+    QCheckBox box;
+    box.setObjectName(u"cbPromLaser"_s);
+    box.setChecked(true);
+    EXPECT_TRUE(kind().UzupCzynnStan(nullptr, &box));
+    EXPECT_EQ(kind().DajLiczbeCzynn(nullptr), 1);
+    QListWidget lista;
+    lista.addItem(u"Promieniowanie laserowe"_s);
+    lista.addItem(u"Hałas"_s);
+    kind().UaktListeCzynn(nullptr, &lista);
+    EXPECT_EQ(lista.findItems(u"Promieniowanie laserowe"_s, Qt::MatchExactly).size(), 1) << "listed once";
+    box.setChecked(false);
+    kind().UaktListeCzynn(nullptr, &lista);
+    EXPECT_EQ(lista.count(), 1);
+    EXPECT_EQ(lista.item(0)->text(), u"Hałas"_s);
+
+    // The limit refresh: version 1 from the measurement's own values, version 2 left alone.
+    TPomCzynPromLaser p(nullptr, nullptr);
+    p.Wersja = 1;
+    p.OkoSkora = 1;
+    p.CzasEksp = 10;
+    EXPECT_TRUE(kind().UaktWartDopPom(p));
+    EXPECT_EQ(p.WartDop, DajMDESkory(10, 1000).Wartosc);
+    p.Wersja = 2;
+    p.WartDop = 5;
+    EXPECT_TRUE(kind().UaktWartDopPom(p));
+    EXPECT_EQ(p.WartDop, 5.f);
+
+    // A measurement of another class is an internal error.
+    TGenPomCzynnika obcy(nullptr, std::make_unique<TGenSpecCzynnik>(99, u"99"_s, u"Obcy"_s, nullptr, &kind(),
+                                                                    10, u"PPromien"_s, 0));
+    for (int op = 0; op < 3; ++op) {
+        try {
+            if (op == 0) kind().DajTabyDlaCzynnika(obcy, {});
+            if (op == 1) kind().UaktWartDopPom(obcy);
+            if (op == 2) kind().KopiujPom(obcy, p);
+            ADD_FAILURE() << "no exception " << op;
+        } catch (const kelm::core::Exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      u" Blad wewnetrzny! Klasa TCzynnikPromLaser nie potrafi obsluzyc czynnika Obcy"_s);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------
