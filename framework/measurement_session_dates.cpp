@@ -316,8 +316,8 @@ bool TfrmPomiar::SprawdzPoprzPomiar01() {
 // Exposure time
 
 bool TfrmPomiar::eCzasEkspExit() {
-    if (!core::TryStrToFloat(eCzasEksp->text())) {
-        ui::prompter().warning(u"Uwaga!"_s, u"Niepoprawny format danych: pole - czas ekspozycji."_s, this);
+    if (const CzasEkspozycji Czas = SprawdzCzasEksp(eCzasEksp->text()); !Czas.Wartosc) {
+        ui::prompter().warning(u"Uwaga!"_s, Czas.Komunikat, this);
         eCzasEksp->setFocus();
         return false;
     }

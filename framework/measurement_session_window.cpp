@@ -45,8 +45,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -71,12 +73,12 @@ constexpr int kWierszy = 16;
 const QString kCrLf = u"\r\n"_s;
 const QString kSeparator = u"--------------"_s;
 
-// The commands of the window that the program offers so far; the others stay disabled until
-// their dialogs exist.
+// The commands of the window that the program offers so far, and the calculator of the panels that
+// have one; the others stay disabled until their dialogs exist.
 const QStringList& oferowanePolecenia() {
     static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s,      u"bKopiuj"_s,
                                u"bWstaw"_s,   u"bOchrony"_s,  u"bMetodyPomiaru"_s, u"bWypadki"_s,
-                               u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s};
+                               u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s, u"bbKalkulator"_s};
     return l;
 }
 
@@ -749,6 +751,13 @@ void TfrmPomiar::PokazPanele(const QList<QGroupBox*>& Panele, bool Wysrodkuj) {
         pcDanePom->setTabVisible(i + 1, true);
     }
     pcDanePom->setCurrentIndex(0);
+    // Pages rebuilt while the tab widget was switching pages (the date left by a click on a tab)
+    // would leave the page of that click shown under the first tab: once the switch is done, the
+    // page shown is the marked tab's.
+    QTimer::singleShot(0, this, [this] {
+        auto* Stos = pcDanePom->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (Stos && Stos->currentIndex() != pcDanePom->currentIndex()) Stos->setCurrentIndex(pcDanePom->currentIndex());
+    });
 }
 
 void TfrmPomiar::OddajPanele() {
@@ -892,10 +901,10 @@ QDate TfrmPomiar::DataZEdycji() const {
 }
 
 void TfrmPomiar::ZapiszDaneOgolne(TGenPomCzynnika& M) {
-    const std::optional<double> Czas = core::TryStrToFloat(eCzasEksp->text());
-    if (!Czas) throw core::Exception(u"Niepoprawny format danych: pole - czas ekspozycji."_s);
+    const CzasEkspozycji Czas = SprawdzCzasEksp(eCzasEksp->text());
+    if (!Czas.Wartosc) throw core::Exception(Czas.Komunikat);
     M.DataPom = core::toDateTime(DataZEdycji());
-    M.CzasEksp = float(*Czas);
+    M.CzasEksp = *Czas.Wartosc;
     M.Jednostka = M.DajJednCzasuEksp();
     M.MiejscePom = eMiejsce->text();
     M.ZrodloZagr = eZrodloZagr->text();

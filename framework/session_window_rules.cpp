@@ -7,6 +7,8 @@
 #include "framework/workstation_factor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -272,6 +274,14 @@ bool PozUfnoscEdytowalna(int IdCzynn, int WersjaKarty, bool RyzykoCNP) {
 
 int DlugoscPozUfnosc(int IdCzynn) {
     return IdCzynn == 30001 || IdCzynn == 30002 ? 512 : 250;
+}
+
+CzasEkspozycji SprawdzCzasEksp(const QString& Tekst) {
+    const std::optional<double> v = core::TryStrToFloat(Tekst);
+    if (!v || !std::isfinite(*v) || std::abs(*v) > double(std::numeric_limits<float>::max()))
+        return {std::nullopt, QStringLiteral("Niepoprawny format danych: pole - czas ekspozycji.")};
+    if (*v < 0) return {std::nullopt, QStringLiteral("Czas ekspozycji nie może być ujemny.")};
+    return {float(*v), {}};
 }
 
 bool NiejednoznaczneWersjeKart(const QList<const TGenPomCzynnika*>& Pomiary, int V) {

@@ -11,7 +11,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+
 #include <array>
+#include <optional>
 
 namespace kelm::framework {
 
@@ -146,6 +148,17 @@ bool SprawdzPoprzPomiar(const TGenPomCzynnika& C, const TGenPomCzynnika* P, cons
                         const GrupyPorownania& Grupy, const QString& Prog, int Miesiace);
 // The test without a date: both greatest group multiples at most 0.1.
 bool SprawdzPoprzPomiar01(const TGenPomCzynnika& C, const TGenPomCzynnika* P, const GrupyPorownania& Grupy);
+
+// ---- exposure time ---------------------------------------------------------------------------
+
+// The exposure time typed in the session window: a finite number from 0 up (a float holds it);
+// otherwise no value and the message to show (a text that is not a number, or a negative or too
+// large one).
+struct CzasEkspozycji {
+    std::optional<float> Wartosc;
+    QString Komunikat;
+};
+CzasEkspozycji SprawdzCzasEksp(const QString& Tekst);
 
 // ---- measurement dates ---------------------------------------------------------------------
 

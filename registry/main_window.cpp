@@ -666,8 +666,16 @@ bool TfrmStanowiska::SprawdzStanowisko() {
     return false;
 }
 
-void TfrmStanowiska::WZablokowanym(int Id, const std::function<void()>& Polecenie) {
-    core::WZablokowanymStanowisku(Id, Polecenie, this);
+bool TfrmStanowiska::WZablokowanym(int Id, const std::function<void()>& Polecenie) {
+    bool Uruchomione = false;
+    core::WZablokowanymStanowisku(
+        Id,
+        [&] {
+            Uruchomione = true;
+            Polecenie();
+        },
+        this);
+    return Uruchomione;
 }
 
 void TfrmStanowiska::miZmienSesClick() {
@@ -675,7 +683,8 @@ void TfrmStanowiska::miZmienSesClick() {
     const int Wiersz = lbSesjePom->currentRow();
     auto& Sesje = BiezStanowisko()->DajSesje();
     if (Wiersz < 0 || Wiersz >= Sesje.count()) return;
-    WZablokowanym(BiezStanowisko()->Id, [&] { frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz)); });
+    if (!WZablokowanym(BiezStanowisko()->Id, [&] { frmNowaSesjaPom()->WykonajZmiane(Sesje.object(Wiersz)); }))
+        return;
     WypelnijListe(lbSesjePom, BiezStanowisko()->DajSesje().keys(), {});
 }
 
@@ -697,7 +706,7 @@ void TfrmStanowiska::bDanePomiaroweClick() {
     framework::TStanowisko* St = BiezStanowisko();
     framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s);
     if (!Sesja) return;
-    WZablokowanym(St->Id, [&] { framework::DajFrmPomiar(this).WykonajForm(Sesja); });
+    if (!WZablokowanym(St->Id, [&] { framework::DajFrmPomiar(this).WykonajForm(Sesja); })) return;
     UstawPoziomRyzyka(St);
     Odswiez();
 }
@@ -715,14 +724,14 @@ void TfrmStanowiska::bOgraniczanieRyzykaClick() {
     framework::TStanowisko* St = BiezStanowisko();
     framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s);
     if (!Sesja) return;
-    WZablokowanym(St->Id, [&] { polecenieProfilaktyki()(Sesja); });
+    if (!WZablokowanym(St->Id, [&] { polecenieProfilaktyki()(Sesja); })) return;
     Odswiez();
 }
 
 void TfrmStanowiska::bCzynnikiClick() {
     if (!SprawdzStanowisko() || !BiezStanowisko()) return;
     framework::TStanowisko* St = BiezStanowisko();
-    WZablokowanym(St->Id, [St] { framework::frmCzynnikiNaStanowisku().WykonajForm(St); });
+    if (!WZablokowanym(St->Id, [St] { framework::frmCzynnikiNaStanowisku().WykonajForm(St); })) return;
     Odswiez();
 }
 
@@ -734,7 +743,7 @@ void TfrmStanowiska::bNowaSesjaClick() {
         return;
     }
     if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
-    WZablokowanym(St->Id, [St] { frmNowaSesjaPom()->WykonajNowa(St); });
+    if (!WZablokowanym(St->Id, [St] { frmNowaSesjaPom()->WykonajNowa(St); })) return;
     Odswiez();
 }
 
@@ -798,15 +807,16 @@ void TfrmStanowiska::bUsunSesjeClick() {
     framework::TStanowisko* St = BiezStanowisko();
     framework::TSesjaPom* Sesja = WybranaSesja(u" Wybierz najpierw sesję pomiarową!"_s);
     if (!Sesja) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     if (ui::prompter().yesNo(u"Usunąć sesje ?"_s, u"Usunąć wskazaną sesje ?"_s, ui::Answer::Yes, this) !=
         ui::Answer::Yes)
         return;
-    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
-    WZablokowanym(St->Id, [St, Sesja] {
-        db::Transaction Tr(core::DajBazeDanych());
-        const int Indeks = St->DajSesje(Tr).indexOfObject(Sesja);
-        if (Indeks >= 0 && St->UsunSesje(Indeks, Tr)) Tr.commit();
-    });
+    if (!WZablokowanym(St->Id, [St, Sesja] {
+            db::Transaction Tr(core::DajBazeDanych());
+            const int Indeks = St->DajSesje(Tr).indexOfObject(Sesja);
+            if (Indeks >= 0 && St->UsunSesje(Indeks, Tr)) Tr.commit();
+        }))
+        return;
     WypelnijListe(lbSesjePom, St->DajSesje().keys(), {});
     UstawPoziomRyzyka(St);
     Odswiez();
@@ -823,12 +833,13 @@ void TfrmStanowiska::bUsunCzynnClick() {
     }
     framework::TSesjaPom* Sesja = St->DajSesje().object(WierszSesji);
     const int IdCzynn = Pozycja->data(Qt::UserRole).toInt();
+    // The right first: a read-only user is not asked about a deletion he may not make.
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     if (ui::prompter().yesNo(u"Usunąć czynnik ?"_s,
                              u"Czy na pewno usunąć wskazany czynnik z sesji pomiarowej?\r!!! operacja usuwania jest "
                              u"nieodwracalna !!!"_s,
                              ui::Answer::Yes, this) != ui::Answer::Yes)
         return;
-    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     bool SesjaUsunieta = false;
     bool CzynnikUsuniety = false;
     WZablokowanym(St->Id, [&] {

@@ -180,9 +180,10 @@ private:
     // The workstation check of the commands: false (and " Wybierz stanowisko ") without a
     // selected workstation node.
     bool SprawdzStanowisko();
-    // Runs an editing command under the workstation lock: a refused lock ends it, and the lock is
+    // Runs an editing command under the workstation lock: a refused lock ends it (false: nothing
+    // ran, so the caller leaves the lists and their selection as they are), and the lock is
     // released on every path.
-    void WZablokowanym(int Id, const std::function<void()>& Polecenie);
+    bool WZablokowanym(int Id, const std::function<void()>& Polecenie);
     // The session check of the commands: the selected session, else the message and nullptr.
     framework::TSesjaPom* WybranaSesja(const QString& Komunikat);
     // The refresh after an edit: the node selected again, the tree focused, the lists refilled.

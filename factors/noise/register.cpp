@@ -47,7 +47,7 @@ void registerNoise(framework::FamilyRegistry& r) {
     r.addCardEditor({30004, CardVersions::any(), u"TEdNoiseUForm"_s, 33050101, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdNoiseUForm>(parent); }});
     r.addCardTables({30001, u"PHALF"_s, u"PHALFP"_s});
-    r.addCardTables({30004, u"PHALU"_s, u"PHALUP"_s, CardVersions::any(), {u"TYPPOMIESZCZ"_s, u"DOPPOZ"_s}});
+    r.addCardTables({30004, u"PHALU"_s, u"PHALUP"_s});
     r.addCardPrintout({30001, CardVersions::upTo(1), u"TEdNoiseR1Form"_s, true, wydruk<TEdNoiseR1Form>()});
     r.addCardPrintout({30001, CardVersions::exactly(2), u"TEdNoiseR2Form"_s, true, wydruk<TEdNoiseR2Form>()});
     r.addCardPrintout({30001, CardVersions::atLeast(3), u"TEdNoiseR3Form"_s, true, wydruk<TEdNoiseR3Form>()});
@@ -58,10 +58,10 @@ void registerNoise(framework::FamilyRegistry& r) {
     // Infrasound in octave bands (the first card versions).
     r.addCardEditor({30002, CardVersions::upTo(1), u"TEdInfraForm"_s, 33000000, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdInfraForm>(parent); }});
-    r.addCardEditor({30005, CardVersions::upTo(1), u"TEdInfraUForm"_s, 33000000, true, false,
+    r.addCardEditor({30005, CardVersions::upTo(1), u"TEdInfraUForm"_s, 33051201, true, false,
                      [](QWidget* parent) { return std::make_unique<TEdInfraUForm>(parent); }});
     r.addCardTables({30002, u"PHALINFF"_s, u"PINFRAFP"_s, CardVersions::upTo(1)});
-    r.addCardTables({30005, u"PHALINFU"_s, u"PINFRAUP"_s, CardVersions::any(), {u"TYPPOMIESZCZ"_s}});
+    r.addCardTables({30005, u"PHALINFU"_s, u"PINFRAUP"_s});
 
     // Infrasound by the G-weighted level (the later card versions).
     r.addCardEditor({30002, CardVersions::atLeast(2), u"TEdInfra2Form"_s, 33030201, true, false,

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLocale>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -287,6 +289,51 @@ TEST_F(WindowPositionFile, NotStoredValuesAndUnknownObjectsChangeNothing) {
     EXPECT_EQ(form.pGorny->geometry(), QRect(160, 6, 200, 90));
     core::CzytajRozmiarFormy(nullptr);
     EXPECT_FALSE(core::ZapiszRozmiarFormy(nullptr));
+}
+
+// A window whose tree pane lies in a splitter, as the main window's: the pane keeps the stored
+// width over starts instead of growing or shrinking with each one.
+TEST_F(WindowPositionFile, APaneOfASplitterKeepsItsWidthOverStarts) {
+    struct Okno : QWidget {
+        Okno() {
+            setObjectName(u"frmPodzial"_s);
+            auto* l = new QVBoxLayout(this);
+            podzial = new QSplitter(Qt::Horizontal, this);
+            drzewo = new QFrame(podzial);
+            drzewo->setObjectName(u"tvDrzewo"_s);
+            auto* prawa = new QFrame(podzial);
+            podzial->addWidget(drzewo);
+            podzial->addWidget(prawa);
+            podzial->setStretchFactor(0, 1);
+            podzial->setStretchFactor(1, 1);
+            l->addWidget(podzial);
+            resize(800, 600);
+            core::CzytajRozmiarFormy(this);
+        }
+        QSplitter* podzial;
+        QFrame* drzewo;
+    };
+    {
+        Okno o;
+        o.show();
+        o.podzial->setSizes({330, o.podzial->sizes().value(0) + o.podzial->sizes().value(1) - 330});
+        ASSERT_EQ(o.drzewo->width(), 330);
+        ASSERT_TRUE(core::ZapiszRozmiarFormy(&o, o.drzewo));
+    }
+    for (int start = 1; start <= 5; ++start) {
+        Okno o;
+        o.show();
+        EXPECT_EQ(o.drzewo->width(), 330) << "start " << start;
+        EXPECT_EQ(o.width(), 800);
+        ASSERT_TRUE(core::ZapiszRozmiarFormy(&o, o.drzewo));
+    }
+    // A width beyond the window's gives the pane all the splitter has, and nothing breaks.
+    core::IniTextFile file(core::plikRozmiarowForm());
+    file.writeInteger(u"frmPodzial"_s, u"tvDrzewo.Width"_s, 5000);
+    ASSERT_TRUE(file.save());
+    Okno o;
+    o.show();
+    EXPECT_EQ(o.podzial->sizes().value(0), o.podzial->width() - o.podzial->handleWidth());
 }
 
 // ---------------------------------------------------------------------------------------

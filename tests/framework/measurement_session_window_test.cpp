@@ -250,11 +250,20 @@ TEST_F(SessionWindow, ExposureTimeAndDatesAreCheckedOnLeavingTheirFields) {
     kelm::test::PrompterGuard prompts;
     czynnik(10300);
     TfrmPomiar& w = otworz(nowaSesja(QDate(2004, 11, 9)));
-    prompts->expectWarning(u"Niepoprawny format danych: pole - czas ekspozycji."_s);
-    w.eCzasEksp->setText(u"12,5"_s);
-    EXPECT_FALSE(w.eCzasEkspExit());
-    w.eCzasEksp->setText(u"12.5"_s);
-    EXPECT_TRUE(w.eCzasEkspExit());
+    const struct {
+        const char16_t *tekst, *komunikat; // no message: taken
+    } czasy[] = {
+        {u"12,5", u"Niepoprawny format danych: pole - czas ekspozycji."},
+        {u"-480", u"Czas ekspozycji nie może być ujemny."},
+        {u"1e39", u"Niepoprawny format danych: pole - czas ekspozycji."}, // beyond what the column holds
+        {u"0", nullptr},
+        {u"12.5", nullptr},
+    };
+    for (const auto& c : czasy) {
+        w.eCzasEksp->setText(QString::fromUtf16(c.tekst));
+        if (c.komunikat) prompts->expectWarning(QString::fromUtf16(c.komunikat));
+        EXPECT_EQ(w.eCzasEkspExit(), !c.komunikat) << QString::fromUtf16(c.tekst).toStdString();
+    }
 
     // A changed date the kind refuses comes back.
     w.eData->setText(u"2004-11-10"_s);
@@ -332,6 +341,24 @@ TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM OZatrudn WHERE IdStan = :St AND Rok = 2024"_s, {{u"St"_s, kStan}})
                   .toInt(),
               1);
+}
+
+TEST_F(SessionWindow, ANegativeExposureTimeIsNotStoredByOk) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = nowaSesja();
+    TfrmPomiar& w = otworz(s);
+    w.eCzasEksp->setText(u"-480"_s);
+    prompts->expectWarning(u"Czas ekspozycji nie może być ujemny."_s);
+    w.bOK->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM PCzynSes WHERE IDSesjaPom = :S AND CzasEksp < 0"_s, {{u"S"_s, s.ID}})
+                  .toInt(),
+              0);
+    w.eCzasEksp->setText(u"480"_s);
+    w.bOK->click();
+    ASSERT_EQ(w.result(), kelm::core::mrOk);
+    EXPECT_FLOAT_EQ(value(u"SELECT CzasEksp FROM PCzynSes WHERE IDSesjaPom = :S"_s, {{u"S"_s, s.ID}}).toFloat(),
+                    480.f);
 }
 
 TEST_F(SessionWindow, TheEditsHoldWhatTheirColumnsHold) {

@@ -197,6 +197,27 @@ TEST_F(MainWindowCommands, DeletingTheSelectedSession) {
     EXPECT_TRUE(lockFree());
 }
 
+// A command refused by another computer's lock leaves the session lists and their selection.
+TEST_F(MainWindowCommands, ALockRefusalKeepsTheSessionSelection) {
+    exec(u"UPDATE OStanow SET CompName = 'INNY', CzasRozp = CURRENT_TIMESTAMP, CzasZak = NULL, "
+         u"IdPolaczenia = NULL WHERE ID = :I"_s,
+         {{u"I"_s, id}});
+    const struct {
+        QPushButton* przycisk;
+        int sesja;
+    } cases[] = {{window->bDanePomiarowe, 1}, {window->bUsunSesje, 1}, {window->bDanePomiarowe, 0}};
+    for (const auto& c : cases) {
+        window->lbSesjePom->setCurrentRow(c.sesja);
+        kelm::test::PrompterGuard prompter;
+        if (c.przycisk == window->bUsunSesje) prompter->expect(PromptKind::YesNo, Answer::Yes);
+        prompter->expectInformation(u"INNY"_s);
+        c.przycisk->click();
+        EXPECT_EQ(window->lbSesjePom->currentRow(), c.sesja) << c.przycisk->objectName().toStdString();
+        EXPECT_EQ(window->lbSesjePom->count(), 2);
+    }
+    EXPECT_EQ(sessions(), 2);
+}
+
 // The new-session dialog filled and confirmed.
 void newSession(const QString& name) {
     whenModalShown([name](QWidget* d) {

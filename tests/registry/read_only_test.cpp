@@ -166,14 +166,13 @@ TEST_F(ReadOnlyUser, SessionCommandsAndTheWorkstationsFactors) {
     main->lbSesjePom->setCurrentRow(0);
     refused([&] { main->bAktualSesjeClick(); });
     main->lbSesjePom->setCurrentRow(0);
-    (*prompts)->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"Usunąć wskazaną sesje ?"_s);
+    // Told before being asked anything about the deletion.
     refused([&] { main->bUsunSesjeClick(); });
 
     main->lbSesjePom->setCurrentRow(0);
     main->lbSesjePomClick();
     ASSERT_GE(main->lbCzynniki->count(), 1);
     main->lbCzynniki->setCurrentRow(0);
-    (*prompts)->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"usunąć wskazany czynnik"_s);
     refused([&] { main->bUsunCzynnClick(); });
 
     // The factor hub opens under the workstation lock; its OK stores nothing.

@@ -175,11 +175,9 @@ WynikIREQ ObliczIREQ(const DaneIREQ& Dane, int Tryb, int LimitIteracji) {
                                      {r.RH, u"Względna wilgotność powietrza"},
                                      {r.Icl, u"Podstawowa izolacyjność cieplna odzieży"},
                                      {twc ? v10 : 0.0, u"Prędkość powietrza na wysokości 10 m"}});
-    if (blad.isEmpty()) blad = SprawdzMZimny(r.M);
-    if (blad.isEmpty()) blad = SprawdzTAZimny(r.Ta);
-    if (blad.isEmpty()) blad = SprawdzVARZimny(r.Var);
-    if (blad.isEmpty() && r.Vwalk > kMaksPredkoscChodzenia) blad = SprawdzVWALKZimny(r.M, r.Vwalk);
-    if (blad.isEmpty() && r.Vwalk < 0.0) blad = u"Minimalna wartość parametru: Prędkość chodzenia to 0 m/s"_s;
+    // The ranges of M, TA, VAR and VWALK are the editors' to refuse when a value is typed: a stored
+    // row outside them is computed (the searches end by their cap). Only what the formulas cannot
+    // take is refused here.
     if (blad.isEmpty()) blad = SprawdzPZimny(P);
     if (blad.isEmpty() && twc && v10 < 0.0)
         blad = u"Prędkość powietrza na wysokości 10 m nie może być mniejsza od zera."_s;

@@ -52,10 +52,10 @@ struct WynikIREQ {
 // needs well under a hundred.
 constexpr int kLimitIteracjiIREQ = 500;
 
-// ObliczIREQ of one row; Tryb 2 for the version-2 card, 3 for the version-3 card. Inputs
-// outside the editors' ranges (M 58..400 W/m2, TA below 10 °C, VAR 0.4..18 m/s, VWALK
-// 0..1.2 m/s), P of 0 or less, a negative V10 used by mode 3 and values that are not finite are
-// refused before anything is computed.
+// ObliczIREQ of one row; Tryb 2 for the version-2 card, 3 for the version-3 card. A row with M,
+// TA, VWALK and VAR is computed also outside the editors' input ranges (the editors refuse new
+// values outside them); P of 0 or less, a negative V10 used by mode 3 and values that are not
+// finite are refused before anything is computed.
 WynikIREQ ObliczIREQ(const DaneIREQ& Dane, int Tryb, int LimitIteracji = kLimitIteracjiIREQ);
 
 // WCI = (10 sqrt(VAR) + 10.45 - VAR) x (33 - TA) [kcal/m2h].

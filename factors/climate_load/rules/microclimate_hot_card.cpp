@@ -48,9 +48,10 @@ QString LiniaWiersza(const WierszWBGT& w) {
                               {w.POMIARID, u"  OK  "_s, w.MIEJSCE, w.TG, w.TNW, w.TA, w.WBGT, w.M, w.TPOM});
 }
 
-// Sum of WBGT x duration over the rows of one place, and the number of those rows.
+// Sum of WBGT x duration over the rows of one place, their time and the number of those rows.
 struct SumaMiejsca {
     double WbgtCzas = 0;
+    double Czas = 0;
     int Liczba = 0;
     double WBGT = 0; // the WBGT of the place's last row
 };
@@ -66,6 +67,7 @@ KartaWBGT ObliczKarteWBGT(const QList<WierszWBGT>& Wiersze) {
         SumaMiejsca& m = s[int(DajMiejsce(w.MIEJSCE))];
         ++m.Liczba;
         m.WbgtCzas += w.WBGT * w.TPOM;
+        m.Czas += w.TPOM;
         m.WBGT = w.WBGT;
         t += w.TPOM;
         wbgtCzas += w.WBGT * w.TPOM;
@@ -133,8 +135,14 @@ KartaWBGT ObliczKarteWBGT(const QList<WierszWBGT>& Wiersze) {
         k.WARTZM = wbgtCzas / t;
         break;
     case 4: {
-        // Each place's time-weighted sum over its share of the total time (60 minutes here).
-        auto v = [t](const SumaMiejsca& m) { return m.WbgtCzas / (t / m.Liczba); };
+        // Each place's time-weighted mean over its own time. With three rows a place the sum is
+        // divided by the total time over three, as the card has always done (the same where the
+        // places share the time equally); with another number of rows a place that division would
+        // not give a mean (six rows of WBGT 30 gave 20), so each place's own time is taken.
+        auto v = [t](const SumaMiejsca& m) {
+            const double Czas = m.Liczba == 3 || m.Czas <= 0.0 ? t / m.Liczba : m.Czas;
+            return m.WbgtCzas / Czas;
+        };
         k.WARTZM = (v(g) + 2.0 * v(b) + v(kn)) / 4.0;
         break;
     }

@@ -190,23 +190,23 @@ void TvofrmHalasFiz::PokazPom(const TPomCzynnikaHalasFiz& P) {
 void TvofrmHalasFiz::CzytajPom(TPomCzynnikaHalasFiz& P) const {
     // Every text first: a text that is not a number leaves the measurement as it was.
     DaneHalasFiz d = P;
-    d.ZmPoz = czytaj(eZmPoz);
-    d.DopPoz = czytaj(eDopPoz);
-    d.DopPozK = czytaj(eDopPozK);
-    d.DopPozM = czytaj(eDopPozM);
-    d.ZmSzcz = czytaj(eZmSz);
-    d.DopSzcz = czytaj(eDopSz);
-    d.ZmMaks = czytaj(eZmMaks);
-    d.DopMaks = czytaj(eDopMaks);
+    d.ZmPoz = czytaj(eZmPoz, zlyFormatLiczb());
+    d.DopPoz = czytaj(eDopPoz, zlyFormatLiczb());
+    d.DopPozK = czytaj(eDopPozK, zlyFormatLiczb());
+    d.DopPozM = czytaj(eDopPozM, zlyFormatLiczb());
+    d.ZmSzcz = czytaj(eZmSz, zlyFormatLiczb());
+    d.DopSzcz = czytaj(eDopSz, zlyFormatLiczb());
+    d.ZmMaks = czytaj(eZmMaks, zlyFormatLiczb());
+    d.DopMaks = czytaj(eDopMaks, zlyFormatLiczb());
     d.OkresPom = std::max(0, rgPomiarGrupa->checkedId());
-    d.DopMaksKM = czytaj(eDopMaksKM);
-    d.DopSzczKM = czytaj(eDopSzKM);
-    d.ZmPozNP = czytaj(eZmPozNP);
-    d.ZmSzczNP = czytaj(eZmSzNP);
-    d.ZmMaksNP = czytaj(eZmMaksNP);
+    d.DopMaksKM = czytaj(eDopMaksKM, zlyFormatLiczb());
+    d.DopSzczKM = czytaj(eDopSzKM, zlyFormatLiczb());
+    d.ZmPozNP = czytaj(eZmPozNP, zlyFormatLiczb());
+    d.ZmSzczNP = czytaj(eZmSzNP, zlyFormatLiczb());
+    d.ZmMaksNP = czytaj(eZmMaksNP, zlyFormatLiczb());
     if (ProgiDzialaniaWidoczne(P.Wersja, P.DataPom > 0 ? core::toQDate(P.DataPom) : QDate())) {
-        d.ProgDzPoz = czytaj(eProgDzPoz);
-        d.ProgDzSzcz = czytaj(eProgDzSzcz);
+        d.ProgDzPoz = czytaj(eProgDzPoz, zlyFormatLiczb());
+        d.ProgDzSzcz = czytaj(eProgDzSzcz, zlyFormatLiczb());
     }
     static_cast<DaneHalasFiz&>(P) = d;
 }
@@ -223,7 +223,7 @@ void TvofrmHalasFiz::UstawWidocznosc(int Wersja) {
 // Recomputation and rating
 
 void TvofrmHalasFiz::ObliczKrotnosc(QLineEdit* Sender) {
-    if (Sender && !sprawdzLiczbe(Sender, u"Niepoprawny format danych liczbowych!!!"_s)) return;
+    if (Sender && !sprawdzLiczbe(Sender, zlyFormatLiczb())) return;
     if (Sender == eZmPoz || Sender == eZmSz) {
         eZmPozProgDz->setText(eZmPoz->text());
         eZmSzProgDz->setText(eZmSz->text());

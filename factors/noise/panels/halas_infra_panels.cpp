@@ -42,7 +42,7 @@ void zaokraglij(QLineEdit* e, bool wGore) {
     e->setText(wGore ? core::FormatujLiczbe(WGore(v)) : F(v));
 }
 
-const QString kZlyFormat = u"Niepoprawny format danych !!!"_s;
+const QString kZlyFormat = zlyFormat();
 
 // A group box of uncertainty edits, each checked on exit.
 QGroupBox* panelNiepewnosci(QWidget* Rodzic, const QString& Nazwa, std::initializer_list<QLineEdit*> Edycje) {

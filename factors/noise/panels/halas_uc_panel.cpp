@@ -136,18 +136,18 @@ void TvofrmHalasUc::PokazPom(const TPomCzynnikaHalasUc& P) {
 
 void TvofrmHalasUc::CzytajPom(TPomCzynnikaHalasUc& P) const {
     DaneHalasUc d = P;
-    d.ZmPoz = czytaj(eZmPoz);
-    d.DopPoz = czytaj(eDopPoz);
-    d.ZmSzcz = czytaj(eZmSz);
-    d.DopSzcz = czytaj(eDopSz);
-    d.ZmMaks = czytaj(eZmMaks);
-    d.DopMaks = czytaj(eDopMaks);
+    d.ZmPoz = czytaj(eZmPoz, zlyFormatLiczb());
+    d.DopPoz = czytaj(eDopPoz, zlyFormatLiczb());
+    d.ZmSzcz = czytaj(eZmSz, zlyFormatLiczb());
+    d.DopSzcz = czytaj(eDopSz, zlyFormatLiczb());
+    d.ZmMaks = czytaj(eZmMaks, zlyFormatLiczb());
+    d.DopMaks = czytaj(eDopMaks, zlyFormatLiczb());
     if (P.Wersja >= 2) {
-        d.DopMaksKM = czytaj(eDopMaksKM);
-        d.DopSzczKM = czytaj(eDopSzKM);
-        d.ZmPozNP = czytaj(eZmPozNP);
-        d.ZmSzczNP = czytaj(eZmSzNP);
-        d.ZmMaksNP = czytaj(eZmMaksNP);
+        d.DopMaksKM = czytaj(eDopMaksKM, zlyFormatLiczb());
+        d.DopSzczKM = czytaj(eDopSzKM, zlyFormatLiczb());
+        d.ZmPozNP = czytaj(eZmPozNP, zlyFormatLiczb());
+        d.ZmSzczNP = czytaj(eZmSzNP, zlyFormatLiczb());
+        d.ZmMaksNP = czytaj(eZmMaksNP, zlyFormatLiczb());
     }
     static_cast<DaneHalasUc&>(P) = d;
 }
@@ -164,7 +164,7 @@ void TvofrmHalasUc::UstawWidocznosc(int Wersja) {
 // Recomputation and rating
 
 void TvofrmHalasUc::ObliczKrotnosc(QLineEdit* Sender) {
-    if (Sender && !sprawdzLiczbe(Sender, u"Niepoprawny format danych liczbowych!!!"_s)) return;
+    if (Sender && !sprawdzLiczbe(Sender, zlyFormatLiczb())) return;
     const bool wGore = ZaokraglajWGore(RodzajHalasu::HalasUc, MiejsceZaokraglenia::Panel, WersjaHalasUc);
     for (QLineEdit* e : {eZmPoz, eZmSz, eZmMaks}) {
         const float v = liczba(e);

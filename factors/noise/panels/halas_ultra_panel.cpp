@@ -27,7 +27,7 @@ using namespace panele;
 
 namespace ultra {
 
-const QString kZlyFormatUltra = u"Niepoprawny format danych !!!"_s;
+const QString kZlyFormatUltra = zlyFormat();
 
 // The band's frequency as its column header.
 QString naglowek(int Pasmo) {

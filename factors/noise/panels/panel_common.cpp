@@ -62,9 +62,17 @@ QString F(float x) {
     return core::FormatujLiczbeSingle(x);
 }
 
-float czytaj(const QLineEdit* e) {
+QString zlyFormat() {
+    return u"Niepoprawny format danych !!!"_s;
+}
+
+QString zlyFormatLiczb() {
+    return u"Niepoprawny format danych liczbowych!!!"_s;
+}
+
+float czytaj(const QLineEdit* e, const QString& Komunikat) {
     const std::optional<double> v = core::TryStrToFloat(e->text());
-    if (!v) throw core::Exception(u"'"_s + e->text() + u"' is not a valid floating point value"_s);
+    if (!v) throw core::Exception(Komunikat);
     return float(*v);
 }
 

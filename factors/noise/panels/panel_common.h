@@ -29,9 +29,13 @@ core::TBitBtnWithColor* przyciskKalkulatora(QWidget* Rodzic);
 float liczba(const QLineEdit* e);
 // A single-precision value as the panels show it (FormatujLiczbe).
 QString F(float x);
-// The text of an edit as a number; a text that is not one raises core::Exception (reading a panel
-// back changes nothing then).
-float czytaj(const QLineEdit* e);
+// The message of a text that is not a number (the one the panels give when such an edit is left).
+QString zlyFormat();
+// The same message of the harmful and onerous noise panels.
+QString zlyFormatLiczb();
+// The text of an edit as a number; a text that is not one raises core::Exception with Komunikat
+// (reading a panel back changes nothing then).
+float czytaj(const QLineEdit* e, const QString& Komunikat = zlyFormat());
 // An edit's text must be a number: otherwise the message Komunikat, the focus back, false.
 bool sprawdzLiczbe(QLineEdit* e, const QString& Komunikat);
 // The uncertainty edit left: a value from 0 to 9.9 dB is reformatted (true); anything else gives

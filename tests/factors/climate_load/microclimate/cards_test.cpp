@@ -460,8 +460,8 @@ TEST_F(MicroclimateHotCard, EnvironmentTypesAndTheirWbgt) {
          u"Sumaryczny czas pomiaru nie jest równy 60 minut. "_s},
         {"heterogeneous, variable: two per place over 120 minutes",
          {{g, 30, 20}, {g, 32, 20}, {b, 28, 20}, {b, 28, 20}, {k, 26, 20}, {k, 26, 20}},
-         // Each place's sum of WBGT x time over T / 2 = 60 minutes.
-         (1240 / 60.0 + 2 * 1120 / 60.0 + 1040 / 60.0) / 4,
+         // Each place's time-weighted mean over its own 40 minutes.
+         (1240 / 40.0 + 2 * 1120 / 40.0 + 1040 / 40.0) / 4,
          u"Wprowadzone dane odpowiadają środowisku niejednorodnemu o parametrach zmiennych w czasie."_s},
     };
     for (const Przypadek& p : przypadki) {

@@ -325,7 +325,9 @@ TEST_F(MicroclimateInSessionWindow, ColdStressOfACardRowThroughTheForm) {
         QVariant m, var;
         StanIREQ stan;
     } cases[] = {{100.0, 1.0, StanIREQ::Policzony},
-                 {100.0, 50.0, StanIREQ::Odrzucony},
+                 // A stored row outside the editors' ranges is computed; this one's search ends
+                 // by its cap without a result.
+                 {100.0, 50.0, StanIREQ::BrakWyniku},
                  {QVariant(QMetaType::fromType<double>()), 1.0, StanIREQ::Pominiety}};
     for (const auto& c : cases) {
         kelm::db::Dataset ds;

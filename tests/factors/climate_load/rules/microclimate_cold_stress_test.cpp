@@ -129,18 +129,9 @@ TEST(MicroclimateColdStress, RefusedInputs) {
         int tryb;
         QString komunikat;
     } cases[] = {
-        {"VAR 50", &DaneIREQ::VAR, 50, 2,
-         u"Względna prędkość powietrza musi zawierać się w przedziale od 0.4 do 18 m/s"_s},
         {"P 0", &DaneIREQ::P, 0, 2, u"Przepuszczalność powietrzna odzieży musi być większa od zera."_s},
         {"P empty", &DaneIREQ::P, std::nullopt, 2,
          u"Przepuszczalność powietrzna odzieży musi być większa od zera."_s},
-        {"M 30", &DaneIREQ::M, 30, 2,
-         u"Tempo metabolizmu musi zawierać się w przedziale od 58 do 400 W/m2 "_s},
-        {"Ta 12", &DaneIREQ::TA, 12, 2, u"Temperatura powietrza musi być mniejsza niż 10°C"_s},
-        {"walking 1.3", &DaneIREQ::VWALK, 1.3, 2,
-         u"Maksymalna wartość parametru: Prędkość chodzenia to 1.2 m/s"_s},
-        {"walking -0.1", &DaneIREQ::VWALK, -0.1, 2,
-         u"Minimalna wartość parametru: Prędkość chodzenia to 0 m/s"_s},
         {"TR NaN", &DaneIREQ::TR, nan, 2,
          u"Niepoprawna wartość parametru: Średnia temperatura promieniowania."_s},
         {"M infinite", &DaneIREQ::M, inf, 2, u"Niepoprawna wartość parametru: Tempo metabolizmu."_s},
@@ -170,6 +161,32 @@ TEST(MicroclimateColdStress, RefusedInputs) {
     d.V10 = nan;
     EXPECT_EQ(u"Niepoprawna wartość parametru: Prędkość powietrza na wysokości 10 m."_s,
               ObliczIREQ(d, 3).Komunikat);
+}
+
+// A stored row outside the ranges the editors accept is computed all the same: only the editors
+// refuse such values when they are typed.
+TEST(MicroclimateColdStress, StoredRowsOutsideTheEditorsRangesAreComputed) {
+    const struct {
+        const char* opis;
+        std::optional<double> DaneIREQ::*pole;
+        double wartosc;
+    } cases[] = {
+        {"VAR 0.2", &DaneIREQ::VAR, 0.2}, {"VAR 18.5", &DaneIREQ::VAR, 18.5},        {"M 50", &DaneIREQ::M, 50},
+        {"M 420", &DaneIREQ::M, 420},     {"Ta 12", &DaneIREQ::TA, 12},          {"walking 1.3", &DaneIREQ::VWALK, 1.3},
+        {"walking 0", &DaneIREQ::VWALK, 0},
+    };
+    for (int tryb : {2, 3})
+        for (const auto& c : cases) {
+            DaneIREQ d = Wiersz();
+            d.PRACANAZEWN = 1;
+            d.V10 = 5;
+            d.*c.pole = c.wartosc;
+            const WynikIREQ w = ObliczIREQ(d, tryb);
+            EXPECT_EQ(StanIREQ::Policzony, w.Stan) << c.opis << " " << w.Komunikat.toStdString();
+            EXPECT_GE(w.pIREQmin, 0.0) << c.opis;
+            EXPECT_GE(w.pIREQn, w.pIREQmin) << c.opis;
+            EXPECT_TRUE(w.pWCI.has_value()) << c.opis;
+        }
 }
 
 TEST(MicroclimateColdStress, SearchStoppedByItsCapGivesNoResult) {

@@ -5,6 +5,7 @@
 #include "core/main_data.h"
 #include "factors/noise/cards/noise_card_session.h"
 #include "framework/detail_copy.h"
+#include "framework/family_registry.h"
 #include "platform/db/transaction.h"
 #include "support/printers.h"
 #include "support/test_env.h"
@@ -62,6 +63,36 @@ protected:
     }
     int pytania = 0;
 };
+
+// What the family registers for its cards: each column a copy keeps is a column of its detail
+// table, and each card editor has its help page.
+TEST_F(DetailCopy, TheFamilysCardRegistrationsNameRealColumnsAndHelpPages) {
+    const auto& r = kelm::framework::FamilyRegistry::current();
+    for (int IdCzynn = 30001; IdCzynn <= 30005; ++IdCzynn)
+        for (const auto& pary : r.cardTables(IdCzynn)) {
+            ASSERT_GT(scalar(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"_s,
+                             {{u"T"_s, pary.detailTable.toUpper()}})
+                          .toInt(),
+                      0)
+                << pary.detailTable.toStdString();
+            for (const QString& k : pary.keptColumns)
+                EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND "
+                                 u"RDB$FIELD_NAME = :K"_s,
+                                 {{u"T"_s, pary.detailTable.toUpper()}, {u"K"_s, k.toUpper()}})
+                              .toInt(),
+                          1)
+                    << pary.detailTable.toStdString() << "." << k.toStdString();
+        }
+    const struct {
+        int id, wersja, kontekst;
+    } edytory[] = {{30001, 4, 33030101}, {30002, 1, 33000000}, {30002, 2, 33030201}, {30003, 2, 33030301},
+                   {30004, 2, 33050101}, {30005, 1, 33051201}, {30005, 2, 33051201}};
+    for (const auto& e : edytory) {
+        const auto* t = r.cardEditor(e.id, e.wersja);
+        ASSERT_NE(t, nullptr) << e.id;
+        EXPECT_EQ(t->helpContext, e.kontekst) << t->editorClass.toStdString();
+    }
+}
 
 TEST_F(DetailCopy, RowsGoUnderTheTargetCardAndReplaceOnlyWhenConfirmed) {
     pomiar(kPomZrodla, kZrodlo, 30001);

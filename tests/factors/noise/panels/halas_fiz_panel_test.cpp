@@ -32,6 +32,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -254,6 +257,77 @@ TEST_F(NoiseInSessionWindow, ALostConnectionWhileTheRatingLooksForThePreviousMea
     prompts->allowAnyMessage = true;
     window.reset();
     kelm::core::resetDatabase();
+}
+
+// The page the tab bar marks is the page shown, after a date change that rebuilds the pages too.
+TEST_F(NoiseInSessionWindow, TheMarkedTabIsThePageShownAfterADateChange) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    auto zgodne = [&w] {
+        const auto* stos = w.pcDanePom->findChild<QStackedWidget*>();
+        return stos && w.pcDanePom->tabBar()->currentIndex() == stos->currentIndex() &&
+               stos->currentWidget()->isVisible();
+    };
+    w.pcDanePom->setCurrentIndex(1);
+    kelm::test::pumpEvents();
+    ASSERT_TRUE(zgodne());
+    w.pcDanePom->setCurrentIndex(0);
+    w.eData->setFocus();
+    w.eDataEnter();
+    QTest::keyClicks(w.eData, u"2024-03-04"_s);
+    QTest::keyClick(w.eData, Qt::Key_Tab);
+    kelm::test::pumpEvents();
+    ASSERT_EQ(w.LiczbaPaneli, 2);
+    EXPECT_TRUE(zgodne()) << "tab " << w.pcDanePom->tabBar()->currentIndex();
+    // The date left by a click on the panel's tab.
+    w.eData->setFocus();
+    w.eDataEnter();
+    w.eData->selectAll();
+    QTest::keyClicks(w.eData, u"2011-04-16"_s);
+    QTest::mouseClick(w.pcDanePom->tabBar(), Qt::LeftButton, {}, w.pcDanePom->tabBar()->tabRect(1).center());
+    kelm::test::pumpEvents();
+    EXPECT_EQ(kelm::core::toQDate(w.BiezPomiar->DataPom), QDate(2011, 4, 16));
+    EXPECT_TRUE(zgodne()) << "tab " << w.pcDanePom->tabBar()->currentIndex();
+    for (int strona : {1, 2, 0}) {
+        QTest::mouseClick(w.pcDanePom->tabBar(), Qt::LeftButton, {},
+                          w.pcDanePom->tabBar()->tabRect(strona).center());
+        kelm::test::pumpEvents();
+        EXPECT_EQ(w.pcDanePom->currentIndex(), strona);
+        EXPECT_TRUE(zgodne()) << strona;
+    }
+}
+
+// The calculator of the page opens from the session window, also on a page that may only be read.
+TEST_F(NoiseInSessionWindow, TheCalculatorOpensFromThePage) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    zDniem(w);
+    w.pcDanePom->setCurrentIndex(1);
+    ASSERT_TRUE(panel().bbKalkulator->isVisible());
+    EXPECT_TRUE(panel().bbKalkulator->isEnabled());
+    QWidget* otwarty = nullptr;
+    kelm::test::whenModalShown([&](QWidget* d) {
+        otwarty = d;
+        d->close();
+    });
+    panel().bbKalkulator->click();
+    EXPECT_TRUE(qobject_cast<kelm::framework::TfrmKalkulator*>(otwarty));
+    EXPECT_TRUE(w.isVisible());
+}
+
+// Letters in a level are refused on OK by the message the field gives when it is left.
+TEST_F(NoiseInSessionWindow, LettersInALevelAreRefusedInPolishOnOk) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    zDniem(w);
+    panel().eZmPoz->setText(u"abc"_s);
+    prompts->expectWarning(u"Niepoprawny format danych liczbowych!!!"_s);
+    w.bOK->click();
+    EXPECT_TRUE(w.isVisible());
+    panel().eZmPoz->setText(u"83"_s);
+    w.bOK->click();
+    EXPECT_EQ(w.result(), kelm::core::mrOk);
+    EXPECT_FLOAT_EQ(value(u"SELECT ZmPoz FROM PHalF"_s).toFloat(), 83.f);
 }
 
 } // namespace
