@@ -13,15 +13,21 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::framework {
 
-namespace {
-
-// Table and column names reach the statements only from the registrations and the engine's own
-// column list; anything else is refused rather than pasted.
 const QString& nazwaSql(const QString& nazwa) {
     static const QRegularExpression wzor(u"^[A-Za-z][A-Za-z0-9_$]*$"_s);
     if (!wzor.match(nazwa).hasMatch()) throw std::invalid_argument("niedozwolona nazwa w zapytaniu");
     return nazwa;
 }
+
+void ustawStatusSkopiowany(int IdSesji, int IdCzynn, db::Transaction& Tr) {
+    db::Query& q =
+        Tr.prepared(u"UPDATE PCZYNSES SET STATUS = 3 WHERE IDSESJAPOM = :IdSes AND IDCZYNN = :IdCzynn"_s);
+    q.bind(u"IdSes"_s, IdSesji).bind(u"IdCzynn"_s, IdCzynn);
+    q.exec();
+}
+
+namespace {
+
 
 // The card row (its ID) of a factor in a session, 0 when there is none.
 int idKarty(const QString& Karta, int IdSesji, int IdCzynn, db::Transaction& Tr) {
@@ -46,12 +52,6 @@ int liczWiersze(const QString& Tabela, int Id, db::Transaction& Tr) {
     return n;
 }
 
-void ustawStatusSkopiowany(int IdSesji, int IdCzynn, db::Transaction& Tr) {
-    db::Query& q =
-        Tr.prepared(u"UPDATE PCZYNSES SET STATUS = 3 WHERE IDSESJAPOM = :IdSes AND IDCZYNN = :IdCzynn"_s);
-    q.bind(u"IdSes"_s, IdSesji).bind(u"IdCzynn"_s, IdCzynn);
-    q.exec();
-}
 
 // The source rows of one table appended under the target card: ID takes the target's card id,
 // the kept columns are left to the target, every other column takes the source value.
@@ -88,7 +88,6 @@ int kopiujWiersze(const CardTablePair& P, int IdZrodla, int IdCelu, db::Transact
 
 bool KopiujDaneSzcz(int Cel, int Zrodlo, int WersjaKarty, int IdCzynn, db::Transaction& Tr,
                     const PytanieZastapienia& Pytaj) {
-    if (IdCzynn >= 20001 && IdCzynn <= 20004) return KopiujObcPsych(Cel, Zrodlo, IdCzynn, Tr, Pytaj);
     if (!FamilyRegistry::exists()) return false;
     if (const FamilyRegistry::DetailCopy* Kopia = FamilyRegistry::current().detailCopy(IdCzynn))
         return (*Kopia)(IdCzynn, Zrodlo, Cel, Tr, Pytaj);
@@ -122,54 +121,6 @@ bool KopiujTabeleSzcz(const QList<CardTablePair>& Pary, int IdCzynn, int Zrodlo,
         for (auto it = Pary.crbegin(); it != Pary.crend(); ++it)
             Skopiowane += kopiujWiersze(*it, IdZrodla, IdCelu, Tr);
     if (Skopiowane > 0) ustawStatusSkopiowany(Cel, IdCzynn, Tr);
-    return true;
-}
-
-bool KopiujObcPsych(int Cel, int Zrodlo, int IdCzynn, db::Transaction& Tr, const PytanieZastapienia& Pytaj) {
-    if (!Pytaj || !Pytaj(kZastapicDaneSzcz)) return false;
-    // Only this factor's answers: the other psychophysical factors of the target keep theirs.
-    db::Query Zr(Tr, u"SELECT * FROM PPSYCH WHERE IDSESJAPOM = :IdSes AND IDCZYNN = :IdCzynn"_s);
-    Zr.bind(u"IdSes"_s, Zrodlo).bind(u"IdCzynn"_s, IdCzynn);
-    Zr.exec();
-    if (!Zr.next()) return true;
-    QStringList Kolumny;
-    QList<int> Indeksy;
-    for (int i = 0; i < Zr.columnCount(); ++i) {
-        const QString k = Zr.columnName(i);
-        if (k == u"ID"_s || k == u"IDSESJAPOM"_s || k == u"IDCZYNN"_s) continue;
-        Kolumny << nazwaSql(k);
-        Indeksy << i;
-    }
-    QStringList Przypisania, Parametry;
-    for (int i = 0; i < Kolumny.size(); ++i) {
-        Parametry << u":P"_s + QString::number(i);
-        Przypisania << Kolumny[i] + u" = "_s + Parametry.last();
-    }
-    db::Query Zmien(Tr, u"UPDATE PPSYCH SET "_s + Przypisania.join(u", "_s) +
-                            u" WHERE IDSESJAPOM = :IdSes AND IDCZYNN = :IdCzynn"_s);
-    for (int i = 0; i < Kolumny.size(); ++i)
-        Zmien.bind(u"P"_s + QString::number(i), Zr.value(Indeksy[i]));
-    Zmien.bind(u"IdSes"_s, Cel).bind(u"IdCzynn"_s, IdCzynn);
-    Zmien.exec();
-    if (Zmien.rowsAffected() == 0) {
-        // A target without its row gets one, keyed by its session factor.
-        db::Query Pom(Tr, u"SELECT ID FROM PCZYNSES WHERE IDSESJAPOM = :IdSes AND IDCZYNN = :IdCzynn"_s);
-        Pom.bind(u"IdSes"_s, Cel).bind(u"IdCzynn"_s, IdCzynn);
-        Pom.exec();
-        if (!Pom.next()) return true;
-        const int IdPom = Pom.value(0).toInt();
-        while (Pom.next()) {
-        }
-        db::Query Wstaw(Tr, u"INSERT INTO PPSYCH (ID, IDSESJAPOM, IDCZYNN, "_s + Kolumny.join(u", "_s) +
-                                u") VALUES (:Id, :IdSes, :IdCzynn, "_s + Parametry.join(u", "_s) + u")"_s);
-        for (int i = 0; i < Kolumny.size(); ++i)
-            Wstaw.bind(u"P"_s + QString::number(i), Zr.value(Indeksy[i]));
-        Wstaw.bind(u"Id"_s, IdPom).bind(u"IdSes"_s, Cel).bind(u"IdCzynn"_s, IdCzynn);
-        Wstaw.exec();
-    }
-    while (Zr.next()) {
-    }
-    ustawStatusSkopiowany(Cel, IdCzynn, Tr);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Copying the detail data of a measurement card (the rows its card editor keeps) from one
 // session to another: "Wstaw" of the session window and the copy of workstation data. Which
-// tables hold a factor's rows for a card version the families register (CardTablePair); the
-// psychophysical questionnaire keeps its answers in one row per session and factor (PPSYCH).
+// tables hold a factor's rows for a card version the families register (CardTablePair); a family
+// whose rows the pairs cannot copy registers its own copy (FamilyRegistry::onDetailCopy).
 //
 // Everything runs inside the caller's transaction, so a copy that fails half-way writes
 // nothing. Database errors reach the caller.
@@ -37,8 +37,10 @@ bool KopiujDaneSzcz(int Cel, int Zrodlo, int WersjaKarty, int IdCzynn, db::Trans
 bool KopiujTabeleSzcz(const QList<CardTablePair>& Pary, int IdCzynn, int Zrodlo, int Cel, db::Transaction& Tr,
                       const PytanieZastapienia& Pytaj);
 
-// The psychophysical questionnaire of factor IdCzynn: the answers of session Zrodlo replace
-// those of session Cel (a target without its row gets one). The replacement is always asked.
-bool KopiujObcPsych(int Cel, int Zrodlo, int IdCzynn, db::Transaction& Tr, const PytanieZastapienia& Pytaj);
+// Table and column names reach the statements only from the registrations and the engine's own
+// column list; anything else is refused (std::invalid_argument) rather than pasted.
+const QString& nazwaSql(const QString& nazwa);
+// The target measurement of a copy gets status 3 (data entered).
+void ustawStatusSkopiowany(int IdSesji, int IdCzynn, db::Transaction& Tr);
 
 } // namespace kelm::framework

@@ -287,6 +287,10 @@ FamilyRegistry::factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom, db::Trans
     return steps;
 }
 
+void FamilyRegistry::addOldFormDefinition(OldFormDefinition definition) {
+    m_oldFormDefinitions.push_back(std::move(definition));
+}
+
 QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) const {
     QStringList problems;
     // The identifiers every registered family kind handles.

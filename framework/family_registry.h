@@ -17,6 +17,7 @@
 
 #include "framework/factor_kind_catalog.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -269,6 +270,20 @@ public:
     void onEmploymentRecomputed(EmploymentChangeHook hook);
     void employmentRecomputed(TGenPomCzynnika& Pom, const LiczbyZatrudnionych& Liczby) const;
 
+    // ---- old-form definitions --------------------------------------------------------------
+    // A factor that a new measurement session dated before `before` may hold only when the
+    // workstation has its old-form definition: a row of `table` (a fixed name of the family) for
+    // the workstation and factor (IdStan, IdCzynn). Without it the session is refused and
+    // `message` shown.
+    struct OldFormDefinition {
+        int idCzynn = 0;
+        QDate before;
+        QString table;
+        QString message;
+    };
+    void addOldFormDefinition(OldFormDefinition definition);
+    const std::vector<OldFormDefinition>& oldFormDefinitions() const { return m_oldFormDefinitions; }
+
     // ---- completeness ----------------------------------------------------------------------
     // What is missing for the registered (not stand-in) kinds: a kind whose identifiers have no
     // card editor or printout route, a route naming identifiers of no registered kind, a card
@@ -301,6 +316,7 @@ private:
     std::vector<FactorRemovalHook> m_removalHooks;
     std::vector<std::function<void(const QString&)>> m_listHooks;
     std::vector<EmploymentChangeHook> m_employmentHooks;
+    std::vector<OldFormDefinition> m_oldFormDefinitions;
 };
 
 } // namespace kelm::framework

@@ -3,6 +3,7 @@
 #include "framework/factor_kind.h"
 #include "framework/factor_kind_catalog.h"
 #include "framework/factor_manager.h"
+#include "framework/family_registry.h"
 #include "framework/workstation.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/query.h"
@@ -38,7 +39,6 @@ const QString kPytanieUciazliwych =
 const QDate kPoleEM(2001, 7, 23);
 const QDate kInfraDo(2009, 7, 16);
 const QDate kWloknaMineralne(2003, 6, 19);
-const QDate kOswietlenieNowe(2004, 11, 9);
 
 const std::vector<ZmianaMetody>& zmiany(WariantZmianMetod Wariant) {
     // The six field bands became one field; nuisance infrasound became harmful infrasound, which
@@ -58,27 +58,6 @@ const std::vector<ZmianaMetody>& zmiany(WariantZmianMetod Wariant) {
         {2, {25140, 25140}, kWloknaMineralne, {}, 25200, kPytanieMetod, u"Utworzyć sesję ?"_s},
     };
     return Wariant == WariantZmianMetod::NowaSesja ? NowaSesja : Kopia;
-}
-
-// A lighting factor of a session before the new lighting method needs its old-form definition.
-struct DefinicjaOswietlenia {
-    int IdCzynn;
-    QString Tabela; // fixed table names, never user input
-    QString Komunikat;
-};
-
-const std::vector<DefinicjaOswietlenia>& definicjeOswietlenia() {
-    static const std::vector<DefinicjaOswietlenia> l{
-        {10300, u"OOSWNATZ"_s,
-         u" Data założenia sesji i data definicji czynnika: natężenie oświetlenia nie są zgodne. \n\r\n\r W celu "
-         u"wprowadzenia danych sprzed 2004-11-09, należy zdefiniować czynniki na stanowisku z wcześniejszą datą "
-         u"odniesienia.\n\r\n\r"_s},
-        {10400, u"OOSWOLSN"_s,
-         u" Data założenia sesji i data definicji czynnika: olśnienie oświetlenia nie są zgodne. \n\r\n\r W celu "
-         u"wprowadzenia danych sprzed 2004-11-09, należy zdefiniować czynniki na stanowisku z wcześniejszą datą "
-         u"odniesienia.\n\r\n\r"_s},
-    };
-    return l;
 }
 
 const ZmianaMetody* zmianaDla(const std::vector<ZmianaMetody>& Zmiany, int Skan, int IdCzynn, const QDate& D) {
@@ -130,9 +109,10 @@ bool skanuj(TStanowisko& St, const std::vector<ZmianaMetody>& Zmiany, int Skan, 
     return Zgoda;
 }
 
-bool maDefinicjeOswietlenia(const DefinicjaOswietlenia& Def, int IdStan, db::Transaction& Tr) {
-    db::Query q(Tr, u"SELECT 1 FROM "_s + Def.Tabela + u" WHERE IdStan = :IdStan AND IdCzynn = :IdCzynn"_s);
-    q.bind({{u"IdStan"_s, IdStan}, {u"IdCzynn"_s, Def.IdCzynn}}).exec();
+// The table name comes only from a family's registration.
+bool maDefinicje(const FamilyRegistry::OldFormDefinition& Def, int IdStan, db::Transaction& Tr) {
+    db::Query q(Tr, u"SELECT 1 FROM "_s + Def.table + u" WHERE IdStan = :IdStan AND IdCzynn = :IdCzynn"_s);
+    q.bind({{u"IdStan"_s, IdStan}, {u"IdCzynn"_s, Def.idCzynn}}).exec();
     return q.next();
 }
 
@@ -149,11 +129,11 @@ WynikZmianMetod AktualizujCzynnikiDoDaty(TStanowisko& St, const QDate& D, Warian
             if (NowaSesja) return Wynik;
         }
     }
-    if (!NowaSesja || D >= kOswietlenieNowe) return Wynik;
+    if (!NowaSesja || !FamilyRegistry::exists()) return Wynik;
     for (const auto& e : St.DajCzynniki(Tr)) {
-        for (const DefinicjaOswietlenia& Def : definicjeOswietlenia()) {
-            if (e.Object->ID != Def.IdCzynn || maDefinicjeOswietlenia(Def, St.Id, Tr)) continue;
-            ui::prompter().message(Def.Komunikat, Parent);
+        for (const auto& Def : FamilyRegistry::current().oldFormDefinitions()) {
+            if (e.Object->ID != Def.idCzynn || D >= Def.before || maDefinicje(Def, St.Id, Tr)) continue;
+            ui::prompter().message(Def.message, Parent);
             Wynik.Zgoda = false;
             return Wynik;
         }

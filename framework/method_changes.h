@@ -2,9 +2,10 @@
 // The factor list of a workstation brought in line with the measuring methods of a date. Several
 // factors changed their method at fixed regulation dates: a session on a later date cannot hold
 // the abolished factor, so it is taken off and its successor put on; and sessions before
-// 2004-11-09 need the old-form definition of the lighting factors.
+// a date a family registers need the old-form definition of its factors (the lighting factors
+// before 2004-11-09).
 //
-// Two variants: a new session (a declined question or a missing lighting definition refuses the
+// Two variants: a new session (a declined question or a missing old-form definition refuses the
 // session) and the copy of a session onto a workstation (the list is only adjusted). The rules
 // are data rows; the adjustment asks the user through the prompter and writes the changed list
 // in the caller's transaction.
@@ -24,7 +25,7 @@ class TStanowisko;
 enum class WariantZmianMetod { NowaSesja, Kopia };
 
 struct WynikZmianMetod {
-    // False when the user declined a change or a lighting factor lacks its old-form definition.
+    // False when the user declined a change or a factor lacks its old-form definition.
     bool Zgoda = true;
     // The workstation's factor list was changed and written.
     bool Zmieniona = false;

@@ -44,7 +44,11 @@ class MethodChanges : public ::testing::TestWithParam<Przypadek> {
 protected:
     void SetUp() override {
         kelm::core::resetProgramState();
-        kelm::test::freshFamilies().registerStandInKinds();
+        kelm::framework::FamilyRegistry& r = kelm::test::freshFamilies();
+        r.registerStandInKinds();
+        // The old-form definitions as the lighting family registers them.
+        r.addOldFormDefinition({10300, {2004, 11, 9}, u"OOSWNATZ"_s, u"natężenie oświetlenia nie są zgodne"_s});
+        r.addOldFormDefinition({10400, {2004, 11, 9}, u"OOSWOLSN"_s, u"olśnienie oświetlenia nie są zgodne"_s});
         kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
         exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
              u"VALUES (900020, 0, 0, 1, 'Stanowisko', 'S2', '2000-01-01')"_s);

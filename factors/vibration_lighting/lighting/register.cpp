@@ -27,6 +27,21 @@ void registerLighting(framework::FamilyRegistry& r) {
     r.registerPanelForm(u"TuffrmOswBarw"_s, [] { return std::make_unique<TuffrmOswBarw>(); });
     r.registerPanelForm(u"TuffrmOswStan"_s, [] { return std::make_unique<TuffrmOswStan>(); });
     r.registerPanelForm(u"TfrmOswStan"_s, [] { return std::make_unique<TfrmOswStan>(); });
+    // A session before the new lighting method (2004-11-09) needs the old-form definitions of
+    // illuminance and glare on the workstation.
+    const QDate metodaNowa(2004, 11, 9);
+    r.addOldFormDefinition({10300, metodaNowa, u"OOSWNATZ"_s,
+                            u" Data założenia sesji i data definicji czynnika: natężenie oświetlenia nie są "
+                            u"zgodne. \n\r\n\r W celu "
+                            u"wprowadzenia danych sprzed 2004-11-09, należy zdefiniować czynniki na "
+                            u"stanowisku z wcześniejszą datą "
+                            u"odniesienia.\n\r\n\r"_s});
+    r.addOldFormDefinition({10400, metodaNowa, u"OOSWOLSN"_s,
+                            u" Data założenia sesji i data definicji czynnika: olśnienie oświetlenia nie są "
+                            u"zgodne. \n\r\n\r W celu "
+                            u"wprowadzenia danych sprzed 2004-11-09, należy zdefiniować czynniki na "
+                            u"stanowisku z wcześniejszą datą "
+                            u"odniesienia.\n\r\n\r"_s});
 
     // The measurement cards of version 0 and 1.
     using framework::CardVersions;

@@ -11,8 +11,11 @@
 #include "factors/climate_load/psychophysical/cards/psych_card_editor.h"
 #include "factors/climate_load/psychophysical/kinds.h"
 #include "factors/climate_load/psychophysical/printouts/psych_printout.h"
+#include "factors/climate_load/psychophysical/questionnaire_copy.h"
 #include "framework/card_dispatch.h"
+#include "framework/detail_copy.h"
 #include "framework/factor_manager.h"
+#include "platform/db/transaction.h"
 #include "platform/report/inspect.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
@@ -221,6 +224,57 @@ TEST_F(PsychophysicalKind, TheDustFormsPanelShowsRatesAndReadsThePoints) {
         EXPECT_EQ(e.Message(),
                   u" Blad wewnetrzny! Klasa TCzynnikPsych nie potrafi obsluzyc czynnika Stres"_s);
     }
+}
+
+// The questionnaire copied into another session of the workstation ("Wstaw", the copy of
+// workstation data): through the family's registered copy, asked every time, only the factor's own
+// row replaced, a missing row made under the target's session factor.
+TEST_F(PsychophysicalKind, TheQuestionnaireCopyReplacesOnlyItsOwnFactorAndMakesAMissingRow) {
+    constexpr int kZrodlo = 900041, kCel = 900042, kPomZrodla = 900043, kPomCelu = 900044;
+    for (const auto& [id, data] : {std::pair{kZrodlo, u"2009-01-10"_s}, std::pair{kCel, u"2010-01-10"_s}})
+        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Pomiary', :D)"_s,
+             {{u"Id"_s, id}, {u"St"_s, kStan}, {u"D"_s, data}});
+    for (const auto& [id, ses, czynn] :
+         {std::tuple{kPomZrodla, kZrodlo, 20001}, std::tuple{kPomCelu, kCel, 20001},
+          std::tuple{kPomCelu + 1, kCel, 50003}}) // another factor's row of the same session
+        exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM) "
+             u"VALUES (:Id, :S, :C, 1, 0, 0)"_s,
+             {{u"Id"_s, id}, {u"S"_s, ses}, {u"C"_s, czynn}});
+    exec(u"INSERT INTO PPSYCH (ID, IDSESJAPOM, IDCZYNN, LICZBAPKT, OBC1, OBC20) VALUES (:Id, :S, 20001, 2, 'T', 'T')"_s,
+         {{u"Id"_s, kPomZrodla}, {u"S"_s, kZrodlo}});
+    exec(u"INSERT INTO PPSYCH (ID, IDSESJAPOM, IDCZYNN, LICZBAPKT, OBC1) VALUES (:Id, :S, 50003, 1, 'N')"_s,
+         {{u"Id"_s, kPomCelu + 1}, {u"S"_s, kCel}});
+    auto status = [](int id) {
+        return scalar(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, id}}).toInt();
+    };
+    int pytania = 0;
+    auto kopiuj = [&](bool odpowiedz) {
+        kelm::db::Transaction Tr(db());
+        const bool wynik = KopiujDaneSzcz(kCel, kZrodlo, 1, 20001, Tr, [&](const QString& Pytanie) {
+            EXPECT_EQ(Pytanie, u"Zastąpić istniejące szczegółowe dane pomiarowe ?"_s);
+            ++pytania;
+            return odpowiedz;
+        });
+        Tr.commit();
+        return wynik;
+    };
+    EXPECT_FALSE(kopiuj(false));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PPSYCH WHERE IDSESJAPOM = :S"_s, {{u"S"_s, kCel}}).toInt(), 1);
+
+    EXPECT_TRUE(kopiuj(true));
+    EXPECT_EQ(pytania, 2) << "always asked";
+    EXPECT_EQ(scalar(u"SELECT ID FROM PPSYCH WHERE IDSESJAPOM = :S AND IDCZYNN = 20001"_s, {{u"S"_s, kCel}})
+                  .toInt(),
+              kPomCelu)
+        << "the missing row is made under the target's session factor";
+    EXPECT_EQ(scalar(u"SELECT LICZBAPKT FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toInt(), 2);
+    EXPECT_EQ(scalar(u"SELECT OBC20 FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toString(), u"T"_s)
+        << "the last answer is copied too";
+    EXPECT_EQ(scalar(u"SELECT OBC1 FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu + 1}}).toString(),
+              u"N"_s)
+        << "the other factor keeps its answers";
+    EXPECT_EQ(status(kPomCelu), 3);
+    EXPECT_EQ(status(kPomCelu + 1), 1);
 }
 
 } // namespace

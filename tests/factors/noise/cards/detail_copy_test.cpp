@@ -1,6 +1,6 @@
 // Copying a measurement's detail card data between two sessions of the workstation, on the
-// noise tables: rows under the target's card, the replacement question, the cases that copy
-// nothing, and the psychophysical questionnaire's one row per session and factor.
+// noise tables: rows under the target's card, the replacement question and the cases that copy
+// nothing.
 
 #include "core/main_data.h"
 #include "factors/noise/cards/noise_card_session.h"
@@ -12,7 +12,6 @@
 
 using namespace Qt::StringLiterals;
 using kelm::framework::KopiujDaneSzcz;
-using kelm::framework::KopiujObcPsych;
 
 namespace {
 
@@ -147,47 +146,6 @@ TEST_F(DetailCopy, NothingIsCopiedWithoutTablesTargetCardOrSourceRows) {
         EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PHALFP WHERE ID <> :Id"_s, {{u"Id"_s, kPomZrodla}}).toInt(),
                   0);
     }
-}
-
-TEST_F(DetailCopy, TheQuestionnaireReplacesOnlyItsOwnFactorAndMakesAMissingRow) {
-    if (scalar(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PPSYCH'"_s).toInt() == 0) {
-        QString obc;
-        for (int i = 1; i <= 20; ++i)
-            obc += u", OBC"_s + QString::number(i) + u" VARCHAR(1)"_s;
-        exec(u"CREATE TABLE PPSYCH (ID INTEGER NOT NULL, IDSESJAPOM INTEGER, IDCZYNN INTEGER NOT NULL, "_s
-             u"LICZBAPKT INTEGER"_s +
-             obc + u")"_s);
-    }
-    pomiar(kPomZrodla, kZrodlo, 20001, false);
-    pomiar(kPomCelu, kCel, 20001, false);
-    pomiar(kPomCelu + 1, kCel, 30001, false); // another factor's row of the same session
-    exec(
-        u"INSERT INTO PPSYCH (ID, IDSESJAPOM, IDCZYNN, LICZBAPKT, OBC1, OBC20) VALUES (:Id, :S, 20001, 2, 'T', 'T')"_s,
-        {{u"Id"_s, kPomZrodla}, {u"S"_s, kZrodlo}});
-    exec(u"INSERT INTO PPSYCH (ID, IDSESJAPOM, IDCZYNN, LICZBAPKT, OBC1) VALUES (:Id, :S, 30001, 1, 'N')"_s,
-         {{u"Id"_s, kPomCelu + 1}, {u"S"_s, kCel}});
-
-    {
-        kelm::db::Transaction Tr(kelm::core::DajBazeDanych());
-        EXPECT_FALSE(KopiujObcPsych(kCel, kZrodlo, 20001, Tr, [](const QString&) { return false; }));
-        Tr.commit();
-    }
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PPSYCH WHERE IDSESJAPOM = :S"_s, {{u"S"_s, kCel}}).toInt(), 1);
-
-    EXPECT_TRUE(kopiuj(20001));
-    EXPECT_EQ(pytania, 1) << "always asked";
-    EXPECT_EQ(scalar(u"SELECT ID FROM PPSYCH WHERE IDSESJAPOM = :S AND IDCZYNN = 20001"_s, {{u"S"_s, kCel}})
-                  .toInt(),
-              kPomCelu)
-        << "the missing row is made under the target's session factor";
-    EXPECT_EQ(scalar(u"SELECT LICZBAPKT FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toInt(), 2);
-    EXPECT_EQ(scalar(u"SELECT OBC20 FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu}}).toString(), u"T"_s)
-        << "the last answer is copied too";
-    EXPECT_EQ(scalar(u"SELECT OBC1 FROM PPSYCH WHERE ID = :Id"_s, {{u"Id"_s, kPomCelu + 1}}).toString(),
-              u"N"_s)
-        << "the other factor keeps its answers";
-    EXPECT_EQ(status(kPomCelu), 3);
-    EXPECT_EQ(status(kPomCelu + 1), 1);
 }
 
 } // namespace
