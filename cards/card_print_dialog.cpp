@@ -139,6 +139,21 @@ TfrmKartBezpDruk::TfrmKartBezpDruk(QWidget* parent) : QDialog(parent) {
         registry::TfrmStanowiska* g = registry::frmStanowiska();
         return g ? g->DajIdStanowisk(Id) : QString();
     };
+    // Employment figures typed by hand (the option): the employment dialog lets the user correct
+    // the four years before a card prints them.
+    Dane.EdytujZatrudnienie = [](TabelaZatrudnienia& t, bool) {
+        registry::DaneZatrudnienia d;
+        for (size_t i = 0; i < t.size(); ++i)
+            d[i] = {t[i].Rok, t[i].Ogolem, t[i].Kobiety, t[i].Mlodociani, t[i].Nocni, t[i].Zagrozeni, t[i].Uciazliwi};
+        std::unique_ptr<registry::TfrmKrtZatrudn> Wlasne; // when the program made none
+        registry::TfrmKrtZatrudn* Okno = registry::frmKrtZatrudn();
+        if (!Okno) Okno = (Wlasne = std::make_unique<registry::TfrmKrtZatrudn>()).get();
+        if (!Okno->EdytujZatrudnienie(d)) return false;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = {d[i].Rok,         d[i].Ogolem,            d[i].Kobiet,    d[i].Mlodocianych,
+                    d[i].NocnaZmiana, d[i].PonadDopuszczalne, d[i].Uciazliwe};
+        return true;
+    };
     zbuduj();
     // A session printed directly before the dialog was ever shown takes the signatures of the
     // reference date, not of the date field's blank default.
@@ -183,8 +198,7 @@ void TfrmKartBezpDruk::zbuduj() {
         accept();
     });
     bUstawienia = core::przycisk(this, u"bUstawienia"_s, u"&Ustawienia ..."_s, this, [this] {
-        QPrinter p;
-        ui::prompter().print(&p, this);
+        ui::prompter().print(&Drukarka(), this);
     });
     bZamknij = core::przycisk(this, u"bZamknij"_s, u"Zamknij"_s, this, [this] { bZamknijClick(); });
     dol->addWidget(bOk);
@@ -854,8 +868,13 @@ void TfrmKartBezpDruk::pokazRaport(report::Report& Raport, const QString& Nazwa,
         output::parametryPodgladu() = p;
         output::PokazPodglad(Raport, p, PodgladModalny);
     } else {
-        report::printReport(Raport, this);
+        report::printReport(Raport, this, &Drukarka());
     }
+}
+
+QPrinter& TfrmKartBezpDruk::Drukarka() {
+    if (!m_drukarka) m_drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_drukarka;
 }
 
 TfrmQRepKartBezp* TfrmKartBezpDruk::KartaBezp() {

@@ -24,6 +24,8 @@ class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 
+class QPrinter;
+
 namespace kelm::core {
 class TBitBtnWithColor;
 }
@@ -86,6 +88,8 @@ public:
 
     // The card data of the workstation and session.
     TDaneKarty Dane;
+    // The printer of the prints: set up by "&Ustawienia ..." and used by the prints that follow.
+    QPrinter& Drukarka();
     framework::TStanowisko* Stanowisko = nullptr;
     framework::TSesjaPom* Sesja = nullptr;
     // The element whose enterprise heads the risk card.
@@ -161,6 +165,7 @@ protected:
     void reject() override;
 
 private:
+    std::unique_ptr<QPrinter> m_drukarka;
     void zbuduj();
     QWidget* stronaRejestru();
     QWidget* stronaKartyBezp();

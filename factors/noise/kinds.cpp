@@ -135,6 +135,14 @@ TCzynnikHalasUltraFiz::TCzynnikHalasUltraFiz() : TCzynnikHalasuSzkodliwego(u"TCz
         });
 }
 
+void TCzynnikHalasUltraFiz::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {
+    TPomCzynnikaHalasUltraFiz& p = wlasny(P);
+    const DaneHalasUltra Przed = p;
+    const int Wersja = p.Wersja;
+    TCzynnikHalasuSzkodliwego::DBReadDanePom(IdSesji, P, Tr);
+    ZostawPasmaWersji(p, Przed, Wersja);
+}
+
 // ---------------------------------------------------------------------------------------
 // The onerous kinds
 

@@ -73,6 +73,9 @@ class TCzynnikHalasUltraFiz : public TCzynnikHalasuSzkodliwego<TPomCzynnikaHalas
 public:
     // TvofrmHalasUltra: the eleven bands in version 1, the seven bands later.
     TCzynnikHalasUltraFiz();
+    // The values stored under another session: only the band columns of the measurement's
+    // version (ZostawPasmaWersji).
+    void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override;
 };
 
 // The onerous kinds: their factor carries a room type (THalasSpecCzynnik), chosen in the kind's

@@ -22,6 +22,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPrinter>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -303,6 +306,33 @@ TEST_F(SafetyCardDialog, TheDialogPreviewsTheCardAndPrintsASessionDirectly) {
     EXPECT_TRUE(dialog.DrukujKarteSesji(&s));
     EXPECT_FALSE(dialog.DrukujKarteSesji(nullptr));
     EXPECT_EQ(dialog.KartaBezp()->qrKartBezp.printCounts().value(u"bKart"_s), 17);
+}
+
+// "&Ustawienia ..." sets up the printer the following prints use; with the employment typed by
+// hand the employment dialog corrects the figures the card prints.
+TEST_F(SafetyCardDialog, TheSetUpPrinterAndTheTypedEmploymentReachThePrint) {
+    kelm::test::PrompterGuard prompts;
+    TSesjaPom& s = sesja({30001});
+    dialog.Pokaz(&st(), &s);
+    prompts->expect(kelm::ui::PromptKind::Print, kelm::ui::Answer::Ok);
+    dialog.bUstawienia->click();
+    QPrinter* ustawiona = prompts->calls.back().printer;
+    ASSERT_NE(ustawiona, nullptr);
+    ustawiona->setCopyCount(3); // what the user chose in the set-up
+
+    kelm::core::Opcje().WydrKPNarazeni = true;
+    kelm::test::whenModalShown(u"frmKrtZatrudn"_s, [](QWidget* d) {
+        auto* e = kelm::test::child<QLineEdit>(d, u"eOgRok1"_s);
+        ASSERT_NE(e, nullptr);
+        e->setText(u"17"_s);
+        kelm::test::child<QPushButton>(d, u"bOK"_s)->click();
+    });
+    prompts->expect(kelm::ui::PromptKind::Print, kelm::ui::Answer::Cancel);
+    dialog.DrukujKarteBezp(false);
+    EXPECT_EQ(prompts->calls.back().printer, ustawiona);
+    EXPECT_EQ(prompts->calls.back().printer->copyCount(), 3);
+    EXPECT_EQ(dialog.Dane.Zatrudnienie[0].Ogolem, 17);
+    kelm::core::Opcje().WydrKPNarazeni = false;
 }
 
 TEST_F(SafetyCardDialog, ASessionPrintedBeforeTheDialogWasShownListsTheEmployeesOfToday) {

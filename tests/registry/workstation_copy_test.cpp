@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 #include "registry/main_window.h"
+#include "registry/main_window_rules.h"
 #include "registry/structure_model.h"
 #include "registry/workstation_copy.h"
 #include "registry/workstation_copy_window.h"
@@ -240,6 +241,45 @@ TEST_F(WorkstationCopy, ThePreviewListsTheFactorsOrTheSessionsOfSourceAndTarget)
     EXPECT_EQ(listaSesji, sesje);
     EXPECT_FALSE(czynnikiSesji.isEmpty()) << "the first session's measurements";
     EXPECT_TRUE(czynnikiCelu.isEmpty()) << "the target has no factors";
+}
+
+// After a copy the target's square in the trees shows its new risk level.
+TEST_F(WorkstationCopy, DialogCopyShowsTheTargetsNewRiskLevel) {
+    window = std::make_unique<TfrmStanowiska>();
+    window->show();
+    kelm::test::pumpEvents();
+    int poziom = -1, wDrzewie = -1, wGlownym = -1;
+    kelm::test::PrompterGuard prompts;
+    prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {},
+                    u"mają być  skopiowane do stanowiska"_s);
+    prompts->expectMessage(u"Kopiowanie zakończone"_s);
+    prompts->expectMessage(u"Pamiętaj, aby zweryfikować daty pomiarów"_s);
+    whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
+        auto* tree = child<TWidokStruktury>(w, u"tvStruktPrzeds"_s);
+        ASSERT_TRUE(tree->UstawBiezacy(tokarz));
+        child<QPushButton>(w, u"bZrodlo"_s)->click();
+        ASSERT_TRUE(tree->UstawBiezacy(frezer));
+        ASSERT_EQ(tree->currentIndex().data(TModelStruktury::RolaPoziomuRyzyka).toInt(), 0);
+        child<QPushButton>(w, u"bCel"_s)->click();
+        child<QCheckBox>(w, u"cbCzynn"_s)->click();
+        child<QCheckBox>(w, u"cbPom"_s)->click();
+        child<QListWidget>(w, u"lbSesje"_s)->setCurrentRow(0);
+        child<QRadioButton>(w, u"rgPomCzynn0"_s)->click();
+        child<QPushButton>(w, u"bKopiuj"_s)->click();
+        {
+            kelm::db::Transaction tr(db());
+            poziom = ObliczPoziomRyzyka(tr, frezer, TfrmStanowiska::DataStanu(), false);
+        }
+        ASSERT_TRUE(tree->UstawBiezacy(frezer));
+        wDrzewie = tree->currentIndex().data(TModelStruktury::RolaPoziomuRyzyka).toInt();
+        ASSERT_TRUE(window->tvStruktPrzeds->UstawBiezacy(frezer));
+        wGlownym = window->tvStruktPrzeds->currentIndex().data(TModelStruktury::RolaPoziomuRyzyka).toInt();
+        child<QPushButton>(w, u"bOK"_s)->click();
+    });
+    frmKopDanStan()->WykonajForm(window.get());
+    EXPECT_GT(poziom, 0) << "the copied session's grades give a level";
+    EXPECT_EQ(wDrzewie, poziom);
+    EXPECT_EQ(wGlownym, poziom);
 }
 
 TEST_F(WorkstationCopy, DialogCopyThatFailsHalfWayWritesNothing) {

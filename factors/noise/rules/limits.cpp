@@ -287,4 +287,26 @@ void UaktLimityHalasUltra(DaneHalasUltra& Dane) {
     }
 }
 
+void ZostawPasmaWersji(DaneHalasUltra& Odczytane, const DaneHalasUltra& Przed, int Wersja) {
+    const bool Pierwsza = Wersja == 1;
+    const bool Pozniejsza = Wersja >= 2 && Wersja <= 4;
+    for (int i = 0; i < kPasmaTercjowe; ++i) {
+        PasmoTercjowe& o = Odczytane.Pasma[i];
+        const PasmoTercjowe& p = Przed.Pasma[i];
+        if (!Pierwsza) {
+            o.ZmPoz = p.ZmPoz;
+            o.DopPoz = p.DopPoz;
+            o.DopPozM = p.DopPozM;
+            o.DopPozK = p.DopPozK;
+            o.ZmMaks = p.ZmMaks;
+            o.DopMaks = p.DopMaks;
+        }
+        if (!Pozniejsza || i >= kPasmaTercjowe2) {
+            o.Leq = p.Leq;
+            o.LMaks = p.LMaks;
+        }
+        o.DopMaksK = p.DopMaksK;
+    }
+}
+
 } // namespace kelm::noise

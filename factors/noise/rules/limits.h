@@ -212,5 +212,11 @@ const QList<LimityTercji>& TabelaLimitowTercji();
 DaneHalasUltra NowyHalasUltra(const QDate& DataSesji);
 // UaktWartDopPom: the limits of the measurement's version in every band.
 void UaktLimityHalasUltra(DaneHalasUltra& Dane);
+// A measurement's values read from another session's row (after a paste or the card editor):
+// the band values belong to the measurement's version Wersja before the read - the six values of
+// the eleven bands only in version 1, the equivalent and maximum levels of the seven bands only
+// in versions 2 to 4 - and the pregnant women's maximum-level limits are not read there; every
+// band value that is not read keeps its value from Przed.
+void ZostawPasmaWersji(DaneHalasUltra& Odczytane, const DaneHalasUltra& Przed, int Wersja);
 
 } // namespace kelm::noise

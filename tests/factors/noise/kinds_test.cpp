@@ -153,6 +153,40 @@ TEST_F(NoiseKinds, UltrasoundBandsRoundTripAndTheUpperBandsShareThe40kHzLimit) {
     EXPECT_TRUE(w.DajMetodyPom().endsWith(u" Ocena wg propozycji DORW"_s));
 }
 
+// Values read from another session's row (a paste) take only the band columns of the
+// measurement's own version; the rest of the row comes whole.
+TEST_F(NoiseKinds, UltrasoundReadFromAnotherSessionTakesTheBandsOfItsVersion) {
+    TSesjaPom& s = nowaSesja(QDate(2018, 1, 10));
+    auto& u = pomiar<TPomCzynnikaHalasUltraFiz>(s, 30003);
+    ASSERT_TRUE(s.Zapisz(db()));
+    const int idSesji = s.ID;
+    // The stored row: version-1 band values left beside the later version's levels.
+    exec(u"UPDATE PHalUltF SET Wersja = 1, ZmPoz10 = 111, DopPoz10 = 110, ZmMaks100 = 120, Leq10 = 77, "
+         u"LMaks40 = 99, Leq10NP = 1.5, DOPMAKS10K = 55, CzasCzyn = 240, OkresPom = 1 WHERE IDSesjaPom = :S"_s,
+         {{u"S"_s, idSesji}});
+    const struct {
+        int wersja;
+        float zmPoz10, zmMaks100, leq10, lMaks40;
+    } cases[] = {{1, 111, 120, 0, 0}, {2, 0, 0, 77, 99}, {4, 0, 0, 77, 99}};
+    for (const auto& c : cases) {
+        TPomCzynnikaHalasUltraFiz& w = u;
+        for (auto& b : w.Pasma) b.ZmPoz = b.ZmMaks = b.Leq = b.LMaks = 0;
+        w.Wersja = c.wersja;
+        const float dopMaksK = w.Pasma[0].DopMaksK;
+        kelm::db::Transaction tr(db());
+        kind<TCzynnikHalasUltraFiz>(12).DBReadDanePom(idSesji, w, tr);
+        tr.commit();
+        EXPECT_EQ(w.Pasma[0].ZmPoz, c.zmPoz10) << "version " << c.wersja;
+        EXPECT_EQ(w.Pasma[10].ZmMaks, c.zmMaks100) << "version " << c.wersja;
+        EXPECT_EQ(w.Pasma[0].Leq, c.leq10) << "version " << c.wersja;
+        EXPECT_EQ(w.Pasma[6].LMaks, c.lMaks40) << "version " << c.wersja;
+        EXPECT_EQ(w.Pasma[0].DopMaksK, dopMaksK) << "the limit is not read here";
+        EXPECT_EQ(w.Pasma[0].LeqNP, 1.5f);
+        EXPECT_EQ(w.CzasCzyn, 240);
+        EXPECT_EQ(w.OkresPom, 1);
+    }
+}
+
 TEST_F(NoiseKinds, RemovingTheSessionsDataIgnoresTheFactorIdGiven) {
     TSesjaPom& s = nowaSesja(QDate(2012, 5, 10));
     ASSERT_TRUE(s.Zapisz(db()));
