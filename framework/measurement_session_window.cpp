@@ -222,8 +222,7 @@ void TfrmPomiar::FormCreate() {
         if (!db::guarded([this] { lbCzynnikiClick(); }, this) && BiezPomiar) {
             // The factor shown could not be stored: it stays selected.
             for (int i = 0; i < lbCzynniki->count(); ++i)
-                if (lbCzynniki->item(i)->data(Qt::UserRole).value<quintptr>() ==
-                    reinterpret_cast<quintptr>(BiezPomiar)) {
+                if (PomiarWiersza(i) == BiezPomiar) {
                     const QSignalBlocker b(lbCzynniki);
                     lbCzynniki->setCurrentRow(i);
                 }
@@ -448,8 +447,8 @@ bool TfrmPomiar::Otworz(TSesjaPom* S) {
         lbCzynniki->clear();
         for (int i : core::kolejnoscWgTekstu(Nazwy)) {
             auto* it = new QListWidgetItem(Nazwy[i], lbCzynniki);
-            it->setData(Qt::UserRole,
-                        QVariant::fromValue(reinterpret_cast<quintptr>(Pomiary[size_t(i)].get())));
+            // The factor's id: the measurement is looked up in the session, never kept as an address.
+            it->setData(Qt::UserRole, Pomiary[size_t(i)]->DajIdCzynn());
         }
         lbCzynniki->setCurrentRow(0);
     }
@@ -607,8 +606,12 @@ bool TfrmPomiar::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
 // The factor list, the grid and the pages
 
 TGenPomCzynnika* TfrmPomiar::Wybrany() const {
-    const QListWidgetItem* it = lbCzynniki->currentItem();
-    return it ? reinterpret_cast<TGenPomCzynnika*>(it->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    return PomiarWiersza(lbCzynniki->currentRow());
+}
+
+TGenPomCzynnika* TfrmPomiar::PomiarWiersza(int Wiersz) const {
+    const QListWidgetItem* it = lbCzynniki->item(Wiersz);
+    return it && Sesja ? Sesja->ZnajdzPomiar(it->data(Qt::UserRole).toInt()) : nullptr;
 }
 
 int TfrmPomiar::PrawoCzynnika(const TGenPomCzynnika& Pom) const {
@@ -618,8 +621,7 @@ int TfrmPomiar::PrawoCzynnika(const TGenPomCzynnika& Pom) const {
 void TfrmPomiar::WypelnijWartWprowadzone() {
     sgWartWprowadzone->setColumnCount(lbCzynniki->count() + 1);
     for (int i = 0; i < lbCzynniki->count(); ++i)
-        WypelnijKolumne(i + 1, *reinterpret_cast<TGenPomCzynnika*>(
-                                   lbCzynniki->item(i)->data(Qt::UserRole).value<quintptr>()));
+        if (const TGenPomCzynnika* P = PomiarWiersza(i)) WypelnijKolumne(i + 1, *P);
 }
 
 void TfrmPomiar::WypelnijKolumne(int Kolumna, const TGenPomCzynnika& P) {
@@ -1124,9 +1126,8 @@ void TfrmPomiar::OdswiezChemPyly() {
 
 void TfrmPomiar::ZapiszSumyKrotn() {
     for (int i = 0; i < lbCzynniki->count(); ++i) {
-        auto* P =
-            reinterpret_cast<TGenPomCzynnika*>(lbCzynniki->item(i)->data(Qt::UserRole).value<quintptr>());
-        TGenCzynnik* K = P->DajCzynnik();
+        TGenPomCzynnika* P = PomiarWiersza(i);
+        TGenCzynnik* K = P ? P->DajCzynnik() : nullptr;
         if (!K || !(factorKindFlags(K->ClassName()) & kfSumaKrotnosci)) continue;
         {
             const QSignalBlocker b(lbCzynniki);

@@ -211,6 +211,8 @@ private:
     bool ZapiszSesje();
     // The selected measurement; nullptr without a selection.
     TGenPomCzynnika* Wybrany() const;
+    // The measurement of a row of the factor list (looked up in the session by its factor id).
+    TGenPomCzynnika* PomiarWiersza(int Wiersz) const;
     // The user's right on the factor group of the measurement.
     int PrawoCzynnika(const TGenPomCzynnika& Pom) const;
     // Puts the panels of the list onto the entry pages (centred, or filling the page).

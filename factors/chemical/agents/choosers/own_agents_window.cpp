@@ -248,7 +248,8 @@ TfrmDodChem::~TfrmDodChem() {
 
 TCzynChemDod* TfrmDodChem::Rekord(const QListWidgetItem* Element) const {
     if (!Element) return nullptr;
-    return reinterpret_cast<TCzynChemDod*>(Element->data(kRolaRekordu).value<quintptr>());
+    const auto it = m_rekordy.find(Element->data(kRolaRekordu).toInt());
+    return it == m_rekordy.end() ? nullptr : it->second.get();
 }
 
 bool TfrmDodChem::trybWlasnych() const {
@@ -364,16 +365,18 @@ void TfrmDodChem::wczytaj(const QString& Sql) {
 
 QListWidgetItem* TfrmDodChem::dodajPozycje(std::unique_ptr<TCzynChemDod> R) {
     auto* e = new QListWidgetItem(R->Nazwa, lbNazwCzChem);
-    e->setData(kRolaRekordu, QVariant::fromValue(reinterpret_cast<quintptr>(R.get())));
-    m_rekordy.push_back(std::move(R));
+    // The item carries the record's key in this window (a new agent has no identifier yet).
+    const int Klucz = ++m_ostatniKlucz;
+    e->setData(kRolaRekordu, Klucz);
+    m_rekordy[Klucz] = std::move(R);
     lbNazwCzChem->setProperty("scrollWidth", core::DajSzerokoscListy(lbNazwCzChem));
     return e;
 }
 
 void TfrmDodChem::usunPozycje(QListWidgetItem* Element) {
-    const TCzynChemDod* r = Rekord(Element);
+    const int Klucz = Element->data(kRolaRekordu).toInt();
     delete Element;
-    std::erase_if(m_rekordy, [r](const auto& p) { return p.get() == r; });
+    m_rekordy.erase(Klucz);
     lbNazwCzChem->setProperty("scrollWidth", core::DajSzerokoscListy(lbNazwCzChem));
 }
 

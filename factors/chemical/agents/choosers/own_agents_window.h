@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -119,7 +120,9 @@ private:
     void wyczyscListe();
 
     bool m_od2018 = false;
-    std::vector<std::unique_ptr<TCzynChemDod>> m_rekordy;
+    // The records of the list by the key their items carry.
+    std::map<int, std::unique_ptr<TCzynChemDod>> m_rekordy;
+    int m_ostatniKlucz = 0;
 };
 
 // The program's window (the family registry's form, made on first use).
