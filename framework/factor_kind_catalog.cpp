@@ -147,6 +147,13 @@ int factorTypeForControl(const QString& form, const QString& control) {
     return -1;
 }
 
+QList<int> factorTypesForForm(const QString& form) {
+    QList<int> out;
+    for (const FactorKindInfo& k : kCatalog)
+        if (toQString(k.form) == form) out << k.type;
+    return out;
+}
+
 unsigned factorKindFlags(const QString& className) {
     const int type = factorTypeForClassName(className);
     return type < 0 ? 0u : kCatalog[size_t(type)].flags;

@@ -5,6 +5,7 @@
 // factor families and are registered with the factor manager (factor_manager.h); this table
 // only describes them, so that registrations, selection lists and range checks agree.
 
+#include <QList>
 #include <QString>
 #include <span>
 #include <string_view>
@@ -80,6 +81,10 @@ int entryPagesHelpContext(int idCzynn, const QString& className);
 // The type bound to the control `control` of the form `form` (e.g. "TfrmListaUciazliwe0",
 // "cbHalas" -> 13); -1 when none.
 int factorTypeForControl(const QString& form, const QString& control);
+
+// The types bound to controls of the form `form` (or, for a chooser such as "TfrmWybZwChem", the
+// kind whose form it is), in type order; empty when none.
+QList<int> factorTypesForForm(const QString& form);
 
 // The order in which the factor manager creates the kinds.
 std::span<const int> factorKindCreationOrder();

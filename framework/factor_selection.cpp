@@ -44,6 +44,13 @@ namespace {
 const QString kFizyczne = u"TfrmListaFizyczne0"_s;
 const QString kUciazliwe = u"TfrmListaUciazliwe0"_s;
 const QString kPolicja = u"TfrmListaPolicja"_s;
+const QString kCzynnikiNaStanowisku = u"TfrmCzynnikiNaStanowisku"_s;
+
+// The one kind the catalogue binds to a form (the dust kind to the factor hub).
+int rodzajFormy(const QString& Forma) {
+    const QList<int> Typy = factorTypesForForm(Forma);
+    return Typy.size() == 1 ? Typy.first() : -1;
+}
 const QString kWlasne = u"TfrmListaWlasne"_s;
 const QString kHub = u"TfrmCzynnikiNaStanowisku"_s;
 
@@ -308,7 +315,7 @@ TfrmListaPolicja::TfrmListaPolicja() : TFormaWyboru(u"frmListaPolicja"_s, u"WybÃ
     pl->addWidget(clbUszCzynnPolicja);
     glowny->addWidget(podzial, 1);
     glowny->addWidget(Przyciski());
-    UstawTypCzynnika(chlbPolicja, 9);
+    UstawTypCzynnika(chlbPolicja, factorTypeForControl(kPolicja, chlbPolicja->objectName()));
     connect(chlbPolicja, &QListWidget::currentRowChanged, this,
             db::guard([this](int Wiersz) { chlbPolicjaClick(Wiersz); }, this));
     core::CzytajRozmiarFormy(this);
@@ -361,7 +368,7 @@ bool TfrmListaPolicja::WykonajForm(TStanowisko* Stanowisko) {
         m_pokazany = -1;
     };
     pokazPierwszy();
-    TGenCzynnik* Czynnik = ZarzadcaCzynnikow().DajCzynnik(9);
+    TGenCzynnik* Czynnik = ZarzadcaCzynnikow().DajCzynnik(DajTypCzynnika(chlbPolicja));
     Czynnik->IniPolaFormCzynnNaStan(Stanowisko);
     pokazPierwszy();
     // The entry shown first takes over the details ticked for it as well.
@@ -596,7 +603,7 @@ TfrmCzynnikiNaStanowisku::TfrmCzynnikiNaStanowisku()
     connect(bBiologiczne, &QPushButton::clicked, this, [this, wybor] { Polecenie([&] { wybor(u"TfrmWybZwBiol"_s); }); });
     connect(bPyly, &QPushButton::clicked, this, [this] {
         Polecenie([this] {
-            TGenCzynnik* Pyly = ZarzadcaCzynnikow().DajCzynnik(0);
+            TGenCzynnik* Pyly = ZarzadcaCzynnikow().DajCzynnik(rodzajFormy(kCzynnikiNaStanowisku));
             Pyly->IniPolaFormCzynnNaStan(m_stanowisko);
             if (Pyly->UzupCzynnNaStan(m_stanowisko, bPyly)) Pyly->UaktListeCzynnNaStan(m_stanowisko);
         });
@@ -632,21 +639,21 @@ void TfrmCzynnikiNaStanowisku::PokazCzynniki() {
 
 void TfrmCzynnikiNaStanowisku::UstawPrzyciski() {
     const FamilyRegistry& R = FamilyRegistry::current();
-    auto zWyborem = [&R](const QString& Forma, int Typ) { return !R.isStandIn(Typ) && R.selectionCommand(Forma); };
-    auto ktorykolwiek = [&R](std::initializer_list<int> Typy) {
-        for (int t : Typy)
+    // A button shows while a kind the catalogue binds to its form is built.
+    auto ktorykolwiek = [&R](const QString& Forma) {
+        for (int t : factorTypesForForm(Forma))
             if (!R.isStandIn(t)) return true;
         return false;
     };
-    bChemiczne->setHidden(!zWyborem(u"TfrmWybZwChem"_s, 2));
-    bHCAs->setHidden(!zWyborem(u"TfrmListaHCAs"_s, 22));
-    bBiologiczne->setHidden(!zWyborem(u"TfrmWybZwBiol"_s, 4));
-    bPyly->setHidden(R.isStandIn(0));
-    bFizyczne->setHidden(
-        !ktorykolwiek({37, 38, 3, 5, 10, 11, 12, 44, 45, 46, 47, 48, 31, 32, 33, 34, 35, 36, 6, 7, 8, 17, 23}));
-    bUciazliwe->setHidden(!ktorykolwiek({1, 13, 14, 16, 15, 49, 50, 39, 40, 41, 42, 43}));
+    auto zWyborem = [&](const QString& Forma) { return ktorykolwiek(Forma) && R.selectionCommand(Forma); };
+    bChemiczne->setHidden(!zWyborem(u"TfrmWybZwChem"_s));
+    bHCAs->setHidden(!zWyborem(u"TfrmListaHCAs"_s));
+    bBiologiczne->setHidden(!zWyborem(u"TfrmWybZwBiol"_s));
+    bPyly->setHidden(!ktorykolwiek(kCzynnikiNaStanowisku));
+    bFizyczne->setHidden(!ktorykolwiek(kFizyczne));
+    bUciazliwe->setHidden(!ktorykolwiek(kUciazliwe));
     bWlasne->setHidden(!frmListaWlasne().MaListy());
-    bSpecjalne->setHidden(!core::Opcje().Operacyjni || R.isStandIn(9));
+    bSpecjalne->setHidden(!core::Opcje().Operacyjni || !ktorykolwiek(kPolicja));
     // Read only: nothing that would change the list directly.
     bPyly->setEnabled(!tylkoOdczyt());
 }

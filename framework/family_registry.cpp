@@ -297,11 +297,6 @@ QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) co
     std::vector<const FactorKindInfo*> kinds;
     for (const FactorKindInfo& info : factorKindCatalog())
         if (isKindRegistered(info.type) && !isStandIn(info.type) && info.hasIdRange()) kinds.push_back(&info);
-    auto kindOf = [&](int id) -> const FactorKindInfo* {
-        for (const FactorKindInfo* k : kinds)
-            if (k->handlesId(id)) return k;
-        return nullptr;
-    };
     for (const FactorKindInfo* k : kinds) {
         // Kinds that keep no detail card have neither an editor nor a printout.
         if (withoutCards.contains(k->type) || (k->flags & kfBezKartySzczeg)) continue;
