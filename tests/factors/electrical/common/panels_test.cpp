@@ -32,13 +32,14 @@ using namespace kelm::electrical;
 
 namespace {
 
-// The index typed into the edit as a user does (the old text replaced), then Enter.
-void wpisz(QLineEdit* e, const QString& tekst) {
+// The index typed into the edit as a user does (the old text replaced), then Enter - or, in the
+// session window, Tab: there Enter presses the window's OK.
+void wpisz(QLineEdit* e, const QString& tekst, Qt::Key Koniec = Qt::Key_Return) {
     e->setFocus();
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Delete);
     QTest::keyClicks(e, tekst);
-    QTest::keyClick(e, Qt::Key_Return);
+    QTest::keyClick(e, Koniec);
 }
 
 struct Ocena {
@@ -233,7 +234,8 @@ TEST_F(ProbabilityInSessionWindow, TheLowVoltageRatingKeepsTheShownNextTestDateO
     QLineEdit* e = f.ePrawdZmierz;
     EXPECT_EQ(f.gb->window(), &okno) << "the panel is lent to the window";
     EXPECT_EQ(f.gb->title(), u"Prąd elektryczny niskiego napięcia"_s);
-    wpisz(e, u"0.4"_s);
+    wpisz(e, u"0.4"_s, Qt::Key_Tab);
+    ASSERT_TRUE(okno.isVisible());
     EXPECT_TRUE(okno.rbOcenaMzczSrednie->isChecked()) << "25: medium for every group";
     EXPECT_TRUE(okno.rbOcenaMldcSrednie->isChecked());
     EXPECT_EQ(okno.eNastBad->text(), u"2024-09-01"_s) << "the date shown comes back unchanged";
@@ -241,7 +243,8 @@ TEST_F(ProbabilityInSessionWindow, TheLowVoltageRatingKeepsTheShownNextTestDateO
     okno.eNastBad->clear();
     wybierz(2001);
     wybierz(5001);
-    wpisz(e, u"0.7"_s);
+    wpisz(e, u"0.7"_s, Qt::Key_Tab);
+    ASSERT_TRUE(okno.isVisible());
     EXPECT_TRUE(okno.rbOcenaKbtDuze->isChecked());
     EXPECT_EQ(okno.eNastBad->text(), u"2025-03-01"_s) << "no date: the window's 12 months of the code 35";
 
@@ -257,6 +260,7 @@ TEST_F(ProbabilityInSessionWindow, TheLowVoltageRatingKeepsTheShownNextTestDateO
     okno.eNastBad->setText(u"2025-03-01"_s);
 
     // OK stores the index read from the panel; reopened, the panel shows it.
+    ASSERT_TRUE(okno.isVisible());
     QTest::mouseClick(okno.bOK, Qt::LeftButton);
     ASSERT_EQ(okno.result(), kelm::core::mrOk);
     okno.Zakoncz(okno.result());
