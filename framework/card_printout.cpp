@@ -352,7 +352,9 @@ void TRepForm::UstawEtykieteWartosci() {
         u"SELECT ETYKKARTPOM FROM OCZYNETYKKP WHERE NAZWAKLASY = :Klasa"_s,
         {{u"Klasa"_s,
           PNazwCzynTbl.isEmpty() ? QString() : PNazwCzynTbl.fieldByName(u"NAZWAKLASY"_s).asString()}});
-    if (!e.isNull() && e.toString() != u"-"_s) QRLabel23->setCaption(e.toString());
+    // No label, an empty one or "-": the printout's own caption stays.
+    if (!e.isNull() && !e.toString().trimmed().isEmpty() && e.toString() != u"-"_s)
+        QRLabel23->setCaption(e.toString());
 }
 
 void TRepForm::otworzDane(bool UzywaPTbl, int IdPCzynSes) {

@@ -191,6 +191,22 @@ TEST_F(CardPrintout, FullCardMatchesItsPageDump) {
     EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// The value label of the class: a written one replaces the caption; none, an empty one and "-"
+// leave the printout's own.
+TEST_F(CardPrintout, TheValueLabelOfTheClassReplacesTheCaptionOnlyWhenWritten) {
+    const struct {
+        QVariant etykieta;
+        const char16_t* podpis;
+    } cases[] = {{u"Poziom"_s, u"Poziom"}, {QVariant(), u"Wartość"}, {u" "_s, u"Wartość"}, {u"-"_s, u"Wartość"}};
+    for (const auto& c : cases) {
+        exec(u"UPDATE OCZYNETYKKP SET ETYKKARTPOM = :E WHERE NAZWAKLASY = 'TCzynnikHalasFiz'"_s,
+             {{u"E"_s, c.etykieta}});
+        TEdTestR1Form w;
+        przygotuj(w);
+        EXPECT_EQ(w.QRLabel23->caption(), QString::fromUtf16(c.podpis)) << c.etykieta.toString().toStdString();
+    }
+}
+
 TEST_F(CardPrintout, OptionsChooseTheBandsAndNumberingOffHasNoCountingPass) {
     kelm::core::ProgramOptions& o = kelm::core::Opcje();
     o.NumStr = false;

@@ -141,9 +141,11 @@ TEST_F(AdminMenu, PrintDateTitleAndClauseAreStored) {
 }
 
 TEST_F(AdminMenu, CardLabelsAreEditedUnderTheirFunctionLock) {
-    db().exec(u"INSERT INTO OCZYNETYKKP (NAZWAKLASY, ETYKKARTPOM) VALUES ('TCzynnikChem', 'Stężenie')"_s);
-    db().exec(u"INSERT INTO OCZYNETYKKP (NAZWAKLASY, ETYKKARTPOM) VALUES ('TCzynnikHalasFiz', 'Poziom')"_s);
-    db().exec(u"INSERT INTO OCZYNETYKKP (NAZWAKLASY, ETYKKARTPOM) VALUES ('TCzynnikPradNis', '-')"_s);
+    // A new database has the row of every class with measurement cards; "-" keeps one out.
+    ASSERT_EQ(db().scalar(u"SELECT COUNT(*) FROM OCZYNETYKKP WHERE NAZWAKLASY = 'TCzynnikHalasFiz'"_s).toInt(), 1);
+    db().exec(u"DELETE FROM OCZYNETYKKP WHERE NAZWAKLASY NOT IN ('TCzynnikChem', 'TCzynnikHalasFiz', 'TCzynnikPradNis')"_s);
+    db().exec(u"UPDATE OCZYNETYKKP SET ETYKKARTPOM = 'Stężenie' WHERE NAZWAKLASY = 'TCzynnikChem'"_s);
+    db().exec(u"UPDATE OCZYNETYKKP SET ETYKKARTPOM = '-' WHERE NAZWAKLASY = 'TCzynnikPradNis'"_s);
     QStringList names;
     int locks = -1;
     press(u"bTrescEtyk"_s, [&](QWidget* d) {

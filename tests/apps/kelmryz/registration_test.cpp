@@ -216,4 +216,35 @@ TEST_F(ProgramTables, AnOrphanRowIsRefusedByEveryFamilyTable) {
     }
 }
 
+// Every factor class with a card printout has its card label row, so that the label dialog
+// offers it and the printout prints the label; every row names a class of the dictionary.
+TEST_F(ProgramTables, EveryFactorClassWithACardPrintoutHasItsLabelRow) {
+    std::map<QString, QString> klasy; // class -> its first factor's name
+    QSet<QString> wiersze;
+    {
+        kelm::db::Transaction tr(db());
+        kelm::db::Query q(tr, u"SELECT ID, TRIM(NAZWAKLASY), Nazwa FROM DCzynn ORDER BY ID"_s);
+        q.exec();
+        while (q.next()) {
+            const int id = q.value(0).toInt();
+            bool druk = false;
+            for (int v = 0; v <= 9 && !druk; ++v)
+                druk = registry->cardPrintout(id, v) != nullptr;
+            if (druk && !klasy.count(q.value(1).toString())) klasy[q.value(1).toString()] = q.value(2).toString();
+        }
+        kelm::db::Query e(tr, u"SELECT TRIM(NAZWAKLASY), ETYKKARTPOM FROM OCZYNETYKKP"_s);
+        e.exec();
+        while (e.next()) {
+            wiersze.insert(e.value(0).toString());
+            EXPECT_TRUE(e.value(1).isNull()) << "a new database's printouts keep their own captions";
+        }
+        tr.commit();
+    }
+    ASSERT_FALSE(klasy.empty());
+    for (const auto& [klasa, nazwa] : klasy)
+        EXPECT_TRUE(wiersze.contains(klasa))
+            << klasa.toStdString() << " (" << nazwa.toStdString()
+            << ") has a card printout: add its row to OCZYNETYKKP in db/reference/01_system.sql";
+}
+
 } // namespace
