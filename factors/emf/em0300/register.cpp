@@ -1,5 +1,6 @@
 #include "factors/emf/em0300/register.h"
 
+#include "factors/emf/em0300/cards/em0300_card_editor.h"
 #include "factors/emf/em0300/kinds.h"
 #include "factors/emf/em0300/panels/em0300_panel.h"
 #include "framework/family_registry.h"
@@ -14,6 +15,10 @@ void registerEM0300(framework::FamilyRegistry& r) {
     // A point row belongs to a component row, which belongs to the card row.
     r.addCardTables({TPomCzynEM0_300G::IdCzynnika, u"PEM0300"_s, u"PEM0300PP"_s});
     r.addCardTables({TPomCzynEM0_300G::IdCzynnika, u"PEM0300"_s, u"PEM0300P"_s});
+    // One card version: the editor with components and their points.
+    r.addCardEditor({TPomCzynEM0_300G::IdCzynnika, framework::CardVersions::any(), u"TEdEM0_300Form"_s,
+                     TEdEM0_300Form::KontekstPomocy, true, true,
+                     [](QWidget* parent) { return std::make_unique<TEdEM0_300Form>(parent); }});
 }
 
 } // namespace kelm::emf

@@ -58,7 +58,8 @@ QString StatusSkladowejEM(const SkladowaEM0300& S) {
     if (S.TypPola == u"T"_s && S.WartEMaxImp == 0) status = u"Błąd 1"_s;
     if (S.FzmJedn.isEmpty()) status = u"Błąd 2"_s;
     if (S.WartWielk.isEmpty()) status = u"Błąd 3"_s;
-    if (S.Wart1Jedn.isEmpty() || (S.Wart2Jedn.isEmpty() && (S.WartWielk == u"E+H"_s || S.WartWielk == u"E+B"_s)))
+    if (S.Wart1Jedn.isEmpty() ||
+        (S.Wart2Jedn.isEmpty() && (S.WartWielk == u"E+H"_s || S.WartWielk == u"E+B"_s)))
         status = u"Błąd 4"_s;
     return status;
 }
@@ -89,8 +90,8 @@ WynikKartyEM0300 ObliczKarteEM0300(const QList<SkladowaEM0300>& Skladowe, const 
         const QString status = StatusSkladowejEM(s);
         if (status != u"  OK  "_s) w.Blad = true;
         r << core::DelphiFormat(u"|%5d|%6s|%8.1f|%10s|%6s|%6s|%7s|%7s|%4s|%8.1f|"_s,
-                                {s.PomiarId, status, s.WartFzm, s.PrzedzFzm, s.FzmJedn, s.WartWielk, s.Wart1Jedn,
-                                 s.Wart2Jedn, s.TypPola, s.WartEMaxImp});
+                                {s.PomiarId, status, s.WartFzm, s.PrzedzFzm, s.FzmJedn, s.WartWielk,
+                                 s.Wart1Jedn, s.Wart2Jedn, s.TypPola, s.WartEMaxImp});
         const QString czest = TekstCzestotliwosciEM(s);
         Zc = std::max(Zc, s.RodzCStref);
         if (s.RodzCStref == Zc && Zc > 0) dodaj(fStrefC, czest);
@@ -102,7 +103,8 @@ WynikKartyEM0300 ObliczKarteEM0300(const QList<SkladowaEM0300>& Skladowe, const 
             polaC += u'{';
             if (s.Wart1Max > 0) polaC += core::FormatujLiczbe(s.Wart1Max) + s.Wart1Jedn;
             polaC += u';';
-            if (!s.Wart2Jedn.isEmpty() && s.Wart2Max > 0) polaC += core::FormatujLiczbe(s.Wart2Max) + s.Wart2Jedn;
+            if (!s.Wart2Jedn.isEmpty() && s.Wart2Max > 0)
+                polaC += core::FormatujLiczbe(s.Wart2Max) + s.Wart2Jedn;
             polaC += u"}; "_s;
         }
         if (s.Wart2MaxKon > 0) {
@@ -121,7 +123,8 @@ WynikKartyEM0300 ObliczKarteEM0300(const QList<SkladowaEM0300>& Skladowe, const 
         if (s.WE1 == 0) continue;
         for (const auto& p : punkty) {
             if (p.PionTyp != u"SP"_s) continue;
-            auto it = std::find_if(tabela.begin(), tabela.end(), [&](const Wpis& e) { return e.Symbol == p.SymbPnt; });
+            auto it = std::find_if(tabela.begin(), tabela.end(),
+                                   [&](const Wpis& e) { return e.Symbol == p.SymbPnt; });
             if (it == tabela.end()) {
                 if (int(tabela.size()) >= kMaxSymboliEM0300) {
                     if (!odrzucone.contains(p.SymbPnt)) odrzucone << p.SymbPnt;
@@ -177,10 +180,14 @@ WynikKartyEM0300 ObliczKarteEM0300(const QList<SkladowaEM0300>& Skladowe, const 
     double czas = 0;
     const bool strefy = Zc > 0 || Zk > 0;
     for (const auto& e : tabela) {
-        if (e.Sc2 > 1) klasaC = std::max(klasaC, 3);
-        else if (e.Sc0 > 1) klasaC = std::max(klasaC, d.WartWCRyz > 1 ? 2 : 1);
-        if (e.Sk2 > 1) klasaK = std::max(klasaK, 3);
-        else if (e.Sk0 > 1) klasaK = std::max(klasaK, d.WartWKRyz > 1 ? 2 : 1);
+        if (e.Sc2 > 1)
+            klasaC = std::max(klasaC, 3);
+        else if (e.Sc0 > 1)
+            klasaC = std::max(klasaC, d.WartWCRyz > 1 ? 2 : 1);
+        if (e.Sk2 > 1)
+            klasaK = std::max(klasaK, 3);
+        else if (e.Sk0 > 1)
+            klasaK = std::max(klasaK, d.WartWKRyz > 1 ? 2 : 1);
         if (strefy) czas += e.t;
     }
     d.TypCEksp = klasaC;
@@ -188,9 +195,10 @@ WynikKartyEM0300 ObliczKarteEM0300(const QList<SkladowaEM0300>& Skladowe, const 
     d.CzasPStref = float(czas);
     d.TypZrStref = Zu;
 
-    r << QString() << u"Informacja podsumowująca (do oceny ryzyka)"_s << u"=========================================="_s
-      << u" ---------------- Całe ciało ---------------- "_s << u"Czestotliwości uwzględnione w ocenie ryzyka :"_s
-      << f(u" %-32s "_s, d.FWCRyz)
+    r << QString() << u"Informacja podsumowująca (do oceny ryzyka)"_s
+      << u"=========================================="_s
+      << u" ---------------- Całe ciało ---------------- "_s
+      << u"Czestotliwości uwzględnione w ocenie ryzyka :"_s << f(u" %-32s "_s, d.FWCRyz)
       << u"Maksymalne pola zmierzone na stanowisku pracownika, dla częstotliwości j.w. :"_s
       << f(u" %-64s "_s, d.MaxWCPolRyz) << f(u"Stwierdzone strefy : %-20s "_s, TekstStrefyEM(d.TypCStref))
       << u"Częstotliwości przy których stwierdzono strefy ochronne:"_s << f(u" %-32s "_s, d.FWCStref)
@@ -210,8 +218,7 @@ WynikKartyEM0300 ObliczKarteEM0300(const QList<SkladowaEM0300>& Skladowe, const 
 
     if (!odrzucone.isEmpty())
         w.Komunikat = u"Karta może zawierać najwyżej %1 różnych symboli pionów pomiarowych.\n"
-                      u"Nie uwzględniono w ocenie ekspozycji punktów o symbolu: %2"_s
-                          .arg(kMaxSymboliEM0300)
+                      u"Nie uwzględniono w ocenie ekspozycji punktów o symbolu: %2"_s.arg(kMaxSymboliEM0300)
                           .arg(odrzucone.join(u", "_s));
     return w;
 }

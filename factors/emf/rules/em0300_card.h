@@ -16,9 +16,9 @@ namespace kelm::emf {
 inline constexpr int kMaxSymboliEM0300 = 20;
 
 struct WynikKartyEM0300 {
-    DaneEM0300 Dane;     // cut to the card row's column sizes
-    QStringList Raport;  // the report lines, as the memo shows them
-    bool Blad = false;   // some component misses data (errors 1 to 4)
+    DaneEM0300 Dane;    // cut to the card row's column sizes
+    QStringList Raport; // the report lines, as the memo shows them
+    bool Blad = false;  // some component misses data (errors 1 to 4)
     // The message for a point symbol beyond the table's limit (empty when none was refused).
     QString Komunikat;
 };

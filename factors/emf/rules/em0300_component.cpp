@@ -36,9 +36,9 @@ struct Zakres {
     double GornaF;
     Wzor WE1;
     Wzor WH1;
-    float DzielnikE0;  // WE0 = WE1 / DzielnikE0
-    float MnoznikE2;   // WE2 = WE1 * MnoznikE2
-    double ImpOdF;     // the pulse limit applies above this frequency (hertz); -1: never
+    float DzielnikE0; // WE0 = WE1 / DzielnikE0
+    float MnoznikE2;  // WE2 = WE1 * MnoznikE2
+    double ImpOdF;    // the pulse limit applies above this frequency (hertz); -1: never
     Wzor Imp;
     double ImpStaleOdF; // from this frequency (hertz) on the pulse limit is ImpStale
     float ImpStale;
@@ -105,10 +105,14 @@ double maxWar(const QList<PunktEM0300>& Punkty, int Wielk, int Tryb) {
         double v = 0;
         if (Tryb == 1) {
             if (p.PionTyp == kInny) continue;
-            if (Wielk == 1 && p.CzescCiala == kCialo) v = p.WartEZm;
-            else if (Wielk == 2 && p.CzescCiala == kCialo) v = p.WartHZm;
-            else if (Wielk == 3 && p.CzescCiala == kKonczyny) v = p.WartHZm;
-            else continue;
+            if (Wielk == 1 && p.CzescCiala == kCialo)
+                v = p.WartEZm;
+            else if (Wielk == 2 && p.CzescCiala == kCialo)
+                v = p.WartHZm;
+            else if (Wielk == 3 && p.CzescCiala == kKonczyny)
+                v = p.WartHZm;
+            else
+                continue;
         } else {
             v = Wielk == 1 ? p.WartEZm : p.WartHZm;
         }
@@ -162,7 +166,8 @@ bool maWartosc2(const QString& Wielk) {
     return Wielk == u"H"_s || Wielk == u"E+H"_s || Wielk == u"E+B"_s;
 }
 
-int strefaUrzadzenia(const QList<PunktEM0300>& Punkty, bool V2, double k1, double k2, const GraniceEM0300& G) {
+int strefaUrzadzenia(const QList<PunktEM0300>& Punkty, bool V2, double k1, double k2,
+                     const GraniceEM0300& G) {
     const double e = maxWar(Punkty, 1, 2);
     const double h = maxWar(Punkty, 2, 2);
     double A2 = 0, A0 = 0;
@@ -189,10 +194,14 @@ QStringList DajNarazEM(double F) {
 WyboryWielkosciEM DajWielkEM(double F) {
     WyboryWielkosciEM w;
     if (F > 100 * kMHz) w.Impuls = {u"N"_s, u"T"_s};
-    if (F > 3 * kGHz) w.Wielkosc = {u"E"_s, u"S"_s};
-    else if (F > 150 * kMHz) w.Wielkosc = {u"E+H"_s, u"S"_s};
-    else if (F > 800 * kkHz) w.Wielkosc = {u"E+H"_s};
-    else w.Wielkosc = {u"E+H"_s, u"E+B"_s};
+    if (F > 3 * kGHz)
+        w.Wielkosc = {u"E"_s, u"S"_s};
+    else if (F > 150 * kMHz)
+        w.Wielkosc = {u"E+H"_s, u"S"_s};
+    else if (F > 800 * kkHz)
+        w.Wielkosc = {u"E+H"_s};
+    else
+        w.Wielkosc = {u"E+H"_s, u"E+B"_s};
     w.Naraz = DajNarazEM(F);
     return w;
 }
@@ -260,13 +269,18 @@ WynikSkladowejEM0300 ObliczSkladowaEM0300(const SkladowaEM0300& S, const QList<P
     const GraniceEM0300 g = UstalWartDopEM(S.WartFzm, Mnoznik);
     const QString& W = S.WartWielk;
     p.D = g.Pochodne;
-    if (W == u"E"_s) p.V1 = true, p.Nazwa1 = u"E"_s, p.Jedn1 = S.Wart1Jedn;
-    else if (W == u"H"_s) p.V2 = true, p.Nazwa2 = u"H"_s, p.Jedn2 = S.Wart1Jedn;
+    if (W == u"E"_s)
+        p.V1 = true, p.Nazwa1 = u"E"_s, p.Jedn1 = S.Wart1Jedn;
+    else if (W == u"H"_s)
+        p.V2 = true, p.Nazwa2 = u"H"_s, p.Jedn2 = S.Wart1Jedn;
     else if (W == u"E+H"_s)
-        p.V1 = p.V2 = true, p.Nazwa1 = u"E"_s, p.Nazwa2 = u"H"_s, p.Jedn1 = S.Wart1Jedn, p.Jedn2 = S.Wart2Jedn;
-    else if (W == u"S"_s) p.V1 = true, p.Nazwa1 = u"S"_s, p.Jedn1 = S.Wart1Jedn;
+        p.V1 = p.V2 = true, p.Nazwa1 = u"E"_s, p.Nazwa2 = u"H"_s, p.Jedn1 = S.Wart1Jedn,
+        p.Jedn2 = S.Wart2Jedn;
+    else if (W == u"S"_s)
+        p.V1 = true, p.Nazwa1 = u"S"_s, p.Jedn1 = S.Wart1Jedn;
     else if (W == u"E+B"_s)
-        p.V1 = p.V2 = true, p.Nazwa1 = u"E"_s, p.Nazwa2 = u"B"_s, p.Jedn1 = S.Wart1Jedn, p.Jedn2 = S.Wart2Jedn;
+        p.V1 = p.V2 = true, p.Nazwa1 = u"E"_s, p.Nazwa2 = u"B"_s, p.Jedn1 = S.Wart1Jedn,
+        p.Jedn2 = S.Wart2Jedn;
 
     // Value 2 of the quantity "H" alone stands in unit 1.
     const QString jedn1 = p.V1 ? S.Wart1Jedn : QString();
@@ -276,7 +290,8 @@ WynikSkladowejEM0300 ObliczSkladowaEM0300(const SkladowaEM0300& S, const QList<P
 
     std::optional<double> v1, v2, vk, krE, krH, krK, dozE, dozH, dozK;
     if (p.V1 || p.V2) {
-        p.L = std::any_of(Punkty.begin(), Punkty.end(), [](const PunktEM0300& q) { return q.CzescCiala == kKonczyny; });
+        p.L = std::any_of(Punkty.begin(), Punkty.end(),
+                          [](const PunktEM0300& q) { return q.CzescCiala == kKonczyny; });
         if (p.V1) p.MaxC1 = maxTekst(maxWar(Punkty, 1, 1)), v1 = odczyt(p.MaxC1);
         if (p.V2) p.MaxC2 = maxTekst(maxWar(Punkty, 2, 1)), v2 = odczyt(p.MaxC2);
         if (p.V2 && p.L) p.MaxK = maxTekst(maxWar(Punkty, 3, 1)), vk = odczyt(p.MaxK);
@@ -295,7 +310,8 @@ WynikSkladowejEM0300 ObliczSkladowaEM0300(const SkladowaEM0300& S, const QList<P
             // Dose multiples over an 8-hour shift at the admissible values.
             const double we1 = kwadrat(g.WE1) * 8, wh1 = kwadrat(g.WH1) * 8;
             if (krE && we1 != 0) dozE = dozWar(Punkty, 1, k1, k2) / we1;
-            if (p.D && p.V1 && !jedn1.isEmpty() && wh1 != 0) dozH = dozWar(Punkty, 1, k1, k2) / 142129.0 / wh1;
+            if (p.D && p.V1 && !jedn1.isEmpty() && wh1 != 0)
+                dozH = dozWar(Punkty, 1, k1, k2) / 142129.0 / wh1;
             if (v2 && krH && !jedn2.isEmpty() && wh1 != 0) dozH = dozWar(Punkty, 2, k1, k2) / wh1;
             if (krK && wh1 != 0) dozK = dozWar(Punkty, 3, k1, k2) / wh1 / 25;
 
@@ -338,10 +354,13 @@ WynikSkladowejEM0300 ObliczSkladowaEM0300(const SkladowaEM0300& S, const QList<P
     z.SymKZrStr.clear();
     for (const auto& q : Punkty) {
         if (q.SymbZr.isEmpty()) continue;
-        const bool wStrefie = (g.WE0 != 0 && q.WartEZm * k1 > g.WE0) || (g.WH0 != 0 && q.WartHZm * k2 > g.WH0);
+        const bool wStrefie =
+            (g.WE0 != 0 && q.WartEZm * k1 > g.WE0) || (g.WH0 != 0 && q.WartHZm * k2 > g.WH0);
         if (!wStrefie) continue;
-        if (q.CzescCiala == kCialo) z.SymCZrStr += q.SymbZr + u';';
-        else if (q.CzescCiala == kKonczyny) z.SymKZrStr += q.SymbZr + u';';
+        if (q.CzescCiala == kCialo)
+            z.SymCZrStr += q.SymbZr + u';';
+        else if (q.CzescCiala == kKonczyny)
+            z.SymKZrStr += q.SymbZr + u';';
     }
     return w;
 }
@@ -373,8 +392,10 @@ double CzasEkspozycjiEM(const QString& Operacji, const QString& CzasOper, int Je
     const auto prac = core::TryStrToInt(LiczPrac.trimmed());
     if (!n || !t || !prac || *prac == 0) return 0;
     double h = *t * *n;
-    if (JednCzasu == 0) h /= 3600;
-    else if (JednCzasu == 1) h /= 60;
+    if (JednCzasu == 0)
+        h /= 3600;
+    else if (JednCzasu == 1)
+        h /= 60;
     return h / *prac;
 }
 

@@ -5,22 +5,22 @@
 // zones (what the editor's lower panel shows) and what the component row stores.
 
 #include <QList>
-#include <optional>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kelm::emf {
 
 // A PEM0300P row: what the user enters, then what the component calculation stores.
 struct SkladowaEM0300 {
     int PomiarId = 0;
-    double WartFzm = 0;    // frequency in its unit FzmJedn
-    QString PrzedzFzm;     // the real frequency interval, free text
-    QString FzmJedn;       // "Hz", "kHz", "MHz", "GHz"
-    QString WartWielk;     // "E", "H", "E+H", "S", "E+B"
-    QString Wart1Jedn;     // unit of value 1
-    QString Wart2Jedn;     // unit of value 2
-    QString TypPola;       // "T", "N" or empty (not applicable)
+    double WartFzm = 0;     // frequency in its unit FzmJedn
+    QString PrzedzFzm;      // the real frequency interval, free text
+    QString FzmJedn;        // "Hz", "kHz", "MHz", "GHz"
+    QString WartWielk;      // "E", "H", "E+H", "S", "E+B"
+    QString Wart1Jedn;      // unit of value 1
+    QString Wart2Jedn;      // unit of value 2
+    QString TypPola;        // "T", "N" or empty (not applicable)
     double WartEMaxImp = 0; // pulse maximum, kV/m
     // ---- stored by the calculation
     int RodzCStref = 0;
@@ -48,7 +48,7 @@ struct PunktEM0300 {
     QString Czynnosc;
     QString SymbZr;
     QString PionTyp = QStringLiteral("SP"); // "SP" (work position) or "inny"
-    QString CzescCiala;                      // "ciało", "kończyny" or empty
+    QString CzescCiala;                     // "ciało", "kończyny" or empty
     double WartEZm = 0;
     double WysEZm = 0;
     double WartHZm = 0;
@@ -62,9 +62,9 @@ struct PunktEM0300 {
 double DajMnoznikEM(const QString& Jedn, double Poprzedni);
 
 struct WyboryWielkosciEM {
-    QStringList Impuls;  // "N", "T" only above 100 MHz
+    QStringList Impuls; // "N", "T" only above 100 MHz
     QStringList Wielkosc;
-    QStringList Naraz;   // exposed parts of the points
+    QStringList Naraz; // exposed parts of the points
 };
 // The choices at F hertz.
 WyboryWielkosciEM DajWielkEM(double F);

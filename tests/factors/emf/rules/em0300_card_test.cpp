@@ -39,7 +39,8 @@ struct Karta {
         s.WartWielk = wielk;
         s.Wart1Jedn = j1;
         s.Wart2Jedn = wielk == u"E+H"_s || wielk == u"E+B"_s ? j2 : QString();
-        for (auto& p : pp) p.PomiarId = s.PomiarId;
+        for (auto& p : pp)
+            p.PomiarId = s.PomiarId;
         skladowe << ObliczSkladowaEM0300(s, pp, DajMnoznikEM(jedn, 1)).Zapis;
         punkty << pp;
         return *this;
@@ -59,13 +60,16 @@ TEST(EM0300Card, ExposureClassesFromThePointTable) {
     } cases[] = {
         {Karta().dodaj(50, u"Hz"_s, {pkt(u"A"_s, 4000, -1)}), 0, 0.16f, "Sc0 0.64 alone"},
         {Karta().dodaj(1, u"MHz"_s, {pkt(u"A"_s, 25, -1)}), 0, 0.0625f, "Sc0 0.5625 alone"},
-        {Karta().dodaj(50, u"Hz"_s, {pkt(u"A"_s, 4000, -1)}).dodaj(1, u"MHz"_s, {pkt(u"A"_s, 25, -1)}), 1, 0.2225f,
-         "both frequencies at symbol A add up: Sc0 1.2"},
-        {Karta().dodaj(50, u"Hz"_s, {pkt(u"A"_s, 4000, -1)}).dodaj(1, u"MHz"_s, {pkt(u"B"_s, 25, -1)}), 0, 0.2225f,
-         "different symbols do not"},
-        {Karta().dodaj(50, u"Hz"_s, {pkt(u"A"_s, 4000, -1, 100)}), 0, 2.0f, "Sc0 at most 1 gives 0 even with Wc 2"},
-        {Karta().dodaj(1, u"MHz"_s, {pkt(u"A"_s, 150, -1, 4.2666667)}), 2, 1.2f, "Sc0 above 1, Wc 1.2: excessive"},
-        {Karta().dodaj(1, u"MHz"_s, {pkt(u"A"_s, 150, -1, 2.8444444)}), 1, 0.8f, "Sc0 above 1, Wc 0.8: admissible"},
+        {Karta().dodaj(50, u"Hz"_s, {pkt(u"A"_s, 4000, -1)}).dodaj(1, u"MHz"_s, {pkt(u"A"_s, 25, -1)}), 1,
+         0.2225f, "both frequencies at symbol A add up: Sc0 1.2"},
+        {Karta().dodaj(50, u"Hz"_s, {pkt(u"A"_s, 4000, -1)}).dodaj(1, u"MHz"_s, {pkt(u"B"_s, 25, -1)}), 0,
+         0.2225f, "different symbols do not"},
+        {Karta().dodaj(50, u"Hz"_s, {pkt(u"A"_s, 4000, -1, 100)}), 0, 2.0f,
+         "Sc0 at most 1 gives 0 even with Wc 2"},
+        {Karta().dodaj(1, u"MHz"_s, {pkt(u"A"_s, 150, -1, 4.2666667)}), 2, 1.2f,
+         "Sc0 above 1, Wc 1.2: excessive"},
+        {Karta().dodaj(1, u"MHz"_s, {pkt(u"A"_s, 150, -1, 2.8444444)}), 1, 0.8f,
+         "Sc0 above 1, Wc 0.8: admissible"},
         {Karta().dodaj(1, u"MHz"_s, {pkt(u"A"_s, 1100, -1, 0.01)}), 3, 0.15f, "Sc2 1.21: dangerous"},
         {Karta().dodaj(1, u"MHz"_s, {pkt(u"A"_s, 150, -1, 8, u"ciało"_s, u"inny"_s)}), 0, 0, "no SP point"},
     };
@@ -81,9 +85,9 @@ TEST(EM0300Card, ExposureClassesFromThePointTable) {
 TEST(EM0300Card, ZonesListsAndTime) {
     // Body zones 1, 2, 1: the card takes 2 and lists the first two frequencies.
     Karta k;
-    k.dodaj(1, u"MHz"_s, {pkt(u"A"_s, 40, -1, 1)})          // zone 1 (40 > 33.3)
-        .dodaj(2, u"MHz"_s, {pkt(u"B"_s, 1200, -1, 0.5)})   // zone 2
-        .dodaj(3, u"MHz"_s, {pkt(u"C"_s, 50, -1, 0.25)});   // zone 1
+    k.dodaj(1, u"MHz"_s, {pkt(u"A"_s, 40, -1, 1)})        // zone 1 (40 > 33.3)
+        .dodaj(2, u"MHz"_s, {pkt(u"B"_s, 1200, -1, 0.5)}) // zone 2
+        .dodaj(3, u"MHz"_s, {pkt(u"C"_s, 50, -1, 0.25)}); // zone 1
     auto w = k.oblicz();
     EXPECT_EQ(w.Dane.TypCStref, 2);
     EXPECT_EQ(w.Dane.FWCStref, u"1 MHz; 2 MHz"_s);
@@ -126,7 +130,8 @@ TEST(EM0300Card, ComponentOrderDoesNotChangeTimeOrDeviceZone) {
 
 TEST(EM0300Card, TwentyFirstSymbolIsRefused) {
     QList<PunktEM0300> pp;
-    for (int i = 1; i <= 20; ++i) pp << pkt(QString::number(i), 10, -1, 1);
+    for (int i = 1; i <= 20; ++i)
+        pp << pkt(QString::number(i), 10, -1, 1);
     pp << pkt(u"ZZ"_s, 1100, -1, 1);
     Karta k;
     k.dodaj(1, u"MHz"_s, pp);
@@ -165,11 +170,14 @@ TEST(EM0300Card, ChecksAndReport) {
 
     const auto w = k.oblicz();
     ASSERT_GE(w.Raport.size(), 8);
-    EXPECT_EQ(w.Raport.at(5), u"|    1|  OK  |    50.0|  45-55 Hz|    Hz|   E+H|  [V/m]|  [A/m]|    |     0.0|"_s);
-    EXPECT_EQ(w.Raport.at(6), u"|-----|------|--------|----------|------|------|-------|-------|----|--------|"_s);
+    EXPECT_EQ(w.Raport.at(5),
+              u"|    1|  OK  |    50.0|  45-55 Hz|    Hz|   E+H|  [V/m]|  [A/m]|    |     0.0|"_s);
+    EXPECT_EQ(w.Raport.at(6),
+              u"|-----|------|--------|----------|------|------|-------|-------|----|--------|"_s);
     EXPECT_TRUE(w.Raport.contains(u" 50 Hz                            "_s));
     EXPECT_TRUE(w.Raport.contains(u" {6000[V/m];};                                                    "_s));
-    EXPECT_TRUE(w.Raport.contains(u"Stwierdzone strefy : zagrożenia/pośrednia "_s)) << "20 characters, no padding";
+    EXPECT_TRUE(w.Raport.contains(u"Stwierdzone strefy : zagrożenia/pośrednia "_s))
+        << "20 characters, no padding";
     EXPECT_TRUE(w.Raport.contains(u"Stwierdzona ekspozycja pracownika : dopuszczalna         "_s));
     EXPECT_TRUE(w.Raport.contains(u"Wartości wskażnika ekspozycji : 0.3600 "_s));
     EXPECT_TRUE(w.Raport.contains(u"Czas przebywania w strefach ochronnych :  8.000 "_s));

@@ -15,8 +15,8 @@ namespace {
 
 constexpr double kk = 1e3, kM = 1e6, kG = 1e9;
 
-PunktEM0300 punkt(double E, double H, const QString& czesc = u"ciało"_s, double t = 8, const QString& typ = u"SP"_s,
-                  const QString& zrodlo = {}) {
+PunktEM0300 punkt(double E, double H, const QString& czesc = u"ciało"_s, double t = 8,
+                  const QString& typ = u"SP"_s, const QString& zrodlo = {}) {
     PunktEM0300 p;
     p.WartEZm = E;
     p.WartHZm = H;
@@ -27,7 +27,8 @@ PunktEM0300 punkt(double E, double H, const QString& czesc = u"ciało"_s, double
     return p;
 }
 
-SkladowaEM0300 skladowa(double f, const QString& jedn, const QString& wielk, const QString& j1, const QString& j2 = {}) {
+SkladowaEM0300 skladowa(double f, const QString& jedn, const QString& wielk, const QString& j1,
+                        const QString& j2 = {}) {
     SkladowaEM0300 s;
     s.PomiarId = 1;
     s.WartFzm = f;
@@ -78,12 +79,15 @@ TEST(EM0300Component, LimitsByFrequencyRange) {
         const char* skad;
     } cases[] = {
         {50, u"kHz", 100, 10, 33.33, 3.333, 1000, 100, 0, false, "50 kHz"},
-        {300, u"Hz", 10000, 10.0 / 300, 5000, 10.0 / 900, 20000, 100.0 / 300, 0, false, "300 Hz: 50-300 Hz, f as typed"},
-        {0.3, u"kHz", 10000, 10 / 0.3, 5000, 10 / 0.9, 20000, 100 / 0.3, 0, false, "0.3 kHz: the same range, f 0.3"},
+        {300, u"Hz", 10000, 10.0 / 300, 5000, 10.0 / 900, 20000, 100.0 / 300, 0, false,
+         "300 Hz: 50-300 Hz, f as typed"},
+        {0.3, u"kHz", 10000, 10 / 0.3, 5000, 10 / 0.9, 20000, 100 / 0.3, 0, false,
+         "0.3 kHz: the same range, f 0.3"},
         {0.5, u"Hz", 20000, 8000, 10000, 8000.0 / 3, 40000, 80000, 0, false, "0.5 Hz closes the first range"},
         {50, u"Hz", 10000, 200, 5000, 66.667, 20000, 2000, 0, false, "50 Hz closes the second"},
         {1, u"MHz", 100, 8, 33.33, 2.667, 1000, 80, 0, false, "1 MHz"},
-        {120, u"MHz", 20, 8.0 / 120, 6.667, 8.0 / 360, 200, 80.0 / 120, 4.5, false, "pulse limit above 100 MHz"},
+        {120, u"MHz", 20, 8.0 / 120, 6.667, 8.0 / 360, 200, 80.0 / 120, 4.5, false,
+         "pulse limit above 100 MHz"},
         {100, u"MHz", 20, 0.08, 6.667, 0.08 / 3, 200, 0.8, 0, false, "none at 100 MHz"},
         {1, u"GHz", 20, 0.053, 6.667, 0.053 / 3, 200, 0.53, 4.5, true, "magnetic derived"},
         {5, u"GHz", 20.3, 0, 20.3 / 3, 0, 203, 0, 5.35, false, "0.16 f + 19.5, 0.43 f + 3.2"},
@@ -135,7 +139,8 @@ TEST(EM0300Component, PanelAndStoredResults) {
     // 1 MHz, E 150 V/m and H 0.2 A/m on the body: A2 = 0.0225 + 0.00000625, A0 above 1.
     auto s = skladowa(1, u"MHz"_s, u"E+H"_s, u"[V/m]"_s, u"[A/m]"_s);
     s.SymCZrStr = u"stare;"_s;
-    auto w = oblicz(s, {punkt(150, 0.2, u"ciało"_s, 4, u"SP"_s, u"Z1"_s), punkt(10, 0.1, u"ciało"_s, 8, u"SP"_s, u"Z2"_s)});
+    auto w = oblicz(s, {punkt(150, 0.2, u"ciało"_s, 4, u"SP"_s, u"Z1"_s),
+                        punkt(10, 0.1, u"ciało"_s, 8, u"SP"_s, u"Z2"_s)});
     EXPECT_EQ(w.Panel.StrefaC, u"zagrożenia/pośrednia"_s);
     EXPECT_EQ(w.Panel.StrefaK, u"bezpieczna"_s);
     EXPECT_EQ(w.Panel.StrefaUrz, u"zagrożenia/pośrednia"_s);
@@ -219,7 +224,8 @@ TEST(EM0300Component, MendedEdges) {
     EXPECT_EQ(h.Zapis.RodzCStref, 1);
 
     // Above 300 GHz: no limits, no zone, no multiple; the maxima still shown.
-    auto poza = oblicz(skladowa(400, u"GHz"_s, u"E"_s, u"[V/m]"_s), {punkt(5000, -1, u"ciało"_s, 8, u"SP"_s, u"Z"_s)});
+    auto poza = oblicz(skladowa(400, u"GHz"_s, u"E"_s, u"[V/m]"_s),
+                       {punkt(5000, -1, u"ciało"_s, 8, u"SP"_s, u"Z"_s)});
     EXPECT_EQ(poza.Panel.MaxC1, u"5000"_s);
     EXPECT_TRUE(poza.Panel.StrefaC.isEmpty());
     EXPECT_TRUE(poza.Panel.KrotnE.isEmpty());
@@ -229,7 +235,8 @@ TEST(EM0300Component, MendedEdges) {
     EXPECT_TRUE(poza.Zapis.SymCZrStr.isEmpty());
 
     // Values of -1 raise no maximum and add no dose.
-    auto minus = oblicz(skladowa(50, u"kHz"_s, u"E+H"_s, u"[V/m]"_s, u"[A/m]"_s), {punkt(-1, -1), punkt(10, -1)});
+    auto minus =
+        oblicz(skladowa(50, u"kHz"_s, u"E+H"_s, u"[V/m]"_s, u"[A/m]"_s), {punkt(-1, -1), punkt(10, -1)});
     EXPECT_EQ(minus.Panel.MaxC1, u"10"_s);
     EXPECT_EQ(minus.Panel.MaxC2, u"-"_s);
     EXPECT_EQ(minus.Panel.DozE, u"0.01"_s) << "10² × 8 / (100² × 8)";
@@ -246,12 +253,13 @@ TEST(EM0300Component, SourceSymbolsAndConversion) {
         const char16_t* prac;
         double h;
     } cases[] = {
-        {u"12", u"30", 0, u"2", 0.05},  {u"3", u"20", 1, u"1", 1},     {u"2", u"1.5", 2, u"3", 1},
-        {u"x", u"30", 0, u"2", 0},      {u"12", u"30", 0, u"0", 0},    {u"1.5", u"30", 0, u"1", 0},
+        {u"12", u"30", 0, u"2", 0.05}, {u"3", u"20", 1, u"1", 1},  {u"2", u"1.5", 2, u"3", 1},
+        {u"x", u"30", 0, u"2", 0},     {u"12", u"30", 0, u"0", 0}, {u"1.5", u"30", 0, u"1", 0},
         {u"12", u"abc", 0, u"1", 0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(CzasEkspozycjiEM(QString::fromUtf16(c.n), QString::fromUtf16(c.t), c.jedn, QString::fromUtf16(c.prac)),
+        EXPECT_NEAR(CzasEkspozycjiEM(QString::fromUtf16(c.n), QString::fromUtf16(c.t), c.jedn,
+                                     QString::fromUtf16(c.prac)),
                     c.h, 1e-12)
             << QString::fromUtf16(c.n).toStdString() << " " << QString::fromUtf16(c.t).toStdString();
 }
