@@ -3,6 +3,7 @@
 #include "factors/emf/em0300/cards/em0300_card_editor.h"
 #include "factors/emf/em0300/kinds.h"
 #include "factors/emf/em0300/panels/em0300_panel.h"
+#include "factors/emf/em0300/printouts/em0300_printout.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,8 @@ void registerEM0300(framework::FamilyRegistry& r) {
     r.addCardEditor({TPomCzynEM0_300G::IdCzynnika, framework::CardVersions::any(), u"TEdEM0_300Form"_s,
                      TEdEM0_300Form::KontekstPomocy, true, true,
                      [](QWidget* parent) { return std::make_unique<TEdEM0_300Form>(parent); }});
+    r.addCardPrintout({TPomCzynEM0_300G::IdCzynnika, framework::CardVersions::any(), u"TEdEM0300R1Form"_s,
+                       true, [] { return std::make_unique<TEdEM0300R1Form>(); }});
 }
 
 } // namespace kelm::emf
