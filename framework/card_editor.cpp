@@ -362,15 +362,14 @@ void TBaseForm::PrzeliczKarte() {
 
 void TBaseForm::PrzeliczDaneSzcz() {
     if (!PrzeliczacDaneSzcz) return;
+    if (UzywaPPTbl && core::MainData().Zajety()) return;
+    // The sub-row to come back to, taken before the formats of the rows change (which moves
+    // the sub-rows to their first).
+    const db::Bookmark zakladka = UzywaPPTbl && ZachowajPozycje ? PPTbl.bookmark() : 0;
     if (UzywaPPTbl) core::UstawFormatyTabeliMax(PPTbl);
     core::UstawFormatyTabeliMax(PTbl);
     BladDanych = false;
-    db::Bookmark zakladka = 0;
-    if (UzywaPPTbl) {
-        if (core::MainData().Zajety()) return;
-        PPTbl.disableControls();
-        if (ZachowajPozycje) zakladka = PPTbl.bookmark();
-    }
+    if (UzywaPPTbl) PPTbl.disableControls();
     struct Przywroc {
         db::Dataset& t;
         bool wlacz;

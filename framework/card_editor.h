@@ -196,6 +196,22 @@ private:
     QList<const db::Dataset*> m_sledzone;
 };
 
+// While alive, every sub-row of the card is visible in PPTbl (the link to the current row of
+// PTbl is lifted); the link, the current sub-row and the grids come back afterwards.
+class WszystkiePodwiersze {
+public:
+    WszystkiePodwiersze(db::Dataset& PPTbl, db::Dataset& PTbl, QString Pola);
+    ~WszystkiePodwiersze();
+    WszystkiePodwiersze(const WszystkiePodwiersze&) = delete;
+    WszystkiePodwiersze& operator=(const WszystkiePodwiersze&) = delete;
+
+private:
+    db::Dataset& m_pp;
+    db::Dataset& m_p;
+    QString m_pola;
+    db::Bookmark m_zakladka;
+};
+
 // The confirmation box of the OK step for data with errors: "Akceptuj" answers 1, "Rezygnuj" (and
 // closing the box) 2.
 class TInfoForm : public QDialog {

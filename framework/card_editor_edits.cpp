@@ -79,4 +79,18 @@ void TBaseForm::OdswiezEdycje() {
     }
 }
 
+// ---------------------------------------------------------------------------------------
+
+WszystkiePodwiersze::WszystkiePodwiersze(db::Dataset& PPTbl, db::Dataset& PTbl, QString Pola)
+    : m_pp(PPTbl), m_p(PTbl), m_pola(std::move(Pola)), m_zakladka(PPTbl.bookmark()) {
+    m_pp.disableControls();
+    m_pp.setMaster(nullptr, {}, {});
+}
+
+WszystkiePodwiersze::~WszystkiePodwiersze() {
+    m_pp.setMaster(&m_p, m_pola, m_pola);
+    if (m_zakladka != 0) m_pp.gotoBookmark(m_zakladka);
+    m_pp.enableControls();
+}
+
 } // namespace kelm::framework

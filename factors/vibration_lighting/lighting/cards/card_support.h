@@ -21,9 +21,12 @@ class QWidget;
 
 namespace kelm::framework {
 class TBaseForm;
+class WszystkiePodwiersze;
 }
 
 namespace kelm::lighting {
+
+using framework::WszystkiePodwiersze;
 
 // A field check: throws the error text (the value is refused); nothing for an empty text.
 void lighOdmow(const QString& Blad);
@@ -78,22 +81,6 @@ private:
     void odswiezWybory();
     framework::TBaseForm* m_forma;
     QList<Pole> m_pola;
-};
-
-// While alive, every sub-row of the card is visible in PPTbl (the link to the current row of
-// PTbl is lifted); the link, the current sub-row and the grids come back afterwards.
-class WszystkiePodwiersze {
-public:
-    WszystkiePodwiersze(db::Dataset& PPTbl, db::Dataset& PTbl, QString Pola);
-    ~WszystkiePodwiersze();
-    WszystkiePodwiersze(const WszystkiePodwiersze&) = delete;
-    WszystkiePodwiersze& operator=(const WszystkiePodwiersze&) = delete;
-
-private:
-    db::Dataset& m_pp;
-    db::Dataset& m_p;
-    QString m_pola;
-    db::Bookmark m_zakladka;
 };
 
 // The room-row grids of a version-2 card editor (rows of PTbl under the card, sub-rows of
