@@ -34,6 +34,13 @@ constexpr double kKolW[] = {30, 250, 90, 150, 340, 187};
 constexpr double kNagX[] = {0, 150, 350, 797};
 constexpr double kNagW[] = {150, 200, 447, 250};
 
+// A word-wrapped label as high as its lines; its bottom.
+double doWysokosciTekstu(Label* l) {
+    const QFont f = l->font();
+    l->setHeight(report::linesHeight(report::lineCount(l->caption(), f, l->width()), f));
+    return l->top() + l->height();
+}
+
 } // namespace
 
 bool PracownikWGrupie(const PracownikKarty& P, const UstawieniaKartyRyzyka& U) {
@@ -162,6 +169,21 @@ void TfrmQrpKartRyz::utworzPasma() {
     qrlUzasadnienie = etykieta(bKodHead, u"qrlUzasadnienie"_s, kKolX[4] + 2, 56, kKolW[4] - 4,
                                u"Uzasadnienie  zmiany oceny ryzyka"_s);
     qrlUzasadnienie->setAlignment(Qt::AlignHCenter);
+    qrlUzasadnienie->setWordWrap(true);
+    // The column heads grow to their lines, the source and justification lines below them, and
+    // the frames and the band with them (at the design size a long head was cut).
+    {
+        double dol = 0;
+        for (int i = 0; i < 6; ++i)
+            dol = std::max(dol, doWysokosciTekstu(bKodHead->control<Label>(u"lGlowka"_s + QString::number(i + 1))));
+        const double podpisy = std::max(56.0, dol + 2);
+        qrlZrodlo->setTop(podpisy);
+        qrlUzasadnienie->setTop(podpisy);
+        const double ramkaH = std::max(72.0, std::max(doWysokosciTekstu(qrlZrodlo), doWysokosciTekstu(qrlUzasadnienie)));
+        for (int i = 0; i < 6; ++i)
+            bKodHead->control<report::Shape>(u"shGlowka"_s + QString::number(i + 1))->setHeight(ramkaH);
+        bKodHead->setHeight(ramkaH + 4);
+    }
     bKodHead->onBeforePrint = [this](Band&, bool&) {
         qrlZrodlo->setVisible(m_u->ZrodloCzynnika);
         qrlUzasadnienie->setVisible(m_u->UzasadnienieZmiany);
@@ -205,6 +227,16 @@ void TfrmQrpKartRyz::utworzPasma() {
     bKodFoot2->onBeforePrint = [this](Band&, bool&) {
         qrlCNP->setVisible(m_dane->JestCNP && core::Opcje().RyzykoCNP);
     };
+    // The footnotes one under another, each as high as its lines.
+    {
+        double y = 6;
+        for (Label* l :
+             {bKodFoot2->control<Label>(u"lGwiazdka1"_s), bKodFoot2->control<Label>(u"lGwiazdka2"_s), qrlCNP}) {
+            l->setTop(y);
+            y = std::max(y + 16, doWysokosciTekstu(l));
+        }
+        m_dolStopek = y;
+    }
 
     // The confirmation of one employee.
     bKodFoot = r.addChild(u"bKodFoot"_s, bKodFoot2, 34);
@@ -333,11 +365,12 @@ void TfrmQrpKartRyz::daneStanowiska() {
     }
     report::Shape* zatw = bKodFoot2->control<report::Shape>(u"shZatwierdzil"_s);
     zatw->setHeight(60);
-    bKodFoot2->setHeight(72);
+    const double stopka = std::max(72.0, m_dolStopek + 4);
+    bKodFoot2->setHeight(stopka);
     rozmiar(mKartZatw, m_u->KartZatw, bKodFoot2, {zatw}, 12);
-    if (bKodFoot2->height() < 72) {
-        bKodFoot2->setHeight(72);
-        zatw->setHeight(60);
+    if (bKodFoot2->height() < stopka) {
+        bKodFoot2->setHeight(stopka);
+        if (zatw->height() < 60) zatw->setHeight(60);
     }
     qrlPracownik->setCaption(m_u->NazwPrac);
     qrlLiczbaZatr->setCaption(QString::number(DajLiczbeZatrudnionych(m_u->Pracownicy)));

@@ -91,6 +91,7 @@ public:
     report::Image* qrLogo = nullptr;
 
 private:
+    double m_dolStopek = 0; // the bottom of the footnotes in their band
     void utworzPasma();
     void przedWydrukiem();
     void daneStanowiska();

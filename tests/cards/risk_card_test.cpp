@@ -94,6 +94,30 @@ TEST_F(RiskCard, TheCardMatchesItsReferencePage) {
     EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// The column heads and the footnotes are printed whole: their bands grow to their texts, and the
+// heads stay inside their frames.
+TEST_F(RiskCard, TheColumnHeadsAndFootnotesAreNotCut) {
+    dane.JestCNP = true;
+    kelm::core::Opcje().RyzykoCNP = true;
+    const auto& strony = przygotuj();
+    ASSERT_FALSE(strony.empty());
+    int teksty = 0;
+    double dolRamek = 0, dolTekstow = 0;
+    for (const auto& item : strony[0].items) {
+        if (const auto* t = std::get_if<kelm::report::TextItem>(&item)) {
+            if (t->band != u"bKodHead"_s && t->band != u"bKodFoot2"_s) continue;
+            ++teksty;
+            EXPECT_FALSE(t->clip) << t->control.toStdString() << ": " << t->text.toStdString();
+            if (t->band == u"bKodHead"_s) dolTekstow = std::max(dolTekstow, t->rect.bottom());
+        } else if (const auto* r = std::get_if<kelm::report::ShapeItem>(&item); r && r->band == u"bKodHead"_s) {
+            dolRamek = std::max(dolRamek, r->rect.bottom());
+        }
+    }
+    EXPECT_GE(teksty, 10);
+    EXPECT_LE(dolTekstow, dolRamek);
+    kelm::core::Opcje().RyzykoCNP = false;
+}
+
 TEST_F(RiskCard, RiskTextsAreColouredByTheirCodes) {
     const auto& strony = przygotuj();
     auto kolor = [&](const QString& kontrolka, int n) {
