@@ -5,7 +5,6 @@
 #include "core/number_format.h"
 #include "core/options.h"
 #include "core/program_state.h"
-#include "factors/chemical/agents/measurements.h"
 #include "framework/factor_kind.h"
 #include "framework/measurement.h"
 #include "framework/prevention.h"
@@ -362,9 +361,7 @@ void TDaneKarty::ZbierzWierszeOceny() {
             w.KodOcenyBez = P->DajOceneGrup(o.Mezczyzni, o.Kobiety, o.KobietyWCiazy, o.Mlodociani);
             w.OcenaZ = P->DajOceneKonc();
             w.KodOcenyZ = P->OcenaKonc;
-            if (idGrupy(*P) == kIdGrupyChem)
-                if (const auto* c = dynamic_cast<const chemical::TPomCzynnikaChem*>(P))
-                    w.TypSubst = c->TypCzyn;
+            if (idGrupy(*P) == kIdGrupyChem) w.TypSubst = P->DajTypSubstancji();
             if (P->OcenaCNP == 1) JestCNP = true;
         }
         WierszeOceny.append(w);

@@ -287,6 +287,20 @@ FamilyRegistry::factorRemoving(TSesjaPom& Sesja, TGenPomCzynnika& Pom, db::Trans
     return steps;
 }
 
+void FamilyRegistry::addConfidenceStatement(ConfidenceStatement row) {
+    m_confidenceStatements.push_back(std::move(row));
+}
+
+const FamilyRegistry::ConfidenceStatement* FamilyRegistry::confidenceStatement(int idCzynn, int version) const {
+    return findRoute(m_confidenceStatements, idCzynn, version);
+}
+
+int FamilyRegistry::confidenceStatementLength(int idCzynn) const {
+    for (const ConfidenceStatement& r : m_confidenceStatements)
+        if (r.ids.holds(idCzynn)) return r.length;
+    return 250;
+}
+
 void FamilyRegistry::addOldFormDefinition(OldFormDefinition definition) {
     m_oldFormDefinitions.push_back(std::move(definition));
 }

@@ -270,6 +270,21 @@ public:
     void onEmploymentRecomputed(EmploymentChangeHook hook);
     void employmentRecomputed(TGenPomCzynnika& Pom, const LiczbyZatrudnionych& Liczby) const;
 
+    // ---- the confidence-level statement -----------------------------------------------------
+    // The factors whose measurement cards print the confidence-level statement: with the
+    // uncertainty option on, it is editable in the extra information of their measurements of the
+    // card versions given, up to `length` characters.
+    struct ConfidenceStatement {
+        FactorIds ids;
+        CardVersions versions = CardVersions::any();
+        int length = 250;
+    };
+    void addConfidenceStatement(ConfidenceStatement row);
+    // The first row of the factor and card version; nullptr when none.
+    const ConfidenceStatement* confidenceStatement(int idCzynn, int version) const;
+    // The length of the factor's statement (the first row of the factor, any version); 250 without one.
+    int confidenceStatementLength(int idCzynn) const;
+
     // ---- old-form definitions --------------------------------------------------------------
     // A factor that a new measurement session dated before `before` may hold only when the
     // workstation has its old-form definition: a row of `table` (a fixed name of the family) for
@@ -317,6 +332,7 @@ private:
     std::vector<std::function<void(const QString&)>> m_listHooks;
     std::vector<EmploymentChangeHook> m_employmentHooks;
     std::vector<OldFormDefinition> m_oldFormDefinitions;
+    std::vector<ConfidenceStatement> m_confidenceStatements;
 };
 
 } // namespace kelm::framework

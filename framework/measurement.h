@@ -168,6 +168,9 @@ public:
     virtual float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const;
     virtual float DajKrotn() const;
     virtual int DajWersjeKarty() const;
+    // The hazard-type bits of a measured substance that the workstation card shows (0x8:
+    // absorbed through the skin); 0 for a factor that is no substance.
+    virtual int DajTypSubstancji() const { return 0; }
     virtual QString DajOceneGrupTxt(bool M, bool K, bool KC, bool Ml) const;
     virtual int DajOceneGrup(bool M, bool K, bool KC, bool Ml) const;
     virtual void ObliczKrotn();

@@ -1,8 +1,11 @@
 #include "framework/session_window_rules.h"
 
+#include "framework/family_registry.h"
+
 #include "core/utils.h"
 #include "framework/factor_kind.h"
 #include "framework/factor_kind_catalog.h"
+#include "framework/family_registry.h"
 #include "framework/measurement.h"
 #include "framework/workstation_factor.h"
 
@@ -262,18 +265,12 @@ bool DataPylowZmieniaParametry(const QDate& Nowa, const QDate& Stara) {
 }
 
 bool PozUfnoscEdytowalna(int IdCzynn, int WersjaKarty, bool RyzykoCNP) {
-    if (!RyzykoCNP) return false;
-    struct Zakres {
-        int od, dO;
-    };
-    static constexpr Zakres kZakresy[] = {{0, 1999}, {8000, 9999}, {10100, 10700}, {25000, 30004}};
-    for (const Zakres& z : kZakresy)
-        if (IdCzynn >= z.od && IdCzynn <= z.dO) return true;
-    return IdCzynn == 30005 && WersjaKarty >= 2;
+    return RyzykoCNP && FamilyRegistry::exists() &&
+           FamilyRegistry::current().confidenceStatement(IdCzynn, WersjaKarty) != nullptr;
 }
 
 int DlugoscPozUfnosc(int IdCzynn) {
-    return IdCzynn == 30001 || IdCzynn == 30002 ? 512 : 250;
+    return FamilyRegistry::exists() ? FamilyRegistry::current().confidenceStatementLength(IdCzynn) : 250;
 }
 
 CzasEkspozycji SprawdzCzasEksp(const QString& Tekst) {

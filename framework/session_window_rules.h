@@ -168,10 +168,10 @@ bool DataOswietleniaNiezgodna(const QDate& DataSesji, const QDate& DataPom);
 bool DataPylowZmieniaParametry(const QDate& Nowa, const QDate& Stara);
 
 // The confidence-level statement of a measurement card: editable with the uncertainty option on
-// for chemical agents, vibration and lighting, dusts, noise, infrasound, ultrasound and nuisance
-// noise, and for nuisance infrasound from its second card version on.
+// for the factors and card versions whose families register it (FamilyRegistry::
+// addConfidenceStatement).
 bool PozUfnoscEdytowalna(int IdCzynn, int WersjaKarty, bool RyzykoCNP);
-// Its length limit: 512 characters for noise and infrasound, 250 otherwise.
+// Its length limit as the family registers it; 250 characters otherwise.
 int DlugoscPozUfnosc(int IdCzynn);
 
 // Whether measurements that must follow one card version (those measured in this session with a

@@ -27,6 +27,11 @@ template <class Form> framework::CardPrintoutFactory wydruk() {
 } // namespace
 
 void registerNoise(framework::FamilyRegistry& r) {
+    // The cards print the confidence-level statement: the harmful noise and infrasound ones up to
+    // 512 characters, nuisance infrasound from its second card version on.
+    r.addConfidenceStatement({{{30001, 30002}}, framework::CardVersions::any(), 512});
+    r.addConfidenceStatement({{{30003, 30004}}});
+    r.addConfidenceStatement({30005, framework::CardVersions::atLeast(2)});
     using framework::CardVersions;
     r.registerKind(10, u"TCzynnikHalasFiz"_s, [] { return std::make_unique<TCzynnikHalasFiz>(); });
     r.registerKind(11, u"TCzynnikHalasInfraFiz"_s, [] { return std::make_unique<TCzynnikHalasInfraFiz>(); });

@@ -298,23 +298,6 @@ TEST_F(SessionDialogs, MethodsOfTheFactorAndNewOnes) {
 
 // ---- extra information --------------------------------------------------------------------------
 
-TEST(ConfidenceStatement, EditableForTheFactorsThatPrintIt) {
-    const struct {
-        int id, wersja;
-        bool cnp, edytowalne;
-        int dlugosc;
-    } przypadki[] = {
-        {272, 0, true, true, 250},     {8500, 0, true, true, 250},  {10300, 0, true, true, 250},
-        {30001, 1, true, true, 512},   {30002, 1, true, true, 512}, {30003, 1, true, true, 250},
-        {30005, 1, true, false, 250},  {30005, 2, true, true, 250}, {50003, 0, true, false, 250},
-        {30001, 1, false, false, 512},
-    };
-    for (const auto& c : przypadki) {
-        EXPECT_EQ(PozUfnoscEdytowalna(c.id, c.wersja, c.cnp), c.edytowalne) << c.id << " v" << c.wersja;
-        EXPECT_EQ(DlugoscPozUfnosc(c.id), c.dlugosc) << c.id;
-    }
-}
-
 TEST_F(SessionDialogs, ExtraInformation) {
     kelm::test::PrompterGuard prompts;
     exec(u"UPDATE OPARAM SET PozUfnosc = 'Poziom ufności 95%'"_s);

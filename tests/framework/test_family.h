@@ -155,6 +155,8 @@ inline void registerTestFamily(framework::FamilyRegistry& r) {
     // The sub-rows' pair before the pair of the rows they belong to.
     r.addCardTables({30001, QStringLiteral("PTESTKARTA"), QStringLiteral("PTESTKARTAPP")});
     r.addCardTables({30001, QStringLiteral("PTESTKARTA"), QStringLiteral("PTESTKARTAP")});
+    // Its card prints the confidence-level statement.
+    r.addConfidenceStatement({30001, CardVersions::any(), 512});
 }
 
 } // namespace kelm::test

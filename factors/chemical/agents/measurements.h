@@ -35,6 +35,7 @@ public:
     float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const override;
     float DajKrotn() const override;
     int DajWersjeKarty() const override { return Wersja; }
+    int DajTypSubstancji() const override { return TypCzyn; }
     void ObliczKrotn() override;
 
     // Recomputes the four group ratings (plain levels) from the stored values and the combined

@@ -35,6 +35,8 @@ poUsunieciu(framework::TSesjaPom& Sesja, framework::TGenPomCzynnika& Pom, db::Tr
 } // namespace
 
 void registerChemical(framework::FamilyRegistry& r) {
+    // The cards print the confidence-level statement.
+    r.addConfidenceStatement({{{100, 1999}, {8000, 9999}}});
     TfrmChemPrzel::Zarejestruj(r);
     r.registerKind(2, u"TCzynnikChem"_s, [] { return std::make_unique<TCzynnikChem>(); });
     r.registerPanelForm(kFormularz, [] { return std::make_unique<TfrmCzChem>(); });

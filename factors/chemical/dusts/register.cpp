@@ -53,6 +53,8 @@ void przedKartaPylu(const framework::CardOpening&) {
 } // namespace
 
 void registerDusts(framework::FamilyRegistry& r) {
+    // The cards print the confidence-level statement.
+    r.addConfidenceStatement({{{25010, 25440}}});
     TfrmChemPrzel::Zarejestruj(r);
     r.registerKind(0, u"TCzynnikPyly"_s, [] { return std::make_unique<TCzynnikPyly>(); });
     TkyForm::Zarejestruj(r);

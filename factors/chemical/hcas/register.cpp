@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 namespace kelm::chemical {
 
 void registerHCAs(framework::FamilyRegistry& r) {
+    // The card prints the confidence-level statement.
+    r.addConfidenceStatement({98});
     r.registerKind(TfrmListaHCAs::TypCzynnika, u"TCzynnikChemHCAs"_s,
                    [] { return std::make_unique<TCzynnikChemHCAs>(); });
     r.registerPanelForm(u"TfrmHCAs"_s, [] { return std::make_unique<TfrmHCAs>(); });

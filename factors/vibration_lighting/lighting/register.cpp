@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 namespace kelm::lighting {
 
 void registerLighting(framework::FamilyRegistry& r) {
+    // The cards print the confidence-level statement.
+    r.addConfidenceStatement({{{10300, 10700}}});
     r.registerKind(39, u"TCzynnikOswietlN"_s, [] { return std::make_unique<TCzynnikOswietlN>(); });
     r.registerKind(40, u"TCzynnikOswietlO"_s, [] { return std::make_unique<TCzynnikOswietlO>(); });
     r.registerKind(41, u"TCzynnikOswietlR"_s, [] { return std::make_unique<TCzynnikOswietlR>(); });

@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 namespace kelm::vibration {
 
 void registerVibration(framework::FamilyRegistry& r) {
+    // The cards print the confidence-level statement.
+    r.addConfidenceStatement({{{10100, 10100}, {10200, 10200}}});
     r.registerKind(37, u"TCzynnikDrganiaK"_s, [] { return std::make_unique<TCzynnikDrganiaK>(); });
     r.registerKind(38, u"TCzynnikDrganiaO"_s, [] { return std::make_unique<TCzynnikDrganiaO>(); });
     r.registerPanelForm(u"TuffrmDrgKonc"_s, [] { return std::make_unique<TuffrmDrgKonc>(); });

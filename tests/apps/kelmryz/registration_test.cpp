@@ -11,6 +11,7 @@
 #include "framework/factor_kind_catalog.h"
 #include "framework/factor_manager.h"
 #include "framework/family_registry.h"
+#include "framework/session_window_rules.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -87,6 +88,27 @@ TEST_F(ProgramRegistration, EveryCardEditorHasItsPrintout) {
                 for (int v = std::max(e.versions.from, 0); v <= std::min(e.versions.to, 9); ++v)
                     EXPECT_TRUE(registry->cardPrintout(id, v))
                         << e.editorClass.toStdString() << ": no printout for " << id << " version " << v;
+}
+
+// The confidence-level statement as the families register it: editable with the uncertainty
+// option on for the factors whose cards print it.
+TEST_F(ProgramRegistration, TheConfidenceStatementIsEditableForTheFactorsThatPrintIt) {
+    const struct {
+        int id, wersja;
+        bool cnp, edytowalne;
+        int dlugosc;
+    } przypadki[] = {
+        {98, 0, true, true, 250},     {272, 0, true, true, 250},   {8500, 0, true, true, 250},
+        {10100, 1, true, true, 250},  {10300, 0, true, true, 250}, {10700, 2, true, true, 250},
+        {25200, 1, true, true, 250},  {30001, 1, true, true, 512}, {30002, 1, true, true, 512},
+        {30003, 1, true, true, 250},  {30004, 1, true, true, 250}, {30005, 1, true, false, 250},
+        {30005, 2, true, true, 250},  {50003, 0, true, false, 250}, {20001, 0, true, false, 250},
+        {30001, 1, false, false, 512},
+    };
+    for (const auto& c : przypadki) {
+        EXPECT_EQ(PozUfnoscEdytowalna(c.id, c.wersja, c.cnp), c.edytowalne) << c.id << " v" << c.wersja;
+        EXPECT_EQ(DlugoscPozUfnosc(c.id), c.dlugosc) << c.id;
+    }
 }
 
 class ProgramTables : public ProgramRegistration {
