@@ -5,9 +5,11 @@
 // reopening what was typed.
 
 #include "core/bit_btn_with_color.h"
+#include "core/main_data.h"
 #include "core/modal_result.h"
 #include "core/options_dialog.h"
 #include "em0300_workstation.h"
+#include "factors/emf/em0300/cards/em0300_card_editor.h"
 #include "factors/emf/em0300/panels/em0300_panel.h"
 #include "framework/measurement_session_window.h"
 #include "support/printers.h"
@@ -275,3 +277,48 @@ TEST_F(EM0300Panel, WhatIsTypedIsSavedAndShownAgain) {
 }
 
 } // namespace
+
+TEST_F(EM0300Panel, TheCardOpenedFromTheWindowFillsThePanel) {
+    kelm::test::PrompterGuard prompts;
+    naStanowisku(40010);
+    sesja(QDate(2012, 5, 10));
+    // The card editor works on the program's second connection.
+    kelm::core::setMainData(
+        std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
+    struct Koniec {
+        ~Koniec() { kelm::core::setMainData(nullptr); }
+    } koniec;
+    Tfrm0_300G& f = pokaz();
+    bool karta = false;
+    kelm::test::whenModalShown(u"EdEM0_300Form"_s, [&](QWidget* w) {
+        karta = true;
+        auto& e = *static_cast<TEdEM0_300Form*>(w);
+        // A component at 1 MHz with one body point in the intermediate zone.
+        e.PTbl.append();
+        e.PTbl.fieldByName(u"WARTFZM"_s).setAsFloat(1);
+        e.PTbl.fieldByName(u"FZMJEDN"_s).setAsString(u"MHz"_s);
+        e.PTbl.fieldByName(u"WARTWIELK"_s).setAsString(u"E+H"_s);
+        e.PTbl.fieldByName(u"WART1JEDN"_s).setAsString(u"[V/m]"_s);
+        e.PTbl.fieldByName(u"WART2JEDN"_s).setAsString(u"[A/m]"_s);
+        e.PTbl.post();
+        e.PPTbl.append();
+        e.PPTbl.fieldByName(u"SYMBPNT"_s).setAsString(u"A"_s);
+        e.PPTbl.fieldByName(u"SYMBZR"_s).setAsString(u"Z1"_s);
+        e.PPTbl.fieldByName(u"WARTEZM"_s).setAsFloat(150);
+        e.PPTbl.fieldByName(u"WARTHZM"_s).setAsFloat(0.2);
+        e.PPTbl.fieldByName(u"CZASEKSP"_s).setAsFloat(2);
+        e.PPTbl.post();
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->bDanePom, Qt::LeftButton);
+    kelm::test::pumpEvents();
+    ASSERT_TRUE(karta);
+    // The card's results, read back with the measurement, are in the panel.
+    EXPECT_EQ(f.rgCTypStref->ItemIndex(), 1);
+    EXPECT_EQ(f.rgCTypEksp->ItemIndex(), 1);
+    EXPECT_EQ(f.eCFStref->text(), u"1 MHz"_s);
+    EXPECT_EQ(f.eCFSymZr->text(), u"Z1"_s);
+    EXPECT_EQ(f.eFCRyz->text(), u"1 MHz"_s);
+    EXPECT_EQ(f.eCzasPStref->text(), u"2"_s);
+    EXPECT_EQ(f.rgZrTypStref->ItemIndex(), 1);
+}
