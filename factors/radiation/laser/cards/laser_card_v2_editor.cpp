@@ -1,10 +1,11 @@
 #include "factors/radiation/laser/cards/laser_card_v2_editor.h"
 
+#include "factors/radiation/laser/cards/laser_card_support.h"
+
 #include "core/number_format.h"
 #include "core/utils.h"
 #include "core/window_positions.h"
 #include "factors/radiation/rules/laser_texts.h"
-#include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
@@ -41,17 +42,6 @@ void tekstSlotu(db::Field& f, const db::Dataset& Ds, const QString& Kod) {
         if (p.isNull() || k.isNull() || k.asInteger() == kSlotNieoceniany) return QString();
         return core::FormatujLiczbe(p.asFloat());
     };
-}
-
-db::GridColumn kolumna(const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt = false,
-                       QStringList Lista = {}) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    c.readOnly = Odczyt;
-    c.pickList = std::move(Lista);
-    return c;
 }
 
 QString komunikatBrakuDodawania() {
@@ -200,17 +190,12 @@ void TEdRadLForm_01::polaTabel() {
 
 void TEdRadLForm_01::zbuduj() {
     const auto siatka = [this](QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
-                               const QList<db::GridColumn>& Kolumny, bool Klawisze) {
-        auto* v = new QTableView(Rodzic);
-        v->setObjectName(Nazwa);
-        auto m = std::make_unique<db::DatasetModel>(&Ds);
-        m->setColumns(Kolumny);
-        if (!Klawisze) m->setReadOnly(true);
-        db::attachDatasetView(v, m.get());
-        if (Klawisze) db::installGridEditingKeys(v, m.get());
-        db::DatasetModel* wynik = m.get();
-        m_modele.push_back(std::move(m));
-        return std::pair{v, wynik};
+                               const QList<db::GridColumn>& Kolumny, bool Edycja) {
+        return SiatkaKartyLasera(Rodzic, Nazwa, Ds, Kolumny, Edycja, m_modele);
+    };
+    const auto kolumna = [](const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt = false,
+                            QStringList Lista = {}) {
+        return KolumnaKartyLasera(Pole, Tytul, Szerokosc, Odczyt, std::move(Lista));
     };
 
     // ---- page "Pomiary": the lasers and their points

@@ -5,6 +5,7 @@
 
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
+#include "factors/radiation/laser/cards/laser_card_v1_editor.h"
 #include "factors/radiation/laser/cards/laser_card_v2_editor.h"
 #include "factors/radiation/laser/laser_workstation.h"
 #include "platform/db/dataset_model.h"
@@ -56,6 +57,19 @@ protected:
         return zapisany;
     }
 };
+
+// Opens the version-1 editor; Test runs while it is shown.
+bool otworzV1(const std::function<void(TEdRadLForm&)>& Test) {
+    bool otwarty = false;
+    kelm::test::whenModalShown(u"EdRadLForm"_s, [&](QWidget* w) {
+        otwarty = true;
+        Test(*static_cast<TEdRadLForm*>(w));
+    });
+    TEdRadLForm e;
+    const bool zapisany = e.WykonajForm(true, false, kLcPom, kLcSes, 50006, TEdRadLForm::KontekstPomocy);
+    EXPECT_TRUE(otwarty);
+    return zapisany;
+}
 
 kelm::db::DatasetModel* model(QTableView* v) {
     return static_cast<kelm::db::DatasetModel*>(v->model());
@@ -241,4 +255,85 @@ TEST_F(LaserCards, Version2PulsedLaserWithoutFrequencyAndACardWithoutPoints) {
     });
     EXPECT_FALSE(zapisany);
     EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PPRMLASP_01 WHERE ID = :Id"_s).toInt(), 0);
+}
+
+TEST_F(LaserCards, Version1PointsTypedRefusedComputedAndSaved) {
+    kelm::test::PrompterGuard prompts;
+    czynnikSesji(1);
+    exec(u"INSERT INTO PPRMLAS (ID, IDSESJAPOM, IDCZYNN, WERSJA, KLASALAS, WARTZM, WARTDOP, JEDNPOM, WARTSR) "
+         u"VALUES (:Id, :S, 50006, 1, 'IV', 5, 2, 2, 4)"_s,
+         {{u"Id"_s, kLcPom}, {u"S"_s, kLcSes}});
+    const bool zapisany = otworzV1([&](TEdRadLForm& e) {
+        // A card never computed starts empty (class "I"); the mean value is not reset.
+        EXPECT_EQ(e.Tbl.fieldByName(u"KLASALAS"_s).asString(), u"I"_s);
+        EXPECT_EQ(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), 0.0);
+        EXPECT_EQ(e.Tbl.fieldByName(u"JEDNPOM"_s).asInteger(), 0);
+        EXPECT_EQ(e.Tbl.fieldByName(u"WARTSR"_s).asFloat(), 4.0);
+        EXPECT_TRUE(e.MeasInfo->toPlainText().isEmpty());
+
+        nowyWiersz(e.DBGrid1);
+        ASSERT_EQ(e.PTbl.recordCount(), 1);
+        EXPECT_EQ(e.PTbl.fieldByName(u"POMIARID"_s).asInteger(), 1);
+        EXPECT_EQ(e.PTbl.fieldByName(u"LAMBDA"_s).asFloat(), 180.0);
+        EXPECT_EQ(e.PTbl.fieldByName(u"TYPNARAZENIA"_s).asString(), u"oko"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"KLASALAS"_s).asString(), u"II"_s);
+        // Values outside their ranges are refused where they are typed.
+        const struct {
+            QTableView* siatka;
+            const char16_t *pole, *tekst, *komunikat;
+        } odmowy[] = {
+            {e.DBGrid1, u"LAMBDA", u"100", u"Długość fali powinna się zawierać w przedziale <180, 1000000> nm"},
+            {e.DBGrid1, u"TIMP", u"0.5", u"Wartość czasu impulsu poza przedziałem <0, 0.25> sekundy"},
+            {e.DBGrid1, u"TS", u"-1", u"Wartość czasu nie może być ujemna"},
+            {e.DBGrid2, u"E2", u"-3", u"Wartość zmierzona nie może być ujemna"},
+            {e.DBGrid2, u"KLASALAS", u"V", u"Nieprawidłowa wartość parametru !!!"},
+        };
+        for (const auto& o : odmowy) {
+            prompts->expectWarning(QString::fromUtf16(o.komunikat));
+            wpiszKomorke(o.siatka, 0, QString::fromUtf16(o.pole), QString::fromUtf16(o.tekst));
+        }
+        EXPECT_EQ(e.PTbl.fieldByName(u"LAMBDA"_s).asFloat(), 180.0);
+        EXPECT_EQ(e.PTbl.fieldByName(u"KLASALAS"_s).asString(), u"II"_s);
+        // One pulse at 1064 nm: the single pulse governs.
+        wpiszKomorke(e.DBGrid1, 0, u"LAMBDA"_s, u"1064"_s);
+        wpiszKomorke(e.DBGrid1, 0, u"TIMP"_s, u"0.001"_s);
+        wpiszKomorke(e.DBGrid1, 0, u"LICZIMP"_s, u"1"_s);
+        wpiszKomorke(e.DBGrid1, 0, u"TS"_s, u"1"_s);
+        for (const QString& n : {u"E1"_s, u"E2"_s, u"E3"_s})
+            wpiszKomorke(e.DBGrid2, 0, n, u"3"_s);
+        wpiszKomorke(e.DBGrid2, 0, u"EIMP"_s, u"100"_s);
+        wpiszKomorke(e.DBGrid2, 0, u"KLASALAS"_s, u"IIIb"_s);
+        e.PTbl.post();
+        EXPECT_EQ(e.PTbl.fieldByName(u"TypOceny"_s).asString(), u"impuls"_s);
+        EXPECT_EQ(e.PTbl.fieldByName(u"WartZm"_s).asString(), u"N[J/m^2]"_s);
+        EXPECT_EQ(e.Tbl.fieldByName(u"IMPKROTN"_s).asInteger(), 1);
+        EXPECT_EQ(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), 100.0);
+        EXPECT_EQ(e.Tbl.fieldByName(u"KLASALAS"_s).asString(), u"IIIb"_s);
+        EXPECT_EQ(e.Tbl.fieldByName(u"JEDNPOM"_s).asInteger(), 1);
+        EXPECT_TRUE(e.MeasInfo->toPlainText().contains(u"|  1|  OK  |           oko|"_s))
+            << e.MeasInfo->toPlainText().toStdString();
+        EXPECT_EQ(e.DescrData->toPlainText(), u"Wykonano obliczenia podsumowujące.  "_s);
+
+        // A second point on the skin without exposure time: error 1, the first still governs.
+        nowyWiersz(e.DBGrid1);
+        e.PageControl1->setCurrentIndex(1);
+        e.cbTYPNARAZENIA->setFocus();
+        QTest::keyClick(e.cbTYPNARAZENIA, Qt::Key_Down); // "oko" -> "skóra"
+        EXPECT_EQ(e.PTbl.fieldByName(u"TYPNARAZENIA"_s).asString(), u"skóra"_s);
+        EXPECT_TRUE(e.MeasInfo->toPlainText().contains(u"|  2|Błąd 1|         skóra|"_s));
+        EXPECT_TRUE(e.BladDanych);
+        EXPECT_EQ(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), 100.0);
+        auto* ts = e.findChild<QLineEdit*>(u"dbeTS"_s);
+        ts->setFocus();
+        QTest::keyClick(ts, Qt::Key_A, Qt::ControlModifier);
+        wpisz(ts, u"10"_s);
+        QTest::keyClick(ts, Qt::Key_Tab);
+        EXPECT_FALSE(e.BladDanych);
+        e.OKBtn->click();
+    });
+    EXPECT_TRUE(zapisany);
+    EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PPRMLASP WHERE ID = :Id"_s).toInt(), 2);
+    EXPECT_EQ(pole(u"SELECT KLASALAS FROM PPRMLAS WHERE ID = :Id"_s).toString(), u"IIIb"_s);
+    EXPECT_EQ(pole(u"SELECT WARTZM FROM PPRMLAS WHERE ID = :Id"_s).toDouble(), 100.0);
+    EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 3);
 }

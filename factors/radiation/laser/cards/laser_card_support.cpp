@@ -1,0 +1,35 @@
+#include "factors/radiation/laser/cards/laser_card_support.h"
+
+#include "platform/db/dataset_delegate.h"
+
+#include <QTableView>
+
+namespace kelm::radiation {
+
+db::GridColumn KolumnaKartyLasera(const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt,
+                                  QStringList Lista) {
+    db::GridColumn c;
+    c.fieldName = Pole;
+    c.title = Tytul;
+    c.width = Szerokosc;
+    c.readOnly = Odczyt;
+    c.pickList = std::move(Lista);
+    return c;
+}
+
+std::pair<QTableView*, db::DatasetModel*> SiatkaKartyLasera(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
+                                                            const QList<db::GridColumn>& Kolumny, bool Edycja,
+                                                            std::vector<std::unique_ptr<db::DatasetModel>>& Modele) {
+    auto* v = new QTableView(Rodzic);
+    v->setObjectName(Nazwa);
+    auto m = std::make_unique<db::DatasetModel>(&Ds);
+    m->setColumns(Kolumny);
+    if (!Edycja) m->setReadOnly(true);
+    db::attachDatasetView(v, m.get());
+    if (Edycja) db::installGridEditingKeys(v, m.get());
+    db::DatasetModel* model = m.get();
+    Modele.push_back(std::move(m));
+    return {v, model};
+}
+
+} // namespace kelm::radiation
