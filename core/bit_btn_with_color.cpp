@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
+#include <cmath>
 #include <qdrawutil.h>
 
 namespace kelm::core {
@@ -301,9 +302,12 @@ void TBitBtnWithColor::paintEvent(QPaintEvent*) {
         const int flags = Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::AlignCenter;
         p.setFont(font());
         if (state == bsDisabled) {
-            p.setPen(palette().color(QPalette::Light));
+            // Embossed as a disabled caption, in a grey that stands out from the face (the
+            // palette's light and dark greys vanished on the light faces).
+            const QColor Tekst = KolorTekstuWylaczonego(face);
+            p.setPen(Tekst.lightness() < 128 ? face.lighter(115) : face.darker(130));
             p.drawText(textRect.translated(1, 1), flags, caption);
-            p.setPen(palette().color(QPalette::Dark));
+            p.setPen(Tekst);
         } else {
             p.setPen(palette().color(QPalette::ButtonText));
         }
@@ -317,6 +321,23 @@ void TBitBtnWithColor::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(client.adjusted(4, 4, -5, -5));
     }
+}
+
+namespace {
+double luminancja(const QColor& c) {
+    auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+} // namespace
+
+double KontrastKolorow(const QColor& a, const QColor& b) {
+    const double la = luminancja(a), lb = luminancja(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor KolorTekstuWylaczonego(const QColor& Face) {
+    const QColor Ciemny(80, 80, 80), Jasny(245, 245, 245);
+    return KontrastKolorow(Ciemny, Face) >= KontrastKolorow(Jasny, Face) ? Ciemny : Jasny;
 }
 
 } // namespace kelm::core

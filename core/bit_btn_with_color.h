@@ -4,12 +4,19 @@
 
 #include "platform/ui/tcolor.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPushButton>
 
 class QShortcut;
 
 namespace kelm::core {
+
+// The caption colour of a disabled button on a face: a dark or a light grey, whichever stands out
+// more from the face (at least 3 : 1 on the faces the program uses).
+QColor KolorTekstuWylaczonego(const QColor& Face);
+// The contrast ratio of two colours (1 to 21), from their relative luminances.
+double KontrastKolorow(const QColor& a, const QColor& b);
 
 class TBitBtnWithColor : public QPushButton {
     Q_OBJECT

@@ -98,6 +98,37 @@ TEST(BitBtnWithColor, GeneratedDisabledImageFollowsTheColour) {
     EXPECT_EQ(toQColor(kOkno), dis.pixelColor(0, 0));
 }
 
+// A disabled caption stands out from its face: on the program's light green panels, on the
+// system face and on the strong colours the windows give their buttons.
+TEST(BitBtnWithColor, ADisabledCaptionStandsOutFromItsFace) {
+    const struct {
+        TColor face;
+        double contrast; // at least
+    } cases[] = {{13558734, 4.5},  // the panels' light green
+                 {0xFFFFFF, 4.5},  // white
+                 {65535, 4.5},     // yellow
+                 {0x00FF00, 4.5},  // lime
+                 {0x008000, 3.0},  // green
+                 {255, 3.0},       // red
+                 {0x800000, 4.5},  // navy
+                 {0, 4.5}};        // black
+    for (const auto& c : cases) {
+        const QColor face = toQColor(c.face);
+        EXPECT_GE(KontrastKolorow(KolorTekstuWylaczonego(face), face), c.contrast) << face.name().toStdString();
+    }
+    // Painted: the caption's darkest pixel on the light green face is the chosen grey.
+    TBitBtnWithColor b(u"Dodaj"_s);
+    b.resize(80, 30);
+    b.SetColor(13558734);
+    b.setEnabled(false);
+    const QImage img = grabbed(b);
+    int najciemniejszy = 255;
+    for (int y = 8; y < 22; ++y)
+        for (int x = 20; x < 60; ++x)
+            najciemniejszy = std::min(najciemniejszy, qGray(img.pixel(x, y)));
+    EXPECT_LE(najciemniejszy, 100) << "the caption is dark enough to read";
+}
+
 TEST(BitBtnWithColor, GlyphIsPaintedBesideTheCaption) {
     TBitBtnWithColor b;
     b.resize(80, 30);

@@ -216,8 +216,10 @@ TfrmWybZwChem::TfrmWybZwChem()
             db::guarded([&] { pokazListe(a == Nazwy ? 1 : 2); }, this);
     });
 
-    setMinimumSize(678, 643);
-    resize(678, 643);
+    // The design size, or more where the hazard boxes need it to show their whole captions.
+    const QSize Projekt(678, 643);
+    setMinimumSize(layout()->minimumSize().expandedTo(Projekt));
+    resize(minimumSize());
     core::CzytajRozmiarFormy(this);
     core::centrujNaEkranie(this);
     TCzynnikChem* Rodzaj = dynamic_cast<TCzynnikChem*>(framework::ZarzadcaCzynnikow().DajCzynnik(2));

@@ -99,6 +99,29 @@ protected:
                                 u"Etano-1,2-diol (glikol etylenowy)"_s, u"Nitroetan"_s};
 };
 
+// At its default size every label and check box of the chooser shows its whole text.
+TEST_F(SubstanceChooser, EveryLabelIsWholeAtTheDefaultSize) {
+    QStringList uciete;
+    otworz(
+        &st(),
+        [&] {
+            kelm::test::pumpEvents();
+            for (QWidget* w : f().findChildren<QWidget*>()) {
+                if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
+                                         qobject_cast<QRadioButton*>(w)))
+                    continue;
+                const QString tekst = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                               : qobject_cast<QAbstractButton*>(w)->text();
+                if (qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap()) continue;
+                if (w->width() < w->sizeHint().width())
+                    uciete << w->objectName() + u" '"_s + tekst + u"' "_s + QString::number(w->width()) +
+                                  u" < "_s + QString::number(w->sizeHint().width());
+            }
+        },
+        u"bAnuluj"_s);
+    EXPECT_TRUE(uciete.isEmpty()) << uciete.join(u'\n').toStdString();
+}
+
 TEST_F(SubstanceChooser, TheNameListFollowsTheSourcesAndTheFilter) {
     wlasny8000();
     exec(u"UPDATE DCzynn SET Typ = 1 WHERE ID = 343"_s);
