@@ -303,3 +303,51 @@ TEST_F(EM0300Card, OpeningWithDetailDataKeepsTheResults) {
         e.IgnoreBtn->click();
     }));
 }
+
+TEST_F(EM0300Card, DetailsPageChoicesFollowTheComponent) {
+    kelm::test::PrompterGuard prompts;
+    karta(3);
+    EXPECT_TRUE(wEdytorze([&](TEdEM0_300Form& e) {
+        nowyWiersz(e.dbgrPom);
+        wpisz(e.dbgrPom, 0, u"WARTFZM"_s, u"5"_s);
+        e.PageControl1->setCurrentWidget(e.TabSheet2);
+        // The unit chosen on the details page: the quantities of 5 GHz, no units yet.
+        e.DBCbJedn->setFocus();
+        e.DBCbJedn->setCurrentIndex(-1);
+        QTest::keyClick(e.DBCbJedn, Qt::Key_End);
+        EXPECT_EQ(e.PTbl.fieldByName(u"FZMJEDN"_s).asString(), u"GHz"_s);
+        QStringList wielk;
+        for (int i = 0; i < e.DBCbWlk->count(); ++i)
+            wielk << e.DBCbWlk->itemText(i);
+        EXPECT_EQ(wielk, QStringList({u"E"_s, u"S"_s}));
+        EXPECT_EQ(e.DBCbWar1->count(), 0);
+        QTest::keyClick(e.DBCbWlk, Qt::Key_End);
+        EXPECT_EQ(e.PTbl.fieldByName(u"WARTWIELK"_s).asString(), u"S"_s);
+        EXPECT_EQ(e.DBCbWar1->count(), 2);
+        QTest::keyClick(e.DBCbWar1, Qt::Key_End);
+        EXPECT_EQ(e.PTbl.fieldByName(u"WART1JEDN"_s).asString(), u"[W/m2]"_s);
+        EXPECT_EQ(e.lWartosc1->text(), u"S [W/m2]"_s) << "the value's heading";
+        // A component without points: the base asks before saving.
+        prompts->expect(kelm::ui::PromptKind::OkCancel, kelm::ui::Answer::Ok, {},
+                        u"Niekompletne dane pomiarowe!"_s);
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    }));
+    EXPECT_EQ(pole(u"SELECT FZMJEDN || WARTWIELK || WART1JEDN FROM PEM0300P WHERE ID = :Id"_s).toString(),
+              u"GHzS[W/m2]"_s);
+}
+
+TEST_F(EM0300Card, ReadOnlyRightWritesNothing) {
+    kelm::test::PrompterGuard prompts;
+    karta(1);
+    zaloguj(1);
+    EXPECT_FALSE(wEdytorze([&](TEdEM0_300Form& e) {
+        EXPECT_EQ(e.Tbl.fieldByName(u"TYPCSTREF"_s).asInteger(), 2) << "nothing cleared";
+        e.dbgrPom->setFocus();
+        QTest::keyClick(e.dbgrPom, Qt::Key_Insert);
+        EXPECT_EQ(e.PTbl.recordCount(), 0) << "no new component";
+        EXPECT_FALSE(e.DBCbJedn->isEnabled());
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    }));
+    EXPECT_EQ(pole(u"SELECT TYPCSTREF FROM PEM0300 WHERE ID = :Id"_s).toInt(), 2);
+    EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 1);
+}
