@@ -301,6 +301,17 @@ int FamilyRegistry::confidenceStatementLength(int idCzynn) const {
     return 250;
 }
 
+void FamilyRegistry::addFactorCopyRule(FactorCopyRule rule) {
+    m_factorCopyRules.push_back(std::move(rule));
+}
+
+const FamilyRegistry::FactorCopyRule* FamilyRegistry::factorCopyRule(int idCzynn, const QDate& date) const {
+    for (const FactorCopyRule& r : m_factorCopyRules)
+        if (r.ids.holds(idCzynn) && (!r.from.isValid() || date >= r.from) && (!r.to.isValid() || date <= r.to))
+            return &r;
+    return nullptr;
+}
+
 void FamilyRegistry::addOldFormDefinition(OldFormDefinition definition) {
     m_oldFormDefinitions.push_back(std::move(definition));
 }

@@ -285,6 +285,21 @@ public:
     // The length of the factor's statement (the first row of the factor, any version); 250 without one.
     int confidenceStatementLength(int idCzynn) const;
 
+    // ---- copying a workstation's factors onto another ---------------------------------------
+    // A factor that the copy of workstation data does not take as it is on a reference date in
+    // [from, to] (an invalid date: no bound): it is left out (replacement 0), or the replacement
+    // factor is put on the target instead, once per copy, through its kind, unless the source or
+    // the target has it already.
+    struct FactorCopyRule {
+        FactorIds ids;
+        QDate from;
+        QDate to;
+        int replacement = 0;
+    };
+    void addFactorCopyRule(FactorCopyRule rule);
+    // The first rule of the factor on the date; nullptr when it is copied as it is.
+    const FactorCopyRule* factorCopyRule(int idCzynn, const QDate& date) const;
+
     // ---- old-form definitions --------------------------------------------------------------
     // A factor that a new measurement session dated before `before` may hold only when the
     // workstation has its old-form definition: a row of `table` (a fixed name of the family) for
@@ -332,6 +347,7 @@ private:
     std::vector<std::function<void(const QString&)>> m_listHooks;
     std::vector<EmploymentChangeHook> m_employmentHooks;
     std::vector<OldFormDefinition> m_oldFormDefinitions;
+    std::vector<FactorCopyRule> m_factorCopyRules;
     std::vector<ConfidenceStatement> m_confidenceStatements;
 };
 

@@ -2,7 +2,9 @@
 
 #include "core/delphi.h"
 #include "framework/detail_copy.h"
+#include "framework/factor_kind_catalog.h"
 #include "framework/factor_manager.h"
+#include "framework/family_registry.h"
 #include "framework/measurement.h"
 #include "framework/method_changes.h"
 #include "framework/prevention.h"
@@ -55,30 +57,28 @@ bool dodajZeSlownika(framework::TStanowisko& Cel, int IdCzynn, int Typ) {
 bool kopiujCzynniki(framework::TStanowisko& Zrodlo, framework::TStanowisko& Cel, const QDate& DataOdn,
                     db::Transaction& Tr) {
     bool Zmiana = false;
-    bool BylEM = false;
+    QSet<int> Zastepcy; // put on once per copy
     auto& Zr = Zrodlo.DajCzynniki(Tr);
     Cel.DajCzynniki(Tr);
     for (int i = 0; i < Zr.count(); ++i) {
         const framework::TGenSpecCzynnik& F = *Zr.object(i);
         if (Cel.Czynniki().indexOf(Zr.key(i)) >= 0) continue;
-        switch (JakKopiowacCzynnik(F.ID, DataOdn)) {
+        const SposobKopii Sposob = JakKopiowacCzynnik(F.ID, DataOdn);
+        switch (Sposob.Jak) {
         case KopiaCzynnika::Pomin:
             break;
         case KopiaCzynnika::Kopia:
             Cel.Czynniki().append(Zr.key(i), F.Klonuj(&Cel));
             Zmiana = true;
             break;
-        case KopiaCzynnika::EM0_300G:
-            if (BylEM) break;
-            BylEM = true;
-            if (!maCzynnik(Cel, kIdEM0_300G, Tr) && dodajZeSlownika(Cel, kIdEM0_300G, kTypEM0_300G))
-                Zmiana = true;
+        case KopiaCzynnika::Zastap: {
+            const int Id = Sposob.Zastepca;
+            if (Zastepcy.contains(Id)) break;
+            Zastepcy.insert(Id);
+            if (maCzynnik(Zrodlo, Id, Tr) || maCzynnik(Cel, Id, Tr)) break;
+            if (dodajZeSlownika(Cel, Id, framework::factorTypeForId(Id))) Zmiana = true;
             break;
-        case KopiaCzynnika::InfradzwiekSzkodliwy:
-            if (maCzynnik(Zrodlo, kIdInfradzwiekSzkodliwy, Tr) || maCzynnik(Cel, kIdInfradzwiekSzkodliwy, Tr))
-                break;
-            if (dodajZeSlownika(Cel, kIdInfradzwiekSzkodliwy, kTypInfradzwiekSzkodliwy)) Zmiana = true;
-            break;
+        }
         }
     }
     return Zmiana;
@@ -86,12 +86,12 @@ bool kopiujCzynniki(framework::TStanowisko& Zrodlo, framework::TStanowisko& Cel,
 
 } // namespace
 
-KopiaCzynnika JakKopiowacCzynnik(int IdCzynn, const QDate& DataOdn) {
-    const bool PoZmianie = DataOdn >= kDataZmianyInfradzwieku;
-    if (IdCzynn >= 40001 && IdCzynn <= 40006) return KopiaCzynnika::EM0_300G;
-    if (IdCzynn == kIdInfradzwiekSzkodliwy && PoZmianie) return KopiaCzynnika::Pomin;
-    if (IdCzynn == kIdInfradzwiekUciazliwy && !PoZmianie) return KopiaCzynnika::InfradzwiekSzkodliwy;
-    return KopiaCzynnika::Kopia;
+SposobKopii JakKopiowacCzynnik(int IdCzynn, const QDate& DataOdn) {
+    if (!framework::FamilyRegistry::exists()) return {};
+    const auto* Regula = framework::FamilyRegistry::current().factorCopyRule(IdCzynn, DataOdn);
+    if (!Regula) return {};
+    if (Regula->replacement == 0) return {KopiaCzynnika::Pomin, 0};
+    return {KopiaCzynnika::Zastap, Regula->replacement};
 }
 
 QString SprawdzKopiowanie(framework::TStanowisko& Zrodlo, framework::TStanowisko& Cel,

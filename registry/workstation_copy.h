@@ -42,22 +42,14 @@ struct WyborKopii {
     QDate DataOdn;
 };
 
-// The date the combined electromagnetic method and the end of nuisance infrasound start from.
-inline const QDate kDataZmianyInfradzwieku{2009, 7, 16};
-inline constexpr int kIdInfradzwiekSzkodliwy = 30002;
-inline constexpr int kIdInfradzwiekUciazliwy = 30005;
-inline constexpr int kIdEM0_300G = 40010;
-inline constexpr int kTypInfradzwiekSzkodliwy = 11;
-inline constexpr int kTypEM0_300G = 6;
-
-// How a source factor goes to the target.
-enum class KopiaCzynnika {
-    Kopia,                // a copy of the factor with its own data
-    Pomin,                // not copied
-    EM0_300G,             // one of the six electromagnetic bands: the combined factor instead
-    InfradzwiekSzkodliwy, // nuisance infrasound before the change: harmful infrasound instead
+// How a source factor goes to the target: as it is, left out, or with another factor put on the
+// target instead (the rules the families register, FamilyRegistry::addFactorCopyRule).
+enum class KopiaCzynnika { Kopia, Pomin, Zastap };
+struct SposobKopii {
+    KopiaCzynnika Jak = KopiaCzynnika::Kopia;
+    int Zastepca = 0; // with Zastap: the factor put on instead
 };
-KopiaCzynnika JakKopiowacCzynnik(int IdCzynn, const QDate& DataOdn);
+SposobKopii JakKopiowacCzynnik(int IdCzynn, const QDate& DataOdn);
 
 // The checks before any confirmation, in their order: the message to show, empty when the copy
 // may go on. The source's and target's lists are read when needed.

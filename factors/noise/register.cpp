@@ -27,6 +27,10 @@ template <class Form> framework::CardPrintoutFactory wydruk() {
 } // namespace
 
 void registerNoise(framework::FamilyRegistry& r) {
+    // Copying workstation data: harmful infrasound left the lists on 2009-07-16; before that day
+    // nuisance infrasound is copied as harmful infrasound.
+    r.addFactorCopyRule({30002, QDate(2009, 7, 16), {}, 0});
+    r.addFactorCopyRule({30005, {}, QDate(2009, 7, 15), 30002});
     // The cards print the confidence-level statement: the harmful noise and infrasound ones up to
     // 512 characters, nuisance infrasound from its second card version on.
     r.addConfidenceStatement({{{30001, 30002}}, framework::CardVersions::any(), 512});

@@ -30,22 +30,6 @@ using kelm::test::whenModalShown;
 
 namespace {
 
-TEST(WorkstationCopyRules, FactorsReplacedOrLeftOut) {
-    const QDate before(2009, 7, 15), from(2009, 7, 16);
-    struct Case {
-        int id;
-        QDate date;
-        KopiaCzynnika expected;
-    } cases[] = {
-        {40001, from, KopiaCzynnika::EM0_300G}, {40006, before, KopiaCzynnika::EM0_300G},
-        {40007, from, KopiaCzynnika::Kopia},    {30002, before, KopiaCzynnika::Kopia},
-        {30002, from, KopiaCzynnika::Pomin},    {30005, before, KopiaCzynnika::InfradzwiekSzkodliwy},
-        {30005, from, KopiaCzynnika::Kopia},    {30004, from, KopiaCzynnika::Kopia},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(JakKopiowacCzynnik(c.id, c.date), c.expected) << c.id;
-}
-
 class WorkstationCopy : public ::testing::Test {
 protected:
     void SetUp() override {

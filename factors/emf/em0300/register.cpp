@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 namespace kelm::emf {
 
 void registerEM0300(framework::FamilyRegistry& r) {
+    // The six field bands of the old method: the copy of workstation data puts the combined
+    // field factor on the target instead.
+    r.addFactorCopyRule({{{40001, 40006}}, {}, {}, 40010});
     r.registerKind(6, u"TCzynnikEM0_300G"_s, [] { return std::make_unique<TCzynnikEM0_300G>(); });
     r.registerPanelForm(u"Tfrm0_300G"_s, [] { return std::make_unique<Tfrm0_300G>(); });
     // A point row belongs to a component row, which belongs to the card row.

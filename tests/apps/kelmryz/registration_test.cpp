@@ -15,6 +15,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "registry/workstation_copy.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
@@ -108,6 +109,28 @@ TEST_F(ProgramRegistration, TheConfidenceStatementIsEditableForTheFactorsThatPri
     for (const auto& c : przypadki) {
         EXPECT_EQ(PozUfnoscEdytowalna(c.id, c.wersja, c.cnp), c.edytowalne) << c.id << " v" << c.wersja;
         EXPECT_EQ(DlugoscPozUfnosc(c.id), c.dlugosc) << c.id;
+    }
+}
+
+// The factors the copy of workstation data replaces or leaves out, as the families register them.
+TEST_F(ProgramRegistration, WorkstationCopyReplacesOrLeavesOutTheFactorsOfOldMethods) {
+    using kelm::registry::KopiaCzynnika;
+    const QDate before(2009, 7, 15), from(2009, 7, 16);
+    const struct {
+        int id;
+        QDate date;
+        KopiaCzynnika expected;
+        int replacement;
+    } cases[] = {
+        {40001, from, KopiaCzynnika::Zastap, 40010}, {40006, before, KopiaCzynnika::Zastap, 40010},
+        {40007, from, KopiaCzynnika::Kopia, 0},      {30002, before, KopiaCzynnika::Kopia, 0},
+        {30002, from, KopiaCzynnika::Pomin, 0},      {30005, before, KopiaCzynnika::Zastap, 30002},
+        {30005, from, KopiaCzynnika::Kopia, 0},      {30004, from, KopiaCzynnika::Kopia, 0},
+    };
+    for (const auto& c : cases) {
+        const kelm::registry::SposobKopii s = kelm::registry::JakKopiowacCzynnik(c.id, c.date);
+        EXPECT_EQ(s.Jak, c.expected) << c.id;
+        EXPECT_EQ(s.Zastepca, c.replacement) << c.id;
     }
 }
 
