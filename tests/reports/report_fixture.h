@@ -169,9 +169,10 @@ protected:
         pumpEvents();
         return *dialog;
     }
-    // Clicks the node of the text in the dialog's tree (expanding the way to it).
-    void choose(const QString& text) {
-        QTreeView* tv = dialog->tvStrukt;
+    // Clicks the node of the text in the dialog's tree (expanding the way to it); the test dialog's
+    // unless another is given.
+    void choose(const QString& text, reports::TDialogRaportu* d = nullptr) {
+        QTreeView* tv = (d ? d : dialog.get())->tvStrukt;
         const QModelIndex i = nodeByText(tv, text);
         ASSERT_TRUE(i.isValid()) << text.toStdString();
         for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) tv->expand(p);
