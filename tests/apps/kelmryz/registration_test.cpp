@@ -35,7 +35,7 @@ namespace {
 const QList<int> kNotBuiltYet = {17, 18, 19, 20, 21, 23, 24, 25, 26, 27,
                                  28, 29, 31, 32, 33, 34, 35, 36, 46, 47};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
-const QList<int> kCardsNotBuiltYet = {3, 5, 6, 7, 8, 9, 48};
+const QList<int> kCardsNotBuiltYet = {3, 5, 6, 7, 8, 9};
 
 // Tables of the session's data that the framework itself keeps (not a family's).
 const QStringList kFrameworkTables = {u"PCZYNSES"_s, u"PCZYNSESKROTN"_s, u"PINTERPOM"_s, u"OMETPSES"_s};
