@@ -327,6 +327,12 @@ TEST_F(EM0300Card, DetailsPageChoicesFollowTheComponent) {
         QTest::keyClick(e.DBCbWar1, Qt::Key_End);
         EXPECT_EQ(e.PTbl.fieldByName(u"WART1JEDN"_s).asString(), u"[W/m2]"_s);
         EXPECT_EQ(e.lWartosc1->text(), u"S [W/m2]"_s) << "the value's heading";
+        // A double click on the report recalculates the card.
+        e.MeasInfo->clear();
+        QTest::mouseDClick(e.MeasInfo->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(e.MeasInfo->toPlainText().contains(
+            u"|    1|  OK  |     5.0|          |   GHz|     S| [W/m2]|       |   N|     0.0|"_s))
+            << e.MeasInfo->toPlainText().toStdString();
         // A component without points: the base asks before saving.
         prompts->expect(kelm::ui::PromptKind::OkCancel, kelm::ui::Answer::Ok, {},
                         u"Niekompletne dane pomiarowe!"_s);
