@@ -161,7 +161,6 @@ TfrmZespolOcen::TfrmZespolOcen(QWidget* parent)
         v->addWidget(new QLabel(Naglowek, w));
         Siatka = new QTableView(w);
         Siatka->setObjectName(NazwaSiatki);
-        Siatka->installEventFilter(this);
         core::ustawKolor(Siatka, 15987699, QPalette::Base);
         v->addWidget(Siatka, 1);
         return w;
@@ -313,24 +312,6 @@ void TfrmZespolOcen::DodajWiersz(db::Dataset& Lista) {
 void TfrmZespolOcen::UsunWiersz(db::Dataset& Lista) {
     if (!m_edycja || Lista.isEmpty()) return;
     Lista.deleteRecord();
-}
-
-bool TfrmZespolOcen::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
-    if (Zdarzenie->type() == QEvent::KeyPress && (Obiekt == dbgOsoby || Obiekt == dbgFunkcje)) {
-        auto* k = static_cast<QKeyEvent*>(Zdarzenie);
-        db::Dataset& Lista = Obiekt == dbgOsoby ? *tblOsoby : *tblFunkcje;
-        const auto* Siatka = static_cast<QTableView*>(Obiekt);
-        const bool Ostatni = Lista.isEmpty() || Siatka->currentIndex().row() == Lista.recordCount() - 1;
-        if (k->key() == Qt::Key_Insert || (k->key() == Qt::Key_Down && Ostatni && !Lista.isEditing())) {
-            db::guarded([&] { DodajWiersz(Lista); }, this);
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
-            db::guarded([&] { UsunWiersz(Lista); }, this);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(Obiekt, Zdarzenie);
 }
 
 } // namespace kelm::cards

@@ -62,9 +62,9 @@ public:
     bool bAnulujClick();
     // Whether the function list holds an order number twice (false then).
     bool SprawdzLP() const;
-    // A new row of the list at its end (the grid's Insert / Down on the last row).
+    // A new row of the list at its end (what the grid's keys do for a user).
     void DodajWiersz(db::Dataset& Lista);
-    // Deletes the current row after the question (the grid's Ctrl+Del).
+    // Deletes the current row (the grid's Ctrl+Del asks first).
     void UsunWiersz(db::Dataset& Lista);
     // Whether the window may change the lists.
     bool Edycja() const { return m_edycja; }
@@ -77,7 +77,6 @@ public:
     std::function<void()> PoZamknieciu;
 
 protected:
-    bool eventFilter(QObject* Obiekt, QEvent* Zdarzenie) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 

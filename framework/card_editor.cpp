@@ -298,7 +298,40 @@ void TBaseForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_pokazana) return;
     m_pokazana = true;
-    db::guarded([this] { FormShow(); }, this);
+    m_wpisane.clear();
+    m_wpisanyWiersz = 0;
+    if (Tbl.isOpen() && !Tbl.isEmpty() && bezWierszy()) {
+        m_wpisanyWiersz = Tbl.bookmark();
+        for (int i = 0; i < Tbl.fieldCount(); ++i)
+            m_wpisane << Tbl.field(i).value();
+    }
+    db::guarded(
+        [this] {
+            FormShow();
+            przywrocWpisane();
+        },
+        this);
+}
+
+bool TBaseForm::bezWierszy() const {
+    return UzywaPTbl && PTbl.isOpen() && PTbl.isEmpty();
+}
+
+// The results of a card without rows are those typed on the entry page: what the opening or a
+// calculation without rows cleared is put back until the card has rows.
+void TBaseForm::przywrocWpisane() {
+    if (m_wpisane.isEmpty() || !bezWierszy() || TylkoDoOdczytu() || !Tbl.isOpen() || Tbl.isEmpty() ||
+        Tbl.bookmark() != m_wpisanyWiersz)
+        return;
+    for (int i = 0; i < Tbl.fieldCount() && i < m_wpisane.size(); ++i) {
+        db::Field& f = Tbl.field(i);
+        const QVariant& v = m_wpisane.at(i);
+        if (f.isCalculated() || f.isReadOnly() || !db::isNumericType(f.type()) || v.isNull() || v.toDouble() == 0)
+            continue;
+        if (!f.isNull() && f.asFloat() != 0) continue;
+        if (!Tbl.isEditing()) Tbl.edit();
+        f.setValue(v);
+    }
 }
 
 void TBaseForm::FormShow() {
@@ -432,6 +465,7 @@ void TBaseForm::OKBtnClick() {
         }
     }
     SprawdzPrzedZapisem();
+    przywrocWpisane();
     if (BladDanych &&
         TInfoForm::Pytaj(
             u"Stwierdzono błąd we wprowadzonych danych pomiarowych. Czy mimo to mają być zapamiętane ?"_s,

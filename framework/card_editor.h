@@ -182,6 +182,10 @@ private:
     void zamknijTabele();
     void zapiszEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna, const OpcjeEdycji& Opcje);
     bool zapiszWszystko();
+    bool bezWierszy() const;
+    void przywrocWpisane();
+    QVariantList m_wpisane; // the card row as opened, for a card without rows
+    db::Bookmark m_wpisanyWiersz = 0;
     QVBoxLayout* m_strona = nullptr;
     int m_prawo = 0;
     bool m_pokazana = false;

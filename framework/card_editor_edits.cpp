@@ -35,7 +35,11 @@ QLineEdit* TBaseForm::PowiazEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QSt
 void TBaseForm::zapiszEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna,
                              const OpcjeEdycji& Opcje) {
     Edycja->setModified(false);
-    if (!Ds.isOpen() || Ds.isEmpty() || TylkoDoOdczytu()) {
+    // Typed for a card without measurement rows: the first row (the card row itself is never added
+    // here, nor a row under a measurement row that is not there).
+    const db::Dataset* nad = Ds.master();
+    if (!Ds.isOpen() || TylkoDoOdczytu() ||
+        (Ds.isEmpty() && (&Ds == &Tbl || (nad && (!nad->isOpen() || nad->isEmpty()))))) {
         OdswiezEdycje();
         return;
     }

@@ -1,12 +1,11 @@
 #include "platform/db/dataset_delegate.h"
 
-#include "platform/db/dataset.h"
-#include "platform/db/error_display.h"
-#include "platform/ui/prompter.h"
+#include "platform/db/dataset_grid_keys.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -76,12 +75,15 @@ QWidget* DatasetDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 void DatasetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QString text = index.data(Qt::EditRole).toString();
+    // what is typed replaces the cell's text, as in a plain cell
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setCurrentText(text);
+        if (combo->lineEdit()) combo->lineEdit()->selectAll();
         return;
     }
     if (auto* e = dynamic_cast<EllipsisEditor*>(editor)) {
         e->edit->setText(text);
+        e->edit->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -89,15 +91,47 @@ void DatasetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 
 void DatasetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                    const QModelIndex& index) const {
+    m_refused = false;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, combo->currentText(), Qt::EditRole);
+        m_refused = !model->setData(index, combo->currentText(), Qt::EditRole);
         return;
     }
     if (auto* e = dynamic_cast<EllipsisEditor*>(editor)) {
-        if (e->edit->isModified()) model->setData(index, e->edit->text(), Qt::EditRole);
+        if (e->edit->isModified()) m_refused = !model->setData(index, e->edit->text(), Qt::EditRole);
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+        m_refused = !model->setData(index, e->text(), Qt::EditRole);
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool DatasetDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (!m_keys || !editor || event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->view() && combo->view()->isVisible())
+        return QStyledItemDelegate::eventFilter(object, event);
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        const bool backwards = k->key() == Qt::Key_Backtab;
+        QPointer<DatasetGridKeys> keys(m_keys);
+        emit commitData(editor);
+        const bool refused = m_refused;
+        emit closeEditor(editor, NoHint);
+        if (!refused && keys) keys->moveOn(backwards);
+        return true;
+    }
+    case Qt::Key_Escape:
+        emit closeEditor(editor, NoHint);
+        return true;
+    default:
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
 }
 
 void attachDatasetView(QTableView* view, DatasetModel* model) {
@@ -106,13 +140,17 @@ void attachDatasetView(QTableView* view, DatasetModel* model) {
     // would also post a new row that the dataset has just moved to
     QObject::disconnect(view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), model,
                         SLOT(submit()));
-    view->setItemDelegate(new DatasetDelegate(model, view));
+    auto* delegate = new DatasetDelegate(model, view);
+    view->setItemDelegate(delegate);
+    delegate->setGridKeys(new DatasetGridKeys(view, model));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     auto applyLayout = [view, model] {
         const int cw = view->fontMetrics().averageCharWidth();
+        // at least as wide as the title (its widest line)
         for (int c = 0; c < model->columnCount(); ++c)
-            view->setColumnWidth(c, model->columnWidthPixels(c, cw));
+            view->setColumnWidth(c, std::max(model->columnWidthPixels(c, cw),
+                                             view->horizontalHeader()->sectionSizeHint(c)));
         view->setEditTriggers(
             model->isReadOnly() ? QAbstractItemView::NoEditTriggers
                                 : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -154,59 +192,6 @@ void attachDatasetView(QTableView* view, DatasetModel* model) {
         view->setCurrentIndex(model->index(ds->currentIndex(), 0));
         *syncing = false;
     });
-}
-
-namespace {
-
-// The keys of installGridEditingKeys, on the grid itself (an open cell editor keeps its own).
-class GridEditingKeys : public QObject {
-public:
-    GridEditingKeys(QTableView* view, DatasetModel* model) : QObject(view), m_view(view), m_model(model) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_view || event->type() != QEvent::KeyPress) return false;
-        Dataset* ds = m_model->dataset();
-        if (!ds || !ds->isOpen() || m_model->isReadOnly() || !ds->canModify()) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool ctrl = key->modifiers() & Qt::ControlModifier;
-        switch (key->key()) {
-        case Qt::Key_Insert:
-            guarded([ds] { ds->insert(); }, m_view);
-            return true;
-        case Qt::Key_Down: {
-            const bool last = ds->isEmpty() || ds->currentIndex() == ds->recordCount() - 1;
-            if (!last || ctrl) return false;
-            // A new row nothing was typed into stays the last one.
-            if (ds->state() == DatasetState::Insert && !ds->isModified()) return true;
-            guarded([ds] { ds->append(); }, m_view);
-            return true;
-        }
-        case Qt::Key_Escape:
-            if (!ds->isEditing()) return false;
-            guarded([ds] { ds->cancel(); }, m_view);
-            return true;
-        case Qt::Key_Delete:
-            if (!ctrl) return false;
-            if (ds->isEmpty()) return true;
-            if (ui::prompter().yesNo(u"Usunąć ?"_s, u"Usunąć wskazany wiersz ?"_s, ui::Answer::No, m_view) ==
-                ui::Answer::Yes)
-                guarded([ds] { ds->deleteRecord(); }, m_view);
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QTableView* m_view;
-    DatasetModel* m_model;
-};
-
-} // namespace
-
-void installGridEditingKeys(QTableView* view, DatasetModel* model) {
-    view->installEventFilter(new GridEditingKeys(view, model));
 }
 
 } // namespace kelm::db

@@ -10,6 +10,8 @@ class QTableView;
 
 namespace kelm::db {
 
+class DatasetGridKeys;
+
 class DatasetDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -20,21 +22,24 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // Enter and Tab commit the cell and move on (a refused value keeps the grid on its cell);
+    // Esc drops what was typed in the cell.
+    void setGridKeys(DatasetGridKeys* keys) { m_keys = keys; }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
 
 private:
     DatasetModel* m_model;
+    DatasetGridKeys* m_keys = nullptr;
+    mutable bool m_refused = false;
 };
 
-// Puts a model on a grid: the delegate, column widths from the fields, no editing when the
-// model is read-only, and the grid's current row kept in step with the dataset's (leaving a
+// Puts a model on a grid: the delegate, column widths from the fields and the titles (a title
+// of several lines shown on its lines), no editing when the model is read-only, the editing keys
+// (dataset_grid_keys.h), and the grid's current row kept in step with the dataset's (leaving a
 // row posts it; a refused post keeps the grid on that row).
 void attachDatasetView(QTableView* view, DatasetModel* model);
 
-// The editing keys of a grid put on a model by attachDatasetView, while the model is not
-// read-only: Insert inserts a row before the current one; the down arrow on the last row appends
-// one (not while that row is a new row nothing was typed into); Esc drops the new or changed row
-// being edited; Ctrl+Delete deletes the current row after the question "Usunąć wskazany wiersz ?".
-// The dataset's own events run as when code calls it; a refusal is shown and changes nothing.
-void installGridEditingKeys(QTableView* view, DatasetModel* model);
 
 } // namespace kelm::db

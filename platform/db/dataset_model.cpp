@@ -3,8 +3,6 @@
 #include "platform/db/error_display.h"
 
 
-#include <QSize>
-
 using namespace Qt::StringLiterals;
 
 namespace kelm::db {
@@ -160,7 +158,6 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
         const Field* f = fieldAt(section);
         return f ? f->displayLabel() : c.fieldName;
     }
-    if (role == Qt::SizeHintRole) return QSize(columnWidthPixels(section, 7), 20);
     return {};
 }
 

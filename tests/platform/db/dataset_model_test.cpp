@@ -228,13 +228,13 @@ TEST_F(DatasetGrid, ANewRowCancelledOrARowDeletedLeavesGridAndDatasetOnTheSameRo
     }
 }
 
-// The editing keys on the grid itself, as a user presses them (the cell editor closed).
+// The row keys on the grid itself, as a user presses them (the cell editor closed); typing and
+// moving on: dataset_grid_keys_test.cpp.
 TEST_F(DatasetGrid, EditingKeysInsertAppendDropAndDeleteRows) {
     PrompterGuard prompts;
     DatasetModel model(&karta);
     QTableView view;
     db::attachDatasetView(&view, &model);
-    db::installGridEditingKeys(&view, &model);
     view.show();
     using ui::Answer;
     struct Klawisz {

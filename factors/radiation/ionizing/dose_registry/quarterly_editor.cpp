@@ -227,8 +227,6 @@ void TfrmOsDawProm_KP::pokazSiatke(db::DatasetModel& Model) {
                                                            8);
     strona->insertWidget(1, DBGrdPromJonSzcz, 1);
     db::attachDatasetView(DBGrdPromJonSzcz, &Model);
-    // Rows are added with Insert or the down arrow and deleted with Ctrl+Delete (edit mode only).
-    db::installGridEditingKeys(DBGrdPromJonSzcz, &Model);
 }
 
 bool TfrmOsDawProm_KP::WykonajForm(int Rok, int IdOsoby, const QString& Nazwa, int Tryb, int IdOsDaw,

@@ -71,7 +71,7 @@ TEST_F(PhysicalEffortCards, TheActivitiesGiveTheCardAndAFaultyOneIsReported) {
         auto& e = *static_cast<TEdEnergForm*>(w);
         otwarty = true;
         EXPECT_EQ(e.windowTitle(), u"Wysiłek fizyczny (wydatek energetyczny)"_s);
-        EXPECT_EQ(e.dbeWARTZMNAZMROB->text(), u"0"_s) << "never computed: cleared";
+        EXPECT_EQ(e.dbeWARTZMNAZMROB->text(), u"123"_s) << "no activities yet: kept as typed";
         EXPECT_TRUE(e.RBkJ->isChecked());
         enCzynnosc(e, 480, 10);
         EXPECT_EQ(e.dbeWARTZMNAZMROB->text(), u"4800"_s);

@@ -67,7 +67,7 @@ TEST_F(StaticMonotonyCards, MonotonyCardTakesTheLargestCountOfEachType) {
         auto& e = *static_cast<TEdMonotForm*>(w);
         otwarty = true;
         EXPECT_EQ(e.windowTitle(), u"Częstość powtórzeń operacji roboczych (monotypia)"_s);
-        EXPECT_EQ(e.dbeLICZBAPOW1->text(), u"0"_s) << "never computed: the counts are cleared";
+        EXPECT_EQ(e.dbeLICZBAPOW1->text(), u"5"_s) << "no rows yet: the counts typed on the entry page stay";
         e.PTbl.append();
         EXPECT_EQ(e.PTbl.fieldByName(u"KLASOPER"_s).asString(), u"do 10kG"_s);
         EXPECT_EQ(e.PTbl.fieldByName(u"POMIARID"_s).asInteger(), 1);

@@ -15,6 +15,8 @@
 #include "output/preview_window.h"
 #include "platform/report/inspect.h"
 #include "support/printers.h"
+#include "platform/db/dataset_model.h"
+#include "support/grid_typing.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -181,6 +183,64 @@ TEST_F(NoiseCards, ANewActivityAfterADeletedOneTakesTheLargestNumberPlusOne) {
     EXPECT_EQ(pole(u"SELECT LIST(POMIARID, ',') FROM (SELECT POMIARID FROM PHALFP WHERE ID = :Id ORDER BY 1)"_s)
                   .toString(),
               u"1,3,4"_s);
+}
+
+// Levels typed on the entry page stay when the card is opened and closed with OK before it has
+// activities; the first activity typed into the grid makes the card compute them.
+TEST_F(NoiseCards, ACardWithoutActivitiesKeepsTheLevelsTypedOnTheEntryPage) {
+    kelm::test::PrompterGuard prompts;
+    karta(30001, 4);
+    exec(u"UPDATE PHalF SET ZmPoz = 88, ZmSzcz = 130, ZmMaks = 112 WHERE ID = :Id"_s, {{u"Id"_s, kPom}});
+    auto poziomy = [] {
+        return QStringList{pole(u"SELECT ZmPoz FROM PHalF WHERE ID = :Id"_s).toString(),
+                           pole(u"SELECT ZmSzcz FROM PHalF WHERE ID = :Id"_s).toString(),
+                           pole(u"SELECT ZmMaks FROM PHalF WHERE ID = :Id"_s).toString()};
+    };
+    kelm::test::whenModalShown(u"EdNoiseForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdNoiseForm*>(w);
+        EXPECT_EQ(e.dbeZMPOZ->text(), u"88"_s) << "shown as typed";
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kPom, kSes, 30001, 4));
+    EXPECT_EQ(poziomy(), (QStringList{u"88"_s, u"130"_s, u"112"_s}));
+
+    kelm::test::whenModalShown(u"EdNoiseForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdNoiseForm*>(w);
+        e.activateWindow();
+        QTableView* v = e.DBGrid1;
+        auto* m = static_cast<kelm::db::DatasetModel*>(v->model());
+        v->setFocus();
+        kelm::test::gridKey(v, Qt::Key_Insert);
+        for (const auto& [pole, tekst] : {std::pair{u"CZYNNOSC"_s, u"Cięcie"_s}, {u"L"_s, u"85"_s},
+                                           {u"M"_s, u"90"_s}, {u"C"_s, u"100"_s}, {u"T"_s, u"480"_s},
+                                           {u"DZIEN"_s, u"1"_s}})
+            kelm::test::gridEnter(v, 0, m->columnOf(pole), tekst);
+        EXPECT_EQ(e.PTbl.state(), kelm::db::DatasetState::Browse) << "posted at the row's end";
+        EXPECT_EQ(e.dbeZMPOZ->text(), u"85"_s);
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kPom, kSes, 30001, 4));
+    EXPECT_EQ(poziomy(), (QStringList{u"85"_s, u"100"_s, u"90"_s}));
+    EXPECT_EQ(pole(u"SELECT Czynnosc FROM PHalFP WHERE ID = :Id"_s).toString(), u"Cięcie"_s);
+}
+
+// A text typed on the details page of a card without activities starts its first activity.
+TEST_F(NoiseCards, TheDetailsPageOfACardWithoutActivitiesStartsTheFirstOne) {
+    kelm::test::PrompterGuard prompts;
+    karta(30001, 4);
+    kelm::test::whenModalShown(u"EdNoiseForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdNoiseForm*>(w);
+        e.activateWindow();
+        e.PageControl1->setCurrentIndex(1);
+        e.dbeCZYNNOSC->setFocus();
+        QTest::keyClicks(e.dbeCZYNNOSC, u"Szlifowanie"_s);
+        QTest::keyClick(e.dbeCZYNNOSC, Qt::Key_Tab);
+        EXPECT_EQ(e.PTbl.recordCount(), 1);
+        EXPECT_EQ(e.dbeCZYNNOSC->text(), u"Szlifowanie"_s);
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kPom, kSes, 30001, 4));
+    EXPECT_EQ(pole(u"SELECT Czynnosc FROM PHalFP WHERE ID = :Id"_s).toString(), u"Szlifowanie"_s);
 }
 
 TEST_F(NoiseCards, AnAppendedActivityCancelledLeavesTheOthersAndTheCard) {

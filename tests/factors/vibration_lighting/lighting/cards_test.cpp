@@ -91,8 +91,8 @@ TEST_F(LightingPlaneCards, IlluminanceCardTakesTheWorstPlane) {
         auto& e = *static_cast<TEdLighNForm*>(w);
         otwarty = true;
         EXPECT_EQ(e.windowTitle(), u"Oświetlenie : natężenie"_s);
-        // Never computed and without readings: 0, plane 1, no name.
-        EXPECT_EQ(e.Tbl.fieldByName(u"OSWNATZ"_s).asFloat(), 0.0);
+        // Without readings: the value typed on the entry page, plane 1, no name.
+        EXPECT_EQ(e.Tbl.fieldByName(u"OSWNATZ"_s).asFloat(), 321.0);
         EXPECT_EQ(e.Tbl.fieldByName(u"NRPLASZCZ"_s).asInteger(), 1);
         EXPECT_EQ(e.DescrData->toPlainText(), u"Próba wykonania obliczenia wartości średniej natężęnia. "
                                               u"Stwierdzono brak szczegółowych danych pomiarowych.  "_s);
@@ -426,7 +426,7 @@ TEST_F(LightingPlaneCards, GlareVersion2KeepsTheGreatestLuminance) {
         auto& e = *static_cast<TEdLighO1Form*>(w);
         EXPECT_EQ(e.windowTitle(), u"Oświetlenie - parametr olśnienie"_s);
         EXPECT_EQ(kelm::ui::helpContext(&e), 33050801);
-        EXPECT_EQ(e.Tbl.fieldByName(u"OSWOLSN"_s).asFloat(), 0.0) << "never computed: cleared";
+        EXPECT_EQ(e.Tbl.fieldByName(u"OSWOLSN"_s).asFloat(), 7.0) << "no readings yet: kept as typed";
         EXPECT_TRUE(e.pCNP->isVisibleTo(&e)) << "version 2 with the uncertainty option";
         for (int i = 0; i < 2; ++i) {
             e.PTbl.append();

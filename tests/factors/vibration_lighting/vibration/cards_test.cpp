@@ -105,8 +105,9 @@ TEST_F(VibrationCards, HandCardIsComputedAfterEveryChangeAndSaved) {
         otwarty = true;
         EXPECT_EQ(e.windowTitle(), u"Drgania miejscowe"_s);
         EXPECT_EQ(e.lPlaszczyzna->text(), u"XY"_s) << "results cleared at show";
-        EXPECT_EQ(e.Tbl.fieldByName(u"PRZYSPDRGK"_s).asFloat(), 0.0);
-        EXPECT_EQ(e.Tbl.fieldByName(u"KZ"_s).asFloat(), 0.0);
+        // no rows yet: what the entry page stored stays
+        EXPECT_FLOAT_EQ(float(e.Tbl.fieldByName(u"PRZYSPDRGK"_s).asFloat()), 0.9f);
+        EXPECT_EQ(e.Tbl.fieldByName(u"KZ"_s).asFloat(), 3.0);
 
         // Negative values and a peak below the effective value are refused where they are typed.
         e.PTbl.append();

@@ -1,0 +1,221 @@
+// Every card editor the program registers, driven as a user drives it: a new measurement of the
+// editor's factor in a new session, the editor opened, a row added with Insert in its first
+// grid, a digit typed into each editable cell, OK. The row is stored, or a refusal was shown in
+// Polish and nothing of the card was written. Families that register later are walked too.
+
+#include "apps/kelmryz/program_parts.h"
+#include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
+#include "core/main_data.h"
+#include "framework/card_dispatch.h"
+#include "framework/card_editor.h"
+#include "framework/family_registry.h"
+#include "framework/measurement.h"
+#include "platform/db/dataset_model.h"
+#include "platform/ui/prompter.h"
+#include "support/family_workstation.h"
+#include "support/grid_typing.h"
+#include "support/printers.h"
+
+#include <QDialog>
+#include <QTabWidget>
+#include <QTimer>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using kelm::framework::FamilyRegistry;
+using kelm::framework::TBaseForm;
+
+namespace kelm::test {
+namespace {
+
+// Answers every question as a user who goes on would (Yes, OK) and keeps what was asked.
+class WalkPrompter : public ui::Prompter {
+public:
+    explicit WalkPrompter(QStringList* asked) : m_asked(asked) {}
+    ui::Reply ask(const ui::Prompt& p) override {
+        *m_asked << p.text;
+        ui::Reply r;
+        switch (p.kind) {
+        case ui::PromptKind::YesNo:
+        case ui::PromptKind::YesNoCancel:
+            r.answer = ui::Answer::Yes;
+            break;
+        case ui::PromptKind::OpenFile:
+        case ui::PromptKind::SaveFile:
+        case ui::PromptKind::Folder:
+        case ui::PromptKind::Print:
+        case ui::PromptKind::InputLine:
+            r.answer = ui::Answer::Cancel;
+            break;
+        default:
+            r.answer = ui::Answer::Ok;
+        }
+        return r;
+    }
+
+private:
+    QStringList* m_asked;
+};
+
+class CardWalk : public FamilyWorkstation {
+protected:
+    void registerFamily(framework::FamilyRegistry& r) override { app::registerProgramParts(r); }
+    void SetUp() override {
+        FamilyWorkstation::SetUp();
+        core::setMainData(std::make_unique<core::TMainData>(openTestDatabase(db().connectionString())));
+        core::TPrawaDostepu::Wartosci w;
+        w.fill(2);
+        core::ustawZalogowanegoUzytkownika(
+            {1, u"admin"_s, u"admin"_s, std::make_shared<core::TPrawaDostepu>(w)});
+        ui::setPrompter(std::make_unique<WalkPrompter>(&asked));
+    }
+    void TearDown() override {
+        ui::setPrompter(nullptr);
+        core::setMainData(nullptr);
+        core::resetZalogowanegoUzytkownika();
+        FamilyWorkstation::TearDown();
+    }
+
+    // A workstation of its own with the factor and a new session holding its new measurement.
+    struct Pomiar {
+        int IdSesji = 0, IdPom = 0, Wersja = 0;
+    };
+    Pomiar nowyPomiar(int idCzynn, int n) {
+        const int idStan = 910000 + n;
+        exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
+             u"VALUES (:Id, 0, :N, 1, 'Hala', 'H', '2000-01-01')"_s,
+             {{u"Id"_s, idStan}, {u"N"_s, n + 1}});
+        exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
+             {{u"Id"_s, idStan}});
+        exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, :C, 0)"_s,
+             {{u"Id"_s, idStan}, {u"C"_s, idCzynn}});
+        framework::TStanowisko st(idStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
+        db::Transaction tr(db());
+        framework::TSesjaPom& s = st.DodajSesje(u"Pomiary"_s, QDate(2024, 6, 30), tr);
+        tr.commit();
+        Pomiar p;
+        p.IdSesji = s.ID;
+        if (framework::TGenPomCzynnika* m = s.ZnajdzPomiar(idCzynn)) {
+            p.IdPom = m->Id;
+            p.Wersja = m->DajWersjeKarty();
+        }
+        return p;
+    }
+
+    // The first grid of the editor's current page that a user can add rows to.
+    static QTableView* pierwszaSiatka(TBaseForm& e) {
+        QWidget* strona = e.PageControl1 ? e.PageControl1->currentWidget() : &e;
+        for (QTableView* v : strona->findChildren<QTableView*>()) {
+            auto* m = qobject_cast<db::DatasetModel*>(v->model());
+            if (!m || !v->isVisibleTo(&e) || !v->isEnabled() || m->isReadOnly()) continue;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->isColumnEditable(c) && !v->isColumnHidden(c)) return v;
+        }
+        return nullptr;
+    }
+
+    QStringList asked;
+};
+
+TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
+    const auto& routes = FamilyRegistry::current().cardEditors();
+    ASSERT_FALSE(routes.empty());
+    // Dialogs the editors open on the way (the box asking about data with errors): accepted.
+    QTimer okienka;
+    okienka.setInterval(5);
+    QObject::connect(&okienka, &QTimer::timeout, [] {
+        if (auto* info = qobject_cast<framework::TInfoForm*>(QApplication::activeModalWidget()))
+            info->AcceptBtn->click();
+    });
+    okienka.start();
+
+    int n = 0, wiersze = 0;
+    for (const auto& route : routes) {
+        // the first factor of the route's identifiers that the dictionary holds
+        int idCzynn = 0;
+        for (const auto& z : route.ids.ranges)
+            if (idCzynn == 0)
+                idCzynn = scalar(u"SELECT MIN(ID) FROM DCzynn WHERE ID BETWEEN :Od AND :Do"_s,
+                                 {{u"Od"_s, z.from}, {u"Do"_s, z.to}})
+                              .toInt();
+        if (idCzynn == 0) {
+            ADD_FAILURE() << route.editorClass.toStdString() << ": no factor of its identifiers";
+            continue;
+        }
+        SCOPED_TRACE(QString(route.editorClass + u" for factor "_s + QString::number(idCzynn)).toStdString());
+        asked.clear();
+        const Pomiar p = nowyPomiar(idCzynn, ++n);
+        ASSERT_GT(p.IdPom, 0) << "no measurement made";
+        const int wersja = route.versions.holds(p.Wersja)                          ? p.Wersja
+                           : route.versions.from != std::numeric_limits<int>::min() ? route.versions.from
+                                                                                      : route.versions.to;
+        bool otwarty = false, odmowa = false;
+        QString uwagi;
+        QTimer edytor;
+        edytor.setInterval(5);
+        QObject::connect(&edytor, &QTimer::timeout, [&] {
+            auto* e = qobject_cast<TBaseForm*>(QApplication::activeModalWidget());
+            if (!e || otwarty) return;
+            otwarty = true;
+            edytor.stop();
+            e->activateWindow();
+            pumpEvents();
+            if (QTableView* v = pierwszaSiatka(*e)) {
+                v->setFocus();
+                gridKey(v, Qt::Key_Insert);
+                auto* m = static_cast<db::DatasetModel*>(v->model());
+                // refused (e.g. a card that needs its room chosen first): a message says why
+                odmowa = m->rowCount() == 0;
+                if (odmowa && asked.isEmpty()) uwagi = u"Insert added no row and said nothing"_s;
+                const int r = std::max(0, v->currentIndex().row());
+                for (int c = 0; c < m->columnCount() && e->isVisible(); ++c) {
+                    if (!m->isColumnEditable(c) || v->isColumnHidden(c) || r >= m->rowCount()) continue;
+                    gridClick(v, r, c);
+                    gridType(v, u"1"_s);
+                    gridKey(v, Qt::Key_Return);
+                }
+            } else if (route.usesDetail) {
+                uwagi = u"no grid to add a row to"_s;
+            }
+            if (e->isVisible()) QTest::mouseClick(e->OKBtn, Qt::LeftButton);
+            pumpEvents();
+            if (e->isVisible()) QTest::mouseClick(e->IgnoreBtn, Qt::LeftButton);
+            pumpEvents();
+            if (e->isVisible()) e->done(QDialog::Rejected);
+        });
+        edytor.start();
+        const bool zapisany = framework::EdytujKarteCzynnika(nullptr, p.IdPom, p.IdSesji, idCzynn, wersja);
+        edytor.stop();
+        ASSERT_TRUE(otwarty) << "the editor did not open: " << asked.join(u" | "_s).toStdString();
+        EXPECT_TRUE(uwagi.isEmpty()) << uwagi.toStdString();
+        for (const QString& t : std::as_const(asked))
+            EXPECT_FALSE(t.trimmed().isEmpty()) << "an empty message";
+
+        // What is stored: the rows of the card's detail tables.
+        int zapisane = 0;
+        for (const auto& pair : FamilyRegistry::current().cardTables(idCzynn, wersja))
+            if (!pair.detailTable.isEmpty())
+                zapisane += scalar(u"SELECT COUNT(*) FROM "_s + pair.detailTable + u" WHERE ID = :Id"_s,
+                                   {{u"Id"_s, p.IdPom}})
+                                .toInt();
+        if (odmowa) {
+            EXPECT_EQ(zapisane, 0) << "rows written after a refusal";
+        } else if (zapisany && !route.usesDetail) {
+            ++wiersze;
+        } else if (zapisany) {
+            EXPECT_GT(zapisane, 0) << "saved without its row; asked: " << asked.join(u" | "_s).toStdString();
+            ++wiersze;
+        } else {
+            EXPECT_EQ(zapisane, 0) << "half-written";
+            EXPECT_FALSE(asked.isEmpty()) << "not saved and nothing said";
+        }
+        std::cout << route.editorClass.toStdString() << " " << idCzynn << " v" << wersja
+                  << (zapisany ? " saved" : " not saved") << " | " << asked.join(u" | "_s).toStdString()
+                  << std::endl;
+    }
+    EXPECT_GT(wiersze, 0);
+}
+
+} // namespace
+} // namespace kelm::test
