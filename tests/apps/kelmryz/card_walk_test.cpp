@@ -124,9 +124,16 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
     // Dialogs the editors open on the way (the box asking about data with errors): accepted.
     QTimer okienka;
     okienka.setInterval(5);
-    QObject::connect(&okienka, &QTimer::timeout, [] {
-        if (auto* info = qobject_cast<framework::TInfoForm*>(QApplication::activeModalWidget()))
+    // Any other dialog would stop the walk: noted and closed.
+    QStringList inneOkna;
+    QObject::connect(&okienka, &QTimer::timeout, [&inneOkna] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* info = qobject_cast<framework::TInfoForm*>(w)) {
             info->AcceptBtn->click();
+        } else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<TBaseForm*>(d)) {
+            inneOkna << QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+        }
     });
     okienka.start();
 
@@ -215,6 +222,7 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
                   << std::endl;
     }
     EXPECT_GT(wiersze, 0);
+    EXPECT_TRUE(inneOkna.isEmpty()) << inneOkna.join(u", "_s).toStdString();
 }
 
 } // namespace

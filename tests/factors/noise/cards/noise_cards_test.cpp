@@ -232,11 +232,13 @@ TEST_F(NoiseCards, TheDetailsPageOfACardWithoutActivitiesStartsTheFirstOne) {
         auto& e = *static_cast<TEdNoiseForm*>(w);
         e.activateWindow();
         e.PageControl1->setCurrentIndex(1);
-        e.dbeCZYNNOSC->setFocus();
-        QTest::keyClicks(e.dbeCZYNNOSC, u"Szlifowanie"_s);
-        QTest::keyClick(e.dbeCZYNNOSC, Qt::Key_Tab);
+        wpisz(e.dbeCZYNNOSC, u"Szlifowanie"_s);
         EXPECT_EQ(e.PTbl.recordCount(), 1);
         EXPECT_EQ(e.dbeCZYNNOSC->text(), u"Szlifowanie"_s);
+        // an activity without its levels and time: stored when the error box is accepted
+        kelm::test::whenModalShown(u"InfoForm"_s, [](QWidget* f) {
+            static_cast<kelm::framework::TInfoForm*>(f)->AcceptBtn->click();
+        });
         QTest::mouseClick(e.OKBtn, Qt::LeftButton);
     });
     EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kPom, kSes, 30001, 4));
