@@ -404,7 +404,6 @@ void TEdEM0_300Form::utworzStronePomiary() {
                           kolumna(u"TYPPOLA"_s, u"Czy pole jest impulsowe ?"_s, 10),
                           kolumna(u"WARTEMAXIMP"_s, u"E max imp [kV/m]"_s, 10)});
     db::attachDatasetView(dbgrPom, ModelPom);
-    db::installGridEditingKeys(dbgrPom, ModelPom);
     g->addWidget(dbgrPom, 1);
 
     dbgrPomCzyn = new QTableView(pGora);
@@ -421,7 +420,6 @@ void TEdEM0_300Form::utworzStronePomiary() {
          kolumna(u"CZESCCIALA"_s, u"Narażenie"_s, 9), kolumna(u"WARTEZM"_s, {}, 9),
          kolumna(u"WYSEZM"_s, {}, 7), kolumna(u"WARTHZM"_s, {}, 9), kolumna(u"WYSHZM"_s, {}, 7), czas});
     db::attachDatasetView(dbgrPomCzyn, ModelPomCzyn);
-    db::installGridEditingKeys(dbgrPomCzyn, ModelPomCzyn);
     dbgrPomCzyn->setToolTip(u"Symbol punktu pomiarowego z ekspozycją na pola o wielu częstotliwościach"_s);
     dbgrPomCzyn->installEventFilter(this);
     g->addWidget(dbgrPomCzyn, 1);

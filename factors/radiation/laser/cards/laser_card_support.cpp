@@ -26,7 +26,6 @@ std::pair<QTableView*, db::DatasetModel*> SiatkaKartyLasera(QWidget* Rodzic, con
     m->setColumns(Kolumny);
     if (!Edycja) m->setReadOnly(true);
     db::attachDatasetView(v, m.get());
-    if (Edycja) db::installGridEditingKeys(v, m.get());
     db::DatasetModel* model = m.get();
     Modele.push_back(std::move(m));
     return {v, model};
