@@ -299,15 +299,27 @@ void TBaseForm::showEvent(QShowEvent* event) {
     if (m_pokazana) return;
     m_pokazana = true;
     m_wpisane.clear();
+    m_wyczyszczone.clear();
     m_wpisanyWiersz = 0;
-    if (Tbl.isOpen() && !Tbl.isEmpty() && bezWierszy()) {
+    const bool bezDanych = Tbl.isOpen() && !Tbl.isEmpty() && bezWierszy();
+    if (bezDanych) {
         m_wpisanyWiersz = Tbl.bookmark();
         for (int i = 0; i < Tbl.fieldCount(); ++i)
             m_wpisane << Tbl.field(i).value();
     }
     db::guarded(
-        [this] {
+        [this, bezDanych] {
             FormShow();
+            // What the opening cleared of the values the card row held (the entry page's values).
+            if (bezDanych && Tbl.bookmark() == m_wpisanyWiersz)
+                for (int i = 0; i < Tbl.fieldCount() && i < m_wpisane.size(); ++i) {
+                    const QVariant& v = m_wpisane.at(i);
+                    const bool pusta = v.isNull() || v.toString().trimmed().isEmpty() ||
+                                       (db::isNumericType(Tbl.field(i).type()) && v.toDouble() == 0);
+                    if (!pusta && !Tbl.field(i).isCalculated() && !Tbl.field(i).isReadOnly() &&
+                        Tbl.field(i).value() != v)
+                        m_wyczyszczone.insert(i, Tbl.field(i).value());
+                }
             przywrocWpisane();
         },
         this);
@@ -317,20 +329,18 @@ bool TBaseForm::bezWierszy() const {
     return UzywaPTbl && PTbl.isOpen() && PTbl.isEmpty();
 }
 
-// The results of a card without rows are those typed on the entry page: what the opening or a
-// calculation without rows cleared is put back until the card has rows.
+// A card without rows keeps what the entry page stored in its row: the values the opening
+// cleared are put back, and again wherever a calculation without rows cleared them the same way,
+// until the card has rows.
 void TBaseForm::przywrocWpisane() {
-    if (m_wpisane.isEmpty() || !bezWierszy() || TylkoDoOdczytu() || !Tbl.isOpen() || Tbl.isEmpty() ||
+    if (m_wyczyszczone.isEmpty() || !bezWierszy() || TylkoDoOdczytu() || !Tbl.isOpen() || Tbl.isEmpty() ||
         Tbl.bookmark() != m_wpisanyWiersz)
         return;
-    for (int i = 0; i < Tbl.fieldCount() && i < m_wpisane.size(); ++i) {
-        db::Field& f = Tbl.field(i);
-        const QVariant& v = m_wpisane.at(i);
-        if (f.isCalculated() || f.isReadOnly() || !db::isNumericType(f.type()) || v.isNull() || v.toDouble() == 0)
-            continue;
-        if (!f.isNull() && f.asFloat() != 0) continue;
+    for (auto it = m_wyczyszczone.cbegin(); it != m_wyczyszczone.cend(); ++it) {
+        db::Field& f = Tbl.field(it.key());
+        if (f.value() != it.value()) continue; // changed since: kept as it is
         if (!Tbl.isEditing()) Tbl.edit();
-        f.setValue(v);
+        f.setValue(m_wpisane.at(it.key()));
     }
 }
 

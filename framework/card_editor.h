@@ -14,6 +14,7 @@
 #include "platform/db/dataset.h"
 
 #include <QDialog>
+#include <QMap>
 #include <functional>
 
 class QLabel;
@@ -184,7 +185,8 @@ private:
     bool zapiszWszystko();
     bool bezWierszy() const;
     void przywrocWpisane();
-    QVariantList m_wpisane; // the card row as opened, for a card without rows
+    QVariantList m_wpisane;              // the card row as opened, for a card without rows
+    QMap<int, QVariant> m_wyczyszczone; // field -> the value the opening cleared it to
     db::Bookmark m_wpisanyWiersz = 0;
     QVBoxLayout* m_strona = nullptr;
     int m_prawo = 0;

@@ -279,14 +279,15 @@ TEST_F(EM0300Card, PointsGiveZonesAndTheCardIsSaved) {
               u"12/2/0"_s);
 }
 
-TEST_F(EM0300Card, OpeningWithoutDetailDataClearsTheResults) {
+TEST_F(EM0300Card, OpeningWithoutDetailDataKeepsTheEntryPagesValues) {
     kelm::test::PrompterGuard prompts;
     karta(1);
     EXPECT_FALSE(wEdytorze([&](TEdEM0_300Form& e) {
-        EXPECT_EQ(e.Tbl.fieldByName(u"TYPCSTREF"_s).asInteger(), 0);
-        EXPECT_EQ(e.Tbl.fieldByName(u"TYPZRSTREF"_s).asInteger(), 0);
-        EXPECT_EQ(e.Tbl.fieldByName(u"WARTWCRYZ"_s).asFloat(), 0.0);
-        EXPECT_EQ(e.Tbl.fieldByName(u"FWCRYZ"_s).asString(), QString());
+        // no points yet: what the entry page stored stays
+        EXPECT_EQ(e.Tbl.fieldByName(u"TYPCSTREF"_s).asInteger(), 2);
+        EXPECT_EQ(e.Tbl.fieldByName(u"TYPZRSTREF"_s).asInteger(), 1);
+        EXPECT_EQ(e.Tbl.fieldByName(u"WARTWCRYZ"_s).asFloat(), 1.5);
+        EXPECT_EQ(e.Tbl.fieldByName(u"FWCRYZ"_s).asString(), u"50 Hz"_s);
         EXPECT_EQ(e.Tbl.fieldByName(u"MAXWCPOLRYZ"_s).asString(), u"{100[V/m];}; "_s) << "kept";
         EXPECT_DOUBLE_EQ(e.Tbl.fieldByName(u"CZASPSTREF"_s).asFloat(), 2.5) << "kept";
         e.IgnoreBtn->click();

@@ -135,9 +135,9 @@ TEST_F(LaserCards, Version2LasersAndPointsTypedComputedAndSaved) {
     czynnikSesji(1);
     kartaV2(12);
     const bool zapisany = otworzV2([&](TEdRadLForm_01& e) {
-        // A card never computed starts from zero values and codes.
-        EXPECT_EQ(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), 0.0);
-        EXPECT_EQ(e.Tbl.fieldByName(u"JEDN2"_s).asInteger(), 0);
+        // Without lasers yet the card keeps what the entry page stored.
+        EXPECT_EQ(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), 12.0);
+        EXPECT_EQ(e.Tbl.fieldByName(u"JEDN2"_s).asInteger(), -1);
         EXPECT_EQ(e.lParametr->text(), u"Natężenie napromienienia [W/m2]"_s);
         EXPECT_EQ(e.lbNrLaser->text(), QString());
 
@@ -264,10 +264,10 @@ TEST_F(LaserCards, Version1PointsTypedRefusedComputedAndSaved) {
          u"VALUES (:Id, :S, 50006, 1, 'IV', 5, 2, 2, 4)"_s,
          {{u"Id"_s, kLcPom}, {u"S"_s, kLcSes}});
     const bool zapisany = otworzV1([&](TEdRadLForm& e) {
-        // A card never computed starts empty (class "I"); the mean value is not reset.
-        EXPECT_EQ(e.Tbl.fieldByName(u"KLASALAS"_s).asString(), u"I"_s);
-        EXPECT_EQ(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), 0.0);
-        EXPECT_EQ(e.Tbl.fieldByName(u"JEDNPOM"_s).asInteger(), 0);
+        // Without points yet the card keeps what the entry page stored.
+        EXPECT_EQ(e.Tbl.fieldByName(u"KLASALAS"_s).asString(), u"IV"_s);
+        EXPECT_EQ(e.Tbl.fieldByName(u"WARTZM"_s).asFloat(), 5.0);
+        EXPECT_EQ(e.Tbl.fieldByName(u"JEDNPOM"_s).asInteger(), 2);
         EXPECT_EQ(e.Tbl.fieldByName(u"WARTSR"_s).asFloat(), 4.0);
         EXPECT_TRUE(e.MeasInfo->toPlainText().isEmpty());
 

@@ -91,9 +91,9 @@ TEST_F(LightingPlaneCards, IlluminanceCardTakesTheWorstPlane) {
         auto& e = *static_cast<TEdLighNForm*>(w);
         otwarty = true;
         EXPECT_EQ(e.windowTitle(), u"Oświetlenie : natężenie"_s);
-        // Without readings: the value typed on the entry page, plane 1, no name.
+        // Without readings: the value and plane the entry page stored, no name.
         EXPECT_EQ(e.Tbl.fieldByName(u"OSWNATZ"_s).asFloat(), 321.0);
-        EXPECT_EQ(e.Tbl.fieldByName(u"NRPLASZCZ"_s).asInteger(), 1);
+        EXPECT_EQ(e.Tbl.fieldByName(u"NRPLASZCZ"_s).asInteger(), 3);
         EXPECT_EQ(e.DescrData->toPlainText(), u"Próba wykonania obliczenia wartości średniej natężęnia. "
                                               u"Stwierdzono brak szczegółowych danych pomiarowych.  "_s);
 
