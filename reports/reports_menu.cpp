@@ -11,6 +11,7 @@
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
 #include "reports/employment_carry_over.h"
+#include "reports/exceedance_reports.h"
 #include "reports/risk_category_report.h"
 
 #include <QGuiApplication>
@@ -167,6 +168,7 @@ TfrmWydruk* frmWydruk() {
 
 void registerReports() {
     registry::UstawPolecenieWydrukow([] { frmWydruk()->WykonajForm(); });
+    registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
 }
 

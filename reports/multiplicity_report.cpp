@@ -1,0 +1,185 @@
+#include "reports/multiplicity_report.h"
+
+#include "core/number_format.h"
+#include "framework/measurement.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/report/data_source.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::reports {
+
+int ZakresKrotnosci(float m) {
+    if (m > 1) return 3;
+    if (m > 0.5f) return 2;
+    if (m >= 0) return 1;
+    return 0;
+}
+
+QString TekstZakresu(int Zakres) {
+    switch (Zakres) {
+    case 3: return u" powyżej NDS/NDN "_s;
+    case 2: return u" 0.5 - 1 NDS/NDN "_s;
+    case 1: return u" 0 - 0.5 NDS/NDN "_s;
+    default: return {};
+    }
+}
+
+QColor KolorKrotnosci(int OcenaKomp) {
+    switch (OcenaKomp) {
+    case 10: return QColor(0, 128, 0);
+    case 20: return QColor(128, 128, 0);
+    case 30:
+    case 40: return QColor(255, 0, 0);
+    default: return QColor(0, 0, 0);
+    }
+}
+
+void DodajPrzekroczenie(QList<TPrzekrNDSN>& Lista, const TPrzekrNDSN& P) {
+    for (qsizetype i = 0; i < Lista.size(); ++i)
+        if (Lista[i].NazwaCzynn < P.NazwaCzynn) {
+            Lista.insert(i, P);
+            return;
+        }
+    Lista.append(P);
+}
+
+QList<CzynnikZakresu> UlozZakres(const QList<TPrzekrNDSN>& Lista, int Zakres) {
+    QList<CzynnikZakresu> Wynik;
+    for (qsizetype i = Lista.size() - 1; i >= 0; --i) {
+        const TPrzekrNDSN& P = Lista[i];
+        if (ZakresKrotnosci(P.Krotnosc) != Zakres) continue;
+        auto c = std::find_if(Wynik.begin(), Wynik.end(), [&](const CzynnikZakresu& x) { return x.IdCzynn == P.IdCzynn; });
+        if (c == Wynik.end()) {
+            Wynik.append({P.IdCzynn, P.NazwaCzynn, {}});
+            c = Wynik.end() - 1;
+        }
+        // A unit is printed once per factor with all its workstations, wherever they lie in the list.
+        auto j = std::find_if(c->Jednostki.begin(), c->Jednostki.end(),
+                              [&](const QList<TPrzekrNDSN>& x) { return x.front().IdRodzStrukt == P.IdRodzStrukt; });
+        if (j == c->Jednostki.end())
+            c->Jednostki.append({P});
+        else
+            j->append(P);
+    }
+    return Wynik;
+}
+
+QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& Stanowiska,
+                                       const std::optional<QList<int>>& Czynniki) {
+    QList<TPrzekrNDSN> Lista;
+    for (int Id : Stanowiska) {
+        if (Id <= 0) continue;
+        db::Query e(Tr, u"SELECT IdRodzStrukt, Kod, SkrotNazwa, TypStrukt FROM OStrukt WHERE Id = :Id"_s);
+        e.bind(u"Id"_s, Id).exec();
+        if (!e.next() || e.value(3).toInt() != 1) continue;
+        framework::TStanowisko W(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
+        auto& Sesje = W.DajSesje(Tr);
+        if (Sesje.isEmpty()) continue;
+        // The sessions run from the newest on or before the reference date.
+        framework::TSesjaPom& S = *Sesje.object(0);
+        const QDate DataSesji = core::toQDate(S.Data);
+        qint16 M = 0, K = 0, KC = 0, Ml = 0;
+        db::Query p(Tr, u"SELECT ODanOs.Plec FROM ODanOs, OPracow WHERE OPracow.IdPrac = ODanOs.IdOsoby "
+                        u"AND OPracow.IdStan = :IdStan AND OPracow.DataZatr <= :DataPom "
+                        u"AND (OPracow.DataZak IS NULL OR OPracow.DataZak > :DataPom)"_s);
+        p.bind(u"IdStan"_s, Id).bind(u"DataPom"_s, DataSesji).exec();
+        while (p.next()) switch (p.value(0).toInt()) {
+            case 1: ++M; break;
+            case 2: ++K; break;
+            case 3: ++KC; break;
+            case 4:
+            case 5: ++Ml; break;
+            default: break;
+            }
+        for (const auto& Pom : S.DajListePom(Tr)) {
+            if (Czynniki && !Czynniki->contains(Pom->DajIdCzynn())) continue;
+            if (Pom->DataPom == 0 || Pom->OcenaKomp == 0) continue;
+            DodajPrzekroczenie(Lista, {Pom->DajIdCzynn(), Pom->DajNazweCzynn(), Pom->DajMaxKrotnGrup(M, K, KC, Ml), Id,
+                                       e.value(0).toInt(), e.value(1).toString(), e.value(2).toString(),
+                                       Pom->OcenaKomp});
+        }
+    }
+    return Lista;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TQRPrzekrNDSBezNar::TQRPrzekrNDSBezNar() : TRamkaRaportu(*opisRamki(u"TQRPrzekrNDSBezNar"_s)) {
+    using report::BandType;
+    const double szer = SzerokoscPasm();
+    auto* t = ChildBand1->addLabel(u"qrlTytul1"_s, 14, 8, 692, 18, u"Zestawienie stanowisk o określonej krotności  NDS/NDN"_s);
+    t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    t->setBold(true);
+    lTytNazw->setTop(30);
+
+    bPrzekr = Raport.addBand(BandType::Detail, u"bPrzekr"_s, 30);
+    bPrzekr->addShape(u"shPrzekr"_s, report::Shape::Kind::Rectangle, 0, 4, szer, 22)->setPen(Qt::black);
+    lPrzekroczenie = bPrzekr->addLabel(u"lPrzekroczenie"_s, 10, 7, 400, 16);
+    lPrzekroczenie->setBold(true);
+    bPrzekr->addLabel(u"lKrotnosc"_s, szer - 80, 7, 70, 16, u"Krotność"_s);
+    bPrzekr->onBeforePrint = [this](report::Band&, bool&) {
+        const int Zakres = m_zakresy->value(u"ZAKRES"_s).toInt();
+        lPrzekroczenie->setCaption(TekstZakresu(Zakres));
+        m_czynniki = UlozZakres(m_lista, Zakres);
+        m_c = -1;
+    };
+
+    bCzynn = Raport.addSubDetail(u"bCzynn"_s, 20, bPrzekr);
+    bCzynn->addLabel(u"lNaglCzynn"_s, 10, 2, 70, 16, u"Czynnik :"_s);
+    qrCzynnik = bCzynn->addLabel(u"qrCzynnik"_s, 80, 2, szer - 80, 16);
+    qrCzynnik->setBold(true);
+    bCzynn->setNeedData([this] { return ++m_c < m_czynniki.size(); });
+    bCzynn->onBeforePrint = [this](report::Band&, bool&) {
+        qrCzynnik->setCaption(m_czynniki[m_c].Nazwa);
+        m_j = -1;
+    };
+    bCzynn->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
+
+    DodajPasmoStruktury(Raport.addSubDetail(u"bStrukt"_s, 17, bCzynn),
+                        [this] { return m_czynniki[m_c].Jednostki[m_j].front().IdStan; });
+    bStrukt->setNeedData([this] { return ++m_j < m_czynniki[m_c].Jednostki.size(); });
+    bStrukt->onAfterPrint = [this](report::Band&, bool) { m_s = -1; };
+
+    bStan = Raport.addSubDetail(u"bStan"_s, 18, bStrukt);
+    auto* l = bStan->addLabel(u"lNaglStanow"_s, 20, 1, 90, 16, u"Stanowisko : "_s);
+    l->setBold(true);
+    qrlStan = bStan->addLabel(u"qrlStan"_s, 110, 1, szer - 200, 16);
+    qrlStan->setWordWrap(true);
+    qrlStan->setAutoStretch(true);
+    qrlKrotn = bStan->addLabel(u"qrlKrotn"_s, szer - 80, 1, 70, 16);
+    bStan->setNeedData([this] { return ++m_s < m_czynniki[m_c].Jednostki[m_j].size(); });
+    bStan->onBeforePrint = [this](report::Band&, bool&) {
+        const TPrzekrNDSN& P = biezacy();
+        qrlStan->setCaption(P.Kod + u" "_s + P.SkrotNazwa);
+        qrlKrotn->setCaption(core::FormatujLiczbe(P.Krotnosc));
+        qrlKrotn->setColor(KolorKrotnosci(P.OcenaKomp));
+    };
+}
+
+TQRPrzekrNDSBezNar::~TQRPrzekrNDSBezNar() = default;
+
+const TPrzekrNDSN& TQRPrzekrNDSBezNar::biezacy() const {
+    return m_czynniki[m_c].Jednostki[m_j][m_s];
+}
+
+void TQRPrzekrNDSBezNar::UstawDane(QList<TPrzekrNDSN> Lista, const Zakresy& Z) {
+    m_lista = std::move(Lista);
+    m_zakresy = std::make_unique<report::TableDataSource>(QStringList{u"ZAKRES"_s});
+    if (Z.Powyzej1) m_zakresy->addRow({3});
+    if (Z.Od05Do1) m_zakresy->addRow({2});
+    if (Z.Do05) m_zakresy->addRow({1});
+    Raport.setDataSource(m_zakresy.get());
+}
+
+void TQRPrzekrNDSBezNar::ZwolnijDane() {
+    Raport.setDataSource(nullptr);
+    m_zakresy.reset();
+    m_lista.clear();
+    m_czynniki.clear();
+}
+
+} // namespace kelm::reports
