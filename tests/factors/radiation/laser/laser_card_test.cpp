@@ -250,6 +250,33 @@ TEST_F(LaserCards, Version2PulsedLaserWithoutFrequencyAndACardWithoutPoints) {
         e.PTbl.post();
         EXPECT_EQ(e.PTbl.fieldByName(u"CZESTOT"_s).asFloat(), 0.0);
         EXPECT_EQ(e.PPTbl.fieldByName(u"JEDN2"_s).asInteger(), -1) << "the points computed again";
+
+        // Leaving the organ column: the skin clears and locks the angle, the eye opens it; a new
+        // point after an eye point keeps its angle.
+        const auto opuscNarazenie = [&] {
+            const QModelIndex i = e.DBGrid2->model()->index(0, model(e.DBGrid2)->columnOf(u"OKOSKORA"_s));
+            QTest::mouseClick(e.DBGrid2->viewport(), Qt::LeftButton, {}, e.DBGrid2->visualRect(i).center());
+            QTest::keyClick(e.DBGrid2, Qt::Key_Tab);
+            kelm::test::pumpEvents();
+        };
+        e.PageControl1->setCurrentIndex(1);
+        e.cbOKOSKORA->setFocus();
+        QTest::keyClick(e.cbOKOSKORA, Qt::Key_Up); // "oko"
+        e.PageControl1->setCurrentIndex(0);
+        opuscNarazenie();
+        EXPECT_FALSE(model(e.DBGrid2)->column(u"KATALFA"_s).readOnly);
+        wpiszKomorke(e.DBGrid2, 0, u"KATALFA"_s, u"3"_s);
+        e.PPTbl.post();
+        nowyWiersz(e.DBGrid2);
+        EXPECT_EQ(e.PPTbl.fieldByName(u"KATALFA"_s).asFloat(), 3.0) << "the eye's angle is copied";
+        e.PPTbl.cancel();
+        e.PageControl1->setCurrentIndex(1);
+        e.cbOKOSKORA->setFocus();
+        QTest::keyClick(e.cbOKOSKORA, Qt::Key_Down); // "skóra"
+        e.PageControl1->setCurrentIndex(0);
+        opuscNarazenie();
+        EXPECT_EQ(e.PPTbl.fieldByName(u"KATALFA"_s).asFloat(), 0.0);
+        EXPECT_TRUE(model(e.DBGrid2)->column(u"KATALFA"_s).readOnly);
         // The data error is asked about on OK; "Rezygnuj" of that box keeps the editor open.
         e.IgnoreBtn->click();
     });
