@@ -1,7 +1,8 @@
 // Every card editor the program registers, driven as a user drives it: a new measurement of the
 // editor's factor in a new session, the editor opened, a row added with Insert in its first
 // grid, a digit typed into each editable cell, OK. The row is stored, or a refusal was shown in
-// Polish and nothing of the card was written. Families that register later are walked too.
+// Polish and nothing of the card was written; a stored card prints in full to a PDF. Families
+// that register later are walked too.
 
 #include "apps/kelmryz/program_parts.h"
 #include "core/access_rights.h"
@@ -11,6 +12,7 @@
 #include "framework/card_editor.h"
 #include "framework/family_registry.h"
 #include "framework/measurement.h"
+#include "output/preview_window.h"
 #include "platform/db/dataset_model.h"
 #include "platform/ui/prompter.h"
 #include "support/family_workstation.h"
@@ -18,6 +20,8 @@
 #include "support/printers.h"
 
 #include <QDialog>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTimer>
 #include <limits>
@@ -33,6 +37,7 @@ namespace {
 class WalkPrompter : public ui::Prompter {
 public:
     explicit WalkPrompter(QStringList* asked) : m_asked(asked) {}
+    QString saveAs; // the file a save dialog is answered with
     ui::Reply ask(const ui::Prompt& p) override {
         *m_asked << p.text;
         ui::Reply r;
@@ -41,8 +46,11 @@ public:
         case ui::PromptKind::YesNoCancel:
             r.answer = ui::Answer::Yes;
             break;
-        case ui::PromptKind::OpenFile:
         case ui::PromptKind::SaveFile:
+            r.answer = saveAs.isEmpty() ? ui::Answer::Cancel : ui::Answer::Ok;
+            r.value = saveAs;
+            break;
+        case ui::PromptKind::OpenFile:
         case ui::PromptKind::Folder:
         case ui::PromptKind::Print:
         case ui::PromptKind::InputLine:
@@ -68,7 +76,9 @@ protected:
         w.fill(2);
         core::ustawZalogowanegoUzytkownika(
             {1, u"admin"_s, u"admin"_s, std::make_shared<core::TPrawaDostepu>(w)});
-        ui::setPrompter(std::make_unique<WalkPrompter>(&asked));
+        auto p = std::make_unique<WalkPrompter>(&asked);
+        prompter = p.get();
+        ui::setPrompter(std::move(p));
     }
     void TearDown() override {
         ui::setPrompter(nullptr);
@@ -115,7 +125,32 @@ protected:
         return nullptr;
     }
 
+    // The full printout of the card (what "Wy&druk Karty Pełny" prints) exported to a PDF; its
+    // page count as pdfinfo reads it (0 when nothing was printed).
+    int drukujDoPdf(int IdPom, int idCzynn, int wersja) {
+        if (!framework::DrukujKarteCzynnika(nullptr, IdPom, idCzynn, true, wersja)) return 0;
+        output::TfrmPodglad* podglad = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
+        if (!podglad) return 0;
+        QTemporaryDir dir;
+        prompter->saveAs = dir.path() + u"/karta.pdf"_s;
+        podglad->OtworzPlik = [](const QString&) { return true; };
+        const bool zapisany = podglad->bbPDFClick();
+        prompter->saveAs.clear();
+        podglad->close();
+        delete podglad;
+        if (!zapisany) return 0;
+        QProcess info;
+        info.start(u"pdfinfo"_s, {dir.path() + u"/karta.pdf"_s});
+        if (!info.waitForFinished(30000) || info.exitCode() != 0) return 0;
+        const QString wynik = QString::fromUtf8(info.readAllStandardOutput());
+        const qsizetype i = wynik.indexOf(u"Pages:"_s);
+        return i < 0 ? 0 : wynik.mid(i + 6).section(u'\n', 0, 0).trimmed().toInt();
+    }
+
     QStringList asked;
+    WalkPrompter* prompter = nullptr;
 };
 
 TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
@@ -217,6 +252,8 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
             EXPECT_EQ(zapisane, 0) << "half-written";
             EXPECT_FALSE(asked.isEmpty()) << "not saved and nothing said";
         }
+        // printed in full from the program
+        if (zapisany) EXPECT_GE(drukujDoPdf(p.IdPom, idCzynn, wersja), 1) << "the full printout";
         std::cout << route.editorClass.toStdString() << " " << idCzynn << " v" << wersja
                   << (zapisany ? " saved" : " not saved") << " | " << asked.join(u" | "_s).toStdString()
                   << std::endl;
