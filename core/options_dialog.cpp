@@ -93,6 +93,18 @@ void RadioGroup::SetItemIndex(int Index) {
     m_group->setExclusive(true);
 }
 
+void RadioGroup::SetItems(const QStringList& Items) {
+    for (QAbstractButton* b : m_group->buttons()) {
+        m_group->removeButton(b);
+        delete b;
+    }
+    for (int i = 0; i < Items.size(); ++i) {
+        auto* b = new QRadioButton(Items.at(i), this);
+        m_group->addButton(b, i);
+        layout()->addWidget(b);
+    }
+}
+
 int RadioGroup::count() const { return static_cast<int>(m_group->buttons().size()); }
 
 QRadioButton* RadioGroup::button(int Index) const { return qobject_cast<QRadioButton*>(m_group->button(Index)); }

@@ -33,6 +33,8 @@ public:
     void SetItemIndex(int Index);
     int count() const;
     QRadioButton* button(int Index) const;
+    // Replaces the items (none selected afterwards).
+    void SetItems(const QStringList& Items);
 
 signals:
     // The user chose an item.
