@@ -12,6 +12,8 @@
 #include "framework/card_editor.h"
 #include "framework/family_registry.h"
 #include "framework/measurement.h"
+#include "framework/measurement_session_window.h"
+#include "core/program_state.h"
 #include "output/preview_window.h"
 #include "platform/db/dataset_model.h"
 #include "platform/ui/prompter.h"
@@ -20,6 +22,9 @@
 #include "support/printers.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTabWidget>
@@ -39,16 +44,17 @@ public:
     explicit WalkPrompter(QStringList* asked) : m_asked(asked) {}
     QString saveAs; // the file a save dialog is answered with
     ui::Reply ask(const ui::Prompt& p) override {
-        *m_asked << p.text;
         ui::Reply r;
+        if (p.kind == ui::PromptKind::SaveFile) { // the file of an export, not a message
+            r.answer = saveAs.isEmpty() ? ui::Answer::Cancel : ui::Answer::Ok;
+            r.value = saveAs;
+            return r;
+        }
+        *m_asked << p.text;
         switch (p.kind) {
         case ui::PromptKind::YesNo:
         case ui::PromptKind::YesNoCancel:
             r.answer = ui::Answer::Yes;
-            break;
-        case ui::PromptKind::SaveFile:
-            r.answer = saveAs.isEmpty() ? ui::Answer::Cancel : ui::Answer::Ok;
-            r.value = saveAs;
             break;
         case ui::PromptKind::OpenFile:
         case ui::PromptKind::Folder:
@@ -128,7 +134,10 @@ protected:
     // The full printout of the card (what "Wy&druk Karty Pełny" prints) exported to a PDF; its
     // page count as pdfinfo reads it (0 when nothing was printed).
     int drukujDoPdf(int IdPom, int idCzynn, int wersja) {
-        if (!framework::DrukujKarteCzynnika(nullptr, IdPom, idCzynn, true, wersja)) return 0;
+        return drukujDoPdf([&] { return framework::DrukujKarteCzynnika(nullptr, IdPom, idCzynn, true, wersja); });
+    }
+    int drukujDoPdf(const std::function<bool()>& drukuj) {
+        if (!drukuj()) return 0;
         output::TfrmPodglad* podglad = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
@@ -260,6 +269,69 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
     }
     EXPECT_GT(wiersze, 0);
     EXPECT_TRUE(inneOkna.isEmpty()) << inneOkna.join(u", "_s).toStdString();
+}
+
+// The way a user fills in a card: the session window on the new measurement, "Dane &Pomiarowe",
+// an activity typed into the noise card, OK, the measurement read back, "Wy&druk Karty Pełny".
+TEST_F(CardWalk, ANoiseCardIsTypedInFromTheSessionWindowAndPrinted) {
+    const Pomiar p = nowyPomiar(30001, 1);
+    core::programState().ProgramFolder = freshDir(u"card-walk"_s);
+    framework::TStanowisko st(910001, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
+    framework::TfrmPomiar w;
+    ASSERT_TRUE(w.Otworz(st.DajSesje().object(0)));
+    w.show();
+    pumpEvents();
+    for (int i = 0; i < w.lbCzynniki->count(); ++i) {
+        w.lbCzynniki->setCurrentRow(i);
+        w.lbCzynnikiClick();
+        if (w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == 30001) break;
+    }
+    ASSERT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == 30001);
+
+    bool otwarty = false;
+    QString status;
+    QTimer edytor;
+    edytor.setInterval(5);
+    QObject::connect(&edytor, &QTimer::timeout, [&] {
+        auto* e = qobject_cast<TBaseForm*>(QApplication::activeModalWidget());
+        if (!e || otwarty) return;
+        otwarty = true;
+        edytor.stop();
+        e->activateWindow();
+        pumpEvents();
+        QTableView* v = pierwszaSiatka(*e);
+        if (!v) return e->done(QDialog::Rejected);
+        auto* m = static_cast<db::DatasetModel*>(v->model());
+        v->setFocus();
+        gridKey(v, Qt::Key_Insert);
+        for (const auto& [pole, tekst] : {std::pair{u"CZYNNOSC"_s, u"Szlifowanie"_s}, {u"L"_s, u"85"_s},
+                                           {u"M"_s, u"90"_s}, {u"C"_s, u"100"_s}, {u"T"_s, u"480"_s},
+                                           {u"DZIEN"_s, u"1"_s}})
+            gridEnter(v, 0, m->columnOf(pole), tekst);
+        status = e->DescrData->toPlainText();
+        QTest::mouseClick(e->OKBtn, Qt::LeftButton);
+        pumpEvents();
+        if (e->isVisible()) e->done(QDialog::Rejected);
+    });
+    edytor.start();
+    // the measurement's date first, as the window asks for it
+    w.eData->setFocus();
+    QTest::keyClicks(w.eData, u"2024-06-30"_s);
+    QTest::mouseClick(w.bDanePom, Qt::LeftButton);
+    pumpEvents();
+    ASSERT_TRUE(otwarty) << asked.join(u" | "_s).toStdString();
+    EXPECT_TRUE(status.startsWith(u"Wykonano obliczenia"_s)) << status.toStdString();
+    EXPECT_NEAR(scalar(u"SELECT ZmPoz FROM PHalF WHERE ID = :Id"_s, {{u"Id"_s, p.IdPom}}).toDouble(), 85, 1e-3);
+    EXPECT_EQ(scalar(u"SELECT Status FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, p.IdPom}}).toInt(), 3);
+    ASSERT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == 30001) << "the measurement read back";
+
+    EXPECT_GE(drukujDoPdf([&] {
+                  QTest::mouseClick(w.bWydrPPom, Qt::LeftButton);
+                  pumpEvents();
+                  return true;
+              }),
+              1);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u" | "_s).toStdString();
 }
 
 } // namespace
