@@ -256,6 +256,10 @@ QList<int> TDialogRaportu::IdStanowisk() const {
     return IdZListy(registry::DajIdStanowisk(w.Model->Indeks(), S->Id));
 }
 
+QString TDialogRaportu::TabeleListyCzynnikow() const {
+    return u" OStrukt, OSesPom, PCzynSes, DCzynn "_s;
+}
+
 QString TDialogRaportu::WarunkiListyCzynnikow() const {
     return u" OStrukt.Id = OSesPom.IdStan AND OSesPom.Id = PCzynSes.IdSesjaPom AND PCzynSes.IdCzynn = DCzynn.Id "
            u" AND (((OStrukt.Usuniety = 0) AND (OStrukt.DataUtw <= :nowdata)) OR "
@@ -272,8 +276,8 @@ void TDialogRaportu::OdbudujListeCzynnikow() {
     {
         db::Transaction Tr(core::DajBazeDanych());
         WypelnijTabStan(Tr, IdStanowisk());
-        db::Query q(Tr, u" SELECT  DISTINCT DCzynn.Nazwa,  DCzynn.Id  FROM OStrukt, OSesPom, PCzynSes, DCzynn "
-                        u" WHERE "_s + WarunekStruktury(m_ustaw.KolumnaListy) + u" AND "_s +
+        db::Query q(Tr, u" SELECT  DISTINCT DCzynn.Nazwa,  DCzynn.Id  FROM "_s + TabeleListyCzynnikow() +
+                            u" WHERE "_s + WarunekStruktury(m_ustaw.KolumnaListy) + u" AND "_s +
                             WarunkiListyCzynnikow() + u" ORDER BY 1, 2"_s);
         const QStringList Nazwy = q.parameterNames();
         for (const auto& [Nazwa, Wartosc] : ParametryListyCzynnikow())

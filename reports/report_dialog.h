@@ -126,18 +126,18 @@ public:
 
     // Handlers.
     void FormShow();
-    void tvStruktClick();
+    virtual void tvStruktClick();
     virtual void dtOdExit();
     void CosClick();
     void bUstawieniaClick();
     void rgCzynnikiClick();
     void lbCzynnikiClick();
-    void bPodgladClick() { Wykonaj(false); }
-    void bDrukujClick() { Wykonaj(true); }
+    virtual void bPodgladClick() { Wykonaj(false); }
+    virtual void bDrukujClick() { Wykonaj(true); }
     // Rebuilds the factor list for the chosen node.
-    void OdbudujListeCzynnikow();
+    virtual void OdbudujListeCzynnikow();
     // Selects Wezel again and focuses the tree.
-    void WybierzWezelPonownie();
+    virtual void WybierzWezelPonownie();
 
     // Prepares the report and previews (false) or prints (true) it; false when nothing was
     // shown or printed (no node, the report's queries failed, printing failed).
@@ -166,6 +166,8 @@ protected:
     // the parameter :nowdata is the reference date. The default keeps the elements existing at
     // the reference date and their latest session on or before it.
     virtual QString WarunkiListyCzynnikow() const;
+    // The tables of the factor list query (the default: the workstations' sessions).
+    virtual QString TabeleListyCzynnikow() const;
     // The values of the list query's parameters (those the query names are bound); by default
     // :nowdata, the reference date.
     virtual db::Params ParametryListyCzynnikow() const;

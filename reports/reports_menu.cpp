@@ -13,6 +13,7 @@
 #include "reports/employment_carry_over.h"
 #include "reports/exceedance_reports.h"
 #include "reports/risk_category_report.h"
+#include "reports/factor_lists.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -170,6 +171,7 @@ void registerReports() {
     registry::UstawPolecenieWydrukow([] { frmWydruk()->WykonajForm(); });
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
+    registerReportDialog(u"bWykCzynSzkUc"_s, [](QWidget* Rodzic) { return new TfrmWykCzynn(Rodzic); });
 }
 
 } // namespace kelm::reports
