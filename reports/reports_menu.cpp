@@ -12,8 +12,8 @@
 #include "registry/main_window.h"
 #include "reports/employment_carry_over.h"
 #include "reports/exceedance_reports.h"
-#include "reports/risk_category_report.h"
 #include "reports/factor_lists.h"
+#include "reports/risk_category_report.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -298,4 +298,70 @@ TEST_F(FactorLists, FactorsOnTheWorkstations) {
     EXPECT_EQ(prompts->calls.size(), 1u);
 }
 
+TEST_F(FactorLists, AHiddenElementIsLeftOutWithoutStructureElements) {
+    // Magazynier gets a session of his monotony; his unit is hidden from the user.
+    sesja(9004, S4, u"2024-01-10"_s, {30007});
+    kelm::core::DajBazeDanych().exec(u"INSERT INTO ADostepStrukt (IdStrukt, IdUzytk) VALUES (:I, :U)"_s,
+                                     {{u"I"_s, U2}, {u"U"_s, kelm::core::IdUzytkownika()}});
+    kelm::registry::TfrmStanowiska* glowne = kelm::registry::frmStanowiska();
+    glowne->BudujDrzewo(glowne->tvStruktPrzeds);
+    PrompterGuard prompts;
+    auto& d = otworz();
+    QTest::mouseClick(d.cbStrukt, Qt::LeftButton);
+    const auto& pages = podglad();
+    EXPECT_FALSE(controlTexts(pages, u"Nazwa"_s).contains(u"Monotypia"_s));
+    EXPECT_TRUE(controlTexts(pages, u"Nazwa"_s).contains(u"Obciążenie statyczne"_s));
+}
+
+TEST_F(FactorLists, NoMarkNoLegendAndNumberedPagesAlike) {
+    kelm::core::Opcje().NumStr = true;
+    PrompterGuard prompts;
+    auto& d = otworz();
+    wybierz(d.tvStrukt, u"[S03] Kierownik"_s);
+    const auto& pages = podglad();
+    EXPECT_EQ(controlTexts(pages, u"Nazwa"_s), QStringList{u"Obciążenie statyczne"_s});
+    EXPECT_TRUE(controlTexts(pages, u"lTyp"_s).isEmpty());
+    EXPECT_TRUE(controlTexts(pages, u"qrlOpisRak1"_s).isEmpty());
+    EXPECT_EQ(controlTexts(pages, u"qrlStr"_s), QStringList{u"Strona 1 / 1"_s});
+}
+
+TEST_F(FactorLists, EveryWorkstationOfALargeUnitOnTheSecondPage) {
+    auto& baza = kelm::core::DajBazeDanych();
+    {
+        kelm::db::Transaction tr(baza);
+        const int Duzy = element(tr, E, 1, 0, u"Duży"_s, u"U3"_s);
+        for (int i = 402; i >= 1; --i) {
+            const int s = element(tr, Duzy, 2, 1, u"Stan"_s, u"D"_s + QString::number(i).rightJustified(3, u'0'));
+            kelm::db::Query(tr, u"INSERT INTO OCzStan (IDStan, IDCzynn) VALUES (:S, 30001)"_s).bind(u"S"_s, s).exec();
+        }
+        tr.commit();
+    }
+    kelm::registry::TfrmStanowiska* glowne = kelm::registry::frmStanowiska();
+    glowne->BudujDrzewo(glowne->tvStruktPrzeds);
+    PrompterGuard prompts;
+    auto& d = otworz();
+    d.pcWykazCzynn->setCurrentIndex(1);
+    wybierz(d.tvStrukt2, u"[U3] Duży"_s);
+    const auto& pages = podglad();
+    QStringList expected;
+    for (int i = 1; i <= 402; ++i) expected << u"D"_s + QString::number(i).rightJustified(3, u'0') + u" Stan"_s;
+    EXPECT_EQ(controlTexts(pages, u"qrlStanow"_s), expected);
+}
+
+TEST_F(FactorLists, GroupsOfAChosenWorkstation) {
+    PrompterGuard prompts;
+    auto& d = otworz();
+    wybierz(d.tvStrukt, u"[S01] Tokarz"_s);
+    const auto& pages = podglad();
+    // That workstation alone; by element no element holds it, so no element line and no mark.
+    EXPECT_EQ(controlTexts(pages, u"Nazwa"_s), (QStringList{u"Hałas"_s, u"Benzen"_s, u"Pyły drewna"_s}));
+    EXPECT_TRUE(controlTexts(pages, u"lSkrotNazwa"_s).join(QString()).isEmpty());
+    EXPECT_TRUE(controlTexts(pages, u"lTyp"_s).isEmpty());
+    // The carcinogen list covers the element holding it: Frezer's thinner too.
+    QTest::mouseClick(d.rbRakotworcze, Qt::LeftButton);
+    d.Podglad->close();
+    const auto& rak = podglad();
+    EXPECT_EQ(controlTexts(rak, u"Nazwa"_s), (QStringList{u"Benzen"_s, u"Rozcieńczalnik do farb (przykład)"_s}));
+}
+
 } // namespace
