@@ -4,6 +4,7 @@
 #include "report_fixture.h"
 #include "reports/factor_list_rules.h"
 #include "reports/factor_lists.h"
+#include "reports/reports_menu.h"
 #include "core/window_style.h"
 #include "support/scripted_prompter.h"
 
@@ -362,6 +363,30 @@ TEST_F(FactorLists, GroupsOfAChosenWorkstation) {
     d.Podglad->close();
     const auto& rak = podglad();
     EXPECT_EQ(controlTexts(rak, u"Nazwa"_s), (QStringList{u"Benzen"_s, u"Rozcieńczalnik do farb (przykład)"_s}));
+}
+
+TEST_F(FactorLists, TheMenuButtonOpensTheDialogAlsoForAReadOnlyUser) {
+    kelm::test::loginWithEveryRight(1);
+    registerReports();
+    TfrmWydruk menu;
+    menu.show();
+    kelm::test::pumpEvents();
+    QString tytul;
+    kelm::test::whenModalShown([&](QWidget* w) {
+        tytul = w->windowTitle();
+        // The run only reads: a preview by Enter, then closed.
+        auto* d = static_cast<TfrmWykCzynn*>(w);
+        d->PodgladModalny = false;
+        QTest::keyClick(d->eStopka, Qt::Key_Return);
+        EXPECT_TRUE(d->Podglad);
+        if (d->Podglad) d->Podglad->close();
+        w->close();
+    });
+    QTest::mouseClick(menu.Przycisk(u"bWykCzynSzkUc"_s), Qt::LeftButton);
+    EXPECT_EQ(tytul, u"Wykaz czynników szkodliwych i uciążliwych w przedsiębiorstwie "_s);
+    EXPECT_NE(dynamic_cast<TfrmWykCzynn*>(menu.Dialog(u"bWykCzynSzkUc"_s)), nullptr);
+    registerReportDialog(u"bWykCzynSzkUc"_s, {});
+    kelm::registry::UstawPolecenieWydrukow({});
 }
 
 } // namespace
