@@ -440,4 +440,16 @@ TEST_F(LowVoltageWindows, ProtocolsWindowDuplicatesDatesModifyAndDelete) {
     prot().WykonajForm(5001);
 }
 
+TEST_F(LowVoltageWindows, TheListsEndAtTheLastRowWithoutTheEndMark) {
+    exec(u"DELETE FROM DDanePradNis WHERE Nazwa = 'KONIEC'"_s);
+    int Id = 0, Pom = 7;
+    EXPECT_FALSE(otworz(Id, Pom, [&] {
+        EXPECT_EQ(we().rgTypPrac->count(), 2);
+        EXPECT_EQ(we().cbRPrac->count(), 4);
+        EXPECT_EQ(we().Inst.Sposob->itemText(1), u"Elementy stałe instalacji"_s);
+        kliknij(we().bRezygnuj);
+    }));
+    EXPECT_EQ(Pom, 7) << "no room kind chosen: unchanged";
+}
+
 } // namespace
