@@ -312,6 +312,10 @@ const FamilyRegistry::FactorCopyRule* FamilyRegistry::factorCopyRule(int idCzynn
     return nullptr;
 }
 
+void FamilyRegistry::addMethodChange(MethodChange change) {
+    m_methodChanges.push_back(std::move(change));
+}
+
 void FamilyRegistry::addOldFormDefinition(OldFormDefinition definition) {
     m_oldFormDefinitions.push_back(std::move(definition));
 }

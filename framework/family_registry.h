@@ -36,6 +36,7 @@ class Transaction;
 
 namespace kelm::framework {
 
+enum class WariantZmianMetod; // framework/method_changes.h
 class TGenCzynnik;
 class TGenPomCzynnika;
 class TSesjaPom;
@@ -300,6 +301,25 @@ public:
     // The first rule of the factor on the date; nullptr when it is copied as it is.
     const FactorCopyRule* factorCopyRule(int idCzynn, const QDate& date) const;
 
+    // ---- changes of measuring methods --------------------------------------------------------
+    // A factor abolished by a change of measuring method (AktualizujCzynnikiDoDaty): in the
+    // variant `variant`, a workstation's factor of `ids` is taken off for dates in [from, to]
+    // (an invalid date: no bound) and `successor` put on through its kind (0: none). The rows of
+    // one scan share one question (`question`, caption `caption` of the row met first); the scans
+    // run in ascending order.
+    struct MethodChange {
+        WariantZmianMetod variant;
+        int scan = 1;
+        FactorIds ids;
+        QDate from;
+        QDate to;
+        int successor = 0;
+        QString question;
+        QString caption;
+    };
+    void addMethodChange(MethodChange change);
+    const std::vector<MethodChange>& methodChanges() const { return m_methodChanges; }
+
     // ---- old-form definitions --------------------------------------------------------------
     // A factor that a new measurement session dated before `before` may hold only when the
     // workstation has its old-form definition: a row of `table` (a fixed name of the family) for
@@ -348,6 +368,7 @@ private:
     std::vector<EmploymentChangeHook> m_employmentHooks;
     std::vector<OldFormDefinition> m_oldFormDefinitions;
     std::vector<FactorCopyRule> m_factorCopyRules;
+    std::vector<MethodChange> m_methodChanges;
     std::vector<ConfidenceStatement> m_confidenceStatements;
 };
 

@@ -19,73 +19,44 @@ namespace kelm::framework {
 
 namespace {
 
-// One abolished method: the factors taken off for dates Od..Do (both included; an invalid date
-// leaves that end open) and the successor put on (Nastepca 0: none). The rules of one scan share
-// one question, asked at the first factor they change.
-struct ZmianaMetody {
-    int Skan;
-    FactorIdRange Stare;
-    QDate Od;
-    QDate Do;
-    int Nastepca;
-    QString Pytanie;
-    QString Tytul;
-};
+using MethodChange = FamilyRegistry::MethodChange;
 
-const QString kPytanieMetod = u"W wyniku zmian metod pomiarów zostanie zmieniona lista czynników na stanowisku !!!"_s;
-const QString kPytanieUciazliwych =
-    u"W wyniku zmian na liście czynników uciążliwych zostanie zmieniona lista czynników na stanowisku !!!"_s;
-
-const QDate kPoleEM(2001, 7, 23);
-const QDate kInfraDo(2009, 7, 16);
-const QDate kWloknaMineralne(2003, 6, 19);
-
-const std::vector<ZmianaMetody>& zmiany(WariantZmianMetod Wariant) {
-    // The six field bands became one field; nuisance infrasound became harmful infrasound, which
-    // was abolished after 2009-07-16; two mineral-fibre dusts became one.
-    static const std::vector<ZmianaMetody> NowaSesja{
-        {1, {40001, 40006}, kPoleEM, {}, 40010, kPytanieMetod, u"Utworzyć sesję ?"_s},
-        {1, {30005, 30005}, kPoleEM, kInfraDo, 30002, kPytanieMetod, u"Utworzyć sesję ?"_s},
-        {1, {30002, 30002}, kInfraDo.addDays(1), {}, 0, kPytanieMetod, u"Utworzyć sesję ?"_s},
-        {2, {25060, 25060}, kWloknaMineralne, {}, 25200, kPytanieMetod, u"Utworzyć sesję ?"_s},
-        {2, {25140, 25140}, kWloknaMineralne, {}, 25200, kPytanieMetod, u"Utworzyć sesję ?"_s},
-    };
-    static const std::vector<ZmianaMetody> Kopia{
-        {1, {40001, 40006}, kPoleEM, {}, 40010, kPytanieMetod, u"Utworzyć nową listę?"_s},
-        {1, {30005, 30005}, kPoleEM, kInfraDo.addDays(-1), 30002, kPytanieMetod, u"Utworzyć nową listę ?"_s},
-        {1, {30002, 30002}, kInfraDo.addDays(1), {}, 0, kPytanieUciazliwych, u"Utworzyć nową listę ?"_s},
-        {2, {25060, 25060}, kWloknaMineralne, {}, 25200, kPytanieMetod, u"Utworzyć sesję ?"_s},
-        {2, {25140, 25140}, kWloknaMineralne, {}, 25200, kPytanieMetod, u"Utworzyć sesję ?"_s},
-    };
-    return Wariant == WariantZmianMetod::NowaSesja ? NowaSesja : Kopia;
+// The registered rows of the variant.
+std::vector<const MethodChange*> zmiany(WariantZmianMetod Wariant) {
+    std::vector<const MethodChange*> out;
+    if (!FamilyRegistry::exists()) return out;
+    for (const MethodChange& z : FamilyRegistry::current().methodChanges())
+        if (z.variant == Wariant) out.push_back(&z);
+    return out;
 }
 
-const ZmianaMetody* zmianaDla(const std::vector<ZmianaMetody>& Zmiany, int Skan, int IdCzynn, const QDate& D) {
-    for (const ZmianaMetody& z : Zmiany) {
-        if (z.Skan != Skan || IdCzynn < z.Stare.from || IdCzynn > z.Stare.to) continue;
-        if (z.Od.isValid() && D < z.Od) continue;
-        if (z.Do.isValid() && D > z.Do) continue;
-        return &z;
+const MethodChange* zmianaDla(const std::vector<const MethodChange*>& Zmiany, int Skan, int IdCzynn,
+                              const QDate& D) {
+    for (const MethodChange* z : Zmiany) {
+        if (z->scan != Skan || !z->ids.holds(IdCzynn)) continue;
+        if (z->from.isValid() && D < z->from) continue;
+        if (z->to.isValid() && D > z->to) continue;
+        return z;
     }
     return nullptr;
 }
 
 // One scan over the factor list. False when the user declined.
-bool skanuj(TStanowisko& St, const std::vector<ZmianaMetody>& Zmiany, int Skan, const QDate& D, db::Transaction& Tr,
-            QWidget* Parent, bool& Zmieniona) {
+bool skanuj(TStanowisko& St, const std::vector<const MethodChange*>& Zmiany, int Skan, const QDate& D,
+            db::Transaction& Tr, QWidget* Parent, bool& Zmieniona) {
     auto& Czynniki = St.DajCzynniki(Tr);
     bool Zapytano = false;
     bool Zgoda = true;
     std::vector<int> Nastepcy;
     bool Usunieto = false;
     for (int i = 0; i < Czynniki.count();) {
-        const ZmianaMetody* z = zmianaDla(Zmiany, Skan, Czynniki.object(i)->ID, D);
+        const MethodChange* z = zmianaDla(Zmiany, Skan, Czynniki.object(i)->ID, D);
         if (!z) {
             ++i;
             continue;
         }
         if (!Zapytano) {
-            if (ui::prompter().yesNo(z->Tytul, z->Pytanie, ui::Answer::Yes, Parent) != ui::Answer::Yes) {
+            if (ui::prompter().yesNo(z->caption, z->question, ui::Answer::Yes, Parent) != ui::Answer::Yes) {
                 Zgoda = false;
                 break;
             }
@@ -93,7 +64,7 @@ bool skanuj(TStanowisko& St, const std::vector<ZmianaMetody>& Zmiany, int Skan, 
         }
         St.UsunCzynnik(i);
         Usunieto = true;
-        if (z->Nastepca) Nastepcy.push_back(z->Nastepca);
+        if (z->successor) Nastepcy.push_back(z->successor);
     }
     // The successors, through their kinds (each puts a factor on once).
     std::set<int> Dodani;
@@ -121,9 +92,12 @@ bool maDefinicje(const FamilyRegistry::OldFormDefinition& Def, int IdStan, db::T
 WynikZmianMetod AktualizujCzynnikiDoDaty(TStanowisko& St, const QDate& D, WariantZmianMetod Wariant,
                                          db::Transaction& Tr, QWidget* Parent) {
     WynikZmianMetod Wynik;
-    const auto& Zmiany = zmiany(Wariant);
+    const auto Zmiany = zmiany(Wariant);
     const bool NowaSesja = Wariant == WariantZmianMetod::NowaSesja;
-    for (int Skan : {1, 2}) {
+    std::set<int> Skany;
+    for (const MethodChange* z : Zmiany)
+        Skany.insert(z->scan);
+    for (int Skan : Skany) {
         if (!skanuj(St, Zmiany, Skan, D, Tr, Parent, Wynik.Zmieniona)) {
             Wynik.Zgoda = false;
             if (NowaSesja) return Wynik;

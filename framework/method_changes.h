@@ -7,8 +7,9 @@
 //
 // Two variants: a new session (a declined question or a missing old-form definition refuses the
 // session) and the copy of a session onto a workstation (the list is only adjusted). The rules
-// are data rows; the adjustment asks the user through the prompter and writes the changed list
-// in the caller's transaction.
+// are rows the families register (FamilyRegistry::addMethodChange, addOldFormDefinition); the
+// adjustment asks the user through the prompter and writes the changed list in the caller's
+// transaction.
 
 #include <QDate>
 #include <QString>
@@ -23,6 +24,11 @@ namespace kelm::framework {
 class TStanowisko;
 
 enum class WariantZmianMetod { NowaSesja, Kopia };
+
+// The question of the method changes' rows and the captions the rows ask it under.
+inline const QString kPytanieZmianMetod =
+    QStringLiteral("W wyniku zmian metod pomiarów zostanie zmieniona lista czynników na stanowisku !!!");
+inline const QString kTytulNowejSesji = QStringLiteral("Utworzyć sesję ?");
 
 struct WynikZmianMetod {
     // False when the user declined a change or a factor lacks its old-form definition.

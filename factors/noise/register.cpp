@@ -13,6 +13,7 @@
 #include "factors/noise/printouts/noise_printouts.h"
 #include "factors/noise/room_type_dialogs.h"
 #include "framework/family_registry.h"
+#include "framework/method_changes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,19 @@ void registerNoise(framework::FamilyRegistry& r) {
     // nuisance infrasound is copied as harmful infrasound.
     r.addFactorCopyRule({30002, QDate(2009, 7, 16), {}, 0});
     r.addFactorCopyRule({30005, {}, QDate(2009, 7, 15), 30002});
+    // Sessions: from 2001-07-23 nuisance infrasound is measured as harmful infrasound (in a copied
+    // session up to the day before harmful infrasound ends), which ends after 2009-07-16.
+    using framework::kPytanieZmianMetod;
+    using framework::WariantZmianMetod;
+    const QDate infraOd(2001, 7, 23), infraDo(2009, 7, 16);
+    const QString sesja = framework::kTytulNowejSesji, lista = u"Utworzyć nową listę ?"_s;
+    const QString uciazliwe =
+        u"W wyniku zmian na liście czynników uciążliwych zostanie zmieniona lista czynników na stanowisku !!!"_s;
+    r.addMethodChange({WariantZmianMetod::NowaSesja, 1, 30005, infraOd, infraDo, 30002, kPytanieZmianMetod, sesja});
+    r.addMethodChange({WariantZmianMetod::NowaSesja, 1, 30002, infraDo.addDays(1), {}, 0, kPytanieZmianMetod, sesja});
+    r.addMethodChange(
+        {WariantZmianMetod::Kopia, 1, 30005, infraOd, infraDo.addDays(-1), 30002, kPytanieZmianMetod, lista});
+    r.addMethodChange({WariantZmianMetod::Kopia, 1, 30002, infraDo.addDays(1), {}, 0, uciazliwe, lista});
     // The cards print the confidence-level statement: the harmful noise and infrasound ones up to
     // 512 characters, nuisance infrasound from its second card version on.
     r.addConfidenceStatement({{{30001, 30002}}, framework::CardVersions::any(), 512});

@@ -9,6 +9,7 @@
 #include "factors/chemical/dusts/panels/dust_panels.h"
 #include "factors/chemical/dusts/printouts/dust_card_printout.h"
 #include "framework/family_registry.h"
+#include "framework/method_changes.h"
 #include "framework/session.h"
 #include "platform/db/transaction.h"
 
@@ -53,6 +54,11 @@ void przedKartaPylu(const framework::CardOpening&) {
 } // namespace
 
 void registerDusts(framework::FamilyRegistry& r) {
+    // From 2003-06-19 the two mineral-fibre dusts are one dust, in a scan of their own.
+    for (auto wariant : {framework::WariantZmianMetod::NowaSesja, framework::WariantZmianMetod::Kopia})
+        for (int pyl : {25060, 25140})
+            r.addMethodChange({wariant, 2, pyl, {2003, 6, 19}, {}, 25200, framework::kPytanieZmianMetod,
+                               framework::kTytulNowejSesji});
     // The cards print the confidence-level statement.
     r.addConfidenceStatement({{{25010, 25440}}});
     TfrmChemPrzel::Zarejestruj(r);

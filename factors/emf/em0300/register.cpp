@@ -5,6 +5,7 @@
 #include "factors/emf/em0300/panels/em0300_panel.h"
 #include "factors/emf/em0300/printouts/em0300_printout.h"
 #include "framework/family_registry.h"
+#include "framework/method_changes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,14 @@ void registerEM0300(framework::FamilyRegistry& r) {
     // The six field bands of the old method: the copy of workstation data puts the combined
     // field factor on the target instead.
     r.addFactorCopyRule({{{40001, 40006}}, {}, {}, 40010});
+    // From 2001-07-23 a session holds the combined field instead of the six bands.
+    using framework::kPytanieZmianMetod;
+    using framework::WariantZmianMetod;
+    const QDate poleEM(2001, 7, 23);
+    r.addMethodChange({WariantZmianMetod::NowaSesja, 1, {{40001, 40006}}, poleEM, {}, 40010, kPytanieZmianMetod,
+                       framework::kTytulNowejSesji});
+    r.addMethodChange({WariantZmianMetod::Kopia, 1, {{40001, 40006}}, poleEM, {}, 40010, kPytanieZmianMetod,
+                       u"Utworzyć nową listę?"_s});
     r.registerKind(6, u"TCzynnikEM0_300G"_s, [] { return std::make_unique<TCzynnikEM0_300G>(); });
     r.registerPanelForm(u"Tfrm0_300G"_s, [] { return std::make_unique<Tfrm0_300G>(); });
     // A point row belongs to a component row, which belongs to the card row.

@@ -11,6 +11,8 @@
 #include "framework/factor_kind_catalog.h"
 #include "framework/factor_manager.h"
 #include "framework/family_registry.h"
+#include "framework/method_changes.h"
+#include "framework/workstation.h"
 #include "framework/session_window_rules.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
@@ -18,6 +20,7 @@
 #include "registry/workstation_copy.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/stored_factors.h"
 #include "support/test_db.h"
 
 #include <QSet>
@@ -177,6 +180,43 @@ protected:
         return out;
     }
 };
+
+// The factors of abolished methods, as the families register them: a new session replaces the
+// field bands, nuisance infrasound and the mineral-fibre dusts (two questions, one per scan); the
+// copy of a session after harmful infrasound ended takes it off with the nuisance-list question.
+TEST_F(ProgramTables, TheFactorsOfAbolishedMethodsAreReplacedAsTheFamiliesRegisterThem) {
+    using kelm::ui::Answer;
+    db().exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
+              u"VALUES (900021, 0, 0, 1, 'Stanowisko', 'S3', '2000-01-01')"_s);
+    db().exec(u"INSERT INTO OStanow (ID, Lokalizacja, NumerRej, MaKontyn, Opis, Blokada) "
+              u"VALUES (900021, 'Hala', 'R-3', 'N', '', 0)"_s);
+    const struct {
+        QList<int> factors;
+        QDate date;
+        WariantZmianMetod variant;
+        int questions;
+        QList<int> expected;
+        QString firstQuestion;
+    } cases[] = {
+        {{40003, 30005, 25060, 25140}, {2005, 1, 1}, WariantZmianMetod::NowaSesja, 2, {25200, 30002, 40010},
+         u"zmian metod pomiarów"_s},
+        {{30002, 30001}, {2009, 7, 17}, WariantZmianMetod::Kopia, 1, {30001}, u"czynników uciążliwych"_s},
+    };
+    for (const auto& c : cases) {
+        db().exec(u"DELETE FROM OCzStan WHERE IDStan = 900021"_s);
+        for (int id : c.factors)
+            db().exec(u"INSERT INTO OCzStan (IDStan, IDCzynn) VALUES (900021, :C)"_s, {{u"C"_s, id}});
+        kelm::test::PrompterGuard prompter;
+        for (int i = 0; i < c.questions; ++i) prompter->expect(kelm::ui::PromptKind::YesNo, Answer::Yes);
+        TStanowisko st(900021, {}, {}, u"N"_s, 0, {}, 0, 0);
+        kelm::db::Transaction tr(db());
+        EXPECT_TRUE(AktualizujCzynnikiDoDaty(st, c.date, c.variant, tr).Zgoda);
+        tr.commit();
+        ASSERT_EQ(prompter->calls.size(), c.questions);
+        EXPECT_TRUE(prompter->calls.first().text.contains(c.firstQuestion));
+        EXPECT_EQ(kelm::test::storedFactors(900021), c.expected);
+    }
+}
 
 TEST_F(ProgramTables, EveryFamilyTableIsReachedByTheDeletionOfASession) {
     std::set<QString> reached(kFrameworkTables.begin(), kFrameworkTables.end());
