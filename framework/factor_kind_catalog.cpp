@@ -78,7 +78,29 @@ constexpr std::array<int, kLiczbaTypowCzynnikow> kCreationOrder{
     31, 32, 33, 34, 35, 36,                      // 31 to 36
     6,  7,  8,                                   // 6 to 8
     17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}; // 17 to 30
+
+// The order in which a selection list lets its kinds read the workstation's factors into its
+// controls and, on OK, apply the ticks: the physical factors' list, then the onerous factors'.
+constexpr int kSelectionListOrder[] = {
+    37, 38, 3, 5, 10, 11, 12, 44, 45, 46, 47, 48, 31, 32, 33, 34, 35, 36, 6, 7, 8, 17, 23, // physical
+    1, 13, 14, 16, 15, 49, 50, 39, 40, 41, 42, 43};                                         // onerous
 // clang-format on
+
+constexpr bool isSelectionList(std::u16string_view form) {
+    return form == kPhysical || form == kOnerous;
+}
+// Every kind of the two lists is in the order once, and only they are.
+constexpr bool selectionListOrderComplete() {
+    std::array<int, kLiczbaTypowCzynnikow> seen{};
+    for (int t : kSelectionListOrder) {
+        if (t < 0 || t >= kLiczbaTypowCzynnikow || !isSelectionList(kCatalog[t].form)) return false;
+        ++seen[t];
+    }
+    for (const FactorKindInfo& k : kCatalog)
+        if (seen[k.type] != (isSelectionList(k.form) ? 1 : 0)) return false;
+    return true;
+}
+static_assert(selectionListOrderComplete(), "every kind of a selection list is ordered exactly once");
 
 constexpr bool catalogInTypeOrder() {
     for (int i = 0; i < kLiczbaTypowCzynnikow; ++i)
@@ -151,6 +173,13 @@ QList<int> factorTypesForForm(const QString& form) {
     QList<int> out;
     for (const FactorKindInfo& k : kCatalog)
         if (toQString(k.form) == form) out << k.type;
+    return out;
+}
+
+QList<int> factorTypesInSelectionOrder(const QString& form) {
+    QList<int> out;
+    for (int t : kSelectionListOrder)
+        if (toQString(kCatalog[t].form) == form) out << t;
     return out;
 }
 

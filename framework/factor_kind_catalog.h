@@ -85,6 +85,9 @@ int factorTypeForControl(const QString& form, const QString& control);
 // The types bound to controls of the form `form` (or, for a chooser such as "TfrmWybZwChem", the
 // kind whose form it is), in type order; empty when none.
 QList<int> factorTypesForForm(const QString& form);
+// The types of a selection list of check boxes ("TfrmListaFizyczne0", "TfrmListaUciazliwe0") in the
+// order the list lets them read and apply the workstation's factors; empty for another form.
+QList<int> factorTypesInSelectionOrder(const QString& form);
 
 // The order in which the factor manager creates the kinds.
 std::span<const int> factorKindCreationOrder();

@@ -127,9 +127,9 @@ void TFormaWyboru::reject() {
 // ---- check-box lists ------------------------------------------------------------------------
 
 TListaCheckBoxow::TListaCheckBoxow(const QString& Nazwa, const QString& KlasaFormy, const QString& Tytul,
-                                   int KontekstPomocy, const std::vector<DaneGrupy>& Grupy,
-                                   const std::vector<int>& KolejnoscTypow)
-    : TFormaWyboru(Nazwa, Tytul, KontekstPomocy), m_klasaFormy(KlasaFormy), m_kolejnosc(KolejnoscTypow) {
+                                   int KontekstPomocy, const std::vector<DaneGrupy>& Grupy)
+    : TFormaWyboru(Nazwa, Tytul, KontekstPomocy), m_klasaFormy(KlasaFormy),
+      m_kolejnosc(factorTypesInSelectionOrder(KlasaFormy)) {
     auto* glowny = new QVBoxLayout(this);
     m_tresc = new QWidget(this);
     auto* siatka = new QVBoxLayout(m_tresc);
@@ -239,8 +239,7 @@ TfrmListaFizyczne0::TfrmListaFizyczne0()
                           {"cbEM10_300Mhz", "10 - 300 MHz"},
                           {"cbEM03_300GHz", "0.3 - 300 GHz"}}},
                         {"", {{"cbEM0_300G", "Pole elektromagnetyczne (0 Hz - 300 GHz)"}}},
-                        {"Prąd elektryczny", {{"cbPradNis", "Niskiego napięcia"}, {"cbPradWys", "Wysokiego napięcia"}}}},
-                       {37, 38, 3, 5, 10, 11, 12, 44, 45, 46, 47, 48, 31, 32, 33, 34, 35, 36, 6, 7, 8, 17, 23}) {
+                        {"Prąd elektryczny", {{"cbPradNis", "Niskiego napięcia"}, {"cbPradWys", "Wysokiego napięcia"}}}}) {
     auto* ramka = new QGroupBox(u"Mechaniczne"_s, m_tresc);
     ramka->setObjectName(u"gbMechaniczne"_s);
     auto* l = new QVBoxLayout(ramka);
@@ -248,7 +247,7 @@ TfrmListaFizyczne0::TfrmListaFizyczne0()
     chlbMech->setObjectName(u"chlbMech"_s);
     l->addWidget(chlbMech);
     m_tresc->layout()->addWidget(ramka);
-    UstawTypCzynnika(chlbMech, 3);
+    UstawTypCzynnika(chlbMech, factorTypeForControl(kFizyczne, chlbMech->objectName()));
 }
 
 void TfrmListaFizyczne0::UstawWidocznoscWgDaty(const QDate& Data) {
@@ -283,8 +282,7 @@ TfrmListaUciazliwe0::TfrmListaUciazliwe0()
                           {"cbOswOlsnienie", "&Olśnienie"},
                           {"cbOswRownomiernosc", "&Równomierność "},
                           {"cbOswTetnienie", "Migotanie i efekty stroboskopowe  (&Tętnienie)"},
-                          {"cbOswBarwy", "Wskaźnik oddawania barw  (Rozróżnianie &barw)"}}}},
-                       {1, 13, 14, 16, 15, 49, 50, 39, 40, 41, 42, 43}) {}
+                          {"cbOswBarwy", "Wskaźnik oddawania barw  (Rozróżnianie &barw)"}}}}) {}
 
 void TfrmListaUciazliwe0::UstawWidocznoscWgDaty(const QDate& Data) {
     Box(u"cbHalasInfra"_s)->setHidden(!InfradzwiekiUciazliweWidoczne(Data));

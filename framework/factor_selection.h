@@ -90,7 +90,7 @@ protected:
         std::vector<DaneBoxa> boxy;
     };
     TListaCheckBoxow(const QString& Nazwa, const QString& KlasaFormy, const QString& Tytul, int KontekstPomocy,
-                     const std::vector<DaneGrupy>& Grupy, const std::vector<int>& KolejnoscTypow);
+                     const std::vector<DaneGrupy>& Grupy);
 
     // Visibility by the reference date, before the stand-ins are hidden.
     virtual void UstawWidocznoscWgDaty(const QDate& Data) = 0;
@@ -109,7 +109,7 @@ protected:
 
 private:
     QString m_klasaFormy;
-    std::vector<int> m_kolejnosc;
+    QList<int> m_kolejnosc; // the kinds of the list in the catalogue's order
 };
 
 class TfrmListaFizyczne0 : public TListaCheckBoxow {
