@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 #include "support/families.h"
+#include "support/method_change_rows.h"
 #include "support/stored_factors.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
@@ -50,24 +51,7 @@ protected:
         // The old-form definitions as the lighting family registers them.
         r.addOldFormDefinition({10300, {2004, 11, 9}, u"OOSWNATZ"_s, u"natężenie oświetlenia nie są zgodne"_s});
         r.addOldFormDefinition({10400, {2004, 11, 9}, u"OOSWOLSN"_s, u"olśnienie oświetlenia nie są zgodne"_s});
-        // The method changes as the field, noise and dust families register them.
-        const auto N = WariantZmianMetod::NowaSesja, K = WariantZmianMetod::Kopia;
-        const QDate pole(2001, 7, 23), infra(2009, 7, 16), wlokna(2003, 6, 19);
-        const QString sesja = kTytulNowejSesji, lista = u"Utworzyć nową listę ?"_s;
-        const QString uciazliwe = u"W wyniku zmian na liście czynników uciążliwych zostanie zmieniona lista "
-                                  u"czynników na stanowisku !!!"_s;
-        for (const FamilyRegistry::MethodChange& z : std::initializer_list<FamilyRegistry::MethodChange>{
-                 {N, 1, {{40001, 40006}}, pole, {}, 40010, kPytanieZmianMetod, sesja},
-                 {K, 1, {{40001, 40006}}, pole, {}, 40010, kPytanieZmianMetod, u"Utworzyć nową listę?"_s},
-                 {N, 1, 30005, pole, infra, 30002, kPytanieZmianMetod, sesja},
-                 {N, 1, 30002, infra.addDays(1), {}, 0, kPytanieZmianMetod, sesja},
-                 {K, 1, 30005, pole, infra.addDays(-1), 30002, kPytanieZmianMetod, lista},
-                 {K, 1, 30002, infra.addDays(1), {}, 0, uciazliwe, lista},
-                 {N, 2, 25060, wlokna, {}, 25200, kPytanieZmianMetod, sesja},
-                 {N, 2, 25140, wlokna, {}, 25200, kPytanieZmianMetod, sesja},
-                 {K, 2, 25060, wlokna, {}, 25200, kPytanieZmianMetod, sesja},
-                 {K, 2, 25140, wlokna, {}, 25200, kPytanieZmianMetod, sesja}})
-            r.addMethodChange(z);
+        kelm::test::registerMethodChangeRows(r);
         kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
         exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
              u"VALUES (900020, 0, 0, 1, 'Stanowisko', 'S2', '2000-01-01')"_s);

@@ -12,6 +12,7 @@
 #include "framework/factor_manager.h"
 #include "registry/main_window.h"
 #include "support/families.h"
+#include "support/method_change_rows.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
@@ -20,7 +21,9 @@ namespace kelm::test {
 inline void prepareDemoProgram(const QString& folderName) {
     core::resetProgramState();
     core::resetOpcje();
-    test::freshFamilies().registerStandInKinds();
+    framework::FamilyRegistry& families = test::freshFamilies();
+    families.registerStandInKinds();
+    registerMethodChangeRows(families); // the abolished methods, as the families register them
     core::setDatabaseForTests(openTestDatabase(templateDatabaseCopy()));
     const QString dir = freshDir(folderName);
     core::programState().IniFile = std::make_unique<core::TMyIniFile>(dir + QStringLiteral("/dorw.ini"));
