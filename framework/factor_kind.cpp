@@ -63,8 +63,11 @@ void TGenCzynnik::DajGrupeCzynn(const TGenSpecCzynnik&, QString& Grupa) {
 }
 
 // 2
+// A kind without admissible values of its own has nothing to refresh and nothing to refuse: the
+// change that caused the call stands (False here made the session window put back the previous
+// measurement date for every such kind, so their date could never be set).
 bool TGenCzynnik::UaktWartDopPom(TGenPomCzynnika&) {
-    return false;
+    return true;
 }
 
 void TGenCzynnik::UstawPanel(std::unique_ptr<TPowiazaniePanelu> Panel) {

@@ -61,7 +61,7 @@ public:
     //    "Chemiczne"); a kind may leave Grupa unchanged. Base: a placeholder text.
     virtual void DajGrupeCzynn(const TGenSpecCzynnik& SpecCzynnik, QString& Grupa);
     // 2. Sets or refreshes the admissible values of the measurement; False refuses the change
-    //    that caused the call. Base: False.
+    //    that caused the call. Base: True (no values of its own, nothing refused).
     virtual bool UaktWartDopPom(TGenPomCzynnika& Pom);
     // Operations 3 to 7 of a kind bound to its panel form (PowiazPanel) go through the binding
     // (framework/panel_binding.h); the fallbacks below are those of a kind without one.

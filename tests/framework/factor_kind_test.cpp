@@ -83,7 +83,7 @@ TEST_F(FactorKindFallbacks, EveryOperationWarnsWithItsExactTextAndReturnsTheNeut
          }},
         {"2 UaktWartDopPom",
          {},
-         [](TGenCzynnik& k, TGenPomCzynnika& p, T&) { EXPECT_FALSE(k.UaktWartDopPom(p)); }},
+         [](TGenCzynnik& k, TGenPomCzynnika& p, T&) { EXPECT_TRUE(k.UaktWartDopPom(p)); }},
         {"3 DajTabyDlaCzynnika",
          u" Nie zaimplementowana funkcja: DajTabyDlaCzynnika! Klasa: TCzynnikTestowy"_s,
          [](TGenCzynnik& k, TGenPomCzynnika& p, T&) {

@@ -8,12 +8,12 @@
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/main_data.h"
+#include "core/program_state.h"
 #include "framework/card_dispatch.h"
 #include "framework/card_editor.h"
 #include "framework/family_registry.h"
 #include "framework/measurement.h"
 #include "framework/measurement_session_window.h"
-#include "core/program_state.h"
 #include "output/preview_window.h"
 #include "platform/db/dataset_model.h"
 #include "platform/ui/prompter.h"
@@ -26,8 +26,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <limits>
 
@@ -134,7 +134,8 @@ protected:
     // The full printout of the card (what "Wy&druk Karty Pełny" prints) exported to a PDF; its
     // page count as pdfinfo reads it (0 when nothing was printed).
     int drukujDoPdf(int IdPom, int idCzynn, int wersja) {
-        return drukujDoPdf([&] { return framework::DrukujKarteCzynnika(nullptr, IdPom, idCzynn, true, wersja); });
+        return drukujDoPdf(
+            [&] { return framework::DrukujKarteCzynnika(nullptr, IdPom, idCzynn, true, wersja); });
     }
     int drukujDoPdf(const std::function<bool()>& drukuj) {
         if (!drukuj()) return 0;
@@ -198,9 +199,9 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
         asked.clear();
         const Pomiar p = nowyPomiar(idCzynn, ++n);
         ASSERT_GT(p.IdPom, 0) << "no measurement made";
-        const int wersja = route.versions.holds(p.Wersja)                          ? p.Wersja
+        const int wersja = route.versions.holds(p.Wersja)                           ? p.Wersja
                            : route.versions.from != std::numeric_limits<int>::min() ? route.versions.from
-                                                                                      : route.versions.to;
+                                                                                    : route.versions.to;
         bool otwarty = false, odmowa = false;
         QString uwagi;
         QTimer edytor;
@@ -271,10 +272,22 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
     EXPECT_TRUE(inneOkna.isEmpty()) << inneOkna.join(u", "_s).toStdString();
 }
 
-// The way a user fills in a card: the session window on the new measurement, "Dane &Pomiarowe",
-// an activity typed into the noise card, OK, the measurement read back, "Wy&druk Karty Pełny".
-TEST_F(CardWalk, ANoiseCardIsTypedInFromTheSessionWindowAndPrinted) {
-    const Pomiar p = nowyPomiar(30001, 1);
+// The walk of a user through the session window for a new measurement of a factor: the
+// measurement's date typed on "Dane ogólne" (it must stay when the field is left), "Dane &Pomiarowe",
+// one activity typed into the card's grid by keys (the card computes), OK, the measurement read
+// back, "Wy&druk Karty Pełny" exported to a PDF, no message on the way.
+struct SesjaKarty {
+    int idCzynn;
+    std::vector<std::pair<QString, QString>> wiersz; // column, text typed
+    QString tabela, kolumna;                         // the card's value read back
+    double wartosc;
+};
+
+class SessionCardWalk : public CardWalk, public ::testing::WithParamInterface<SesjaKarty> {};
+
+TEST_P(SessionCardWalk, ACardIsTypedInFromTheSessionWindowAndPrinted) {
+    const SesjaKarty& c = GetParam();
+    const Pomiar p = nowyPomiar(c.idCzynn, 1);
     core::programState().ProgramFolder = freshDir(u"card-walk"_s);
     framework::TStanowisko st(910001, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
     framework::TfrmPomiar w;
@@ -284,9 +297,9 @@ TEST_F(CardWalk, ANoiseCardIsTypedInFromTheSessionWindowAndPrinted) {
     for (int i = 0; i < w.lbCzynniki->count(); ++i) {
         w.lbCzynniki->setCurrentRow(i);
         w.lbCzynnikiClick();
-        if (w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == 30001) break;
+        if (w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == c.idCzynn) break;
     }
-    ASSERT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == 30001);
+    ASSERT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == c.idCzynn);
 
     bool otwarty = false;
     QString status;
@@ -304,9 +317,7 @@ TEST_F(CardWalk, ANoiseCardIsTypedInFromTheSessionWindowAndPrinted) {
         auto* m = static_cast<db::DatasetModel*>(v->model());
         v->setFocus();
         gridKey(v, Qt::Key_Insert);
-        for (const auto& [pole, tekst] : {std::pair{u"CZYNNOSC"_s, u"Szlifowanie"_s}, {u"L"_s, u"85"_s},
-                                           {u"M"_s, u"90"_s}, {u"C"_s, u"100"_s}, {u"T"_s, u"480"_s},
-                                           {u"DZIEN"_s, u"1"_s}})
+        for (const auto& [pole, tekst] : c.wiersz)
             gridEnter(v, 0, m->columnOf(pole), tekst);
         status = e->DescrData->toPlainText();
         QTest::mouseClick(e->OKBtn, Qt::LeftButton);
@@ -314,16 +325,25 @@ TEST_F(CardWalk, ANoiseCardIsTypedInFromTheSessionWindowAndPrinted) {
         if (e->isVisible()) e->done(QDialog::Rejected);
     });
     edytor.start();
-    // the measurement's date first, as the window asks for it
+    // the measurement's date first, as the window asks for it; leaving the field keeps it
     w.eData->setFocus();
     QTest::keyClicks(w.eData, u"2024-06-30"_s);
+    w.bDanePom->setFocus();
+    pumpEvents();
+    EXPECT_EQ(w.eData->text(), u"2024-06-30"_s) << "the date typed is kept when the field is left";
     QTest::mouseClick(w.bDanePom, Qt::LeftButton);
     pumpEvents();
     ASSERT_TRUE(otwarty) << asked.join(u" | "_s).toStdString();
     EXPECT_TRUE(status.startsWith(u"Wykonano obliczenia"_s)) << status.toStdString();
-    EXPECT_NEAR(scalar(u"SELECT ZmPoz FROM PHalF WHERE ID = :Id"_s, {{u"Id"_s, p.IdPom}}).toDouble(), 85, 1e-3);
+    EXPECT_NEAR(
+        scalar(u"SELECT "_s + c.kolumna + u" FROM "_s + c.tabela + u" WHERE ID = :Id"_s, {{u"Id"_s, p.IdPom}})
+            .toDouble(),
+        c.wartosc, 1e-3);
     EXPECT_EQ(scalar(u"SELECT Status FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, p.IdPom}}).toInt(), 3);
-    ASSERT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == 30001) << "the measurement read back";
+    EXPECT_EQ(core::DateToStr(
+                  scalar(u"SELECT DataPom FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, p.IdPom}}).toDate()),
+              u"2024-06-30"_s);
+    ASSERT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == c.idCzynn) << "the measurement read back";
 
     EXPECT_GE(drukujDoPdf([&] {
                   QTest::mouseClick(w.bWydrPPom, Qt::LeftButton);
@@ -333,6 +353,28 @@ TEST_F(CardWalk, ANoiseCardIsTypedInFromTheSessionWindowAndPrinted) {
               1);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u" | "_s).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, SessionCardWalk,
+    ::testing::Values(
+        // harmful noise: an activity of 85 dB for the whole shift
+        SesjaKarty{30001,
+                   {{u"CZYNNOSC"_s, u"Szlifowanie"_s},
+                    {u"L"_s, u"85"_s},
+                    {u"M"_s, u"90"_s},
+                    {u"C"_s, u"100"_s},
+                    {u"T"_s, u"480"_s},
+                    {u"DZIEN"_s, u"1"_s}},
+                   u"PHalF"_s,
+                   u"ZmPoz"_s,
+                   85},
+        // monotony: an operation of the default type (up to 10 kg) repeated 500 times a shift
+        SesjaKarty{30007,
+                   {{u"CZYNNOSC"_s, u"Pakowanie"_s}, {u"CZAS"_s, u"4"_s}, {u"LICZBAOPER"_s, u"500"_s}},
+                   u"PMonot"_s,
+                   u"LiczbaPow2"_s,
+                   500}),
+    [](const ::testing::TestParamInfo<SesjaKarty>& i) { return "Factor" + std::to_string(i.param.idCzynn); });
 
 } // namespace
 } // namespace kelm::test
