@@ -281,6 +281,7 @@ struct SesjaKarty {
     std::vector<std::pair<QString, QString>> wiersz; // column, text typed
     QString tabela, kolumna;                         // the card's value read back
     double wartosc;
+    QString status = u"Wykonano obliczenia"_s; // how the card's status text begins
 };
 
 class SessionCardWalk : public CardWalk, public ::testing::WithParamInterface<SesjaKarty> {};
@@ -334,7 +335,7 @@ TEST_P(SessionCardWalk, ACardIsTypedInFromTheSessionWindowAndPrinted) {
     QTest::mouseClick(w.bDanePom, Qt::LeftButton);
     pumpEvents();
     ASSERT_TRUE(otwarty) << asked.join(u" | "_s).toStdString();
-    EXPECT_TRUE(status.startsWith(u"Wykonano obliczenia"_s)) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(c.status)) << status.toStdString();
     EXPECT_NEAR(
         scalar(u"SELECT "_s + c.kolumna + u" FROM "_s + c.tabela + u" WHERE ID = :Id"_s, {{u"Id"_s, p.IdPom}})
             .toDouble(),
@@ -373,7 +374,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {{u"CZYNNOSC"_s, u"Pakowanie"_s}, {u"CZAS"_s, u"4"_s}, {u"LICZBAOPER"_s, u"500"_s}},
                    u"PMonot"_s,
                    u"LiczbaPow2"_s,
-                   500}),
+                   500},
+        // general vibration: 0.5, 0.5 and 1.0 m/s2 on the axes for the whole shift, A(8) = max(1.4 ax, 1.4
+        // ay, az)
+        SesjaKarty{10200,
+                   {{u"CZYNNOSC"_s, u"Jazda wózkiem"_s},
+                    {u"AWRMSX"_s, u"0.5"_s},
+                    {u"AWRMSY"_s, u"0.5"_s},
+                    {u"AWRMSZ"_s, u"1"_s},
+                    {u"T"_s, u"480"_s}},
+                   u"PDrgOgln"_s,
+                   u"PrzyspDrgO01"_s,
+                   1.0},
+        // hot microclimate: Tg 30, Tnw 20, Ta 25 degrees, WBGT 23 (0.7 Tnw + 0.3 Tg) for the whole shift
+        SesjaKarty{50001,
+                   {{u"CZYNNOSC"_s, u"Obsługa pieca"_s},
+                    {u"TG"_s, u"30"_s},
+                    {u"TNW"_s, u"20"_s},
+                    {u"TA"_s, u"25"_s},
+                    {u"WBGT"_s, u"23"_s},
+                    {u"M"_s, u"200"_s},
+                    {u"TPOM"_s, u"480"_s}},
+                   u"PMKlmGrc"_s,
+                   u"WartZm"_s,
+                   23,
+                   u"Wprowadzone dane odpowiadają środowisku jednorodnemu"_s}),
     [](const ::testing::TestParamInfo<SesjaKarty>& i) { return "Factor" + std::to_string(i.param.idCzynn); });
 
 } // namespace
