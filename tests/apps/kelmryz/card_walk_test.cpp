@@ -398,7 +398,16 @@ INSTANTIATE_TEST_SUITE_P(
                    u"PMKlmGrc"_s,
                    u"WartZm"_s,
                    23,
-                   u"Wprowadzone dane odpowiadają środowisku jednorodnemu"_s}),
+                   u"Wprowadzone dane odpowiadają środowisku jednorodnemu"_s},
+        // infrasound: 90 dB G for the whole shift
+        SesjaKarty{30005,
+                   {{u"CZYNNOSC"_s, u"Obsługa sprężarki"_s},
+                    {u"POZG"_s, u"90"_s},
+                    {u"T"_s, u"480"_s},
+                    {u"DZIEN"_s, u"1"_s}},
+                   u"PHalInfU"_s,
+                   u"RPozG8h"_s,
+                   90}),
     [](const ::testing::TestParamInfo<SesjaKarty>& i) { return "Factor" + std::to_string(i.param.idCzynn); });
 
 } // namespace
