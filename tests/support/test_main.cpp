@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,6 +57,10 @@ void whenModalShown(const QString& objectName, std::function<void(QWidget*)> fn)
         if (w && (objectName.isEmpty() || w->objectName() == objectName)) {
             timer->stop();
             timer->deleteLater();
+            // Focus, and with it the checks made when a field is left, needs the window to be the
+            // active one, which the platform makes it a little after it is shown.
+            w->activateWindow();
+            QTest::qWaitForWindowActive(w);
             fn(w);
         }
     });
