@@ -179,7 +179,15 @@ QWidget* TfrmProfilaktyka::stronaTechniczna() {
     m_tech << naglowek << ocena;
     auto lista = [&](const QString& Nazwa, const QString& Tekst, ui::TColor Kolor) {
         auto* e = etykietaProf(tsProfilaktTechn, Tekst, true);
-        core::ustawKolorTekstu(e, Kolor);
+        e->setObjectName(Nazwa + u"Etykieta"_s);
+        // The level's colour is the caption's face, under black or white text, whichever
+        // contrasts more with it (yellow text on the page's grey could not be read).
+        const QColor Barwa = ui::toQColor(Kolor);
+        core::ustawKolor(e, Kolor);
+        core::ustawKolorTekstu(e, ui::fromQColor(core::KontrastKolorow(Qt::black, Barwa) >=
+                                                         core::KontrastKolorow(Qt::white, Barwa)
+                                                     ? QColor(Qt::black)
+                                                     : QColor(Qt::white)));
         auto* lb = new QListWidget(tsProfilaktTechn);
         lb->setObjectName(Nazwa);
         core::ustawKolor(lb, 15987699, QPalette::Base);

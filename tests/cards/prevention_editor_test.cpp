@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -292,3 +293,21 @@ TEST_F(PreventionEditor, WhatTheEditorStoresPrintsOnTheSafetyCard) {
 }
 
 } // namespace
+
+// The level captions above the three lists keep their colours and stay readable on the page:
+// each colour is the caption's face, under the black or white text that reads on it.
+TEST_F(PreventionEditor, EachLevelCaptionShowsItsColourAndReads) {
+    const struct {
+        const char* nazwa;
+        QColor kolor;
+    } przypadki[] = {{"lbDuzeEtykieta", QColor(255, 0, 0)}, {"lbSrednieEtykieta", QColor(255, 255, 0)},
+                     {"lbMaleEtykieta", QColor(0, 128, 0)}};
+    for (const auto& p : przypadki) {
+        auto* e = okno.findChild<QLabel*>(QString::fromLatin1(p.nazwa));
+        ASSERT_NE(e, nullptr) << p.nazwa;
+        const QColor tekst = e->palette().color(QPalette::WindowText);
+        ASSERT_TRUE(e->autoFillBackground()) << p.nazwa;
+        EXPECT_EQ(e->palette().color(QPalette::Window), p.kolor) << p.nazwa;
+        EXPECT_GE(kelm::core::KontrastKolorow(tekst, p.kolor), 4.5) << p.nazwa;
+    }
+}
