@@ -34,6 +34,19 @@ struct GridColumn {
     QColor color;                                     // cell background; invalid: the grid's own
 };
 
+// The column of the field with its title and width, editable unless readOnly, with a combo box
+// editor when pickList holds items.
+inline GridColumn gridColumn(const QString& fieldName, const QString& title, int width, bool readOnly = false,
+                             QStringList pickList = {}) {
+    GridColumn c;
+    c.fieldName = fieldName;
+    c.title = title;
+    c.width = width;
+    c.readOnly = readOnly;
+    c.pickList = std::move(pickList);
+    return c;
+}
+
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 

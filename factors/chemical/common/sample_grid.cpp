@@ -20,12 +20,7 @@ using namespace Qt::StringLiterals;
 namespace kelm::chemical {
 
 db::GridColumn KolumnaProbek(const QString& Pole, const QString& Tytul, int Szerokosc, bool TylkoOdczyt) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    c.readOnly = TylkoOdczyt;
-    return c;
+    return db::gridColumn(Pole, Tytul, Szerokosc, TylkoOdczyt);
 }
 
 QLabel* EtykietaWyniku(QWidget* Rodzic, const QString& Nazwa) {

@@ -27,14 +27,6 @@ namespace {
 const QStringList kKlasyfikacje{u"Akceptowalna"_s, u"Może być poprawiona"_s, u"Wadliwa"_s,
                                 u"Bardzo wadliwa"_s};
 
-db::GridColumn kolumnaHCAs(const QString& Pole, const QString& Tytul, int Szerokosc) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    return c;
-}
-
 } // namespace
 
 TEdHCAsForm::TEdHCAsForm(QWidget* parent) : TBaseForm(parent) {
@@ -62,9 +54,7 @@ TEdHCAsForm::TEdHCAsForm(QWidget* parent) : TBaseForm(parent) {
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"ID, POMIARID"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
-    NumerujWierszePTbl([this](db::Dataset& P, int) {
-        P.fieldByName(u"IDPYT"_s).setAsInteger(0);
-    });
+    NumerujWierszePTbl([this](db::Dataset& P, int) { P.fieldByName(u"IDPYT"_s).setAsInteger(0); });
     PTbl.afterScroll = [this](db::Dataset&) { UstawKolumneKlasyfikacji(); };
 
     // ---- the questions and answers
@@ -76,12 +66,12 @@ TEdHCAsForm::TEdHCAsForm(QWidget* parent) : TBaseForm(parent) {
     DBGridPTop->setToolTip(u"Kliknij dwukrotnie, aby dodać lub zmodyfikować pozycję"_s);
     gl->addWidget(DBGridPTop);
     m_model = std::make_unique<db::DatasetModel>(&PTbl);
-    db::GridColumn lp = kolumnaHCAs(u"POMIARID"_s, u"Lp."_s, 4);
+    db::GridColumn lp = db::gridColumn(u"POMIARID"_s, u"Lp."_s, 4);
     lp.readOnly = true;
-    db::GridColumn pytanie = kolumnaHCAs(u"PYTANIE"_s, u"Treść pytania"_s, 50);
-    db::GridColumn odpowiedz = kolumnaHCAs(u"ODP"_s, u"Odp."_s, 5);
+    db::GridColumn pytanie = db::gridColumn(u"PYTANIE"_s, u"Treść pytania"_s, 50);
+    db::GridColumn odpowiedz = db::gridColumn(u"ODP"_s, u"Odp."_s, 5);
     odpowiedz.pickList = {u"TAK"_s, u"NIE"_s};
-    m_model->setColumns({lp, pytanie, odpowiedz, kolumnaHCAs(u"OHR"_s, u"Klasyfikacja"_s, 20)});
+    m_model->setColumns({lp, pytanie, odpowiedz, db::gridColumn(u"OHR"_s, u"Klasyfikacja"_s, 20)});
     db::attachDatasetView(DBGridPTop, m_model.get());
     // A double click picks a question; the cells are edited by the keyboard or a single click.
     DBGridPTop->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |

@@ -51,15 +51,6 @@ void odmow(const QString& Tekst) {
     throw db::DatasetError(Tekst);
 }
 
-db::GridColumn kolumna(const QString& Pole, const QString& Tytul, int Szerokosc, bool TylkoOdczyt = false) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    c.readOnly = TylkoOdczyt;
-    return c;
-}
-
 QLabel* etykieta(QWidget* Rodzic, const QString& Nazwa, const QString& Tekst = {}) {
     auto* l = new QLabel(Tekst, Rodzic);
     if (!Nazwa.isEmpty()) l->setObjectName(Nazwa);
@@ -393,32 +384,35 @@ void TEdEM0_300Form::utworzStronePomiary() {
     dbgrPom = new QTableView(pGora);
     dbgrPom->setObjectName(u"dbgrPom"_s);
     ModelPom = new db::DatasetModel(&PTbl, dbgrPom);
-    db::GridColumn jedn = kolumna(u"FZMJEDN"_s, u"Jednostka częstotliwości"_s, 8);
+    db::GridColumn jedn = db::gridColumn(u"FZMJEDN"_s, u"Jednostka częstotliwości"_s, 8);
     jedn.pickList = kJednostkiCzest;
-    ModelPom->setColumns({kolumna(u"POMIARID"_s, u"Numer rysunku/ tabeli"_s, 8),
-                          kolumna(u"WARTFZM"_s, u"Częstotliwość uwzględniona w ocenie"_s, 12),
-                          kolumna(u"PRZEDZFZM"_s, u"Rzeczywisty przedział częstotliwości"_s, 14), jedn,
-                          kolumna(u"WARTWIELK"_s, u"Wielkość"_s, 6),
-                          kolumna(u"WART1JEDN"_s, u"Wartość 1\nJednostka"_s, 8),
-                          kolumna(u"WART2JEDN"_s, u"Wartość 2\nJednostka"_s, 8),
-                          kolumna(u"TYPPOLA"_s, u"Czy pole jest impulsowe ?"_s, 10),
-                          kolumna(u"WARTEMAXIMP"_s, u"E max imp [kV/m]"_s, 10)});
+    ModelPom->setColumns({db::gridColumn(u"POMIARID"_s, u"Numer rysunku/ tabeli"_s, 8),
+                          db::gridColumn(u"WARTFZM"_s, u"Częstotliwość uwzględniona w ocenie"_s, 12),
+                          db::gridColumn(u"PRZEDZFZM"_s, u"Rzeczywisty przedział częstotliwości"_s, 14), jedn,
+                          db::gridColumn(u"WARTWIELK"_s, u"Wielkość"_s, 6),
+                          db::gridColumn(u"WART1JEDN"_s, u"Wartość 1\nJednostka"_s, 8),
+                          db::gridColumn(u"WART2JEDN"_s, u"Wartość 2\nJednostka"_s, 8),
+                          db::gridColumn(u"TYPPOLA"_s, u"Czy pole jest impulsowe ?"_s, 10),
+                          db::gridColumn(u"WARTEMAXIMP"_s, u"E max imp [kV/m]"_s, 10)});
     db::attachDatasetView(dbgrPom, ModelPom);
     g->addWidget(dbgrPom, 1);
 
     dbgrPomCzyn = new QTableView(pGora);
     dbgrPomCzyn->setObjectName(u"dbgrPomCzyn"_s);
     ModelPomCzyn = new db::DatasetModel(&PPTbl, dbgrPomCzyn);
-    db::GridColumn pion = kolumna(u"PIONTYP"_s, u"Typ pionu"_s, 6);
+    db::GridColumn pion = db::gridColumn(u"PIONTYP"_s, u"Typ pionu"_s, 6);
     pion.pickList = kPiony;
-    db::GridColumn czas = kolumna(u"CZASEKSP"_s, u"Czas ekspoz. [godz.]  "_s, 10);
+    db::GridColumn czas = db::gridColumn(u"CZASEKSP"_s, u"Czas ekspoz. [godz.]  "_s, 10);
     czas.onEllipsis = [this](db::Dataset&, db::Field&) { PrzeliczCzas(); };
     ModelPomCzyn->setColumns(
-        {kolumna(u"POMIARID"_s, u"Numer rysunku"_s, 7, true), kolumna(u"NRPOM"_s, u"Numer pionu pom."_s, 7),
-         kolumna(u"SYMBPNT"_s, u"Symbol pionu pomiar."_s, 7), kolumna(u"SYMBZR"_s, u"Symbol źródła"_s, 8),
-         kolumna(u"CZYNNOSC"_s, u"Opis czynności/lokalizacja punktu pomiarowego"_s, 30), pion,
-         kolumna(u"CZESCCIALA"_s, u"Narażenie"_s, 9), kolumna(u"WARTEZM"_s, {}, 9),
-         kolumna(u"WYSEZM"_s, {}, 7), kolumna(u"WARTHZM"_s, {}, 9), kolumna(u"WYSHZM"_s, {}, 7), czas});
+        {db::gridColumn(u"POMIARID"_s, u"Numer rysunku"_s, 7, true),
+         db::gridColumn(u"NRPOM"_s, u"Numer pionu pom."_s, 7),
+         db::gridColumn(u"SYMBPNT"_s, u"Symbol pionu pomiar."_s, 7),
+         db::gridColumn(u"SYMBZR"_s, u"Symbol źródła"_s, 8),
+         db::gridColumn(u"CZYNNOSC"_s, u"Opis czynności/lokalizacja punktu pomiarowego"_s, 30), pion,
+         db::gridColumn(u"CZESCCIALA"_s, u"Narażenie"_s, 9), db::gridColumn(u"WARTEZM"_s, {}, 9),
+         db::gridColumn(u"WYSEZM"_s, {}, 7), db::gridColumn(u"WARTHZM"_s, {}, 9),
+         db::gridColumn(u"WYSHZM"_s, {}, 7), czas});
     db::attachDatasetView(dbgrPomCzyn, ModelPomCzyn);
     dbgrPomCzyn->setToolTip(u"Symbol punktu pomiarowego z ekspozycją na pola o wielu częstotliwościach"_s);
     dbgrPomCzyn->installEventFilter(this);

@@ -6,20 +6,10 @@
 
 namespace kelm::radiation {
 
-db::GridColumn KolumnaKartyLasera(const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt,
-                                  QStringList Lista) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    c.readOnly = Odczyt;
-    c.pickList = std::move(Lista);
-    return c;
-}
-
-std::pair<QTableView*, db::DatasetModel*> SiatkaKartyLasera(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
-                                                            const QList<db::GridColumn>& Kolumny, bool Edycja,
-                                                            std::vector<std::unique_ptr<db::DatasetModel>>& Modele) {
+std::pair<QTableView*, db::DatasetModel*>
+SiatkaKartyLasera(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
+                  const QList<db::GridColumn>& Kolumny, bool Edycja,
+                  std::vector<std::unique_ptr<db::DatasetModel>>& Modele) {
     auto* v = new QTableView(Rodzic);
     v->setObjectName(Nazwa);
     auto m = std::make_unique<db::DatasetModel>(&Ds);

@@ -12,13 +12,11 @@ class QWidget;
 
 namespace kelm::radiation {
 
-db::GridColumn KolumnaKartyLasera(const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt = false,
-                                  QStringList Lista = {});
-
 // A grid on Ds placed on Rodzic; with Edycja the grid takes the editing keys, else it is read-only.
 // The model is kept in Modele; returns the grid and its model.
-std::pair<QTableView*, db::DatasetModel*> SiatkaKartyLasera(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
-                                                            const QList<db::GridColumn>& Kolumny, bool Edycja,
-                                                            std::vector<std::unique_ptr<db::DatasetModel>>& Modele);
+std::pair<QTableView*, db::DatasetModel*>
+SiatkaKartyLasera(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
+                  const QList<db::GridColumn>& Kolumny, bool Edycja,
+                  std::vector<std::unique_ptr<db::DatasetModel>>& Modele);
 
 } // namespace kelm::radiation

@@ -38,7 +38,8 @@ void zakres(db::Field& f, double Od, double Do, const QString& Komunikat) {
 void zListy(db::Field& f, const QStringList& Lista) {
     f.onValidate = [Lista](db::Field& p) {
         const QString t = p.asString();
-        if (!t.isEmpty() && !Lista.contains(t)) throw db::DatasetError(u"Nieprawidłowa wartość parametru !!!"_s);
+        if (!t.isEmpty() && !Lista.contains(t))
+            throw db::DatasetError(u"Nieprawidłowa wartość parametru !!!"_s);
     };
 }
 
@@ -84,8 +85,8 @@ void TEdRadLForm::polaTabel() {
     Tbl.addField(u"KLASALAS"_s, FieldType::String, 4);
     for (const QString& n : {u"OKOSKORA"_s, u"ZRODLOOKO"_s, u"PROM"_s, u"JEDNPOM"_s, u"IMPKROTN"_s})
         Tbl.addField(n, FieldType::SmallInt);
-    for (const QString& n : {u"CZASEKSP"_s, u"DLFALI"_s, u"CZASIMP"_s, u"LICZBAIMP"_s, u"SRWIAZKI"_s, u"WARTZM"_s,
-                             u"WARTDOP"_s, u"WARTSR"_s, u"WARTIMP"_s})
+    for (const QString& n : {u"CZASEKSP"_s, u"DLFALI"_s, u"CZASIMP"_s, u"LICZBAIMP"_s, u"SRWIAZKI"_s,
+                             u"WARTZM"_s, u"WARTDOP"_s, u"WARTSR"_s, u"WARTIMP"_s})
         Tbl.addField(n, FieldType::Float);
 
     PTbl.setTableName(u"PPRMLASP"_s);
@@ -131,8 +132,8 @@ void TEdRadLForm::polaTabel() {
         P.fieldByName(u"LAMBDA"_s).setAsFloat(180);
         P.fieldByName(u"TYPNARAZENIA"_s).setAsString(u"oko"_s);
         P.fieldByName(u"KLASALAS"_s).setAsString(u"II"_s);
-        for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"TIMP"_s, u"LICZIMP"_s, u"D"_s, u"THETA"_s, u"ALFA"_s,
-                                 u"E1"_s, u"E2"_s, u"E3"_s, u"EIMP"_s, u"TS"_s})
+        for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"TIMP"_s, u"LICZIMP"_s, u"D"_s, u"THETA"_s,
+                                 u"ALFA"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"EIMP"_s, u"TS"_s})
             P.fieldByName(n).setAsFloat(0);
     });
     PTbl.afterScroll = [this](db::Dataset&) { odswiezNarazenie(); };
@@ -141,23 +142,24 @@ void TEdRadLForm::polaTabel() {
 void TEdRadLForm::zbuduj() {
     const auto k = [](const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt = false,
                       QStringList Lista = {}) {
-        return KolumnaKartyLasera(Pole, Tytul, Szerokosc, Odczyt, std::move(Lista));
+        return db::gridColumn(Pole, Tytul, Szerokosc, Odczyt, std::move(Lista));
     };
     // ---- page "Pomiary": the points with the data of their source, their values
     auto* gora = new QGroupBox(u"Punkty pomiarowe wraz z podstawowymi danymi źródła zagrożenia"_s);
     gora->setObjectName(u"pGora"_s);
     auto* gl = new QVBoxLayout(gora);
-    DBGrid1 = SiatkaKartyLasera(gora, u"DBGrid1"_s, PTbl,
-                                {k(u"POMIARID"_s, u"Nr"_s, 4), k(u"PX"_s, u"X"_s, 5), k(u"PY"_s, u"Y"_s, 5),
-                                 k(u"PZ"_s, u"Z"_s, 5), k(u"LAMBDA"_s, u"Długość fali [nm]"_s, 8),
-                                 k(u"TIMP"_s, u"Czas impulsu [s]"_s, 8), k(u"LICZIMP"_s, u"Liczba impulsów"_s, 8),
-                                 k(u"D"_s, u"Średnica wiązki [mm]"_s, 8),
-                                 k(u"THETA"_s, u"Kąt rozbieżności wiązki [mrad]"_s, 8),
-                                 k(u"ALFA"_s, u"Kąt widzenia [mrad]"_s, 8),
-                                 k(u"TYPNARAZENIA"_s, u"Narażenie"_s, 6, false, kNarazenia),
-                                 k(u"RodzEksp"_s, u"Źródło"_s, 9, true), k(u"TS"_s, u"Czas ekspozycji [s]"_s, 8)},
-                                true, m_modele)
-                  .first;
+    DBGrid1 =
+        SiatkaKartyLasera(gora, u"DBGrid1"_s, PTbl,
+                          {k(u"POMIARID"_s, u"Nr"_s, 4), k(u"PX"_s, u"X"_s, 5), k(u"PY"_s, u"Y"_s, 5),
+                           k(u"PZ"_s, u"Z"_s, 5), k(u"LAMBDA"_s, u"Długość fali [nm]"_s, 8),
+                           k(u"TIMP"_s, u"Czas impulsu [s]"_s, 8), k(u"LICZIMP"_s, u"Liczba impulsów"_s, 8),
+                           k(u"D"_s, u"Średnica wiązki [mm]"_s, 8),
+                           k(u"THETA"_s, u"Kąt rozbieżności wiązki [mrad]"_s, 8),
+                           k(u"ALFA"_s, u"Kąt widzenia [mrad]"_s, 8),
+                           k(u"TYPNARAZENIA"_s, u"Narażenie"_s, 6, false, kNarazenia),
+                           k(u"RodzEksp"_s, u"Źródło"_s, 9, true), k(u"TS"_s, u"Czas ekspozycji [s]"_s, 8)},
+                          true, m_modele)
+            .first;
     gl->addWidget(DBGrid1, 1);
     DodajNaStronie(gora, 1);
     auto* srodek = new QWidget;
@@ -181,10 +183,9 @@ void TEdRadLForm::zbuduj() {
     karta->setObjectName(u"pKarta"_s);
     auto* kl = new QHBoxLayout(karta);
     kl->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [opis, kolumna] : {std::pair{u"Wartość zmierzona"_s, u"WARTZM"_s},
-                                        std::pair{u"Wartość dopuszczalna"_s, u"WARTDOP"_s},
-                                        std::pair{u"Czas ekspozycji"_s, u"CZASEKSP"_s},
-                                        std::pair{u"Klasa lasera"_s, u"KLASALAS"_s}}) {
+    for (const auto& [opis, kolumna] :
+         {std::pair{u"Wartość zmierzona"_s, u"WARTZM"_s}, std::pair{u"Wartość dopuszczalna"_s, u"WARTDOP"_s},
+          std::pair{u"Czas ekspozycji"_s, u"CZASEKSP"_s}, std::pair{u"Klasa lasera"_s, u"KLASALAS"_s}}) {
         kl->addWidget(new QLabel(opis, karta));
         auto* e = new QLineEdit(karta);
         e->setObjectName(u"dbe"_s + kolumna);
@@ -242,8 +243,8 @@ void TEdRadLForm::zbuduj() {
 
 void TEdRadLForm::odswiezNarazenie() {
     const bool wiersz = PTbl.isOpen() && !PTbl.isEmpty();
-    cbTYPNARAZENIA->setCurrentIndex(wiersz ? int(kNarazenia.indexOf(PTbl.fieldByName(u"TYPNARAZENIA"_s).asString()))
-                                           : -1);
+    cbTYPNARAZENIA->setCurrentIndex(
+        wiersz ? int(kNarazenia.indexOf(PTbl.fieldByName(u"TYPNARAZENIA"_s).asString())) : -1);
 }
 
 void TEdRadLForm::DopiszDoRaportu(const QString& Linia) {

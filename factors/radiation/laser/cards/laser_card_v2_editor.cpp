@@ -128,7 +128,9 @@ void TEdRadLForm_01::polaTabel() {
     PTbl.fieldByName(u"ID"_s).onGetText = [](const db::Field&, bool) { return u"od podłoża:"_s; };
     PTbl.addField(u"ODLPODLOZE"_s, FieldType::Float);
     for (const QString& n : {u"CZESTOT"_s, u"TIMP"_s})
-        PTbl.addField(n, FieldType::Float).onGetText = [](const db::Field& f, bool) -> QString { return liczbaLubPusto(f); };
+        PTbl.addField(n, FieldType::Float).onGetText = [](const db::Field& f, bool) -> QString {
+            return liczbaLubPusto(f);
+        };
     PTbl.setKeyFields(u"ID;IDPOM"_s);
     PTbl.setOrderBy(u"ID, IDPOM"_s);
     PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
@@ -161,7 +163,9 @@ void TEdRadLForm_01::polaTabel() {
     };
     PPTbl.addField(u"KATALFA"_s, FieldType::Float);
     for (const QString& n : {u"TJEDN"_s, u"TCALK"_s, u"WARTZM"_s})
-        PPTbl.addField(n, FieldType::Float).onGetText = [](const db::Field& f, bool) -> QString { return liczbaLubPusto(f); };
+        PPTbl.addField(n, FieldType::Float).onGetText = [](const db::Field& f, bool) -> QString {
+            return liczbaLubPusto(f);
+        };
     for (int n = 0; n < 3; ++n) {
         const QString kod = u"JEDN"_s + kSloty[n];
         tekstSlotu(PPTbl.addField(u"WARTZM"_s + kSloty[n], FieldType::Float), PPTbl, kod);
@@ -180,8 +184,12 @@ void TEdRadLForm_01::polaTabel() {
         if (P.isEmpty()) return;
         const int r = P.recordCount() - 1;
         const auto v = [&P, r](const QString& n) { return P.valueAt(r, P.fieldByName(n).index()); };
-        m_wzor = {true, v(u"OKOSKORA"_s).toInt(), v(u"KATALFA"_s).toDouble(), v(u"TCALK"_s).toDouble(),
-                  v(u"TJEDN"_s).toDouble(), v(u"WARTZM"_s)};
+        m_wzor = {true,
+                  v(u"OKOSKORA"_s).toInt(),
+                  v(u"KATALFA"_s).toDouble(),
+                  v(u"TCALK"_s).toDouble(),
+                  v(u"TJEDN"_s).toDouble(),
+                  v(u"WARTZM"_s)};
     };
     PPTbl.onNewRecord = [this](db::Dataset& P) { nowyPunkt(P); };
     PPTbl.beforePost = [this](db::Dataset&) { ObliczPunkt(); };
@@ -195,7 +203,7 @@ void TEdRadLForm_01::zbuduj() {
     };
     const auto kolumna = [](const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt = false,
                             QStringList Lista = {}) {
-        return KolumnaKartyLasera(Pole, Tytul, Szerokosc, Odczyt, std::move(Lista));
+        return db::gridColumn(Pole, Tytul, Szerokosc, Odczyt, std::move(Lista));
     };
 
     // ---- page "Pomiary": the lasers and their points
@@ -204,31 +212,30 @@ void TEdRadLForm_01::zbuduj() {
     auto* gl = new QVBoxLayout(gora);
     gl->setContentsMargins(0, 0, 0, 0);
     gl->addWidget(new QLabel(u"Opis lasera oraz płaszczyzn pomiarowych"_s, gora));
-    std::tie(DBGrid1, m_model1) =
-        siatka(gora, u"DBGrid1"_s, PTbl,
-               {kolumna(u"IDPOM"_s, u"Lp."_s, 4), kolumna(u"REZIMPRACY"_s, u"Reżim pracy lasera"_s, 10, false,
-                                                           {TekstRezimuLasera(0), TekstRezimuLasera(1)}),
-                kolumna(u"DLFALI"_s, u"Długość fali [nm]"_s, 8),
-                kolumna(u"ODLZRODLOOD"_s, u"Odległość płaszczyzny pomiarowej [m]"_s, 22),
-                kolumna(u"ODLZRODLO"_s, u" "_s, 6), kolumna(u"ID"_s, u" "_s, 10, true),
-                kolumna(u"ODLPODLOZE"_s, u" "_s, 6),
-                kolumna(u"CZESTOT"_s, u"Częstotliwość pracy lasera [Hz]"_s, 10),
-                kolumna(u"TIMP"_s, u"Czas poj. impulsu [s]"_s, 10)},
-               true);
+    std::tie(DBGrid1, m_model1) = siatka(
+        gora, u"DBGrid1"_s, PTbl,
+        {kolumna(u"IDPOM"_s, u"Lp."_s, 4),
+         kolumna(u"REZIMPRACY"_s, u"Reżim pracy lasera"_s, 10, false,
+                 {TekstRezimuLasera(0), TekstRezimuLasera(1)}),
+         kolumna(u"DLFALI"_s, u"Długość fali [nm]"_s, 8),
+         kolumna(u"ODLZRODLOOD"_s, u"Odległość płaszczyzny pomiarowej [m]"_s, 22),
+         kolumna(u"ODLZRODLO"_s, u" "_s, 6), kolumna(u"ID"_s, u" "_s, 10, true),
+         kolumna(u"ODLPODLOZE"_s, u" "_s, 6), kolumna(u"CZESTOT"_s, u"Częstotliwość pracy lasera [Hz]"_s, 10),
+         kolumna(u"TIMP"_s, u"Czas poj. impulsu [s]"_s, 10)},
+        true);
     gl->addWidget(DBGrid1, 1);
-    gl->addWidget(
-        new QLabel(u"Punkty pomiarowe, w których wystąpiło MAKSIMUM na poszczególnych płaszczyznach"_s, gora));
+    gl->addWidget(new QLabel(
+        u"Punkty pomiarowe, w których wystąpiło MAKSIMUM na poszczególnych płaszczyznach"_s, gora));
     lParametr = new QLabel(gora);
     lParametr->setObjectName(u"lParametr"_s);
-    std::tie(DBGrid2, m_model2) =
-        siatka(gora, u"DBGrid2"_s, PPTbl,
-               {kolumna(u"POMIARID"_s, u"Nr"_s, 4), kolumna(u"CZYNNOSC"_s, u"Czynność"_s, 20),
-                kolumna(u"PX"_s, u"X"_s, 5), kolumna(u"PY"_s, u"Y"_s, 5),
-                kolumna(u"OKOSKORA"_s, u"Narażenie"_s, 6, false, {TekstNarazeniaLasera(1), TekstNarazeniaLasera(0)}),
-                kolumna(u"KATALFA"_s, u"Kąt alfa [mrad]"_s, 8),
-                kolumna(u"TJEDN"_s, u"jednorazowy"_s, 10), kolumna(u"TCALK"_s, u"całkowity "_s, 10),
-                kolumna(u"WARTZM"_s, DajNazweWielk(0), 12)},
-               true);
+    std::tie(DBGrid2, m_model2) = siatka(
+        gora, u"DBGrid2"_s, PPTbl,
+        {kolumna(u"POMIARID"_s, u"Nr"_s, 4), kolumna(u"CZYNNOSC"_s, u"Czynność"_s, 20),
+         kolumna(u"PX"_s, u"X"_s, 5), kolumna(u"PY"_s, u"Y"_s, 5),
+         kolumna(u"OKOSKORA"_s, u"Narażenie"_s, 6, false, {TekstNarazeniaLasera(1), TekstNarazeniaLasera(0)}),
+         kolumna(u"KATALFA"_s, u"Kąt alfa [mrad]"_s, 8), kolumna(u"TJEDN"_s, u"jednorazowy"_s, 10),
+         kolumna(u"TCALK"_s, u"całkowity "_s, 10), kolumna(u"WARTZM"_s, DajNazweWielk(0), 12)},
+        true);
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
             db::guard(
                 [this](const QModelIndex&, const QModelIndex& Poprzedni) {
@@ -446,7 +453,8 @@ void TEdRadLForm_01::ObliczPunkt() {
         PPTbl.fieldByName(u"WARTZM"_s + kSloty[n]).setAsFloat(x.WartZm);
         PPTbl.fieldByName(u"WARTDOP"_s + kSloty[n]).setAsFloat(x.WartDop);
         if (x.Jedn != kSlotNieoceniany)
-            lParam[size_t(n)]->setText(EtykietaZagrozeniaLasera(we.Rezim, x.Jedn, we.OkoSkora, n + 1, we.DlFali));
+            lParam[size_t(n)]->setText(
+                EtykietaZagrozeniaLasera(we.Rezim, x.Jedn, we.OkoSkora, n + 1, we.DlFali));
     }
 }
 

@@ -29,12 +29,7 @@ void lighOdmow(const QString& Blad) {
 }
 
 db::GridColumn lighKolumna(const QString& Pole, const QString& Tytul, int Szerokosc, bool TylkoOdczyt) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    c.readOnly = TylkoOdczyt;
-    return c;
+    return db::gridColumn(Pole, Tytul, Szerokosc, TylkoOdczyt);
 }
 
 QTableView* lighSiatka(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,

@@ -124,12 +124,7 @@ QDate TEdVibForm::dataPomiaru() {
 
 db::GridColumn TEdVibForm::kolumnaSiatki(const QString& Pole, const QString& Tytul, int Szerokosc,
                                          bool Odczyt) {
-    db::GridColumn c;
-    c.fieldName = Pole;
-    c.title = Tytul;
-    c.width = Szerokosc;
-    c.readOnly = Odczyt;
-    return c;
+    return db::gridColumn(Pole, Tytul, Szerokosc, Odczyt);
 }
 
 QTableView* TEdVibForm::siatka(QWidget* Rodzic, const QString& Nazwa, const QList<db::GridColumn>& Kolumny) {
