@@ -735,3 +735,18 @@ INSERT INTO DDanePradNis (IdPoz, NrElPoz, Nazwa) VALUES (1000, 1, 'KONIEC');
 -- Room kinds of the electrical sources (SAMPLE): test intervals in years.
 INSERT INTO DRodzPomieszPrad (IDPomiesz, Nazwa, TERMREZ, TERMOPP) VALUES (1, 'Pomieszczenie suche (przykład)', 5, 5);
 INSERT INTO DRodzPomieszPrad (IDPomiesz, Nazwa, TERMREZ, TERMOPP) VALUES (2, 'Pomieszczenie wilgotne (przykład)', 1, 1);
+
+-- High-voltage workstation kinds, device groups and one delivered C/P table (SAMPLE, made up: the
+-- real dictionaries and tables come with the enterprise's own data). The first four characters of
+-- a group's name are its device code. The kinds' names do not sort in ID order.
+INSERT INTO DStanPradWys (ID, NazwaStan) VALUES (1, 'Monter sieci SN (przykład)');
+INSERT INTO DStanPradWys (ID, NazwaStan) VALUES (2, 'Dyżurny stacji WN (przykład)');
+INSERT INTO DGrUrzPradWys (ID, NazwaGrUrz) VALUES (1, 'RS01 Rozdzielnia średniego napięcia (przykład)');
+INSERT INTO DGrUrzPradWys (ID, NazwaGrUrz) VALUES (2, 'TR02 Transformator (przykład)');
+INSERT INTO DGrUrzPradWys (ID, NazwaGrUrz) VALUES (3, 'LN03 Linia napowietrzna (przykład)');
+INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 1, 2, 2, 1, 1, 0, 0);
+INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 2, 2, 1, 1, 0, 0, 0);
+INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 3, 2, 2, 1, 1, -1, 0);
+INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 4, 2, 1, 1, 0, -1, 0);
+INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 5, 2, 2, 1, 1, 0, 0);
+INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 6, 1, 1, 0, 0, -1, 0);

@@ -252,3 +252,114 @@ CREATE TABLE PPRADNISP (
   CONSTRAINT PK_PPRADNISP PRIMARY KEY (ID, POMIARID)
 );
 ALTER TABLE PPRADNISP ADD CONSTRAINT FK_PPRADNISP_Karta FOREIGN KEY (ID) REFERENCES PCzPradNis (ID);
+
+-- ---------------------------------------------------------------------------------------------
+-- High-voltage sources (5002): a group of workstations at high-voltage equipment - a workstation
+-- kind (DStanPradWys), the devices there, the criteria marks of the devices and of the persons,
+-- and the three probability indicators Pw = (Pc + Or) / 2. Marks are 1 yes, 0 no, -1 not
+-- applicable.
+
+-- The workstation kinds and device groups; DTabCPPradWys holds the C/P table of a pair of them:
+-- six rows NrC 1..6 (C-1a, C-1b, C-2, C-3, C-4, C-5), the cells of P-1, P-2a, P-2b, P-3, P-4
+-- (0 risky, 1 intermediate, 2 safe, -1 empty); TypCP 0 delivered with the database, 1 made in
+-- the program. IDStan is the kind's ID.
+CREATE TABLE DStanPradWys (
+  ID            INTEGER NOT NULL,
+  NazwaStan     VARCHAR(100),
+  CONSTRAINT PK_DStanPradWys PRIMARY KEY (ID)
+);
+CREATE TABLE DGrUrzPradWys (
+  ID            INTEGER NOT NULL,
+  NazwaGrUrz    VARCHAR(100),
+  CONSTRAINT PK_DGrUrzPradWys PRIMARY KEY (ID)
+);
+CREATE TABLE DTabCPPradWys (
+  IDStan        INTEGER NOT NULL,
+  IDGrUrz       INTEGER NOT NULL,
+  NrC           INTEGER NOT NULL,
+  P1            INTEGER,
+  P2a           INTEGER,
+  P2b           INTEGER,
+  P3            INTEGER,
+  P4            INTEGER,
+  TypCP         INTEGER,
+  CONSTRAINT PK_DTabCPPradWys PRIMARY KEY (IDStan, IDGrUrz, NrC)
+);
+ALTER TABLE DTabCPPradWys ADD CONSTRAINT FK_DTabCPPradWys_Stan FOREIGN KEY (IDStan)
+  REFERENCES DStanPradWys (ID);
+ALTER TABLE DTabCPPradWys ADD CONSTRAINT FK_DTabCPPradWys_GrUrz FOREIGN KEY (IDGrUrz)
+  REFERENCES DGrUrzPradWys (ID);
+
+-- A source: its indicators and the remarks on accidents, failures and disturbances.
+CREATE SEQUENCE GenZrodlPrW;
+CREATE TABLE PZrodlPradWys (
+  ID            INTEGER NOT NULL,
+  WartPw        FLOAT,
+  WartPc        FLOAT,
+  WartOr        FLOAT,
+  Uwagi         VARCHAR(1200),
+  CONSTRAINT PK_PZrodlPradWys PRIMARY KEY (ID)
+);
+
+-- The devices of a source (rewritten as a whole): the group, own code and name, Pc, the marks of
+-- the documentation (WD), shock-protection (WU) and operation (WE) criteria, the region marked in
+-- the C/P table (P columns PcLeft..PcRight, C rows PcTop..PcBottom; -1 none) and the table as it
+-- was then (30 values each followed by "|"); NrPoz the position in the list at the save.
+CREATE TABLE PZrodlUrzPradWys (
+  IdZrodl       INTEGER NOT NULL,
+  NrUrz         INTEGER,
+  KodUrz        VARCHAR(16),
+  NazwaUrz      VARCHAR(100),
+  WartPc        FLOAT,
+  WD1           INTEGER,
+  WD2           INTEGER,
+  WD3           INTEGER,
+  WU1           INTEGER,
+  WU2           INTEGER,
+  WU3           INTEGER,
+  WU4           INTEGER,
+  WU5           INTEGER,
+  WU6           INTEGER,
+  WE1           INTEGER,
+  WE2           INTEGER,
+  WE3           INTEGER,
+  PcLeft        INTEGER,
+  PcTop         INTEGER,
+  PcRight       INTEGER,
+  PcBottom      INTEGER,
+  TabCP         VARCHAR(120),
+  NrPoz         INTEGER NOT NULL,
+  CONSTRAINT PK_PZrodlUrzPradWys PRIMARY KEY (IdZrodl, NrPoz)
+);
+ALTER TABLE PZrodlUrzPradWys ADD CONSTRAINT FK_PZrodlUrzPradWys_Zrodl FOREIGN KEY (IdZrodl)
+  REFERENCES PZrodlPradWys (ID);
+
+-- The persons of a source (rewritten as a whole): the employee (ODanOs.IdOsoby) and the marks of
+-- the personal criteria; NrPoz the position in the list at the save.
+CREATE TABLE PZrodlPracowPradWys (
+  IdZrodl       INTEGER NOT NULL,
+  IdOsob        INTEGER,
+  WS1           INTEGER,
+  WS2           INTEGER,
+  WS3           INTEGER,
+  WS4           INTEGER,
+  NrPoz         INTEGER NOT NULL,
+  CONSTRAINT PK_PZrodlPracowPradWys PRIMARY KEY (IdZrodl, NrPoz)
+);
+ALTER TABLE PZrodlPracowPradWys ADD CONSTRAINT FK_PZrodlPracowPradWys_Zrodl FOREIGN KEY (IdZrodl)
+  REFERENCES PZrodlPradWys (ID);
+
+-- The sources of a high-voltage card (PCzPradWys): position, source, workstation kind, the
+-- group's own name, room kind, Pw and its share in the card's final value in per cent.
+CREATE TABLE PPRADWYSP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  IDZRODL       INTEGER,
+  NRSTAN        INTEGER,
+  NAZWASTAN     VARCHAR(100),
+  IDPOMIESZ     INTEGER,
+  PRAWDCZASTK   FLOAT,
+  UDZIALPROC    FLOAT,
+  CONSTRAINT PK_PPRADWYSP PRIMARY KEY (ID, POMIARID)
+);
+ALTER TABLE PPRADWYSP ADD CONSTRAINT FK_PPRADWYSP_Karta FOREIGN KEY (ID) REFERENCES PCzPradWys (ID);

@@ -1,11 +1,13 @@
 #include "factors/electrical/highvoltage/register.h"
 
 #include "factors/electrical/highvoltage/kinds.h"
+#include "factors/electrical/highvoltage/sources.h"
 
 namespace kelm::electrical {
 
 void registerHighVoltage(framework::FamilyRegistry& R) {
     ZarejestrujRodzajPrawd<TCzynnikPradWys>(R, OpisPradWys());
+    registerHighVoltageSources(R);
 }
 
 } // namespace kelm::electrical

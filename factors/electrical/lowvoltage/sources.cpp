@@ -1,5 +1,6 @@
 #include "factors/electrical/lowvoltage/sources.h"
 
+#include "factors/electrical/common/source_copy.h"
 #include "framework/detail_copy.h"
 #include "framework/family_registry.h"
 #include "platform/db/query.h"
@@ -52,13 +53,6 @@ const QString& tabelaPradNis(const QString& Nazwa) {
     for (const char16_t* t : {u"PCzPradNis", u"PPRADNISP"})
         if (Nazwa.compare(QString::fromUtf16(t), Qt::CaseInsensitive) == 0) return Nazwa;
     throw std::invalid_argument("niedozwolona tabela danych szczegółowych");
-}
-
-QList<int> liczby(db::Query& q) {
-    QList<int> l;
-    while (q.next())
-        l << q.value(0).toInt();
-    return l;
 }
 
 } // namespace
@@ -152,16 +146,7 @@ void UsunZrodlo(db::Transaction& Tr, int IdZrodl) {
 }
 
 void UsunZrodlaSesji(db::Transaction& Tr, int IdSesjaPom) {
-    db::Query& q = Tr.prepared(u"SELECT ID FROM PCzPradNis WHERE IDSesjaPom = :S ORDER BY ID"_s);
-    q.bind(u"S"_s, IdSesjaPom);
-    q.exec();
-    const QList<int> Pomiary = liczby(q);
-    if (Pomiary.isEmpty()) return;
-    db::Query& z = Tr.prepared(u"SELECT IdZrodl FROM PPRADNISP WHERE ID = :Id"_s);
-    z.bind(u"Id"_s, Pomiary.first());
-    z.exec();
-    for (int IdZrodl : liczby(z))
-        UsunZrodlo(Tr, IdZrodl);
+    UsunZrodlaKarty(Tr, u"PCzPradNis"_s, u"PPRADNISP"_s, IdSesjaPom, UsunZrodlo);
 }
 
 int KopiujPradNisPozTabele(db::Transaction& Tr, int IdZrodl) {
@@ -180,73 +165,8 @@ int KopiujPradNisPozTabele(db::Transaction& Tr, int IdZrodl) {
 
 bool KopiujDaneSzczPradNis(db::Transaction& Tr, const QString& Pomiary, const QString& Szczegoly, int IdCzynn,
                            int Zrodlo, int Cel, const PytaniePradNis& Pytaj) {
-    const QString& M = tabelaPradNis(Pomiary);
-    const QString& D = tabelaPradNis(Szczegoly);
-    db::Query& Cele = Tr.prepared(u"SELECT M.ID, D.IdZrodl FROM "_s + M + u" M JOIN "_s + D +
-                                  u" D ON D.ID = M.ID WHERE M.IdCzynn = :C AND M.IDSesjaPom = :S"_s);
-    Cele.bind(u"C"_s, IdCzynn).bind(u"S"_s, Cel);
-    Cele.exec();
-    QList<std::pair<int, int>> Stare;
-    while (Cele.next())
-        Stare.append({Cele.value(0).toInt(), Cele.value(1).toInt()});
-    if (!Stare.isEmpty()) {
-        if (!Pytaj || !Pytaj(framework::kZastapicDaneSzcz)) return false;
-        for (const auto& [Id, IdZrodl] : Stare) {
-            UsunZrodlo(Tr, IdZrodl);
-            db::Query& d = Tr.prepared(u"DELETE FROM "_s + D + u" WHERE ID = :Id"_s);
-            d.bind(u"Id"_s, Id);
-            d.exec();
-        }
-    }
-    db::Query& t = Tr.prepared(u"SELECT ID FROM "_s + M + u" WHERE IdCzynn = :C AND IDSesjaPom = :S"_s);
-    t.bind(u"C"_s, IdCzynn).bind(u"S"_s, Cel);
-    t.exec();
-    const QList<int> IdCelu = liczby(t);
-    // Without the target's measurement row the sources would belong to no card.
-    if (IdCelu.isEmpty()) return false;
-
-    db::Query Zr(
-        Tr, u"SELECT D.* FROM "_s + D + u" D JOIN "_s + M +
-                u" M ON M.ID = D.ID WHERE M.IdCzynn = :C AND M.IDSesjaPom = :S ORDER BY D.ID, D.POMIARID"_s);
-    Zr.bind(u"C"_s, IdCzynn).bind(u"S"_s, Zrodlo);
-    Zr.exec();
-    struct Wiersz {
-        QList<QVariant> Wartosci;
-    };
-    QList<Wiersz> Wiersze;
-    QStringList Kolumny;
-    for (int i = 0; i < Zr.columnCount(); ++i)
-        Kolumny << Zr.columnName(i);
-    while (Zr.next()) {
-        Wiersz w;
-        for (int i = 0; i < Kolumny.size(); ++i)
-            w.Wartosci << Zr.value(i);
-        Wiersze << w;
-    }
-    QStringList Parametry;
-    for (int i = 0; i < Kolumny.size(); ++i)
-        Parametry << u":P"_s + QString::number(i);
-    // The column names come from the detail table itself.
-    db::Query Wstaw(Tr, u"INSERT INTO "_s + D + u" ("_s + Kolumny.join(u',') + u") VALUES ("_s +
-                            Parametry.join(u',') + u")"_s);
-    for (const Wiersz& w : Wiersze) {
-        for (int i = 0; i < Kolumny.size(); ++i) {
-            QVariant v = w.Wartosci[i];
-            if (Kolumny[i].compare(u"ID"_s, Qt::CaseInsensitive) == 0)
-                v = IdCelu.first();
-            else if (Kolumny[i].compare(u"IDZRODL"_s, Qt::CaseInsensitive) == 0 && !v.isNull())
-                v = KopiujPradNisPozTabele(Tr, v.toInt());
-            Wstaw.bind(Parametry[i].mid(1), v);
-        }
-        Wstaw.exec();
-    }
-    if (!Wiersze.isEmpty()) {
-        db::Query& s =
-            Tr.prepared(u"UPDATE PCzynSes SET Status = 3 WHERE IDSesjaPom = :S AND IDCzynn = :C"_s);
-        s.bind(u"S"_s, Cel).bind(u"C"_s, IdCzynn);
-        s.exec();
-    }
-    return true;
+    return KopiujDaneSzczZrodel(Tr, tabelaPradNis(Pomiary), tabelaPradNis(Szczegoly), IdCzynn, Zrodlo, Cel, Pytaj,
+                                UsunZrodlo, KopiujPradNisPozTabele);
 }
 
 void registerLowVoltageSources(framework::FamilyRegistry& R) {
