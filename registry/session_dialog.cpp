@@ -19,6 +19,7 @@
 #include "registry/structure_model.h"
 #include "registry/window_style.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFont>
@@ -26,10 +27,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace kelm::registry {
+
+std::optional<QDate> DataSesjiZTekstu(const QString& Tekst) {
+    const std::optional<QDate> D = core::TryStrToDate(Tekst);
+    if (!D || !D->isValid() || *D < NajwczesniejszaDataSesji || *D > NajpozniejszaDataSesji) return std::nullopt;
+    return D;
+}
 
 QString KluczNowejSesji(const QString& Nazwa, const QDate& Data) {
     return framework::TStanowisko::KluczSesji(Nazwa.trimmed(), core::toDateTime(Data));
@@ -48,12 +57,19 @@ TfrmNowaSesjaPom::TfrmNowaSesjaPom(QWidget* parent) : QDialog(parent) {
     QFont f = lblNazwaStan->font();
     f.setBold(true);
     lblNazwaStan->setFont(f);
-    eDataP = new QDateEdit(this);
+    eDataP = new QLineEdit(this);
     eDataP->setObjectName(u"eDataP"_s);
-    eDataP->setCalendarPopup(true);
-    eDataP->setDisplayFormat(core::formatSettings().ShortDateFormat);
+    eDataP->setMaxLength(10);
+    dtDataP = new QDateEdit(this);
+    dtDataP->setObjectName(u"dtDataP"_s);
+    dtDataP->setCalendarPopup(true);
+    dtDataP->setDisplayFormat(core::formatSettings().ShortDateFormat);
+    dtDataP->setDateRange(NajwczesniejszaDataSesji, NajpozniejszaDataSesji);
+    // The calendar is reached by the mouse: Tab goes from the typed date to the name.
+    dtDataP->setFocusPolicy(Qt::ClickFocus);
+    connect(dtDataP, &QDateEdit::dateChanged, this, [this](const QDate& D) { UstawDate(D); });
     const QDate Odniesienia = core::programState().DataStanu;
-    eDataP->setDate(Odniesienia.isValid() ? Odniesienia : QDate::currentDate());
+    UstawDate(Odniesienia.isValid() ? Odniesienia : QDate::currentDate());
     eNazwa = new QLineEdit(this);
     eNazwa->setObjectName(u"eNazwa"_s);
     eNazwa->setMaxLength(30);
@@ -65,7 +81,10 @@ TfrmNowaSesjaPom::TfrmNowaSesjaPom(QWidget* parent) : QDialog(parent) {
     g->addWidget(Label1, 0, 0, 1, 2);
     g->addWidget(lblNazwaStan, 1, 0, 1, 2);
     g->addWidget(new QLabel(u"Data utworzenia sesji"_s, this), 2, 0);
-    g->addWidget(eDataP, 2, 1);
+    auto* wierszDaty = new QHBoxLayout;
+    wierszDaty->addWidget(eDataP, 1);
+    wierszDaty->addWidget(dtDataP);
+    g->addLayout(wierszDaty, 2, 1);
     g->addWidget(new QLabel(u"Nazwa sesji"_s, this), 3, 0);
     g->addWidget(eNazwa, 3, 1);
     auto* p = new QHBoxLayout;
@@ -74,23 +93,76 @@ TfrmNowaSesjaPom::TfrmNowaSesjaPom(QWidget* parent) : QDialog(parent) {
     p->addWidget(bAnuluj);
     g->addLayout(p, 4, 0, 1, 2);
     connect(bUtworz, &QPushButton::clicked, this, db::guard([this] {
-        if (bUtworzClick() && SprawdzDate()) {
+        if ((m_zmiana || SprawdzWpisanaDate()) && bUtworzClick() && SprawdzDate()) {
             m_zatwierdzone = true;
             done(core::mrOk);
         }
     }, this));
     connect(bAnuluj, &QPushButton::clicked, this, db::guard([this] { done(core::mrIgnore); }, this));
     eDataP->installEventFilter(this);
+    dtDataP->installEventFilter(this);
 }
 
 bool TfrmNowaSesjaPom::eventFilter(QObject* o, QEvent* e) {
-    if (o == eDataP && isVisible() && eDataP->isEnabled() && core::OpuszczaPole(e)) eDataPExit();
+    if ((o != eDataP && o != dtDataP) || !isVisible() || !eDataP->isEnabled()) return QDialog::eventFilter(o, e);
+    if (o == dtDataP && e->type() == QEvent::FocusIn) dtDataPEnter();
+    if (core::OpuszczaPole(e)) {
+        // Going from the text to its calendar or back is not leaving the date.
+        const QWidget* Cel = QApplication::focusWidget();
+        if (Cel != eDataP && Cel != dtDataP) DataOpuszczona(Cel);
+    }
     return QDialog::eventFilter(o, e);
+}
+
+void TfrmNowaSesjaPom::DataOpuszczona(const QWidget* Cel) {
+    if (DataSesjiZTekstu(eDataP->text())) {
+        m_ostatniaData = DataP();
+        eDataPExit();
+        return;
+    }
+    // "Ok" checks the text itself, "Anuluj" drops it.
+    if (Cel == bUtworz || Cel == bAnuluj) return;
+    ZlaData();
+    QTimer::singleShot(0, eDataP, [this] { eDataP->setFocus(); });
+}
+
+void TfrmNowaSesjaPom::dtDataPEnter() {
+    const QSignalBlocker b(dtDataP);
+    const std::optional<QDate> D = DataSesjiZTekstu(eDataP->text());
+    dtDataP->setDate(D ? *D : m_ostatniaData);
+}
+
+void TfrmNowaSesjaPom::UstawDate(const QDate& Data) {
+    eDataP->setText(core::DateToStr(Data));
+    m_ostatniaData = Data;
+}
+
+QDate TfrmNowaSesjaPom::DataP() const {
+    // A renamed session keeps its date whatever it is.
+    if (m_zmiana) return m_ostatniaData;
+    return DataSesjiZTekstu(eDataP->text()).value_or(QDate());
+}
+
+void TfrmNowaSesjaPom::ZlaData() {
+    ui::prompter().message(u"Niepoprawna data sesji: "_s + eDataP->text().trimmed() + u". Proszę wpisać datę od "_s +
+                               core::DateToStr(NajwczesniejszaDataSesji) + u" do "_s +
+                               core::DateToStr(NajpozniejszaDataSesji) + u"."_s,
+                           this);
+}
+
+bool TfrmNowaSesjaPom::SprawdzWpisanaDate() {
+    if (const std::optional<QDate> D = DataSesjiZTekstu(eDataP->text())) {
+        m_ostatniaData = *D;
+        return true;
+    }
+    ZlaData();
+    eDataP->setFocus();
+    return false;
 }
 
 bool TfrmNowaSesjaPom::eDataPExit() {
     const QDate Odniesienia = core::programState().DataStanu;
-    if (!Odniesienia.isValid() || eDataP->date() <= Odniesienia) return true;
+    if (!Odniesienia.isValid() || DataP() <= Odniesienia) return true;
     ui::prompter().message(u"Data jest późniejsza od daty odniesienia"_s, this);
     eDataP->setFocus();
     return false;
@@ -104,12 +176,15 @@ bool TfrmNowaSesjaPom::WykonajNowa(framework::TStanowisko* Stanowisko) {
     m_zatwierdzone = false;
     setWindowTitle(u"Zakładanie nowej sesji pomiarowej"_s);
     eDataP->setEnabled(true);
+    dtDataP->setEnabled(true);
+    // A text refused before "Anuluj" gives way to the last date the field held.
+    if (!DataSesjiZTekstu(eDataP->text())) UstawDate(m_ostatniaData);
     TfrmStanowiska* g = frmStanowiska();
     const framework::TStrukt* S = g ? StruktWezla(g->BiezWezel()) : nullptr;
     lblNazwaStan->setText(S ? S->SkrotNazwa : QString());
     eNazwa->clear();
     if (exec() != core::mrOk) return false;
-    const QDate D = eDataP->date();
+    const QDate D = DataP();
     bool Utworzona = false;
     bool Zatwierdzona = false;
     try {
@@ -150,7 +225,7 @@ bool TfrmNowaSesjaPom::bUtworzClick() {
         eNazwa->setFocus();
         return false;
     }
-    const QString Klucz = KluczNowejSesji(eNazwa->text(), eDataP->date());
+    const QString Klucz = KluczNowejSesji(eNazwa->text(), DataP());
     TfrmStanowiska* g = frmStanowiska();
     const bool Jest = g && !g->lbSesjePom->findItems(Klucz, Qt::MatchExactly).isEmpty();
     if (!Jest) return true;
@@ -162,7 +237,7 @@ bool TfrmNowaSesjaPom::bUtworzClick() {
 bool TfrmNowaSesjaPom::SprawdzDate() {
     // A renamed session keeps its date: the order of the sessions does not change.
     if (m_zmiana || !m_stanowisko) return true;
-    const core::TDateTime Data = core::toDateTime(eDataP->date());
+    const core::TDateTime Data = core::toDateTime(DataP());
     for (const auto& e : m_stanowisko->DajSesje())
         if (e.Object->Data > Data) {
             ui::prompter().message(u" Data założenia sesji musi być późniejsza niż data ostatniej sesji !!!"_s, this);
@@ -189,7 +264,8 @@ bool TfrmNowaSesjaPom::WykonajZmiane(framework::TSesjaPom* Sesja) {
     m_zatwierdzone = false;
     setWindowTitle(u"Zmiana opisu sesji pomiarowej"_s);
     eDataP->setEnabled(false);
-    eDataP->setDate(core::toQDate(Sesja->Data));
+    dtDataP->setEnabled(false);
+    UstawDate(core::toQDate(Sesja->Data));
     TfrmStanowiska* g = frmStanowiska();
     const framework::TStrukt* S = g ? StruktWezla(g->BiezWezel()) : nullptr;
     lblNazwaStan->setText(S ? S->SkrotNazwa : QString());

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,13 @@ class TStanowisko;
 } // namespace kelm::framework
 
 namespace kelm::registry {
+
+// The dates a new session may have: day 0 of the date-time scale (1899-12-30) and the days before
+// it are no session dates (day 0 stands for "no date").
+inline const QDate NajwczesniejszaDataSesji{1900, 1, 1};
+inline const QDate NajpozniejszaDataSesji{9999, 12, 31};
+// The date a typed text gives (the short date format), when it is a real date of that range.
+std::optional<QDate> DataSesjiZTekstu(const QString& Tekst);
 
 // The key a session is listed under for a name and date: the trimmed name, " (", the date, ")".
 QString KluczNowejSesji(const QString& Nazwa, const QDate& Data);
@@ -48,10 +57,18 @@ public:
     // after the date. False keeps the dialog open after the message.
     bool bUtworzClick();
     bool SprawdzDate();
+    // A typed date text that is no date of the session range is refused with a message; the
+    // text stays for mending and the focus goes back to it. True when it is such a date.
+    bool SprawdzWpisanaDate();
+    // The date of the field's text (null when it holds none).
+    QDate DataP() const;
 
     QLabel* Label1 = nullptr;
     QLabel* lblNazwaStan = nullptr;
-    QDateEdit* eDataP = nullptr;
+    // The date is typed as text (kept as typed, also a text that is no date, until it is
+    // refused); the calendar beside it puts its chosen day into the text.
+    QLineEdit* eDataP = nullptr;
+    QDateEdit* dtDataP = nullptr;
     QLineEdit* eNazwa = nullptr;
     core::TBitBtnWithColor* bUtworz = nullptr;
     core::TBitBtnWithColor* bAnuluj = nullptr;
@@ -61,6 +78,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ZlaData();
+    void UstawDate(const QDate& Data);
+    void dtDataPEnter();
+    // Leaving the date (its text or its calendar) for the widget Cel.
+    void DataOpuszczona(const QWidget* Cel);
+    QDate m_ostatniaData;
     framework::TStanowisko* m_stanowisko = nullptr;
     bool m_zmiana = false;
     bool m_zatwierdzone = false;

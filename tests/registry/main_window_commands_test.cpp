@@ -5,6 +5,7 @@
 
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
+#include "core/delphi.h"
 #include "core/program_state.h"
 #include "framework/measurement.h"
 #include "framework/session.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -221,7 +223,7 @@ TEST_F(MainWindowCommands, ALockRefusalKeepsTheSessionSelection) {
 // The new-session dialog filled and confirmed.
 void newSession(const QString& name) {
     whenModalShown([name](QWidget* d) {
-        child<QDateEdit>(d, u"eDataP"_s)->setDate(QDate::currentDate());
+        child<QLineEdit>(d, u"eDataP"_s)->setText(kelm::core::DateToStr(QDate::currentDate()));
         child<QLineEdit>(d, u"eNazwa"_s)->setText(name);
         child<QPushButton>(d, u"bUtworz"_s)->click();
     });
@@ -257,6 +259,82 @@ TEST_F(MainWindowCommands, NewSessionAfterTheMethodChangeQuestion) {
               factors);
     EXPECT_TRUE(window->lbSesjePom->findItems(u"Pomiary bieżące"_s, Qt::MatchStartsWith).size() == 1);
     EXPECT_TRUE(lockFree());
+}
+
+// A typed date the session cannot have (before its first day, no such day, not a date) is
+// refused with a message when the field is left, on Enter and on "Ok": the text stays as typed,
+// the focus goes back to it, the dialog stays open and no session is made. A day chosen in the
+// calendar replaces the text; today's date typed the same way makes the session.
+TEST_F(MainWindowCommands, NewSessionRefusesATypedDateTheFieldCannotHold) {
+    const int before = sessions();
+    const auto typeDate = [](QLineEdit* date, const QString& text) {
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(date, Qt::Key_Backspace);
+        QTest::keyClicks(date, text);
+    };
+    for (const QString& text : {u"1800-05-05"_s, u"1899-12-31"_s, u"2026-02-30"_s, u"2026-1x-01"_s, u""_s}) {
+        SCOPED_TRACE(text.toStdString());
+        kelm::test::PrompterGuard prompter;
+        const QString message = u"Niepoprawna data sesji: "_s + text +
+                                u". Proszę wpisać datę od 1900-01-01 do 9999-12-31."_s;
+        for (int i = 0; i < 3; ++i) prompter->expectMessage(message);
+        whenModalShown([&](QWidget* d) {
+            auto* date = child<QLineEdit>(d, u"eDataP"_s);
+            auto* ok = child<QPushButton>(d, u"bUtworz"_s);
+            typeDate(date, text);
+            EXPECT_EQ(date->text(), text) << "the keys are kept";
+            QTest::keyClick(date, Qt::Key_Tab); // leaving the field
+            kelm::test::pumpEvents();
+            EXPECT_EQ(prompter->calls.size(), 1);
+            EXPECT_EQ(date->text(), text);
+            EXPECT_TRUE(date->hasFocus()) << "back to the date";
+            child<QLineEdit>(d, u"eNazwa"_s)->setText(u"Pomiary dawne"_s);
+            date->setFocus();
+            QTest::keyClick(date, Qt::Key_Return); // the dialog's default "Ok"
+            EXPECT_TRUE(QTest::qWaitFor([&] { return prompter->calls.size() == 2; }));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(date->hasFocus());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            kelm::test::pumpEvents();
+            EXPECT_EQ(prompter->calls.size(), 3) << "one message for the click, none for leaving to it";
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(date->text(), text);
+            EXPECT_TRUE(date->hasFocus());
+            QTest::mouseClick(child<QPushButton>(d, u"bAnuluj"_s), Qt::LeftButton);
+        });
+        window->bNowaSesja->click();
+    }
+    EXPECT_EQ(sessions(), before);
+
+    // The calendar's day replaces a refused text.
+    const QDate today = QDate::currentDate();
+    {
+        kelm::test::PrompterGuard prompter;
+        whenModalShown([&](QWidget* d) {
+            auto* date = child<QLineEdit>(d, u"eDataP"_s);
+            EXPECT_NE(date->text(), u""_s) << "a text dropped by Anuluj gives way";
+            typeDate(date, u"1800-01-01"_s);
+            auto* calendar = child<QDateEdit>(d, u"dtDataP"_s);
+            QTest::mouseClick(calendar, Qt::LeftButton, {}, QPoint(5, calendar->height() / 2));
+            kelm::test::pumpEvents();
+            calendar->setDate(today.addDays(-1));
+            EXPECT_EQ(date->text(), kelm::core::DateToStr(today.addDays(-1)));
+            typeDate(date, kelm::core::DateToStr(today));
+            QTest::keyClick(date, Qt::Key_Tab);
+            kelm::test::pumpEvents();
+            EXPECT_FALSE(date->hasFocus());
+            QTest::keyClicks(child<QLineEdit>(d, u"eNazwa"_s), u"Pomiary dzisiejsze"_s);
+            QTest::mouseClick(child<QPushButton>(d, u"bUtworz"_s), Qt::LeftButton);
+        });
+        window->bNowaSesja->click();
+        EXPECT_TRUE(prompter->calls.isEmpty());
+    }
+    EXPECT_EQ(sessions(), before + 1);
+    EXPECT_EQ(scalar(u"SELECT Data FROM OSesPom WHERE ID = (SELECT MAX(ID) FROM OSesPom "
+                     u"WHERE IDStan = :Id)"_s)
+                  .toDate(),
+              today);
 }
 
 } // namespace
