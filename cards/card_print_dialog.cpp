@@ -140,15 +140,16 @@ TfrmKartBezpDruk::TfrmKartBezpDruk(QWidget* parent) : QDialog(parent) {
         return g ? g->DajIdStanowisk(Id) : QString();
     };
     // Employment figures typed by hand (the option): the employment dialog lets the user correct
-    // the four years before a card prints them.
-    Dane.EdytujZatrudnienie = [](TabelaZatrudnienia& t, bool) {
+    // the four years before a card prints them (the row of persons in onerous conditions only
+    // where the card prints it).
+    Dane.EdytujZatrudnienie = [](TabelaZatrudnienia& t, bool Uciazliwi) {
         registry::DaneZatrudnienia d;
         for (size_t i = 0; i < t.size(); ++i)
             d[i] = {t[i].Rok, t[i].Ogolem, t[i].Kobiety, t[i].Mlodociani, t[i].Nocni, t[i].Zagrozeni, t[i].Uciazliwi};
         std::unique_ptr<registry::TfrmKrtZatrudn> Wlasne; // when the program made none
         registry::TfrmKrtZatrudn* Okno = registry::frmKrtZatrudn();
         if (!Okno) Okno = (Wlasne = std::make_unique<registry::TfrmKrtZatrudn>()).get();
-        if (!Okno->EdytujZatrudnienie(d)) return false;
+        if (!Okno->EdytujZatrudnienie(d, Uciazliwi)) return false;
         for (size_t i = 0; i < t.size(); ++i)
             t[i] = {d[i].Rok,         d[i].Ogolem,            d[i].Kobiet,    d[i].Mlodocianych,
                     d[i].NocnaZmiana, d[i].PonadDopuszczalne, d[i].Uciazliwe};

@@ -246,8 +246,10 @@ bool TfrmKrtZatrudn::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-bool TfrmKrtZatrudn::EdytujZatrudnienie(DaneZatrudnienia& Wiersze) {
+bool TfrmKrtZatrudn::EdytujZatrudnienie(DaneZatrudnienia& Wiersze, bool Uciazliwi) {
     ui::setHelpContext(this, KontekstPomocy);
+    gbDane->findChild<QLabel*>(u"lUc"_s)->setVisible(Uciazliwi);
+    for (int k = 1; k <= 4; ++k) Edycja(u"eUcRok"_s, k)->setVisible(Uciazliwi);
     auto pola = [](RokZatrudnienia& r) {
         return std::array<int*, 7>{&r.Rok, &r.Ogolem, &r.Kobiet, &r.Mlodocianych, &r.NocnaZmiana,
                                    &r.PonadDopuszczalne, &r.Uciazliwe};

@@ -81,8 +81,10 @@ public:
 
     explicit TfrmKrtZatrudn(QWidget* parent = nullptr);
     // Shows the figures; on OK stores the edited ones back and returns true. A figure that is
-    // not an integer is refused ("Zły format danych!") when its edit is left and on OK.
-    bool EdytujZatrudnienie(DaneZatrudnienia& Wiersze);
+    // not an integer is refused ("Zły format danych!") when its edit is left and on OK. Without
+    // Uciazliwi the row of persons in onerous conditions is hidden (its figures come back as
+    // they were given).
+    bool EdytujZatrudnienie(DaneZatrudnienia& Wiersze, bool Uciazliwi = true);
 
     QGroupBox* gbDane = nullptr;
     QLineEdit* Edycja(const QString& Przedrostek, int Kolumna) const;

@@ -34,10 +34,30 @@ QVariantList ndsPylu(int idCzynn, double ndsCalk, double ndsResp, const QString&
             DataOtwarta(), jednCalk, jednResp,  typ,     oznaczenie};
 }
 
+// The factor classes with measurement cards, each with its card-label row (label none: the
+// printouts keep their own caption until the user writes one). A new database holds the same rows
+// (db/reference); a row the user already has stays as it is.
+QList<PozycjaAktualizacji> etykietyKart() {
+    static const QStringList klasy{
+        u"TCzynnikChem"_s, u"TCzynnikChemHCAs"_s, u"TCzynnikPyly"_s, u"TCzynnikBiol"_s,
+        u"TCzynnikDrganiaK"_s, u"TCzynnikDrganiaO"_s, u"TCzynnikOswietlN"_s, u"TCzynnikOswietlO"_s,
+        u"TCzynnikOswietlR"_s, u"TCzynnikOswietlT"_s, u"TCzynnikOswietlB"_s, u"TCzynnikHalasFiz"_s,
+        u"TCzynnikHalasInfraFiz"_s, u"TCzynnikHalasUltraFiz"_s, u"TCzynnikHalasUc"_s,
+        u"TCzynnikHalasInfraUc"_s, u"TCzynnikMKlimGrc"_s, u"TCzynnikMKlimUmiar"_s, u"TCzynnikMKlimZimny"_s,
+        u"TCzynnikObcStat"_s, u"TCzynnikMonotypia"_s, u"TCzynnikWyslFiz"_s, u"TCzynnikPsych"_s,
+        u"TCzynnikEMstat"_s, u"TCzynnikEM50"_s, u"TCzynnikEM100"_s, u"TCzynnikEM10M"_s, u"TCzynnikEM300M"_s,
+        u"TCzynnikEM300G"_s, u"TCzynnikEM0_300G"_s, u"TCzynnikPromJon"_s, u"TCzynnikPromLaser"_s,
+        u"TCzynnikPromNadfiol"_s, u"TCzynnikPromPodczerw"_s, u"TCzynnikPromWidz"_s, u"TCzynnikMech"_s,
+        u"TCzynnikWybuch"_s, u"TCzynnikPradNis"_s, u"TCzynnikPradWys"_s};
+    QList<PozycjaAktualizacji> pozycje;
+    for (const QString& klasa : klasy) pozycje.append({u"OCZYNETYKKP"_s, Operacja::WstawBrakujacy, {klasa, QVariant()}});
+    return pozycje;
+}
+
 } // namespace
 
 const QList<PozycjaAktualizacji>& PoleceniaAktualizacji() {
-    static const QList<PozycjaAktualizacji> polecenia{
+    static const QList<PozycjaAktualizacji> polecenia = QList<PozycjaAktualizacji>{
         // Limit values of chemical agents.
         {u"DNDSCHEM"_s, Operacja::Wstaw,
          dndsChem(3054, 343, 15, 50, -1, 8456, u"[ 107-21-1 ]"_s, QString(), QString(), 0, -1, u"H302"_s,
@@ -60,7 +80,7 @@ const QList<PozycjaAktualizacji>& PoleceniaAktualizacji() {
          czynnik(25230, u"Cement portlandzki"_s, u"25230"_s, u"TCzynnikPyly"_s, 20, u"PPyly"_s)},
         {u"DNDSPYLK"_s, Operacja::Wstaw, ndsPylu(25220, -1, 0.1, QString(), u"[włókna/cm3]"_s, 9, 0)},
         {u"DNDSPYLK"_s, Operacja::Wstaw, ndsPylu(25230, 6, 2, u"[mg/m3]"_s, u"[mg/m3]"_s, 4, 1)},
-    };
+    } + etykietyKart();
     return polecenia;
 }
 

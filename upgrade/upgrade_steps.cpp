@@ -31,6 +31,7 @@ const QList<TabelaAktualizacji>& TabeleAktualizacji() {
          {u"IdCzynn"_s, u"PrzedzKrzem"_s, u"NazwaPrzedz"_s, u"NDSCalk"_s, u"NDSResp"_s, u"DataWpr"_s,
           u"DataObow"_s, u"JednCalk"_s, u"JednResp"_s, u"TypCzynn"_s, u"Oznaczenie"_s},
          true},
+        {u"OCZYNETYKKP"_s, u"NAZWAKLASY"_s, {u"NAZWAKLASY"_s, u"ETYKKARTPOM"_s}, false},
     };
     return tabele;
 }
@@ -127,6 +128,16 @@ void ustawNazwe(db::Transaction& tr, const TabelaAktualizacji& t, const QVariant
     q.bind(u"Nazwa"_s, wartosci.at(1)).bind(u"Klucz"_s, wartosci.at(0)).exec();
 }
 
+void wstawBrakujacy(db::Transaction& tr, const TabelaAktualizacji& t, const QVariantList& wartosci) {
+    if (t.klucz.isEmpty() || t.kolumny.value(0).compare(t.klucz, Qt::CaseInsensitive) != 0)
+        bladPozycji(t, u"wiersze tej tabeli nie mają klucza"_s);
+    if (wartosci.isEmpty()) bladPozycji(t, u"brak klucza wiersza"_s);
+    db::Query jest(tr, u"SELECT COUNT(*) FROM "_s + t.nazwa + u" WHERE "_s + t.klucz + u" = :Klucz"_s);
+    jest.bind(u"Klucz"_s, wartosci.first()).exec();
+    const bool Jest = jest.next() && jest.value(0).toInt() > 0;
+    if (!Jest) wstaw(tr, t, wartosci);
+}
+
 // New methods get their ids from GenDMetPom: after rows with fixed ids it must not hand out one
 // of theirs.
 void podniesGeneratorMetod(db::Transaction& tr) {
@@ -189,6 +200,9 @@ void WykonajPolecenia(db::Transaction& tr, const QList<PozycjaAktualizacji>& pol
             break;
         case Operacja::UstawNazwe:
             ustawNazwe(tr, t, p.wartosci);
+            break;
+        case Operacja::WstawBrakujacy:
+            wstawBrakujacy(tr, t, p.wartosci);
             break;
         }
         if (krok) krok();

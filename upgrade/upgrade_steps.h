@@ -39,6 +39,8 @@ enum class Operacja {
     ZakonczWiersze, // end the rows whose key is one of wartosci (DataObow := DataZakonczenia)
     ZakonczOtwarte, // end every open row (DataObow DataOtwarta := DataZakonczenia)
     UstawNazwe,     // wartosci {key, Nazwa}: the row's new Nazwa
+    WstawBrakujacy, // as Wstaw, unless a row of the key (the first value) is there already: that
+                    // row, which the user may have written, stays as it is
 };
 
 struct PozycjaAktualizacji {

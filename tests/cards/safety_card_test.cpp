@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -324,6 +325,7 @@ TEST_F(SafetyCardDialog, TheSetUpPrinterAndTheTypedEmploymentReachThePrint) {
     kelm::test::whenModalShown(u"frmKrtZatrudn"_s, [](QWidget* d) {
         auto* e = kelm::test::child<QLineEdit>(d, u"eOgRok1"_s);
         ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(kelm::test::child<QLineEdit>(d, u"eUcRok1"_s)->isVisible()) << "the safety card prints it";
         e->setText(u"17"_s);
         kelm::test::child<QPushButton>(d, u"bOK"_s)->click();
     });
@@ -332,6 +334,17 @@ TEST_F(SafetyCardDialog, TheSetUpPrinterAndTheTypedEmploymentReachThePrint) {
     EXPECT_EQ(prompts->calls.back().printer, ustawiona);
     EXPECT_EQ(prompts->calls.back().printer->copyCount(), 3);
     EXPECT_EQ(dialog.Dane.Zatrudnienie[0].Ogolem, 17);
+
+    // The register of 2005 prints no persons in onerous conditions: their row is hidden.
+    dialog.rbRej2005->setChecked(true);
+    bool shown = true;
+    kelm::test::whenModalShown(u"frmKrtZatrudn"_s, [&shown](QWidget* d) {
+        shown = kelm::test::child<QLineEdit>(d, u"eUcRok1"_s)->isVisible();
+        kelm::test::child<QPushButton>(d, u"bAnuluj"_s)->click();
+    });
+    prompts->expect(kelm::ui::PromptKind::Print, kelm::ui::Answer::Cancel);
+    dialog.DrukujRejestr(false);
+    EXPECT_FALSE(shown);
     kelm::core::Opcje().WydrKPNarazeni = false;
 }
 

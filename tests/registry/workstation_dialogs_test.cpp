@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -146,7 +147,8 @@ TEST_F(WorkstationDialogs, RenamingASessionKeepsItsDate) {
         kelm::test::PrompterGuard g;
         g->expectMessage(u" Powtórzona nazwa sesji !!! "_s);
         whenModalShown([&](QWidget* w) {
-            EXPECT_FALSE(child<QDateEdit>(w, u"eDataP"_s)->isEnabled());
+            EXPECT_FALSE(child<QLineEdit>(w, u"eDataP"_s)->isEnabled());
+            EXPECT_FALSE(child<QDateEdit>(w, u"dtDataP"_s)->isEnabled());
             EXPECT_EQ(child<QLineEdit>(w, u"eNazwa"_s)->text(), older->Nazwa);
             child<QPushButton>(w, u"bUtworz"_s)->click(); // the same name and date: refused
             EXPECT_TRUE(w->isVisible());
@@ -246,6 +248,20 @@ TEST_F(WorkstationDialogs, EmploymentFiguresAreEditedAndBadNumbersRefused) {
     });
     EXPECT_FALSE(f->EdytujZatrudnienie(rows));
     EXPECT_EQ(rows[0].Rok, 2023);
+
+    // A card without the row of persons in onerous conditions: the row is hidden and its figures
+    // come back as given; the next card with the row shows it again.
+    for (const bool onerous : {false, true}) {
+        whenModalShown([&](QWidget* w) {
+            auto* d = static_cast<TfrmKrtZatrudn*>(w);
+            EXPECT_EQ(child<QLabel>(w, u"lUc"_s)->isVisible(), onerous);
+            for (int k = 1; k <= 4; ++k) EXPECT_EQ(d->Edycja(u"eUcRok"_s, k)->isVisible(), onerous) << k;
+            EXPECT_TRUE(d->Edycja(u"eZagrRok"_s, 4)->isVisible());
+            child<QPushButton>(w, u"bOK"_s)->click();
+        });
+        ASSERT_TRUE(f->EdytujZatrudnienie(rows, onerous));
+        EXPECT_EQ(rows[3].Uciazliwe, 1);
+    }
 }
 
 TEST_F(WorkstationDialogs, ThePickerPreselectsTheElementAndHandsItBack) {

@@ -53,7 +53,8 @@ QString buildPreviousState() {
                       u"DELETE FROM DSynChem WHERE IDCzChem = 862;\n"
                       u"DELETE FROM DMetCzyn WHERE IDCzyn = 862;\n"
                       u"DELETE FROM DNDSPylK WHERE IdCzynn IN (25220, 25230);\n"
-                      u"DELETE FROM DCzynn WHERE ID IN (862, 25220, 25230);\n"_s);
+                      u"DELETE FROM DCzynn WHERE ID IN (862, 25220, 25230);\n"
+                      u"DELETE FROM OCZYNETYKKP;\n"_s);
     db->close();
     return path;
 }

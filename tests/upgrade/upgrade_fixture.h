@@ -1,7 +1,7 @@
 #pragma once
 // Databases for the upgrade tool's tests: a previous-state database (what a database looked like
 // before the upgrade: DCZYNN.Nazwa and WOCENAWIELE.Czynnik 250 wide, the added columns of
-// DNDSPYLK and PPYLY absent, none of the entries' rows), a fresh one, and the tool's window
+// DNDSPYLK and PPYLY absent, none of the entries' rows, no card-label rows), a fresh one, and the tool's window
 // driven by keys.
 
 #include "core/startup_support.h"

@@ -134,12 +134,41 @@ TEST_F(UpgradeEntries, MethodsWithFixedIdsRaiseTheGenerator) {
     EXPECT_EQ(scalar(u"SELECT ID FROM DMetPom WHERE Symbol = 'kolejna'"_s).toInt(), 724);
 }
 
+// Every factor class with measurement cards gets its card-label row, as a new database has them;
+// a label the user wrote already stays, and a second run adds nothing.
+TEST_F(UpgradeEntries, CardLabelRowsAreAddedWhereMissingAndTheUsersLabelsStay) {
+    db->exec(u"INSERT INTO OCZYNETYKKP (NAZWAKLASY, ETYKKARTPOM) VALUES ('TCzynnikChem', 'Stężenie')"_s);
+    const auto labels = [](db::Database& d) {
+        db::Transaction tr(d);
+        db::Query q(tr, u"SELECT TRIM(NAZWAKLASY), ETYKKARTPOM FROM OCZYNETYKKP ORDER BY 1"_s);
+        q.exec();
+        QStringList rows;
+        while (q.next()) rows << q.value(0).toString() + u'=' + q.value(1).toString();
+        return rows;
+    };
+    run(upgrade::PoleceniaAktualizacji());
+    const QStringList upgraded = labels(*db);
+    EXPECT_TRUE(upgraded.contains(u"TCzynnikChem=Stężenie"_s));
+    auto fresh = test::openTestDatabase(test::templateDatabaseCopy());
+    QStringList expected = labels(*fresh);
+    ASSERT_GT(expected.size(), 30);
+    expected.replace(expected.indexOf(u"TCzynnikChem="_s), u"TCzynnikChem=Stężenie"_s);
+    EXPECT_EQ(upgraded, expected);
+
+    QList<PozycjaAktualizacji> labelEntries;
+    for (const PozycjaAktualizacji& p : upgrade::PoleceniaAktualizacji())
+        if (p.tabela == u"OCZYNETYKKP"_s) labelEntries << p;
+    run(labelEntries);
+    EXPECT_EQ(labels(*db), upgraded);
+}
+
 TEST_F(UpgradeEntries, MalformedEntriesAreRefused) {
     const QList<PozycjaAktualizacji> cases[] = {
         {{u"DCZYNN"_s, Operacja::Wstaw, {1, u"za mało"_s}}},
         {{u"OSTANOW"_s, Operacja::Wstaw, {1}}},
         {{u"DCZYNN"_s, Operacja::ZakonczOtwarte, {}}},
         {{u"DMETCZYN"_s, Operacja::UstawNazwe, {1, u"x"_s}}},
+        {{u"DMETCZYN"_s, Operacja::WstawBrakujacy, {1, 2}}},
     };
     for (const auto& entries : cases) {
         db::Transaction tr(*db);
