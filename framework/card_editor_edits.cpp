@@ -78,6 +78,10 @@ void TBaseForm::OdswiezEdycje() {
     for (const EdycjaPowiazana& p : std::as_const(m_edycje)) {
         if (p.Edycja->hasFocus() && p.Edycja->isModified()) continue;
         const bool dane = p.Ds->isOpen() && !p.Ds->isEmpty();
+        // A text edit takes no more than its column holds.
+        if (const db::Field* f = p.Ds->isOpen() ? p.Ds->findField(p.Kolumna) : nullptr;
+            f && f->type() == db::FieldType::String && f->size() > 0)
+            p.Edycja->setMaxLength(f->size());
         p.Edycja->setText(dane ? p.Ds->fieldByName(p.Kolumna).displayText() : QString());
         p.Edycja->setModified(false);
     }

@@ -1,5 +1,6 @@
 #include "registry/employment_change_notice.h"
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/locks.h"
@@ -110,6 +111,8 @@ int TfrmZmStrZatr::Pokaz() {
         w->show();
     bZamknij->hide();
     Tekst3->hide();
+    // The recomputation stores grades: a user who may only read the sessions can only save the list.
+    bTak->setEnabled(core::PelnePrawo(core::Prawa().PSESJA));
     PokazListe(mStanowiska, Stanowiska);
     return exec();
 }
@@ -172,6 +175,7 @@ bool TfrmZmStrZatr::Przelicz(int Id) {
 }
 
 void TfrmZmStrZatr::bTakClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PSESJA, this)) return;
     RaportZmian.clear();
     core::TfrmProgres* Postep = core::frmProgres();
     if (Postep) {

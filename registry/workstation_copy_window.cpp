@@ -1,5 +1,6 @@
 #include "registry/workstation_copy_window.h"
 
+#include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
@@ -216,7 +217,7 @@ void TfrmKopDanStan::PokazSciezke(QTreeWidget* Drzewo) {
             Rodzic = Rodzic ? new QTreeWidgetItem(Rodzic, {Linia}) : new QTreeWidgetItem(Drzewo, {Linia});
         Drzewo->expandAll();
     }
-    bKopiuj->setEnabled(Zrodlo && Cel);
+    bKopiuj->setEnabled(Zrodlo && Cel && core::PelnePrawo(core::Prawa().RKOPDANERYZ));
 }
 
 void TfrmKopDanStan::bZrodloClick() {
@@ -306,6 +307,7 @@ WyborKopii TfrmKopDanStan::Wybor() {
 
 void TfrmKopDanStan::bKopiujClick() {
     if (!Zrodlo || !Cel) return;
+    if (!core::SprawdzPrawoZapisu(core::Prawa().RKOPDANERYZ, this)) return;
     framework::TStanowisko* S = Zrodlo->DajStanowisko();
     framework::TStanowisko* T = Cel->DajStanowisko();
     const WyborKopii W = Wybor();

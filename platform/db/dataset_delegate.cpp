@@ -1,6 +1,8 @@
 #include "platform/db/dataset_delegate.h"
 
+#include "platform/db/dataset.h"
 #include "platform/db/dataset_grid_keys.h"
+#include "platform/db/field.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -59,18 +61,30 @@ DatasetDelegate::DatasetDelegate(DatasetModel* model, QObject* parent)
 
 QWidget* DatasetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
-    if (index.column() < m_model->columns().size()) {
-        const GridColumn& c = m_model->columns().at(index.column());
-        if (!c.pickList.isEmpty()) {
-            auto* combo = new QComboBox(parent);
-            combo->setObjectName(u"pickList"_s);
-            combo->setEditable(true);
-            combo->addItems(c.pickList);
-            return combo;
-        }
-        if (c.onEllipsis) return new EllipsisEditor(parent, this, m_model, index);
+    if (index.column() >= m_model->columns().size()) return QStyledItemDelegate::createEditor(parent, option, index);
+    const GridColumn& c = m_model->columns().at(index.column());
+    // A typed text column's editor takes no more than the column holds.
+    const Field* f = m_model->dataset() ? m_model->dataset()->findField(c.fieldName) : nullptr;
+    const int limit = f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 0;
+    auto limited = [limit](QLineEdit* e) {
+        if (e && limit > 0) e->setMaxLength(limit);
+    };
+    if (!c.pickList.isEmpty()) {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(u"pickList"_s);
+        combo->setEditable(true);
+        combo->addItems(c.pickList);
+        // Not limited: a list's item may be a caption stored as a shorter code.
+        return combo;
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    if (c.onEllipsis) {
+        auto* e = new EllipsisEditor(parent, this, m_model, index);
+        limited(e->edit);
+        return e;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    limited(qobject_cast<QLineEdit*>(editor));
+    return editor;
 }
 
 void DatasetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

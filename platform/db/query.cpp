@@ -70,6 +70,22 @@ struct Query::Impl {
         return -1;
     }
 
+    // A failed execution as DbError; a text the engine still found too long for its column is
+    // told in Polish, naming the longest text bound (the likeliest to be the one).
+    void checkExecution(const ISC_STATUS* status) {
+        if (!detail::failed(status)) return;
+        const DbError e = detail::statusError(status, u"Błąd wykonania zapytania"_s, sql);
+        if (!e.hasGdsCode(isc_string_truncation)) throw e;
+        QString longest;
+        int chars = -1;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i].typeId() == QMetaType::QString && storedLength(values[i].toString()) > chars) {
+                chars = storedLength(values[i].toString());
+                longest = distinctNames.at(qsizetype(i));
+            }
+        throw DbError(e.sqlCode(), truncationMessage(longest), {}, e.sqlState(), e.gdsCodes(), e.statement());
+    }
+
     int infoInt(char item) {
         char request[] = {item};
         char buffer[64];
@@ -185,6 +201,9 @@ void Query::exec() {
         if (!d->bound[slot])
             throw clientError(u"Nie podano wartości parametru :"_s + d->distinctNames.at(qsizetype(slot)),
                               d->sql);
+        const QString& name = d->distinctNames.at(qsizetype(slot));
+        if (const QString problem = boundValueProblem(name, d->values[slot], d->in.shape(i)); !problem.isEmpty())
+            throw clientError(problem, d->sql);
         d->in.setValue(i, d->values[slot], d->db(m_tr), d->trh(m_tr));
     }
     XSQLDA* in = positions == 0 ? nullptr : d->in.get();
@@ -194,19 +213,19 @@ void Query::exec() {
     const bool select = d->type == isc_info_sql_stmt_select || d->type == isc_info_sql_stmt_select_for_upd;
     if (select) {
         isc_dsql_execute(status, d->trh(m_tr), &d->stmt, SQLDA_VERSION1, in);
-        check(status, u"Błąd wykonania zapytania"_s, d->sql);
+        d->checkExecution(status);
         d->cursorOpen = true;
         return;
     }
     if (d->out.count() > 0) {
         // INSERT/UPDATE/DELETE ... RETURNING, EXECUTE PROCEDURE: one row, current at once.
         isc_dsql_execute2(status, d->trh(m_tr), &d->stmt, SQLDA_VERSION1, in, d->out.get());
-        check(status, u"Błąd wykonania zapytania"_s, d->sql);
+        d->checkExecution(status);
         d->hasRow = true;
         d->singletonPending = true;
     } else {
         isc_dsql_execute(status, d->trh(m_tr), &d->stmt, SQLDA_VERSION1, in);
-        check(status, u"Błąd wykonania zapytania"_s, d->sql);
+        d->checkExecution(status);
     }
     if (d->type == isc_info_sql_stmt_ddl) {
         m_tr.m_changedMetadata = true;

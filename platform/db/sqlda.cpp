@@ -234,6 +234,19 @@ QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_hand
     return ok ? converted : v;
 }
 
+ParameterShape SqlDa::shape(int i) const {
+    const auto& d = m_described[static_cast<std::size_t>(i)];
+    ParameterShape s;
+    s.singlePrecision = d.type == SQL_FLOAT;
+    if (d.type == SQL_TEXT || d.type == SQL_VARYING) {
+        // The length is in bytes: as many bytes per character as the character set may take.
+        const short charset = static_cast<short>(d.subtype & 0xFF);
+        const int perChar = charset == kCharsetUtf8 ? 4 : charset == 3 /* UNICODE_FSS */ ? 3 : 1;
+        if (charset != kCharsetOctets) s.maxChars = d.len / perChar;
+    }
+    return s;
+}
+
 void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle* tr) {
     XSQLVAR& x = var(i);
     const auto& d = m_described[static_cast<std::size_t>(i)];

@@ -2,6 +2,8 @@
 // Internal: an XSQLDA with its data buffers, and the conversions between QVariant and the
 // engine's column types.
 
+#include "platform/db/bound_value.h"
+
 #include <ibase.h>
 
 #include <QString>
@@ -38,6 +40,8 @@ public:
     // from value(); taken straight from the buffer where the column's type fits the field's.
     QVariant fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const;
 
+    // Input: the described length and precision of parameter i (after allocateForDescribed).
+    ParameterShape shape(int i) const;
     // Input: sets parameter i from v (null QVariant -> NULL). Blobs are written through db/tr.
     void setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle* tr);
 

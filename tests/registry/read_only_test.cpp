@@ -19,10 +19,12 @@
 #include "registry/admin_dialogs.h"
 #include "registry/admin_menu.h"
 #include "registry/factor_codes_window.h"
+#include "registry/employment_change_notice.h"
 #include "registry/laboratories.h"
 #include "registry/risk_reduction_window.h"
 #include "registry/session_dialog.h"
 #include "registry/structure_model.h"
+#include "registry/workstation_copy_window.h"
 #include "registry/workstation_dialogs.h"
 #include "registry_test_support.h"
 #include "support/printers.h"
@@ -35,6 +37,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -269,6 +272,46 @@ TEST_F(ReadOnlyUser, RiskReductionMethods) {
     refused([&] { form.bDodajClick(); });
     refused([&] { form.bZmienClick(); });
     refused([&] { form.bUsunClick(); });
+}
+
+// The copy of a workstation's data: the source and target can be chosen and looked at, "Kopiuj"
+// stays disabled and refuses when reached all the same.
+TEST_F(ReadOnlyUser, WorkstationDataCopy) {
+    ASSERT_EQ(kelm::core::Prawa().RKOPDANERYZ, kelm::core::pdOdczyt);
+    const int other =
+        kelm::core::DajBazeDanych().scalar(u"SELECT ID FROM OStrukt WHERE Kod = 'ST-00002'"_s).toInt();
+    ASSERT_GT(other, 0);
+    whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
+        auto& d = *static_cast<TfrmKopDanStan*>(w);
+        ASSERT_TRUE(d.tvStruktPrzeds->UstawBiezacy(StruktWezla(tokarz)->Id));
+        d.bZrodlo->click();
+        ASSERT_TRUE(d.tvStruktPrzeds->UstawBiezacy(other));
+        d.bCel->click();
+        child<QCheckBox>(w, u"cbCzynn"_s)->click();
+        child<QCheckBox>(w, u"cbPom"_s)->click();
+        child<QListWidget>(w, u"lbSesje"_s)->setCurrentRow(0);
+        EXPECT_FALSE(d.bKopiuj->isEnabled());
+        refused([&] { d.bKopiujClick(); });
+        d.bOK->click();
+    });
+    frmKopDanStan()->WykonajForm(main);
+}
+
+// The employment-change notice: "Tak" would recompute and store grades; for a user who may only
+// read the sessions it is disabled and refuses, and the marks stay.
+TEST_F(ReadOnlyUser, EmploymentChangeNotice) {
+    const int id = StruktWezla(tokarz)->Id;
+    kelm::core::DajBazeDanych().exec(u"UPDATE OStanow SET ZmStrZatr = 1 WHERE ID = :I"_s, {{u"I"_s, id}});
+    before = storedData();
+    TfrmZmStrZatr notice(main);
+    notice.Stanowiska = {QString::number(id)};
+    whenModalShown([&](QWidget*) {
+        EXPECT_FALSE(notice.bTak->isEnabled());
+        refused([&] { notice.bTakClick(); });
+        (*prompts)->expect(kelm::ui::PromptKind::SaveFile, kelm::ui::Answer::Cancel);
+        notice.bNie->click();
+    });
+    notice.Pokaz();
 }
 
 // The administration windows without a right of their own follow the menu's rights.

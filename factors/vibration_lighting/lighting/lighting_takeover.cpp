@@ -1,5 +1,6 @@
 #include "factors/vibration_lighting/lighting/lighting_takeover.h"
 
+#include "core/access_rights.h"
 #include "core/database_connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -235,6 +236,9 @@ void PrzepiszDaneOswietl(int F, int IdPom, int V, int IdSesji, const PomiarySesj
 }
 
 void PrzejmijDaneOswietl(const framework::CardOpening& O) {
+    // The take-over stores rows: a user who may only read the lighting measurements sees the card
+    // as it is.
+    if (!core::PelnePrawo(core::Prawa().POSWIETL)) return;
     const int F = O.KodCzynnika;
     db::Transaction Tr(core::DajBazeDanych());
     const QString Wlasna = tabele(F, O.WersjaKarty).Wiersze;

@@ -332,6 +332,7 @@ void TfrmDodChem::bPokazClick() {
 }
 
 bool TfrmDodChem::zapiszListe() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYNSTAN, this)) return false;
     return db::guarded(
         [this] {
             db::Transaction Tr(core::DajBazeDanych());
@@ -555,6 +556,7 @@ bool TfrmDodChem::nazwaWBazie() {
 // ---- the commands ---------------------------------------------------------------------------------
 
 void TfrmDodChem::bDodajClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYNSTAN, this)) return;
     if (nazwa().isEmpty()) return komunikat(kBrakNazwy, this);
     for (int i = 0; i < lbNazwCzChem->count(); ++i) {
         if (lbNazwCzChem->item(i)->text() == pelnaNazwa()) return komunikat(kNazwaNaLiscie, this);
@@ -564,6 +566,7 @@ void TfrmDodChem::bDodajClick() {
 }
 
 void TfrmDodChem::bZmienClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYNSTAN, this)) return;
     QListWidgetItem* Wybrany = lbNazwCzChem->currentItem();
     if (!Wybrany || !Wybrany->isSelected()) return komunikat(kBrakWskazania, this);
     if (!potwierdz(u"Czy uwzględnić zmiany ?"_s, this)) return;
@@ -583,6 +586,7 @@ void TfrmDodChem::bZmienClick() {
 }
 
 void TfrmDodChem::bUsunClick() {
+    if (!core::SprawdzPrawoZapisu(core::Prawa().ACZYNSTAN, this)) return;
     QListWidgetItem* Wybrany = lbNazwCzChem->currentItem();
     if (!Wybrany || !Wybrany->isSelected()) return komunikat(kBrakWskazania, this);
     if (!potwierdz(u"Usunąć czynnik ?"_s, this)) return;

@@ -149,10 +149,16 @@ void PolaKartyOsw::odswiezWybory() {
 WierszePomieszczenOsw::WierszePomieszczenOsw(framework::TBaseForm* Forma, QTableView* DBGrid1,
                                              QTableView* DBGrid2, const QString& Podpowiedz,
                                              std::function<void()> Wybierz)
-    : QObject(Forma), m_forma(Forma), m_grid1(DBGrid1), m_grid2(DBGrid2), m_wybierz(std::move(Wybierz)) {
+    : QObject(Forma), m_forma(Forma), m_grid1(DBGrid1), m_grid2(DBGrid2), m_viewport1(DBGrid1->viewport()),
+      m_wybierz(std::move(Wybierz)) {
     m_grid1->setToolTip(Podpowiedz);
-    m_grid1->viewport()->installEventFilter(this);
+    m_viewport1->installEventFilter(this);
     m_grid2->installEventFilter(this);
+}
+
+WierszePomieszczenOsw::~WierszePomieszczenOsw() {
+    m_viewport1->removeEventFilter(this);
+    m_grid2->removeEventFilter(this);
 }
 
 void WierszePomieszczenOsw::PrzedDodaniem() {
@@ -181,7 +187,7 @@ void lighTabelaPomieszczen(framework::TBaseForm& Forma, const QString& Numer,
 }
 
 bool WierszePomieszczenOsw::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
-    if (Obiekt == m_grid1->viewport() && Zdarzenie->type() == QEvent::MouseButtonDblClick) {
+    if (Obiekt == m_viewport1 && Zdarzenie->type() == QEvent::MouseButtonDblClick) {
         db::guarded(m_wybierz, m_forma);
         return true;
     }

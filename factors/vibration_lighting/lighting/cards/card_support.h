@@ -86,10 +86,13 @@ private:
 // The room-row grids of a version-2 card editor (rows of PTbl under the card, sub-rows of
 // PPTbl under the current row): a double click on DBGrid1 runs Wybierz, entering DBGrid2 without a room row
 // says so and returns to DBGrid1, and new room rows are refused once a room row was deleted in this opening.
+// The editor deletes it in its own destructor, while the grids and the card's tables still live: it
+// takes its filters off the grids, which then send it nothing while they are destroyed.
 class WierszePomieszczenOsw : public QObject {
 public:
     WierszePomieszczenOsw(framework::TBaseForm* Forma, QTableView* DBGrid1, QTableView* DBGrid2,
                           const QString& Podpowiedz, std::function<void()> Wybierz);
+    ~WierszePomieszczenOsw() override;
     // PTbl's BeforeInsert: refuses (message, no row) after a deletion.
     void PrzedDodaniem();
     void PoUsunieciu() { m_usunieto = true; }
@@ -102,6 +105,7 @@ private:
     framework::TBaseForm* m_forma;
     QTableView* m_grid1;
     QTableView* m_grid2;
+    QWidget* m_viewport1;
     std::function<void()> m_wybierz;
     bool m_usunieto = false;
 };

@@ -385,6 +385,9 @@ TEdLighBForm1::TEdLighBForm1(QWidget* parent) : TBaseForm(parent) {
 
 TEdLighBForm1::~TEdLighBForm1() {
     core::ZapiszRozmiarFormy(this, pGora);
+    // Off the grids before they and the card's tables go.
+    delete m_wiersze;
+    m_wiersze = nullptr;
 }
 
 void TEdLighBForm1::FormShow() {

@@ -188,6 +188,9 @@ TEdLighPomieszczeniaV2::TEdLighPomieszczeniaV2(bool Rownomiernosc, QWidget* pare
 
 TEdLighPomieszczeniaV2::~TEdLighPomieszczeniaV2() {
     core::ZapiszRozmiarFormy(this, pGora);
+    // Off the grids before they and the card's tables go.
+    delete m_wiersze;
+    m_wiersze = nullptr;
 }
 
 ZapamietanyOdczyt& TEdLighPomieszczeniaV2::zapamietany() const {

@@ -2,6 +2,7 @@
 // (first card versions) on a database copy: the comparison, the take-over into empty tables
 // with the status it leaves, and the question before own rows are dropped.
 
+#include "core/access_rights.h"
 #include "core/main_data.h"
 #include "factors/vibration_lighting/lighting/lighting_takeover.h"
 #include "factors/vibration_lighting/lighting/lighting_workstation.h"
@@ -27,6 +28,7 @@ protected:
         LightingWorkstation::SetUp();
         kelm::core::setMainData(
             std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
+        zaloguj(kelm::core::pdPelny);
         exec(
             u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :St, 'Oświetlenie', '2016-03-10')"_s,
             {{u"Id"_s, kTkSes}, {u"St"_s, kStan}});
@@ -42,7 +44,14 @@ protected:
     }
     void TearDown() override {
         kelm::core::setMainData(nullptr);
+        kelm::core::resetZalogowanegoUzytkownika();
         LightingWorkstation::TearDown();
+    }
+    // A user whose right to the lighting measurements is at the level given.
+    static void zaloguj(int Poziom) {
+        auto prawa = std::make_shared<kelm::core::TPrawaDostepu>();
+        prawa->POSWIETL = Poziom;
+        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test"_s, prawa});
     }
     static void odczyt(const QString& tabela, int id, int nr, double lx) {
         exec(u"INSERT INTO "_s + tabela +
@@ -111,6 +120,16 @@ TEST_F(LightingTakeover, EmptyOwnTablesTakeThePartnersRowsAndTheStatusSaysSo) {
     exec(u"UPDATE PCzynSes SET STATUS = 3 WHERE ID = :Id"_s, {{u"Id"_s, kTkNat}});
     otworz(10300, kTkNat);
     EXPECT_EQ(wiersze(u"POSWNP"_s, kTkNat), 2);
+    EXPECT_EQ(status(kTkNat), 3);
+}
+
+// Opening a card only to read it stores nothing: neither the partner's rows nor the status.
+TEST_F(LightingTakeover, AReadOnlyUserTakesNothingOver) {
+    kelm::test::PrompterGuard prompts; // nothing asked either
+    odczyt(u"POSWRP"_s, kTkRown, 1, 300);
+    zaloguj(kelm::core::pdOdczyt);
+    otworz(10300, kTkNat);
+    EXPECT_EQ(wiersze(u"POSWNP"_s, kTkNat), 0);
     EXPECT_EQ(status(kTkNat), 3);
 }
 
