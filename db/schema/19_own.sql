@@ -95,11 +95,43 @@ CREATE TABLE OCzynnWl_IqPiTi (
   CONSTRAINT UQ_OCzynnWl_IqPiTi UNIQUE (IdCzynn)
 );
 
+-- The Risk Score assessment of an own factor in a session (one row per session factor, ID = its
+-- PCzynSes row): the chosen P, E and S with R and its level before protective measures, the same
+-- after them, the method version rated by and that version's admissible value of R.
+CREATE TABLE PCzynnWl_RiskScore (
+  Id              INTEGER NOT NULL,
+  IDSesjaPom      INTEGER NOT NULL,
+  IDCzynn         INTEGER NOT NULL,
+  Wart_P_Przed    FLOAT,
+  Opis_P_Przed    VARCHAR(32),
+  Wart_E_Przed    FLOAT,
+  Opis_E_Przed    VARCHAR(32),
+  Wart_S_Przed    FLOAT,
+  Opis_S_Przed    VARCHAR(32),
+  Wart_Ryz_Przed  FLOAT,
+  Opis_Ryz_Przed  VARCHAR(32),
+  Wart_P_Po       FLOAT,
+  Opis_P_Po       VARCHAR(32),
+  Wart_E_Po       FLOAT,
+  Opis_E_Po       VARCHAR(32),
+  Wart_S_Po       FLOAT,
+  Opis_S_Po       VARCHAR(32),
+  Wart_Ryz_Po     FLOAT,
+  Opis_Ryz_Po     VARCHAR(32),
+  Wersja          SMALLINT,
+  WartDop         FLOAT,
+  CONSTRAINT PK_PCzynnWl_RiskScore PRIMARY KEY (Id),
+  CONSTRAINT UQ_PCzynnWl_RiskScore UNIQUE (IDSesjaPom, IDCzynn)
+);
+CREATE INDEX IX_PCzynnWl_RiskScore_Wersja ON PCzynnWl_RiskScore (Wersja);
+
 ALTER TABLE D5KROKWLCZYN ADD CONSTRAINT FK_D5KROKWLCZYN_Czynn FOREIGN KEY (IDCZYNN) REFERENCES DCzynn (ID);
 ALTER TABLE DPRWWLCZYN ADD CONSTRAINT FK_DPRWWLCZYN_Czynn FOREIGN KEY (IDCZYNN) REFERENCES DCzynn (ID);
 ALTER TABLE KWCzynnWl ADD CONSTRAINT FK_KWCzynnWl_Czynn FOREIGN KEY (IDCzynn) REFERENCES DCzynn (ID);
 ALTER TABLE OCzynnWlParam ADD CONSTRAINT FK_OCzynnWlParam_Czynn FOREIGN KEY (IdCzynnWl) REFERENCES DCzynn (ID);
 ALTER TABLE OCzynnWl_IqPiTi ADD CONSTRAINT FK_OCzynnWl_IqPiTi_Czynn FOREIGN KEY (IdCzynn) REFERENCES DCzynn (ID);
+
+ALTER TABLE PCzynnWl_RiskScore ADD CONSTRAINT FK_PCzynnWl_RiskScore_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID);
 
 SET TERM ^ ;
 

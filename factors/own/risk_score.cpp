@@ -1,5 +1,6 @@
 #include "factors/own/risk_score.h"
 
+#include "core/database_connection.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -39,6 +40,58 @@ QList<TRiskScoreParam> TRiskScore::ParametryTypu(int Typ) const {
     for (const TRiskScoreParam& p : Parametry)
         if (p.Typ == Typ) l.append(p);
     return l;
+}
+
+PoziomyRiskScore TRiskScore::Poziomy() const {
+    PoziomyRiskScore p;
+    p.Opis = Opis;
+    p.Ryzyko = Ryzyko;
+    p.KelmRyz = KelmRyz;
+    return p;
+}
+
+namespace {
+std::unique_ptr<ListaWersjiRiskScore>& lista() {
+    static std::unique_ptr<ListaWersjiRiskScore> l;
+    return l;
+}
+} // namespace
+
+int ListaWersjiRiskScore::DajIndeksWersji(int W) {
+    for (size_t i = 0; i < m_wersje.size(); ++i)
+        if (m_wersje[i]->Wersja == W) return int(i);
+    db::Transaction Tr(core::DajBazeDanych());
+    auto Nowa = std::make_unique<TRiskScore>(Tr, W);
+    Tr.commit();
+    m_wersje.push_back(std::move(Nowa));
+    return int(m_wersje.size()) - 1;
+}
+
+ListaWersjiRiskScore& WersjeRiskScore() {
+    if (!lista()) lista() = std::make_unique<ListaWersjiRiskScore>();
+    return *lista();
+}
+
+void ZwolnijWersjeRiskScore() {
+    lista().reset();
+}
+
+bool SaWersjeRiskScore() {
+    return lista() != nullptr;
+}
+
+NajnowszaRiskScore CzytajNajnowszaRiskScore(db::Transaction& Tr) {
+    db::Query q(Tr, u"SELECT Wersja, Ryzyko3, KelmRyz3, Ryzyko4, KelmRyz4, Ryzyko5 FROM ORiskScore "
+                    u"ORDER BY Wersja DESC ROWS 1"_s);
+    q.exec();
+    NajnowszaRiskScore n;
+    if (!q.next()) return n;
+    PoziomyRiskScore p;
+    p.Ryzyko = {0, 0, q.value(1).toDouble(), q.value(3).toDouble(), q.value(5).toDouble()};
+    p.KelmRyz = {0, 0, q.value(2).toInt(), q.value(4).toInt(), 0};
+    n.Wersja = q.value(0).toInt();
+    n.WartDop = WartDopRiskScore(p);
+    return n;
 }
 
 } // namespace kelm::own

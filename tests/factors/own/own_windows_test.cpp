@@ -215,9 +215,9 @@ TEST_F(OwnFactors, IdentifiersAreTakenWhenTheFactorIsStored) {
             EXPECT_EQ(f.eKod->text(), u"5901"_s) << "the highest in use + 1";
             EXPECT_FALSE(f.pcDaneCzynn->isHidden());
             EXPECT_EQ(f.pcDaneCzynn->currentWidget(), f.ts_6);
-            EXPECT_EQ(f.strGrIntWskRyz->rowCount(), 5) << "no Risk Score version: five empty levels";
-            EXPECT_EQ(f.strGrIntWskRyz->item(0, 2)->text(), u"Poniżej 0"_s);
-            EXPECT_EQ(f.strGrPrawd->rowCount(), 1);
+            EXPECT_EQ(f.strGrIntWskRyz->rowCount(), 5) << "the sample Risk Score version 1";
+            EXPECT_EQ(f.strGrIntWskRyz->item(0, 2)->text(), u"Poniżej 20"_s);
+            EXPECT_EQ(f.strGrPrawd->rowCount(), 7);
             wpisz(f.eNazwa, u"Upadek"_s);
             grupa(f);
             // Another user stores 5901 meanwhile.
