@@ -136,6 +136,10 @@ QWidget& FamilyRegistry::panelForm(const QString& name) {
     return ref;
 }
 
+void FamilyRegistry::addSessionWindowHooks(SessionWindowHooks hooks) {
+    m_sessionWindowHooks.push_back(std::move(hooks));
+}
+
 bool FamilyRegistry::hasPanelForm(const QString& name) const {
     return m_panelMakers.count(name) != 0;
 }
@@ -291,7 +295,8 @@ void FamilyRegistry::addConfidenceStatement(ConfidenceStatement row) {
     m_confidenceStatements.push_back(std::move(row));
 }
 
-const FamilyRegistry::ConfidenceStatement* FamilyRegistry::confidenceStatement(int idCzynn, int version) const {
+const FamilyRegistry::ConfidenceStatement* FamilyRegistry::confidenceStatement(int idCzynn,
+                                                                               int version) const {
     return findRoute(m_confidenceStatements, idCzynn, version);
 }
 
@@ -307,7 +312,8 @@ void FamilyRegistry::addFactorCopyRule(FactorCopyRule rule) {
 
 const FamilyRegistry::FactorCopyRule* FamilyRegistry::factorCopyRule(int idCzynn, const QDate& date) const {
     for (const FactorCopyRule& r : m_factorCopyRules)
-        if (r.ids.holds(idCzynn) && (!r.from.isValid() || date >= r.from) && (!r.to.isValid() || date <= r.to))
+        if (r.ids.holds(idCzynn) && (!r.from.isValid() || date >= r.from) &&
+            (!r.to.isValid() || date <= r.to))
             return &r;
     return nullptr;
 }

@@ -37,6 +37,7 @@ class Transaction;
 namespace kelm::framework {
 
 enum class WariantZmianMetod; // framework/method_changes.h
+class TfrmPomiar;
 class TGenCzynnik;
 class TGenPomCzynnika;
 class TSesjaPom;
@@ -227,6 +228,24 @@ public:
     void onSessionOpened(std::function<void()> reset);
     void sessionOpened() const;
 
+    // ---- the measurement-session window ---------------------------------------------------
+    // Steps of a family in the session window; each may be empty. selectionChanging: the window
+    // leaves the measurement shown (Opuszczony; nullptr at the first one) for another, after the
+    // panels were read back. measurementShown: a measurement is shown with its panels and measured
+    // mark. okPressed: OK was pressed, the measurement shown (nullptr: none) read back; the saving
+    // goes on. closed: the window was left (stored or not). activationHeld: while true the window
+    // does nothing when activated.
+    struct SessionWindowHooks {
+        std::function<void(TfrmPomiar&, TGenPomCzynnika* Opuszczony, TGenPomCzynnika& Nowy)>
+            selectionChanging;
+        std::function<void(TfrmPomiar&, TGenPomCzynnika&)> measurementShown;
+        std::function<void(TfrmPomiar&, TGenPomCzynnika*)> okPressed;
+        std::function<void(TfrmPomiar&)> closed;
+        std::function<bool()> activationHeld;
+    };
+    void addSessionWindowHooks(SessionWindowHooks hooks);
+    const std::vector<SessionWindowHooks>& sessionWindowHooks() const { return m_sessionWindowHooks; }
+
     // ---- factor selection ------------------------------------------------------------------
     // The chooser a family opens from the factor hub for the workstation (the form class the
     // catalogue names for its kind, e.g. "TfrmWybZwChem"). A hub button without a chooser is
@@ -370,6 +389,7 @@ private:
     std::vector<FactorCopyRule> m_factorCopyRules;
     std::vector<MethodChange> m_methodChanges;
     std::vector<ConfidenceStatement> m_confidenceStatements;
+    std::vector<SessionWindowHooks> m_sessionWindowHooks;
 };
 
 } // namespace kelm::framework

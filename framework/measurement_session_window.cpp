@@ -78,7 +78,7 @@ const QString kSeparator = u"--------------"_s;
 const QStringList& oferowanePolecenia() {
     static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s,      u"bKopiuj"_s,
                                u"bWstaw"_s,   u"bOchrony"_s,  u"bMetodyPomiaru"_s, u"bWypadki"_s,
-                               u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s, u"bbKalkulator"_s};
+                               u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s,        u"bbKalkulator"_s};
     return l;
 }
 
@@ -416,6 +416,15 @@ QWidget* TfrmPomiar::UtworzStroneOgolna() {
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
+namespace {
+// Runs a step of every family that has it.
+template <class F> void krokiRodzin(F&& Krok) {
+    if (!FamilyRegistry::exists()) return;
+    for (const FamilyRegistry::SessionWindowHooks& h : FamilyRegistry::current().sessionWindowHooks())
+        Krok(h);
+}
+} // namespace
+
 int TfrmPomiar::WykonajForm(TSesjaPom* S) {
     if (!Otworz(S)) return core::mrNone;
     int Wynik = exec();
@@ -500,6 +509,9 @@ void TfrmPomiar::Zakoncz(int Wynik) {
     }
     OdlozPanele();
     OddajPanele();
+    krokiRodzin([this](const FamilyRegistry::SessionWindowHooks& h) {
+        if (h.closed) h.closed(*this);
+    });
 }
 
 void TfrmPomiar::WyczyscListy() {
@@ -509,6 +521,11 @@ void TfrmPomiar::WyczyscListy() {
 }
 
 void TfrmPomiar::FormActivate() {
+    bool Wstrzymane = false;
+    krokiRodzin([&](const FamilyRegistry::SessionWindowHooks& h) {
+        Wstrzymane = Wstrzymane || (h.activationHeld && h.activationHeld());
+    });
+    if (Wstrzymane) return;
     for (int r = 0; r < kWierszy; ++r)
         sgWartWprowadzone->setItem(r, 0, new QTableWidgetItem(tytulyWierszy()[r]));
     pcDanePom->setCurrentIndex(0);
@@ -541,6 +558,9 @@ void TfrmPomiar::bAnulujClick() {
 
 void TfrmPomiar::bOKClick() {
     lbCzynnikiClick();
+    krokiRodzin([this](const FamilyRegistry::SessionWindowHooks& h) {
+        if (h.okPressed) h.okPressed(*this, BiezPomiar);
+    });
     ZapiszSumyKrotn();
     // A user who may only read every factor of the session has nothing to store: told so, the
     // window closes as without storing and the session is read again.
@@ -695,6 +715,9 @@ void TfrmPomiar::lbCzynnikiClick() {
     }
     if (N == BiezPomiar) return;
 
+    krokiRodzin([this, N](const FamilyRegistry::SessionWindowHooks& h) {
+        if (h.selectionChanging) h.selectionChanging(*this, BiezPomiar, *N);
+    });
     BiezPomiar = N;
     CzyscOceny();
     QList<QGroupBox*> Panele;
@@ -712,6 +735,9 @@ void TfrmPomiar::lbCzynnikiClick() {
     UkryjStronyPoPanelach();
     m_przezOkno = true;
     cbMierzonyClick();
+    krokiRodzin([this, N](const FamilyRegistry::SessionWindowHooks& h) {
+        if (h.measurementShown) h.measurementShown(*this, *N);
+    });
     UstawKolorTerminu(false);
     const int R = PrawoCzynnika(*N);
     UstawPrawaStron(R);
@@ -758,7 +784,8 @@ void TfrmPomiar::PokazPanele(const QList<QGroupBox*>& Panele, bool Wysrodkuj) {
     // page shown is the marked tab's.
     QTimer::singleShot(0, this, [this] {
         auto* Stos = pcDanePom->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        if (Stos && Stos->currentIndex() != pcDanePom->currentIndex()) Stos->setCurrentIndex(pcDanePom->currentIndex());
+        if (Stos && Stos->currentIndex() != pcDanePom->currentIndex())
+            Stos->setCurrentIndex(pcDanePom->currentIndex());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "apps/kelmryz/program_parts.h"
 
+#include "cards/card_data.h"
 #include "cards/card_print_dialog.h"
 #include "cards/prevention_editor.h"
 #include "core/data_mod.h"
@@ -24,6 +25,7 @@
 #include "factors/emf/em0300/register.h"
 #include "factors/noise/register.h"
 #include "factors/own/register.h"
+#include "factors/own/risk_score/measurements.h"
 #include "factors/radiation/ionizing/register.h"
 #include "factors/radiation/laser/register.h"
 #include "factors/vibration_lighting/lighting/register.h"
@@ -66,6 +68,19 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     electrical::registerThresholdsDialog(families);
     // After the families: stand-ins for the kinds whose families are not part of the program.
     families.registerStandInKinds();
+    // The Risk Score cards print the eight pairs of the method's measurements.
+    cards::UstawParametryRiskScore(
+        [](const framework::TGenPomCzynnika& P) -> std::optional<cards::ParametryRiskScore> {
+            const auto* p = dynamic_cast<const own::TPomCzynnikRiskScore*>(&P);
+            if (!p) return std::nullopt;
+            const own::ParyRiskScore w = p->Pary();
+            cards::ParametryRiskScore Wynik;
+            const own::TWartOpis* Pary[] = {&w.PPrzed, &w.EPrzed, &w.SPrzed, &w.RPrzed,
+                                            &w.PPo,    &w.EPo,    &w.SPo,    &w.RPo};
+            for (size_t i = 0; i < Wynik.size(); ++i)
+                Wynik[i] = {Pary[i]->Opis, Pary[i]->Wartosc};
+            return Wynik;
+        });
     cards::registerKartBezpDruk();
     cards::registerProfilaktyka();
     reports::registerReports();

@@ -2,6 +2,8 @@
 
 #include "factors/own/definition_window.h"
 #include "factors/own/list_window.h"
+#include "factors/own/risk_score/assessment_tab.h"
+#include "factors/own/risk_score/kinds.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -13,6 +15,9 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     R.registerPanelForm(u"TfrmNowyCzynnik"_s, [] { return std::make_unique<TfrmNowyCzynnik>(); });
     R.registerWindowCommand(u"TfrmAdministracja.bWlasnyCzynnik"_s,
                             [](QWidget*) { frmCzynnWl().WykonajForm(); });
+    R.registerKind(18, u"TCzynnikRiskScore"_s, [] { return std::make_unique<TCzynnikRiskScore>(); });
+    R.registerPanelForm(u"TfrmTab_RiskScore"_s, [] { return std::make_unique<TfrmTab_RiskScore>(); });
+    ZarejestrujKrokiOknaSesji(R);
 }
 
 } // namespace kelm::own
