@@ -43,11 +43,6 @@ namespace {
 
 const QString kZleZaznaczono = u" Źle zaznaczono składniki do wydruku"_s;
 
-QDate dataStanu() {
-    const QDate d = core::programState().DataStanu;
-    return d.isValid() ? d : QDate::currentDate();
-}
-
 // The structure path of an element of the tree from the tree's own elements (short names, one
 // CR-ended line per level from the top); empty when the tree has no such element.
 QString sciezkaWDrzewie(const registry::TIndeksStruktury& Indeks, int Id) {
@@ -76,6 +71,11 @@ private:
 };
 
 } // namespace
+
+QDate DataStanuRaportow() {
+    const QDate d = core::programState().DataStanu;
+    return d.isValid() ? d : QDate::currentDate();
+}
 
 TDialogRaportu::TDialogRaportu(const Ustawienia& U, QWidget* parent) : QDialog(parent), m_ustaw(U) {
     setObjectName(U.Nazwa);
@@ -190,7 +190,7 @@ void TDialogRaportu::showEvent(QShowEvent* e) {
 
 void TDialogRaportu::FormShow() {
     if (dtOd && dtDo) {
-        const QDate d = dataStanu();
+        const QDate d = DataStanuRaportow();
         const QSignalBlocker b1(dtOd), b2(dtDo);
         dtOd->setDate(m_ustaw.okres == Okres::RokWstecz ? core::OdejmijRok(d) : d);
         dtDo->setDate(m_ustaw.okres == Okres::RokWstecz ? d : core::DodajRok(d));
@@ -246,7 +246,7 @@ void TDialogRaportu::odnowSciezke() {
 }
 
 db::Params TDialogRaportu::ParametryListyCzynnikow() const {
-    return {{u"nowdata"_s, dataStanu()}};
+    return {{u"nowdata"_s, DataStanuRaportow()}};
 }
 
 QList<int> TDialogRaportu::IdStanowisk() const {

@@ -55,6 +55,9 @@ namespace kelm::reports {
 
 class TRamkaRaportu;
 
+// The main window's reference date (today before it is set): the reports' default period ends on it.
+QDate DataStanuRaportow();
+
 class TDialogRaportu : public QDialog {
     Q_OBJECT
 public:

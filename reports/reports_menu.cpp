@@ -14,6 +14,7 @@
 #include "reports/exceedance_reports.h"
 #include "reports/factor_lists.h"
 #include "reports/risk_category_report.h"
+#include "reports/several_workstations_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -172,6 +173,7 @@ void registerReports() {
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
     registerReportDialog(u"bWykCzynSzkUc"_s, [](QWidget* Rodzic) { return new TfrmWykCzynn(Rodzic); });
+    registerReportDialog(u"bRyzPracWieleStan"_s, [](QWidget* Rodzic) { return new TfrmPracRyzWieleStan(Rodzic); });
 }
 
 } // namespace kelm::reports

@@ -61,6 +61,8 @@ const QList<ZmianaSchematu>& ZmianySchematu() {
           {u"JEDNRESP"_s, u"VARCHAR(13)"_s},
           {u"OZNACZENIE"_s, u"SMALLINT DEFAULT 0"_s}},
          0},
+        // The attachment that made a work row of the several-workstations assessment.
+        {u"WOCENAWIELE"_s, ZmianaSchematu::Dodaj, {{u"IDPOLACZENIA"_s, u"BIGINT"_s}}, 0},
     };
     return zmiany;
 }

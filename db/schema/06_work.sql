@@ -1,5 +1,6 @@
--- Work tables: the per-computer rows of the assessment of one employee at several
--- workstations, and the per-connection id lists (global temporary tables; each attachment sees
+-- Work tables: the rows of the assessment of one employee at several workstations (per computer
+-- and per attachment: IdPolaczenia = CURRENT_CONNECTION of the program that made them, so two
+-- programs on one computer keep apart), and the per-connection id lists (global temporary tables; each attachment sees
 -- only its own rows, which stay until it deletes them or disconnects).
 
 CREATE SEQUENCE GenWOcenaWiele;
@@ -27,9 +28,11 @@ CREATE TABLE WOcenaWiele (
   TYPCZYNN     SMALLINT DEFAULT 0,
   CZYSUM       SMALLINT DEFAULT 0,
   COMPNAME     CHAR(15) NOT NULL,
+  IDPOLACZENIA BIGINT,
   CONSTRAINT PK_WOcenaWiele PRIMARY KEY (ID)
 );
 CREATE INDEX IX_WOcenaWiele_Comp ON WOcenaWiele (COMPNAME);
+CREATE INDEX IX_WOcenaWiele_Pol ON WOcenaWiele (IDPOLACZENIA);
 
 -- Workstation ids of the main window's structure node (one column IdPom).
 CREATE GLOBAL TEMPORARY TABLE TMPIDSTAN (

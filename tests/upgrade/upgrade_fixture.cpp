@@ -48,6 +48,8 @@ QString buildPreviousState() {
     dbsetup::createDatabase(o);
     auto db = openTestDatabase(path);
     db->executeScript(u"ALTER TABLE DNDSPYLK DROP JEDNCALK, DROP JEDNRESP, DROP TYPCZYNN, DROP OZNACZENIE;\n"
+                      u"DROP INDEX IX_WOcenaWiele_Pol;\n"
+                      u"ALTER TABLE WOCENAWIELE DROP IDPOLACZENIA;\n"
                       u"ALTER TABLE PPYLY DROP JEDNCALK, DROP JEDNRESP, DROP OZNACZENIE;\n"
                       u"DELETE FROM DNDSCHEM WHERE Id > 3053 AND Id < 3188;\n"
                       u"DELETE FROM DSynChem WHERE IDCzChem = 862;\n"

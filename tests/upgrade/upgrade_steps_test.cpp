@@ -35,7 +35,8 @@ TEST(UpgradeSchema, MakesOnlyWhatIsMissing) {
                      u"ALTER TABLE DNDSPYLK ADD JEDNCALK VARCHAR(20), ADD JEDNRESP VARCHAR(13), ADD TYPCZYNN "
                      u"INTEGER DEFAULT 0, ADD OZNACZENIE SMALLINT DEFAULT 0"_s,
                      u"ALTER TABLE PPYLY ADD JEDNCALK VARCHAR(20), ADD JEDNRESP VARCHAR(13), ADD OZNACZENIE "
-                     u"SMALLINT DEFAULT 0"_s}));
+                     u"SMALLINT DEFAULT 0"_s,
+                     u"ALTER TABLE WOCENAWIELE ADD IDPOLACZENIA BIGINT"_s}));
 
     // A column added by hand and a wider name column: those parts are left alone.
     previous->exec(u"ALTER TABLE DNDSPYLK ADD JEDNCALK VARCHAR(20)"_s);
@@ -45,11 +46,11 @@ TEST(UpgradeSchema, MakesOnlyWhatIsMissing) {
     EXPECT_EQ(partly.at(2),
               u"ALTER TABLE DNDSPYLK ADD JEDNRESP VARCHAR(13), ADD TYPCZYNN INTEGER DEFAULT 0, ADD "
               u"OZNACZENIE SMALLINT DEFAULT 0"_s);
-    EXPECT_EQ(upgrade::WykonajZmianySchematu(*previous), 3);
-    EXPECT_EQ(schemaStatements(*previous), QStringList(4));
+    EXPECT_EQ(upgrade::WykonajZmianySchematu(*previous), 4);
+    EXPECT_EQ(schemaStatements(*previous), QStringList(5));
 
     auto fresh = test::openTestDatabase(test::templateDatabaseCopy());
-    EXPECT_EQ(schemaStatements(*fresh), QStringList(4));
+    EXPECT_EQ(schemaStatements(*fresh), QStringList(5));
 }
 
 // A previous-state database with the schema phase done, for running entries.
