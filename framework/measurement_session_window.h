@@ -77,6 +77,8 @@ public:
     void CzytajZatrudnionych(int IdStan, core::TDateTime Data);
     // Bit 1 men, 2 women, 4 pregnant women, 8 juveniles employed.
     qint16 DajGrupyZatrudnionych() const;
+    // The employee list of the workstation, as listed.
+    const QList<TZatrOsob>& Zatrudnieni() const { return m_zatrudnieni; }
     // The exposed-employee counts of the workstation, inside the OK transaction.
     void ZapiszZatrudnienie(db::Transaction& Tr, core::TDateTime Data);
     void UstawTerminNastBad(int Miesiace, core::TDateTime Data);

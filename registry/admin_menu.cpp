@@ -6,16 +6,16 @@
 #include "core/options_dialog.h"
 #include "framework/family_registry.h"
 #include "framework/session.h"
-#include "platform/db/error_display.h"
 #include "platform/db/db_error.h"
+#include "platform/db/error_display.h"
 #include "platform/ui/help_service.h"
 #include "registry/admin_dialogs.h"
 #include "registry/factor_codes_window.h"
 #include "registry/laboratories.h"
-#include "registry/risk_reduction_window.h"
-#include "registry/workstation_copy_window.h"
 #include "registry/main_window.h"
+#include "registry/risk_reduction_window.h"
 #include "registry/window_style.h"
+#include "registry/workstation_copy_window.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -32,8 +32,9 @@ namespace {
 // The windows the menu can open so far; the buttons of the others stay disabled until their
 // windows exist.
 const QStringList& zbudowane() {
-    static const QStringList l{u"bTrescEtyk"_s, u"bDataWydr"_s, u"bFormula"_s, u"bTytSpraw"_s,
-                               u"bOpcjeKonf"_s, u"bStanBazy"_s, u"bDodLab"_s,  u"bMetZmRyz"_s, u"bKodyCzynnikow"_s, u"bKopiowanie"_s, u"bOK"_s};
+    static const QStringList l{u"bTrescEtyk"_s,     u"bDataWydr"_s,   u"bFormula"_s, u"bTytSpraw"_s,
+                               u"bOpcjeKonf"_s,     u"bStanBazy"_s,   u"bDodLab"_s,  u"bMetZmRyz"_s,
+                               u"bKodyCzynnikow"_s, u"bKopiowanie"_s, u"bOK"_s};
     return l;
 }
 
@@ -51,7 +52,8 @@ const QList<QPair<QString, QStringList>>& grupy() {
 
 // The buttons whose windows a factor family provides (FamilyRegistry::registerWindowCommand).
 const QStringList& rodzinne() {
-    static const QStringList l{u"bDodChem"_s, u"bCzynPredefin"_s, u"bWlasnyCzynnik"_s, u"bPrzedzPrawd"_s};
+    static const QStringList l{u"bDodChem"_s, u"bCzynPredefin"_s, u"bWlasnyCzynnik"_s, u"bPrzedzPrawd"_s,
+                               u"bTabCP"_s};
     return l;
 }
 
@@ -143,8 +145,9 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
             if (okno(m_stanBazy)->WykonajForm()) PrzebudujDrzewo = true;
         });
     });
-    connect(Przycisk(u"bKodyCzynnikow"_s), &QPushButton::clicked, this,
-            db::guard([this] { uruchom(u"bKodyCzynnikow"_s, [] { frmAdmCzynnikow()->WykonajForm(); }); }, this));
+    connect(
+        Przycisk(u"bKodyCzynnikow"_s), &QPushButton::clicked, this,
+        db::guard([this] { uruchom(u"bKodyCzynnikow"_s, [] { frmAdmCzynnikow()->WykonajForm(); }); }, this));
     connect(Przycisk(u"bMetZmRyz"_s), &QPushButton::clicked, this,
             db::guard([this] { uruchom(u"bMetZmRyz"_s, [] { frmMetZmRyz()->WykonajForm(); }); }, this));
     connect(Przycisk(u"bDodLab"_s), &QPushButton::clicked, this,
@@ -160,11 +163,14 @@ TfrmAdministracja::TfrmAdministracja(QWidget* parent) : QDialog(parent) {
                         });
                     },
                     this));
-    connect(Przycisk(u"bOpcjeKonf"_s), &QPushButton::clicked, this, db::guard([this] {
-        uruchom(u"bOpcjeKonf"_s, [] {
-            if (core::TfrmSort* f = core::frmSort()) f->exec();
-        });
-    }, this));
+    connect(Przycisk(u"bOpcjeKonf"_s), &QPushButton::clicked, this,
+            db::guard(
+                [this] {
+                    uruchom(u"bOpcjeKonf"_s, [] {
+                        if (core::TfrmSort* f = core::frmSort()) f->exec();
+                    });
+                },
+                this));
 }
 
 TfrmAdministracja::~TfrmAdministracja() = default;
@@ -196,7 +202,8 @@ void TfrmAdministracja::uruchom(const QString& Nazwa, const std::function<void()
     for (const auto& p : przyciskiAdministracji())
         if (Nazwa == QString::fromUtf16(p.Nazwa)) Bit = p.Blokada;
     try {
-        if (Bit && core::ZablokujFunkcje(core::BlokadaFunkcji::RodzajProgramu, Bit, core::TestujIZablokuj)) return;
+        if (Bit && core::ZablokujFunkcje(core::BlokadaFunkcji::RodzajProgramu, Bit, core::TestujIZablokuj))
+            return;
     } catch (const db::DbError& E) {
         db::showError(E);
         return;
