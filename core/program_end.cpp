@@ -43,7 +43,7 @@ void ZakonczNaSygnal(int Signal) {
 
 void ZainstalujKoniecNaSygnal() {
     db::keepEngineOnSignals();
-    sys::onTerminationSignal([](int Signal) { ZakonczNaSygnal(Signal); });
+    sys::onTerminationSignal([](int Signal) { ZakonczNaSygnal(Signal); }, kLimitKonca);
 }
 
 } // namespace kelm::core

@@ -6,6 +6,7 @@
 // thread, from the event loop, the nested loops of modal windows and message boxes included. So
 // the handler may use the database, Qt and everything else, as any slot may.
 
+#include <chrono>
 #include <functional>
 
 namespace kelm::sys {
@@ -14,7 +15,11 @@ using TerminationHandler = std::function<void(int Signal)>;
 
 // Installs the handler (replacing an earlier one) and the signal actions. Call on the main thread
 // once a Qt application object exists.
-void onTerminationSignal(TerminationHandler Handler);
+//
+// With a Limit, the end is bounded: from the first signal on, a watcher thread ends the process
+// (exit code 0) once Limit has passed, whatever the main thread is doing by then - waiting for a
+// database server that does not answer, in the handler or before the event loop could run it.
+void onTerminationSignal(TerminationHandler Handler, std::chrono::milliseconds Limit = {});
 
 // Puts the program's signal actions back in place, after a library has installed its own (the
 // database client does, when it is first used). Nothing before onTerminationSignal().

@@ -34,6 +34,8 @@ TestServer::TestServer() {
             m_user = value;
         else if (key == u"FB_PASSWORD_FILE")
             m_passwordFile = value;
+        else if (key == u"FB_PID")
+            m_pid = value.toLongLong();
     }
     m_started = m_port > 0 && !m_passwordFile.isEmpty();
     if (!m_started) m_reason = u"scripts/firebird-server printed no port"_s;

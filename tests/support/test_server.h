@@ -17,6 +17,8 @@ public:
     bool started() const { return m_started; }
     QString reason() const { return m_reason; }
     int port() const { return m_port; }
+    // The server's process (one process: the server runs in Super mode).
+    qint64 pid() const { return m_pid; }
     QString user() const { return m_user; }
     QString passwordFile() const { return m_passwordFile; }
     // host/port:path of a database file for this server.
@@ -26,6 +28,7 @@ private:
     bool m_started = false;
     QString m_reason, m_dir, m_user, m_passwordFile;
     int m_port = 0;
+    qint64 m_pid = 0;
 };
 
 } // namespace kelm::test

@@ -1,7 +1,8 @@
 // The program as a real process on an embedded database (program_driver.cpp): it ends in order
 // on SIGTERM, SIGINT and SIGHUP while a message box or a dialog is open (nothing half-written,
 // its locks released, exit code 0); the lock of a program killed with -9 is free for another
-// one; two programs of one computer share the database file and exclude each other.
+// one; two programs of one computer share the database file and exclude each other. On a
+// database server that has stopped answering, the end is bounded all the same.
 
 #include "core/locks.h"
 #include "core/login_ticket.h"
@@ -9,10 +10,14 @@
 #include "platform/sys/system.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
+#include "support/test_server.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,11 +29,11 @@ namespace {
 
 class ProgramProcess {
 public:
-    ProgramProcess(const QString& folder, const QString& database, int userId, const QString& ticket,
+    ProgramProcess(const QString& folder, const QString& aliases, int userId, const QString& ticket,
                    const QString& scenario) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"KELM_TEST_PROGRAM_FOLDER"_s, folder);
-        env.insert(u"KELM_ALIASES"_s, test::writeAliasFile(folder, database));
+        env.insert(u"KELM_ALIASES"_s, aliases);
         env.insert(u"KELM_LOGIN_TICKET"_s, ticket);
         env.insert(u"KELM_TEST_SCENARIO"_s, scenario);
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -78,15 +83,18 @@ protected:
         description =
             db->scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s, {{u"Id"_s, station}}).toString();
     }
-    // Started with a valid launch ticket of the administrator, or (withTicket false) with none.
-    std::unique_ptr<ProgramProcess> start(const QString& scenario, bool withTicket = true) {
+    // Started with a valid launch ticket of the administrator, or (withTicket false) with none;
+    // on the test's database file unless an alias file names another.
+    std::unique_ptr<ProgramProcess> start(const QString& scenario, bool withTicket = true,
+                                          const QString& aliases = {}) {
         const QString folder = test::freshDir(u"program"_s + QString::number(++started));
         QFile ini(folder + u"/dorw.ini"_s);
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Database]\r\nAliasName=Kelm\r\n");
         ini.close();
         const QString ticket = withTicket ? core::UtworzBiletLogowania(*db, adminId) : QString();
-        return std::make_unique<ProgramProcess>(folder, database, adminId, ticket, scenario);
+        return std::make_unique<ProgramProcess>(
+            folder, aliases.isEmpty() ? test::writeAliasFile(folder, database) : aliases, adminId, ticket, scenario);
     }
     QVariant scalar(const QString& sql) { return db->scalar(sql, {{u"Id"_s, station}}); }
     bool workstationLockOpen() {
@@ -148,6 +156,55 @@ TEST_F(ProgramProcesses, EndsInOrderOnASignalWhileTheLoginWindowIsOpen) {
     ASSERT_TRUE(program->waitReady());
     program->signal(SIGTERM);
     EXPECT_EQ(program->waitExit(), 0);
+}
+
+// SIGTERM while the database server is stopped (SIGSTOP): the rollback, the release of the locks
+// and the detach cannot finish, so the program ends once its limit has passed; when the server
+// answers again, the connection is gone and with it the program's locks and open edit.
+TEST_F(ProgramProcesses, TheEndIsBoundedWhenTheServerDoesNotAnswer) {
+    test::TestServer server;
+    ASSERT_TRUE(server.started()) << server.reason().toStdString();
+    ASSERT_GT(server.pid(), 0);
+    db.reset();
+    QFile password(server.passwordFile());
+    ASSERT_TRUE(password.open(QIODevice::ReadOnly));
+    db = db::Database::open(server.connectionString(database), server.user(),
+                            QString::fromUtf8(password.readLine()).trimmed());
+    const QString folder = test::freshDir(u"server-aliases"_s);
+    const QString aliases = folder + u"/aliases.ini"_s;
+    {
+        QFile f(aliases);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u"[Kelm]\nDatabase=%1\nUser=%2\nPasswordFile=%3\n"_s
+                    .arg(server.connectionString(database), server.user(), server.passwordFile())
+                    .toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    auto program = start(u"message:"_s + QString::number(station), true, aliases);
+    ASSERT_TRUE(program->waitReady());
+    ASSERT_TRUE(workstationLockOpen());
+
+    ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
+    QElapsedTimer clock;
+    clock.start();
+    program->signal(SIGTERM);
+    const int code = program->waitExit();
+    const qint64 took = clock.elapsed();
+    ::kill(pid_t(server.pid()), SIGCONT);
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(took, 20000) << "the end waited for the server";
+
+    // Once the server sees the connection gone, the lock is free for another program.
+    bool free = false;
+    for (int i = 0; i < 100 && !free; ++i) {
+        free = sameComputer().takeWorkstation(station).outcome == core::LockResult::Outcome::Taken;
+        if (!free) QThread::msleep(100);
+    }
+    EXPECT_TRUE(free) << "the lock of the ended program stays";
+    EXPECT_EQ(scalar(u"SELECT Opis FROM OStanow WHERE ID = :Id"_s).toString(), description)
+        << "the edit in progress is dropped";
+    db.reset();
 }
 
 TEST_F(ProgramProcesses, TheLockOfAKilledProgramIsFreeForAnother) {
