@@ -10,7 +10,6 @@
 #include "support/test_env.h"
 #include "support/test_server.h"
 
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -36,20 +35,9 @@ TEST(MultiUser, ProgramsOfOneComputerSaveSessionsUnderTheLock) {
     const QString path = test::templateDatabaseCopy();
     ASSERT_FALSE(path.isEmpty());
     const QString folder = test::freshDir(u"multi_user"_s);
-    const QString aliases = folder + u"/aliases.ini"_s;
-    {
-        QFile f(aliases);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(u"[Serwer]\nDatabase=%1\nUser=%2\nPasswordFile=%3\n"_s
-                    .arg(server.connectionString(path), server.user(), server.passwordFile())
-                    .toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    QFile password(server.passwordFile());
-    ASSERT_TRUE(password.open(QIODevice::ReadOnly));
-    auto db = db::Database::open(server.connectionString(path), server.user(),
-                                 QString::fromUtf8(password.readLine()).trimmed());
+    const QString aliases = server.writeAliasFile(folder, path, u"Serwer"_s);
+    ASSERT_FALSE(aliases.isEmpty());
+    auto db = db::Database::open(server.connectionString(path), server.user(), server.password());
 
     // Two workstations with sessions; the newest session of each counts its saves.
     QList<int> stations;

@@ -2,6 +2,7 @@
 
 #include "support/test_env.h"
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,27 @@ TestServer::~TestServer() {
 
 QString TestServer::connectionString(const QString& path) const {
     return u"127.0.0.1/"_s + QString::number(m_port) + u':' + path;
+}
+
+QString TestServer::password() const {
+    QFile f(m_passwordFile);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readLine()).trimmed();
+}
+
+QString TestServer::writeAliasFile(const QString& folder, const QString& databasePath, const QString& alias) const {
+    const QString path = folder + u"/aliases.ini"_s;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+        return {};
+    }
+    f.write(u"[%1]\nDatabase=%2\nUser=%3\nPasswordFile=%4\n"_s
+                .arg(alias, connectionString(databasePath), m_user, m_passwordFile)
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return path;
 }
 
 } // namespace kelm::test

@@ -23,6 +23,11 @@ public:
     QString passwordFile() const { return m_passwordFile; }
     // host/port:path of a database file for this server.
     QString connectionString(const QString& path) const;
+    // The test user's password (the password file's first line).
+    QString password() const;
+    // Writes folder/aliases.ini (owner only) with the alias naming the database file on this
+    // server, its user and password file; returns its path.
+    QString writeAliasFile(const QString& folder, const QString& databasePath, const QString& alias) const;
 
 private:
     bool m_started = false;

@@ -166,21 +166,9 @@ TEST_F(ProgramProcesses, TheEndIsBoundedWhenTheServerDoesNotAnswer) {
     ASSERT_TRUE(server.started()) << server.reason().toStdString();
     ASSERT_GT(server.pid(), 0);
     db.reset();
-    QFile password(server.passwordFile());
-    ASSERT_TRUE(password.open(QIODevice::ReadOnly));
-    db = db::Database::open(server.connectionString(database), server.user(),
-                            QString::fromUtf8(password.readLine()).trimmed());
-    const QString folder = test::freshDir(u"server-aliases"_s);
-    const QString aliases = folder + u"/aliases.ini"_s;
-    {
-        QFile f(aliases);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(u"[Kelm]\nDatabase=%1\nUser=%2\nPasswordFile=%3\n"_s
-                    .arg(server.connectionString(database), server.user(), server.passwordFile())
-                    .toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
+    db = db::Database::open(server.connectionString(database), server.user(), server.password());
+    const QString aliases = server.writeAliasFile(test::freshDir(u"server-aliases"_s), database, u"Kelm"_s);
+    ASSERT_FALSE(aliases.isEmpty());
     auto program = start(u"message:"_s + QString::number(station), true, aliases);
     ASSERT_TRUE(program->waitReady());
     ASSERT_TRUE(workstationLockOpen());
