@@ -1,4 +1,5 @@
--- Ionizing radiation: the personal dose registry.
+-- Ionizing radiation: the personal dose registry and the measurement of a workstation's sources
+-- rated by risk points with its card.
 
 -- The person data the dose registry card prints beside the name, category and PESEL (the suite's
 -- employee data, read only by this program).
@@ -72,3 +73,58 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- One row per ionizing measurement (ID = the PCzynSes id): the device and the substance with the
+-- most risk points (the measurement window's, or the card's result), their choices (the item index
+-- of each fixed list, -1 for none) and PRZEKRDAWKA, 1 when an employee of the workstation exceeded
+-- a dose limit in the session's year (written by the session save).
+CREATE TABLE PPRMJON (
+  ID                INTEGER NOT NULL,
+  IDSESJAPOM        INTEGER,
+  IDCZYNN           INTEGER NOT NULL,
+  NAZWAURZ          VARCHAR(32),
+  WARTRYZYKAURZ     SMALLINT,
+  EMAXURZ           SMALLINT,
+  IMAX              SMALLINT,
+  BLOKADA           SMALLINT,
+  NAZWASUBST        VARCHAR(32),
+  WARTRYZYKASUBST   SMALLINT,
+  GRUPA             SMALLINT,
+  AKTYW             FLOAT,
+  AKTYWPRZEDZ       SMALLINT,
+  TYPCZYNNOSCI      SMALLINT,
+  RODZPRM           SMALLINT,
+  POLOKRES          SMALLINT,
+  EMAXSUBST         SMALLINT,
+  ROWNWARTEKSP      SMALLINT,
+  MAXZASIEGPRMBETA  SMALLINT,
+  PRZEKRDAWKA       SMALLINT,
+  CONSTRAINT PK_PPRMJON PRIMARY KEY (ID),
+  CONSTRAINT UQ_PPRMJON UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PPRMJON_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- The card's radiation sources, numbered 1, 2, ... (POMIARID): TYP 1 a device, 2 a substance,
+-- -1 not chosen yet; a device's substance columns and a substance's device columns hold -1 (the
+-- activity 0).
+CREATE TABLE PPRMJONP (
+  ID                INTEGER NOT NULL,
+  POMIARID          INTEGER NOT NULL,
+  TYP               SMALLINT,
+  NAZWA             VARCHAR(32),
+  WARTRYZYKA        SMALLINT,
+  EMAXURZ           SMALLINT,
+  IMAX              SMALLINT,
+  BLOKADA           SMALLINT,
+  GRUPA             SMALLINT,
+  AKTYW             FLOAT,
+  AKTYWPRZEDZ       SMALLINT,
+  TYPCZYNNOSCI      SMALLINT,
+  RODZPRM           SMALLINT,
+  POLOKRES          SMALLINT,
+  EMAXSUBST         SMALLINT,
+  ROWNWARTEKSP      SMALLINT,
+  MAXZASIEGPRMBETA  SMALLINT,
+  CONSTRAINT PK_PPRMJONP PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PPRMJONP_Karta FOREIGN KEY (ID) REFERENCES PPRMJON (ID)
+);

@@ -7,7 +7,8 @@ class FamilyRegistry;
 
 namespace kelm::ionizing {
 
-// The personal dose registry TfrmOsPromJon (made on first use, owned by the registry) as the main
+// The ionizing kind (type 23) with its data form TfrmPromJon, the card's tables, editor and
+// printout, and the personal dose registry TfrmOsPromJon (made on first use, owned by the registry) as the main
 // window's command "TfrmStanowiska.bbOsPromJon" ("Rejestr dawek") for the selected workstation.
 void registerIonizing(framework::FamilyRegistry& Registry);
 
