@@ -10,6 +10,8 @@
 #include "platform/db/transaction.h"
 #include "registry/registry_test_support.h"
 #include "registry/structure_model.h"
+#include "support/families.h"
+#include "support/method_change_rows.h"
 #include "support/scripted_prompter.h"
 #include "support/structure_views.h"
 
@@ -44,7 +46,13 @@ protected:
         auto prawa = std::make_shared<kelm::core::TPrawaDostepu>(w);
         prawa->PPROMIEN = Prawo;
         kelm::core::ustawZalogowanegoUzytkownika({1, u"admin"_s, u"admin"_s, prawa});
-        if (Zarejestrowany) kelm::ionizing::registerIonizing(kelm::framework::FamilyRegistry::current());
+        if (Zarejestrowany) {
+            // The family's kind comes before the stand-ins of the families not registered.
+            kelm::framework::FamilyRegistry& f = kelm::test::freshFamilies();
+            kelm::ionizing::registerIonizing(f);
+            f.registerStandInKinds();
+            kelm::test::registerMethodChangeRows(f);
+        }
         auto* m = kelm::test::openMainWindowFromRegistry();
         wybierz(m, u"[ST-00001] Tokarz"_s);
         return m;
