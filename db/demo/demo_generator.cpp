@@ -188,6 +188,29 @@ private:
 
         const QList<Person> people = addEmployees(id, job, number);
         if (number % 3 == 0) addSessions(id, job, people, number);
+        // Now and then a newcomer who works here and at an earlier workstation with sessions at
+        // once (employed after the last sessions, so their employee counts stay as they were).
+        if (number % 9 == 3 && m_stanZSesja != 0) addAtTwo(id, m_stanZSesja, number);
+        if (number % 3 == 0) m_stanZSesja = id;
+    }
+
+    void addAtTwo(int stanId, int otherId, int number) {
+        const auto& sur = demo::surnames().at(number % demo::surnames().size());
+        const auto& first = demo::maleFirstNames();
+        m_osoba.bind(u"Nazwisko"_s, sur.male)
+            .bind(u"Imie"_s, first.at(number % first.size()))
+            .bind(u"Pesel"_s, QString())
+            .bind(u"Plec"_s, 1);
+        m_osoba.exec();
+        const int personId = m_osoba.value(u"IdOsoby"_s).toInt();
+        ++m_sum.persons;
+        for (const auto& [stan, days] : {std::pair{otherId, 15}, std::pair{stanId, 10}}) {
+            m_pracow.bind(u"Prac"_s, personId)
+                .bind(u"Stan"_s, stan)
+                .bind(u"Od"_s, m_opt.today.addDays(-days))
+                .bind(u"Do"_s, QVariant());
+            m_pracow.exec();
+        }
     }
 
     QList<Person> addEmployees(int stanId, const demo::Job& job, int number) {
@@ -311,6 +334,7 @@ private:
     QString m_labName;
     bool m_pregnant = false;
     bool m_juveniles = false;
+    int m_stanZSesja = 0; // the last workstation with sessions
     Query m_strukt, m_stanow, m_czStan, m_halU, m_osoba, m_pracow, m_sesja, m_pomiar, m_krotn;
 };
 

@@ -399,3 +399,27 @@ TEST_F(SeveralWorkstations, AnEmployeeOfAHiddenWorkstationIsNotListed) {
 }
 
 } // namespace
+
+namespace {
+
+// The demo enterprise has newcomers working at two workstations with sessions.
+TEST(SeveralWorkstationsDemo, TheDemoDatabaseHasEmployeesToAssess) {
+    kelm::test::prepareDemoProgram(u"several-demo"_s);
+    kelm::test::loginWithEveryRight(2);
+    {
+        TfrmPracRyzWieleStan o;
+        o.show();
+        kelm::test::pumpEvents();
+        QTest::mouseClick(o.bPokaz1, Qt::LeftButton);
+        ASSERT_GT(o.lbPracownicy->count(), 0);
+        QListWidgetItem* it = o.lbPracownicy->item(0);
+        QTest::mouseClick(o.lbPracownicy->viewport(), Qt::LeftButton, {}, o.lbPracownicy->visualItemRect(it).center());
+        EXPECT_EQ(o.WybraneWiersze().size(), 2);
+        QTest::mouseClick(o.bPokaz2, Qt::LeftButton);
+        EXPECT_GT(o.tPRWS_ryz().recordCount(), 0);
+        EXPECT_FALSE(o.lOcenaL->text().isEmpty());
+    }
+    kelm::test::resetDemoProgram();
+}
+
+} // namespace
