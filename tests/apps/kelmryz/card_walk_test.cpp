@@ -14,6 +14,7 @@
 #include "framework/family_registry.h"
 #include "framework/measurement.h"
 #include "framework/measurement_session_window.h"
+#include "factors/vibration_lighting/lighting/room_type_dialogs.h"
 #include "output/preview_window.h"
 #include "platform/db/dataset_model.h"
 #include "platform/ui/prompter.h"
@@ -21,6 +22,7 @@
 #include "support/grid_typing.h"
 #include "support/printers.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -97,7 +101,8 @@ protected:
     struct Pomiar {
         int IdSesji = 0, IdPom = 0, Wersja = 0;
     };
-    Pomiar nowyPomiar(int idCzynn, int n) {
+    // The SQL (with :Stan for the workstation's Id) runs before the session is made.
+    Pomiar nowyPomiar(int idCzynn, int n, const QStringList& przedSesja = {}) {
         const int idStan = 910000 + n;
         exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
              u"VALUES (:Id, 0, :N, 1, 'Hala', 'H', '2000-01-01')"_s,
@@ -106,6 +111,8 @@ protected:
              {{u"Id"_s, idStan}});
         exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, :C, 0)"_s,
              {{u"Id"_s, idStan}, {u"C"_s, idCzynn}});
+        for (const QString& sql : przedSesja)
+            exec(sql, sql.contains(u":Stan"_s) ? db::Params{{u"Stan"_s, idStan}} : db::Params{});
         framework::TStanowisko st(idStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
         db::Transaction tr(db());
         framework::TSesjaPom& s = st.DodajSesje(u"Pomiary"_s, QDate(2024, 6, 30), tr);
@@ -274,21 +281,38 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
 
 // The walk of a user through the session window for a new measurement of a factor: the
 // measurement's date typed on "Dane ogólne" (it must stay when the field is left), "Dane &Pomiarowe",
-// one activity typed into the card's grid by keys (the card computes), OK, the measurement read
-// back, "Wy&druk Karty Pełny" exported to a PDF, no message on the way.
+// one activity typed into the card's grids by keys and clicks (the card computes), OK, the
+// measurement read back, "Wy&druk Karty Pełny" exported to a PDF, no message on the way.
+struct Wpis {
+    QString pole;    // the column; empty: Insert pressed in the grid
+    QString tekst;   // typed into the cell; kWielokropek: the cell's "..." button pressed;
+                     // kZatwierdz: the cell confirmed with Enter as it is
+    QString siatka;  // the grid's objectName; empty: the first grid a row can be added to
+};
+const QString kWielokropek = u"..."_s;
+const QString kZatwierdz = u"\n"_s;
+
 struct SesjaKarty {
     int idCzynn;
-    std::vector<std::pair<QString, QString>> wiersz; // column, text typed
-    QString tabela, kolumna;                         // the card's value read back
+    std::vector<Wpis> wpisy; // after Insert in the first grid
+    QString tabela, kolumna; // the card's value read back
     double wartosc;
     QString status = u"Wykonano obliczenia"_s; // how the card's status text begins
+    // What the workstation needs first (SQL with :Stan for its Id).
+    QStringList stanowisko = {};
+    // What a user does in the editor before typing (e.g. a choice in a dialog).
+    std::function<void(TBaseForm&)> przed = {};
 };
+
+void PrintTo(const SesjaKarty& c, std::ostream* os) {
+    *os << "factor " << c.idCzynn;
+}
 
 class SessionCardWalk : public CardWalk, public ::testing::WithParamInterface<SesjaKarty> {};
 
 TEST_P(SessionCardWalk, ACardIsTypedInFromTheSessionWindowAndPrinted) {
     const SesjaKarty& c = GetParam();
-    const Pomiar p = nowyPomiar(c.idCzynn, 1);
+    const Pomiar p = nowyPomiar(c.idCzynn, 1, c.stanowisko);
     core::programState().ProgramFolder = freshDir(u"card-walk"_s);
     framework::TStanowisko st(910001, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
     framework::TfrmPomiar w;
@@ -313,13 +337,37 @@ TEST_P(SessionCardWalk, ACardIsTypedInFromTheSessionWindowAndPrinted) {
         edytor.stop();
         e->activateWindow();
         pumpEvents();
-        QTableView* v = pierwszaSiatka(*e);
-        if (!v) return e->done(QDialog::Rejected);
-        auto* m = static_cast<db::DatasetModel*>(v->model());
-        v->setFocus();
-        gridKey(v, Qt::Key_Insert);
-        for (const auto& [pole, tekst] : c.wiersz)
-            gridEnter(v, 0, m->columnOf(pole), tekst);
+        if (c.przed) c.przed(*e);
+        QTableView* pierwsza = pierwszaSiatka(*e);
+        if (!pierwsza) return e->done(QDialog::Rejected);
+        pierwsza->setFocus();
+        gridKey(pierwsza, Qt::Key_Insert);
+        for (const Wpis& w : c.wpisy) {
+            QTableView* v = w.siatka.isEmpty() ? pierwsza : e->findChild<QTableView*>(w.siatka);
+            if (!v) return e->done(QDialog::Rejected);
+            auto* m = static_cast<db::DatasetModel*>(v->model());
+            if (w.pole.isEmpty()) {
+                v->setFocus();
+                gridKey(v, Qt::Key_Insert);
+                continue;
+            }
+            const int wiersz = std::max(0, v->currentIndex().row());
+            if (w.tekst == kZatwierdz) {
+                gridClick(v, wiersz, m->columnOf(w.pole));
+                gridKey(v, Qt::Key_Return);
+                continue;
+            }
+            if (w.tekst != kWielokropek) {
+                gridEnter(v, wiersz, m->columnOf(w.pole), w.tekst);
+                continue;
+            }
+            gridClick(v, wiersz, m->columnOf(w.pole));
+            gridKey(v, Qt::Key_F2);
+            auto* przycisk = v->findChild<QAbstractButton*>(u"ellipsisButton"_s);
+            if (!przycisk) return e->done(QDialog::Rejected);
+            QTest::mouseClick(przycisk, Qt::LeftButton);
+            pumpEvents();
+        }
         status = e->DescrData->toPlainText();
         QTest::mouseClick(e->OKBtn, Qt::LeftButton);
         pumpEvents();
@@ -353,6 +401,38 @@ TEST_P(SessionCardWalk, ACardIsTypedInFromTheSessionWindowAndPrinted) {
               }),
               1);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u" | "_s).toStdString();
+}
+
+// Ultrasound of the later versions: every band at Leq 90 dB and Lmax 100 dB.
+std::vector<Wpis> pasmaUltra() {
+    std::vector<Wpis> w;
+    for (const char16_t* f : {u"10", u"12", u"16", u"20", u"25", u"31", u"40"}) {
+        w.push_back({u"LEQT"_s + QString::fromUtf16(f), u"90"_s, u"DBGrid2"_s});
+        w.push_back({u"LMAX"_s + QString::fromUtf16(f), u"100"_s, u"DBGrid2"_s});
+    }
+    return w;
+}
+
+// The lighting room cards of version 2 take readings only for a room (zone, task) type: a
+// double click on the empty room grid opens the type dialog, where the type of "Pisanie,
+// czytanie, przetwarzanie danych" (500 lx) is clicked and confirmed.
+void rodzajWnetrza(TBaseForm& e) {
+    auto* pokoje = e.findChild<QTableView*>(u"DBGrid1"_s);
+    if (!pokoje) return;
+    whenModalShown(u"frmOswStan"_s, [](QWidget* w) {
+        auto& d = *static_cast<lighting::TfrmOswStan*>(w);
+        QTreeWidgetItem* it = lighting::ZnajdzWDrzewie(d.Drzewo(), d.Rodzaje(), 11);
+        if (!it) return static_cast<QDialog&>(d).reject();
+        lighting::PokazWezel(d.Drzewo(), it);
+        d.Drzewo()->scrollToItem(it);
+        QTest::mouseClick(d.Drzewo()->viewport(), Qt::LeftButton, {}, d.Drzewo()->visualItemRect(it).center());
+        pumpEvents();
+        QTest::mouseClick(d.bOk, Qt::LeftButton);
+    });
+    QTest::mouseDClick(pokoje->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    pumpEvents();
+    e.activateWindow(); // back from the dialog
+    pumpEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -407,8 +487,103 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"DZIEN"_s, u"1"_s}},
                    u"PHalInfU"_s,
                    u"RPozG8h"_s,
-                   90}),
+                   90},
+        // static load: 600 s of forced posture (back 2, arms 1, legs 4) with 12 kg
+        SesjaKarty{30006,
+                   {{u"KODPLECY"_s, u"2"_s},
+                    {u"KODRAMIONA"_s, u"1"_s},
+                    {u"KODNOGI"_s, u"4"_s},
+                    {u"CZYNNOSC"_s, u"Montaż"_s, u"DBGrid1"_s},
+                    {u"CZAS"_s, u"600"_s, u"DBGrid1"_s},
+                    {u"OBCZEWN"_s, u"12"_s, u"DBGrid1"_s},
+                    {u"POZYCJA"_s, u"wymuszona"_s, u"DBGrid1"_s}},
+                   u"PObcStat"_s,
+                   u"CZASW3M"_s,
+                   93.75},
+        // ultrasound: 90 dB in every band for the whole shift
+        SesjaKarty{30003,
+                   [] {
+                       std::vector<Wpis> w{{u"CZYNNOSC"_s, u"Czyszczenie"_s},
+                                           {u"T"_s, u"480"_s},
+                                           {u"DZIEN"_s, u"2"_s}};
+                       for (const Wpis& p : pasmaUltra()) w.push_back(p);
+                       return w;
+                   }(),
+                   u"PHalUltF"_s,
+                   u"LEQ10"_s,
+                   90,
+                   QString()}, // a card without errors states nothing
+        // hand-arm vibration: 1 m/s2 on each axis for the whole shift, A(8) = sqrt(3)
+        SesjaKarty{10100,
+                   {{u"AWRMSX"_s, u"1"_s},
+                    {u"AWRMSY"_s, u"1"_s},
+                    {u"AWRMSZ"_s, u"1"_s},
+                    {u"CZYNNOSC"_s, u"Szlifowanie"_s, u"DBGrid1"_s},
+                    {u"T"_s, u"480"_s, u"DBGrid1"_s}},
+                   u"PDrgKonc"_s,
+                   u"PRZYSPDRGK01"_s,
+                   1.7320508},
+        // moderate microclimate: 1 met, 1 clo, 22 degrees, 0.1 m/s, 1400 Pa; PMV -0.33 by "..."
+        SesjaKarty{50007,
+                   {{u"CZYNNOSC"_s, u"Praca biurowa"_s},
+                    {u"M"_s, u"58.15"_s},
+                    {u"W"_s, u"0"_s},
+                    {u"ICL"_s, u"0.155"_s},
+                    {u"TA"_s, u"22"_s},
+                    {u"TR"_s, u"22"_s},
+                    {u"VAR"_s, u"0.1"_s},
+                    {u"PA"_s, u"1400"_s},
+                    {u"WARTZMPMV"_s, kWielokropek},
+                    {u"WARTZMPPD"_s, kZatwierdz}},
+                   u"PMKlmUmiar"_s,
+                   u"WARTZMPMV"_s,
+                   -0.3284},
+        // illuminance, version 2: a reading of 450 lx on the task area of the chosen room type
+        SesjaKarty{10300,
+                   {{u"OSWNATZ"_s, u"450"_s, u"DBGrid2"_s}},
+                   u"POswNatz"_s,
+                   u"OSWNATZ"_s,
+                   450,
+                   u"Wyznaczono wartość średnią natężenia"_s,
+                   {},
+                   rodzajWnetrza},
+        // physical effort of a man: 10 kJ a minute for the whole shift, 4800 kJ
+        SesjaKarty{50003,
+                   {{u"CZYNNOSC"_s, u"Przenoszenie"_s}, {u"T"_s, u"480"_s}, {u"WEMIN"_s, u"10"_s}},
+                   u"PWysFiz"_s,
+                   u"WARTZMNAZMROB"_s,
+                   4800,
+                   u"Zestaw wprowadzonych szczegółowych danych pomiarowych jest poprawny"_s,
+                   {u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (9101, 'Nowak', 'Jan', 1)"_s,
+                    u"INSERT INTO OPracow VALUES (9101, :Stan, '2020-01-01', NULL)"_s}},
+        // EM field: a 1 MHz E+H component, a point of 150 V/m and 0.2 A/m from source Z1
+        SesjaKarty{40010,
+                   {{u"WARTFZM"_s, u"1"_s},
+                    {u"FZMJEDN"_s, u"MHz"_s},
+                    {u"WARTWIELK"_s, u"E+H"_s},
+                    {u"WART1JEDN"_s, u"[V/m]"_s},
+                    {u"WART2JEDN"_s, u"[A/m]"_s},
+                    {{}, {}, u"dbgrPomCzyn"_s},
+                    {u"SYMBPNT"_s, u"A"_s, u"dbgrPomCzyn"_s},
+                    {u"SYMBZR"_s, u"Z1"_s, u"dbgrPomCzyn"_s},
+                    {u"WARTEZM"_s, u"150"_s, u"dbgrPomCzyn"_s},
+                    {u"WARTHZM"_s, u"0.2"_s, u"dbgrPomCzyn"_s}},
+                   u"PEM0300"_s,
+                   u"TYPCSTREF"_s,
+                   1},
+        // laser: a continuous 650 nm laser, a point on the skin of 50 W/m2
+        SesjaKarty{50006,
+                   {{u"DLFALI"_s, u"650"_s},
+                    {{}, {}, u"DBGrid2"_s},
+                    {u"CZYNNOSC"_s, u"Justowanie"_s, u"DBGrid2"_s},
+                    {u"TJEDN"_s, u"0.25"_s, u"DBGrid2"_s},
+                    {u"TCALK"_s, u"100"_s, u"DBGrid2"_s},
+                    {u"WARTZM"_s, u"50"_s, u"DBGrid2"_s}},
+                   u"PPRMLAS"_s,
+                   u"WARTZM"_s,
+                   50}),
     [](const ::testing::TestParamInfo<SesjaKarty>& i) { return "Factor" + std::to_string(i.param.idCzynn); });
 
 } // namespace
 } // namespace kelm::test
+
