@@ -211,6 +211,30 @@ TEST_F(OwnAgents, DeletingIsRefusedForAnAgentInUse) {
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DNDSCHEM WHERE IdCzChem = 8000"_s).toInt(), 0);
 }
 
+// The window opens for the administration right; what it stores goes under the right to the
+// workstations' factors, which this user may only read: every storing step refuses.
+TEST_F(OwnAgents, AUserWhoMayOnlyReadTheFactorsStoresNothing) {
+    auto p = std::make_shared<kelm::core::TPrawaDostepu>();
+    p->RDODCZYNCHEM = 2;
+    p->ACZYNSTAN = 1;
+    kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test"_s, p});
+    kelm::test::PrompterGuard g;
+    for (int i = 0; i < 3; ++i)
+        g->expectMessage(kelm::core::komunikatTylkoOdczyt());
+    otworz([this] {
+        EXPECT_FALSE(f().bUsun->isEnabled());
+        wybierz(u"Farba (czynnik własny)"_s);
+        f().bUsunClick();
+        f().bZmienClick();
+        nowy(u"Lakier"_s, u"L1"_s);
+        f().bDodajClick();
+        EXPECT_EQ(lista(), QStringList{u"Farba (czynnik własny)"_s});
+    });
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DCzynn WHERE ID = 8000"_s).toInt(), 1);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DNDSCHEM WHERE IdCzChem = 8000"_s).toInt(), 1);
+    EXPECT_EQ(idNazwy(u"Lakier"_s), 0);
+}
+
 TEST_F(OwnAgents, ShowStoresFirstAndBuiltInAgentsKeepTheirNames) {
     kelm::test::PrompterGuard g;
     g->expect(PromptKind::OkCancel, Answer::Ok, {}, u"Czy uwzględnić zmiany ?"_s);
