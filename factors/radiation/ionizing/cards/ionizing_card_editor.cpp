@@ -433,11 +433,12 @@ void TEdPromJonSzczForm::OKBtnClick() {
     TEdPromJonForm* e = edytor();
     if (!e) return;
     db::Dataset& P = e->PTbl;
-    const int typ = typWiersza();
-    if (typ == 1 || typ == 2)
-        P.edit();
-    else
+    // The current source is written over; a row added in the grid without a kind yet is filled
+    // (a new one beside it would stay empty on the card).
+    if (P.isEmpty())
         P.append();
+    else if (!P.isEditing())
+        P.edit();
     const auto punkty = [](const QLineEdit* l) { return core::TryStrToInt(l->text()).value_or(0); };
     P.fieldByName(u"TYP"_s).setAsInteger(rodzaj + 1);
     if (rodzaj == 1) {

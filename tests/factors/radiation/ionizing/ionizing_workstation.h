@@ -7,9 +7,30 @@
 #include "framework/factor_manager.h"
 #include "support/family_workstation.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <stdexcept>
 
 namespace kelm::test {
+
+// Replaces the edit's text by typing and leaves it with Tab (Enter would press a window's
+// default button).
+inline void wpiszJon(QLineEdit* e, const QString& Tekst) {
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, Tekst);
+    QTest::keyClick(e, Qt::Key_Tab);
+}
+
+// Chooses the item of a list by keys: Home for the first, then Down.
+inline void wybierzJon(QComboBox* c, int Indeks) {
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Home);
+    for (int i = 0; i < Indeks; ++i)
+        QTest::keyClick(c, Qt::Key_Down);
+}
 
 class IonizingWorkstation : public FamilyWorkstation {
 protected:
