@@ -58,6 +58,12 @@ int idGrupy(const framework::TGenPomCzynnika& P) {
     return P.SpecCzynnik ? P.SpecCzynnik->IdGrupy : 0;
 }
 
+// The method row: "Szacowanie" for a measurement whose risk the optical-radiation estimator
+// assessed, else the measurement's methods.
+QString MetodyLubSzacowanie(const framework::TGenPomCzynnika& P) {
+    return P.JestSzacowanie() ? u"Szacowanie"_s : P.DajMetodyPom();
+}
+
 QString klasaRodzaju(const framework::TGenPomCzynnika& P) {
     framework::TGenCzynnik* k = P.DajCzynnik();
     return k ? k->ClassName() : QString();
@@ -223,7 +229,7 @@ void TDaneKarty::WypelnijKolumneKB(const framework::TGenPomCzynnika& P, int K) {
     ustawKolumne(4, K, P.DajNazweParamIJedn());
     if (!maDate(P)) return;
     ustawKolumne(5, K, P.DajMiejscePom());
-    ustawKolumne(6, K, P.DajMetodyPom());
+    ustawKolumne(6, K, MetodyLubSzacowanie(P));
     ustawKolumne(7, K, P.DajCzasEksp());
     ustawKolumne(8, K, P.DajWynikPomRap());
     ustawKolumne(9, K, P.DajZrodloZagr());
@@ -250,7 +256,7 @@ void TDaneKarty::WypelnijKolumneRej(const framework::TGenPomCzynnika& P, int K) 
     ustawKolumne(2, K, P.DajDatePom());
     ustawKolumne(3, K, P.DajMiejscePom());
     ustawKolumne(4, K, ktoWykonal(P));
-    ustawKolumne(5, K, P.DajMetodyPom());
+    ustawKolumne(5, K, MetodyLubSzacowanie(P));
     ustawKolumne(6, K, P.DajNazweParamIJedn() + kCrLf + kCrLf + P.DajWynikPomRap());
     ustawKolumne(7, K, DajInterpretacje(P.Id));
     ustawKolumne(8, K, KodStanowiska + u" "_s + SkrotNazwaStanowiska);

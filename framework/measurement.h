@@ -174,6 +174,9 @@ public:
     virtual QString DajOceneGrupTxt(bool M, bool K, bool KC, bool Ml) const;
     virtual int DajOceneGrup(bool M, bool K, bool KC, bool Ml) const;
     virtual void ObliczKrotn();
+    // An optical-radiation measurement whose risk the outside estimator assessed: the workstation
+    // cards print "Szacowanie" for its method. False for every other measurement.
+    virtual bool JestSzacowanie() const { return false; }
     // The date of the linked examination (OBadanie.Data), empty when none.
     QString DajDateBadania(db::Database& Baza) const;
     // Recomputes the combined grade from the numbers of employees per group (men, women,

@@ -78,7 +78,9 @@ const QString kSeparator = u"--------------"_s;
 const QStringList& oferowanePolecenia() {
     static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s,      u"bKopiuj"_s,
                                u"bWstaw"_s,   u"bOchrony"_s,  u"bMetodyPomiaru"_s, u"bWypadki"_s,
-                               u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s,        u"bbKalkulator"_s};
+                               u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s, u"bbKalkulator"_s,
+                               // the optical panels' button that runs the outside estimator
+                               u"btSzacRyzW"_s};
     return l;
 }
 
@@ -1289,6 +1291,15 @@ void TfrmPomiar::DrukujKartePomiaru(bool Pelny) {
     // The printout reads the measurement through its own connection: it is committed first.
     if (!ZapiszPomiar(*M)) return;
     if (DrukujKarte) DrukujKarte(M->Id, M->DajIdCzynn(), Pelny, M->DajWersjeKarty());
+}
+
+bool TfrmPomiar::ZapiszWybranyPomiar() {
+    TGenPomCzynnika* M = Wybrany();
+    if (!M || !Sesja) return false;
+    if (!core::SprawdzPrawoZapisu(PrawoCzynnika(*M), this)) return false;
+    ZapiszDaneOgolne(*M);
+    if (TGenCzynnik* Rodzaj = M->DajCzynnik()) Rodzaj->ZczytajTabyDlaCzynnika(*M);
+    return ZapiszPomiar(*M);
 }
 
 } // namespace kelm::framework

@@ -70,6 +70,10 @@ public:
                           int Ocena);
     // Rewrites the grid column of the measurement.
     void OdswiezWartWprowadzone(TGenPomCzynnika* Pom);
+    // Commits the selected measurement as it is shown (general data and panel read first), for a
+    // program that works on it outside this window; false (told why) when the user may only read
+    // its factor or storing failed.
+    bool ZapiszWybranyPomiar();
     // The exposure-time check on leaving its edit: false (the text refused with a message and
     // the focus given back) when the text is not a number.
     bool eCzasEkspExit();

@@ -28,6 +28,7 @@
 #include "factors/own/risk_score/measurements.h"
 #include "factors/radiation/ionizing/register.h"
 #include "factors/radiation/laser/register.h"
+#include "factors/radiation/visible/register.h"
 #include "factors/vibration_lighting/lighting/register.h"
 #include "factors/vibration_lighting/vibration/register.h"
 #include "framework/family_registry.h"
@@ -59,6 +60,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     own::registerOwnFactors(families);
     ionizing::registerIonizing(families);
     radiation::registerLaser(families);
+    radiation::registerVisible(families);
     emf::registerEM0300(families);
     electrical::registerMechanical(families);
     electrical::registerSpecial(families);

@@ -41,10 +41,12 @@ QString siblingProgramPath(const QString& name) {
     return QFileInfo(folder + QLatin1Char('/') + name).absoluteFilePath();
 }
 
-StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait,
-                                const QList<QPair<QString, QString>>& extraEnvironment) {
+namespace {
+
+// The program's full path, or the message why it cannot be started.
+StartResult findSibling(const QString& name, QString& path) {
     StartResult r;
-    const QString path = siblingProgramPath(name);
+    path = siblingProgramPath(name);
     if (path.isEmpty()) {
         r.message = QStringLiteral("Nieprawidłowa nazwa programu: ") + name;
         return r;
@@ -55,10 +57,26 @@ StartResult startSiblingProgram(const QString& name, const QStringList& args, bo
                     fi.absolutePath();
         return r;
     }
-    QProcess p;
+    r.ok = true;
+    return r;
+}
+
+void prepare(QProcess& p, const QString& path, const QStringList& args) {
     p.setProgram(path);
     p.setArguments(args);
-    p.setWorkingDirectory(fi.absolutePath());
+    p.setWorkingDirectory(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait,
+                                const QList<QPair<QString, QString>>& extraEnvironment) {
+    QString path;
+    StartResult r = findSibling(name, path);
+    if (!r.ok) return r;
+    r.ok = false;
+    QProcess p;
+    prepare(p, path, args);
     if (!extraEnvironment.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const auto& [n, v] : extraEnvironment) env.insert(n, v);
@@ -78,6 +96,19 @@ StartResult startSiblingProgram(const QString& name, const QStringList& args, bo
     r.ok = p.exitStatus() == QProcess::NormalExit;
     r.exitCode = p.exitCode();
     if (!r.ok) r.message = QStringLiteral("Program ") + name + QStringLiteral(" zakończył się błędem");
+    return r;
+}
+
+StartResult startSiblingProcess(QProcess& process, const QString& name, const QStringList& args) {
+    QString path;
+    StartResult r = findSibling(name, path);
+    if (!r.ok) return r;
+    prepare(process, path, args);
+    process.start();
+    if (!process.waitForStarted()) {
+        r.ok = false;
+        r.message = QStringLiteral("Nie można uruchomić programu ") + path;
+    }
     return r;
 }
 

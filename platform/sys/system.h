@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace kelm::sys {
 
 // This computer's name as stored in lock rows: the host name, at most 15 characters.
@@ -31,6 +33,11 @@ void setProgramFolderOverride(const QString& folder);
 // variables (name, value) to the started program's environment only.
 StartResult startSiblingProgram(const QString& name, const QStringList& args, bool wait,
                                 const QList<QPair<QString, QString>>& extraEnvironment = {});
+
+// Starts a sibling program (found as startSiblingProgram finds it) in the caller's process object
+// and returns at once: the caller waits for it (e.g. with a window that keeps painting). Not ok,
+// with the message, when the program is absent or cannot be started.
+StartResult startSiblingProcess(QProcess& process, const QString& name, const QStringList& args);
 
 // Opens a file in the viewer the desktop associates with it.
 bool openInViewer(const QString& path);

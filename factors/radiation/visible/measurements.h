@@ -1,0 +1,54 @@
+#pragma once
+// TPomCzynPromWidz: the visible radiation measurement (factor 50008) of one session. Its values
+// are the columns of PPrmWidz (radiation::PomiarWidzialny); the method variant is that of the
+// session date for a new measurement and changes only through the kind's re-check. It knows
+// whether the outside estimator stored an estimate for it (JestSzacowanie).
+
+#include "factors/radiation/rules/visible_radiation.h"
+#include "framework/column_map.h"
+#include "framework/measurement.h"
+
+namespace kelm::radiation {
+
+// The copy group of the eight measured values (the variant is not in it).
+constexpr unsigned kWartosciWidz = 1;
+// The copy group of the variant.
+constexpr unsigned kWersjaWidz = 2;
+
+class TPomCzynPromWidz : public framework::TGenPomCzynnika, public PomiarWidzialny {
+public:
+    static constexpr int IdCzynnika = 50008;
+
+    // Create: the values 0, the variant of the session date, no estimate.
+    TPomCzynPromWidz(framework::TSesjaPom* Sesja, std::unique_ptr<framework::TGenSpecCzynnik> Spec);
+    static const framework::ColumnMap<TPomCzynPromWidz>& Mapa();
+
+    // The estimator stored an estimate for this measurement.
+    bool JestSzacowanie() const override { return Szacowanie; }
+    bool Szacowanie = false;
+    // Drops the estimate: its rows go (in their own transaction) and the mark is cleared.
+    void UsunSzacowanie();
+    // After the estimator ran: the measured values of the own row taken over (true when the row
+    // was there and its values usable), the mark set by whether estimate rows exist.
+    bool CzytajPoSzacowaniu();
+
+    // A confirmed change of the variant of a measurement with card data: the session save
+    // deletes the card's rows (and the measurement's status is 1 from then on).
+    bool UsunKarteWZapisie = false;
+
+    QString DajNazweParamIJedn() const override;
+    QString DajCzasEksp() const override;
+    QString DajJednCzasuEksp() const override;
+    QString DajWynikTytul() const override;
+    QString DajWynikPom() const override;
+    QString DajWynikNDS() const override;
+    QString DajWynikKrotn() const override;
+    QString DajWynikPomRap() const override;
+    QString DajZbWynikPomRap() const override;
+    // The largest multiple (-1 when a limit it needs is 0); the worker groups are not used.
+    float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const override;
+    int DajWersjeKarty() const override;
+    void ObliczKrotn() override;
+};
+
+} // namespace kelm::radiation

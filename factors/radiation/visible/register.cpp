@@ -1,0 +1,20 @@
+#include "factors/radiation/visible/register.h"
+
+#include "factors/radiation/visible/kinds.h"
+#include "factors/radiation/visible/panels/visible_panel.h"
+#include "framework/family_registry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::radiation {
+
+void registerVisible(framework::FamilyRegistry& r) {
+    r.registerKind(17, u"TCzynnikPromWidz"_s, [] { return std::make_unique<TCzynnikPromWidz>(); });
+    r.registerPanelForm(u"TvofrmPromWidz"_s, [] { return std::make_unique<TvofrmPromWidz>(); });
+    // The form keeps the measurement it shows; a new session's window shows its own.
+    r.onSessionOpened([] { TvofrmPromWidz::Forma().Odlacz(); });
+    // The card row and its measured rows.
+    r.addCardTables({TPomCzynPromWidz::IdCzynnika, u"PPRMWIDZ"_s, u"PPRMWIDZP"_s});
+}
+
+} // namespace kelm::radiation
