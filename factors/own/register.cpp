@@ -4,6 +4,7 @@
 #include "factors/own/list_window.h"
 #include "factors/own/risk_score/assessment_tab.h"
 #include "factors/own/risk_score/kinds.h"
+#include "factors/own/risk_score/params_window.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,9 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
                             [](QWidget*) { frmCzynnWl().WykonajForm(); });
     R.registerKind(18, u"TCzynnikRiskScore"_s, [] { return std::make_unique<TCzynnikRiskScore>(); });
     R.registerPanelForm(u"TfrmTab_RiskScore"_s, [] { return std::make_unique<TfrmTab_RiskScore>(); });
+    R.registerPanelForm(u"TfrmParamRiscScore"_s, [] { return std::make_unique<TfrmParamRiscScore>(); });
+    R.registerWindowCommand(u"TfrmCzynnWl.bRiskScore"_s,
+                            [](QWidget*) { TfrmParamRiscScore::Forma().WykonajForm(0); });
     ZarejestrujKrokiOknaSesji(R);
 }
 

@@ -4,16 +4,19 @@
 // family table is keyed to its measurement or card row.
 
 #include "apps/kelmryz/program_parts.h"
+#include "cards/card_data.h"
 #include "core/database_connection.h"
 #include "core/program_state.h"
 #include "core/window_registry.h"
+#include "factors/own/risk_score/measurements.h"
 #include "framework/factor_kind.h"
 #include "framework/factor_kind_catalog.h"
 #include "framework/factor_manager.h"
 #include "framework/family_registry.h"
 #include "framework/method_changes.h"
-#include "framework/workstation.h"
+#include "framework/session.h"
 #include "framework/session_window_rules.h"
+#include "framework/workstation.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -102,11 +105,11 @@ TEST_F(ProgramRegistration, TheConfidenceStatementIsEditableForTheFactorsThatPri
         bool cnp, edytowalne;
         int dlugosc;
     } przypadki[] = {
-        {98, 0, true, true, 250},     {272, 0, true, true, 250},   {8500, 0, true, true, 250},
-        {10100, 1, true, true, 250},  {10300, 0, true, true, 250}, {10700, 2, true, true, 250},
-        {25200, 1, true, true, 250},  {30001, 1, true, true, 512}, {30002, 1, true, true, 512},
-        {30003, 1, true, true, 250},  {30004, 1, true, true, 250}, {30005, 1, true, false, 250},
-        {30005, 2, true, true, 250},  {50003, 0, true, false, 250}, {20001, 0, true, false, 250},
+        {98, 0, true, true, 250},      {272, 0, true, true, 250},    {8500, 0, true, true, 250},
+        {10100, 1, true, true, 250},   {10300, 0, true, true, 250},  {10700, 2, true, true, 250},
+        {25200, 1, true, true, 250},   {30001, 1, true, true, 512},  {30002, 1, true, true, 512},
+        {30003, 1, true, true, 250},   {30004, 1, true, true, 250},  {30005, 1, true, false, 250},
+        {30005, 2, true, true, 250},   {50003, 0, true, false, 250}, {20001, 0, true, false, 250},
         {30001, 1, false, false, 512},
     };
     for (const auto& c : przypadki) {
@@ -198,7 +201,11 @@ TEST_F(ProgramTables, TheFactorsOfAbolishedMethodsAreReplacedAsTheFamiliesRegist
         QList<int> expected;
         QString firstQuestion;
     } cases[] = {
-        {{40003, 30005, 25060, 25140}, {2005, 1, 1}, WariantZmianMetod::NowaSesja, 2, {25200, 30002, 40010},
+        {{40003, 30005, 25060, 25140},
+         {2005, 1, 1},
+         WariantZmianMetod::NowaSesja,
+         2,
+         {25200, 30002, 40010},
          u"zmian metod pomiarów"_s},
         {{30002, 30001}, {2009, 7, 17}, WariantZmianMetod::Kopia, 1, {30001}, u"czynników uciążliwych"_s},
     };
@@ -207,7 +214,8 @@ TEST_F(ProgramTables, TheFactorsOfAbolishedMethodsAreReplacedAsTheFamiliesRegist
         for (int id : c.factors)
             db().exec(u"INSERT INTO OCzStan (IDStan, IDCzynn) VALUES (900021, :C)"_s, {{u"C"_s, id}});
         kelm::test::PrompterGuard prompter;
-        for (int i = 0; i < c.questions; ++i) prompter->expect(kelm::ui::PromptKind::YesNo, Answer::Yes);
+        for (int i = 0; i < c.questions; ++i)
+            prompter->expect(kelm::ui::PromptKind::YesNo, Answer::Yes);
         TStanowisko st(900021, {}, {}, u"N"_s, 0, {}, 0, 0);
         kelm::db::Transaction tr(db());
         EXPECT_TRUE(AktualizujCzynnikiDoDaty(st, c.date, c.variant, tr).Zgoda);
@@ -315,7 +323,8 @@ TEST_F(ProgramTables, EveryFactorClassWithACardPrintoutHasItsLabelRow) {
             bool druk = false;
             for (int v = 0; v <= 9 && !druk; ++v)
                 druk = registry->cardPrintout(id, v) != nullptr;
-            if (druk && !klasy.count(q.value(1).toString())) klasy[q.value(1).toString()] = q.value(2).toString();
+            if (druk && !klasy.count(q.value(1).toString()))
+                klasy[q.value(1).toString()] = q.value(2).toString();
         }
         kelm::db::Query e(tr, u"SELECT TRIM(NAZWAKLASY), ETYKKARTPOM FROM OCZYNETYKKP"_s);
         e.exec();
@@ -333,3 +342,41 @@ TEST_F(ProgramTables, EveryFactorClassWithACardPrintoutHasItsLabelRow) {
 }
 
 } // namespace
+
+// The Risk Score cards print the eight pairs that the method's family keeps in its measurements.
+TEST_F(ProgramTables, TheRiskScoreCardsPrintThePairsOfTheMeasurements) {
+    constexpr int kStan = 900030;
+    db().exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
+              u"VALUES (:Id, 0, 0, 1, 'Hala', 'H1', '2000-01-01')"_s,
+              {{u"Id"_s, kStan}});
+    db().exec(u"INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"_s,
+              {{u"Id"_s, kStan}});
+    db().exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+              u"VALUES (5900, 'Upadek', 'U1', 'TCzynnikRiskScore', 150, 'PWlasny', 0, '')"_s);
+    db().exec(u"INSERT INTO OCzStan (IDStan, IDCzynn, Dodatkowe) VALUES (:Id, 5900, 0)"_s,
+              {{u"Id"_s, kStan}});
+    TStanowisko st(kStan, u"Hala"_s, QString(), u"N"_s, 0, QString(), -1, 0);
+    kelm::db::Transaction tr(db());
+    TSesjaPom& s = st.DodajSesje(u"Ocena"_s, QDate(2024, 3, 1), tr);
+    auto& p = dynamic_cast<kelm::own::TPomCzynnikRiskScore&>(*s.DajListePom(tr).front());
+    tr.commit();
+    p.DataPom = 45000;
+    p.UstawPary({{3, u"Możliwe"_s},
+                 {6, u"Częsta"_s},
+                 {7, u"Poważne"_s},
+                 {126, u"Istotne"_s},
+                 {1, u"Rzadkie"_s},
+                 {6, u"Częsta"_s},
+                 {7, u"Poważne"_s},
+                 {42, u"Możliwe"_s}});
+    kelm::cards::TDaneKarty dane;
+    dane.Stanowisko = &st;
+    dane.Sesja = &s;
+    dane.ZbierzWierszeRiskScore();
+    ASSERT_EQ(dane.WierszeRiskScore.size(), 1);
+    const kelm::cards::rRapRiskScore& w = dane.WierszeRiskScore[0];
+    EXPECT_EQ(w.PPrzed, u"Możliwe\r3"_s);
+    EXPECT_EQ(w.RPrzed, u"Istotne\r126"_s);
+    EXPECT_EQ(w.PPo, u"Rzadkie\r1"_s);
+    EXPECT_EQ(w.RPo, u"Możliwe\r42"_s);
+}

@@ -533,7 +533,17 @@ TEST_F(OwnFactors, WithoutAssessmentAndTheRiskScoreButton) {
     kelm::core::Opcje().MetodyKlienta = true;
     kelm::test::PrompterGuard g;
     wLiscie([](TfrmCzynnWl& l) {
-        EXPECT_TRUE(l.bRiskScore->isHidden()) << "no parameter window yet";
+        // "Parametry" opens the Risk Score parameter window in administration mode.
+        ASSERT_FALSE(l.bRiskScore->isHidden());
+        bool otwarte = false;
+        whenModalShown(u"frmParamRiscScore"_s, [&](QWidget* w) {
+            otwarte = true;
+            EXPECT_EQ(w->windowTitle(), u"Parametry metody Risk score"_s);
+            EXPECT_FALSE(w->findChild<QWidget*>(u"pTop"_s)->isHidden());
+            QTest::mouseClick(w->findChild<QPushButton*>(u"bZamknij"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(l.bRiskScore, Qt::LeftButton);
+        EXPECT_TRUE(otwarte);
         metoda(u"Bez oceny"_s);
         definicja(l.bDodaj, [](TfrmNowyCzynnik& f) {
             EXPECT_TRUE(f.pcDaneCzynn->isHidden()) << "only the header";

@@ -10,8 +10,10 @@
 #include "factors/own/risk_score.h"
 #include "factors/own/risk_score/assessment_tab.h"
 #include "factors/own/risk_score/kinds.h"
+#include "factors/own/risk_score/params_window.h"
 #include "framework/measurement_session_window.h"
 #include "support/family_workstation.h"
+#include "support/grid_typing.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/session_window_fixture.h"
@@ -22,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -249,6 +252,260 @@ TEST_F(RiskScoreInSessionWindow, ANewerVersionIsOfferedAndDifferentVersionsAreWa
         ok();
         EXPECT_EQ(scalar(u"SELECT Wersja FROM PCzynnWl_RiskScore WHERE IDCzynn = 5901"_s).toInt(), wersjaPo);
     }
+}
+
+} // namespace
+
+TEST_F(RiskScoreInSessionWindow, AnUnmeasuredFactorsDefinitionCanStillBeOpened) {
+    exec(u"UPDATE PCzynSes SET Mierzony = 0 WHERE IDCzynn = 5901"_s);
+    TfrmPomiar& w = otworz(5901);
+    EXPECT_FALSE(w.cbMierzony->isChecked());
+    EXPECT_FALSE(tab().cmbPrzed_S->isEnabled()) << "not measured: the panel is locked";
+    EXPECT_TRUE(tab().bHelp->isEnabled()) << "but its definition can be looked at";
+}
+
+TEST_F(RiskScoreInSessionWindow, HelpShowsTheVersionAndClosesWhenTheSelectionLeavesIt) {
+    wersja(2, {1}, {1}, {1});
+    exec(u"UPDATE PCzynnWl_RiskScore SET Wersja = 2 WHERE IDCzynn = 5900"_s);
+    kelm::test::PrompterGuard g;
+    TfrmPomiar& w = otworz(5901);
+    w.pcDanePom->setCurrentIndex(1);
+    QTest::mouseClick(tab().bHelp, Qt::LeftButton);
+    ASSERT_TRUE(ParametryRiskScoreWidoczne());
+    EXPECT_EQ(TfrmParamRiscScore::Forma().windowTitle(), u"Parametry metody Risk score w wersji: 1"_s);
+    // Leaving a Risk Score factor of a session assessed by two versions warns; the window of
+    // version 1 closes as version 2's factor is shown.
+    g->expectMessage(u"Wykryto różne wersje oceny metodą Risk Score"_s);
+    w.lbCzynniki->setCurrentRow(w.lbCzynniki->currentRow() == 0 ? 1 : 0);
+    w.lbCzynnikiClick();
+    ASSERT_EQ(w.BiezPomiar->DajIdCzynn(), 5900);
+    EXPECT_FALSE(ParametryRiskScoreWidoczne());
+    w.pcDanePom->setCurrentIndex(1);
+    QTest::mouseClick(tab().bHelp, Qt::LeftButton);
+    EXPECT_TRUE(ParametryRiskScoreWidoczne());
+    window->Zakoncz(kelm::core::mrIgnore);
+    EXPECT_FALSE(ParametryRiskScoreWidoczne()) << "closed with the session window";
+}
+
+// ---------------------------------------------------------------------------------------
+// The parameter window
+
+namespace {
+
+class RiskScoreParams : public RiskScoreWorkstation {
+protected:
+    void SetUp() override {
+        RiskScoreWorkstation::SetUp();
+        prawo(2);
+        wersja(2, {1, 2}, {1}, {5, 50});
+        wersja(3, {1, 2, 4}, {1, 3}, {5, 50});
+    }
+    void TearDown() override {
+        if (okno) okno->hide();
+        kelm::core::resetZalogowanegoUzytkownika();
+        RiskScoreWorkstation::TearDown();
+    }
+    static void prawo(int RiskScore) {
+        kelm::core::TPrawaDostepu::Wartosci w;
+        w.fill(2);
+        auto p = std::make_shared<kelm::core::TPrawaDostepu>(w);
+        p->RRiskScore = RiskScore;
+        kelm::core::ustawZalogowanegoUzytkownika({1, u"test"_s, u"test"_s, p});
+    }
+    // Administration mode, shown (not modally) for the steps of a test.
+    TfrmParamRiscScore& admin() {
+        okno = &TfrmParamRiscScore::Forma();
+        okno->Inicjuj(0);
+        okno->show();
+        kelm::test::pumpEvents();
+        return *okno;
+    }
+    static void wpisz(QTableWidget* s, int wiersz, int kolumna, const QString& t) {
+        kelm::test::gridEnter(s, wiersz, kolumna, t);
+    }
+    // A row of an assessment stored by version v.
+    static void pomiarWersji(int v) {
+        exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (700001, :S, 'S', '2024-01-01')"_s,
+             {{u"S"_s, kStan}});
+        exec(u"INSERT INTO PCzynSes (ID, IDSesjaPom, IDCzynn) VALUES (700001, 700001, 5900)"_s);
+        exec(u"INSERT INTO PCzynnWl_RiskScore (Id, IDSesjaPom, IDCzynn, Wersja, WartDop) VALUES (700001, "
+             u"700001, "
+             u"5900, :V, 70)"_s,
+             {{u"V"_s, v}});
+    }
+    static int liczba(const QString& sql) { return scalar(sql).toInt(); }
+    static QString progi(int v) {
+        return scalar(u"SELECT Ryzyko1 || '/' || Ryzyko2 || '/' || Ryzyko3 || '/' || Ryzyko4 || '/' || "
+                      u"Ryzyko5 || '|' "
+                      u"|| Opis1 FROM ORiskScore WHERE Wersja = :V"_s,
+                      {{u"V"_s, v}})
+            .toString();
+    }
+    TfrmParamRiscScore* okno = nullptr;
+};
+
+TEST_F(RiskScoreParams, OnlyTheNewestVersionCanBeEdited) {
+    TfrmParamRiscScore& f = admin();
+    EXPECT_EQ(f.windowTitle(), u"Parametry metody Risk score"_s);
+    EXPECT_EQ(f.cbWersja->count(), 3);
+    EXPECT_EQ(f.cbWersja->currentText(), u"3"_s);
+    EXPECT_FALSE(f.bEdytuj->isHidden());
+    EXPECT_TRUE(f.bZapisz->isHidden());
+    EXPECT_EQ(f.strGrPrawd->rowCount(), 3);
+    EXPECT_EQ(f.strGrIntWskRyz->item(1, 2)->text(), u"20 - 70"_s);
+    EXPECT_EQ(f.strGrIntWskRyz->item(4, 3)->text(), u"Praca wzbroniona"_s);
+
+    f.cbWersja->setFocus();
+    QTest::keyClick(f.cbWersja, Qt::Key_Up);
+    EXPECT_EQ(f.cbWersja->currentText(), u"2"_s);
+    EXPECT_TRUE(f.bEdytuj->isHidden()) << "an older version is only shown";
+    EXPECT_EQ(f.strGrPrawd->rowCount(), 2);
+
+    prawo(1);
+    admin();
+    EXPECT_TRUE(f.bEdytuj->isHidden()) << "read-only Risk Score right";
+}
+
+TEST_F(RiskScoreParams, AnUnusedVersionIsOverwrittenAndTextsOnlyStayInPlace) {
+    kelm::test::PrompterGuard g;
+    TfrmParamRiscScore& f = admin();
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    EXPECT_FALSE(f.bZapisz->isHidden());
+    // A row in the middle of P, then a threshold: version 3 is in no assessment.
+    kelm::test::gridClick(f.strGrPrawd, 1, 1);
+    QTest::mouseClick(f.bbDodPrawd, Qt::LeftButton);
+    EXPECT_EQ(f.strGrPrawd->rowCount(), 4);
+    EXPECT_EQ(f.strGrPrawd->item(2, 0)->text(), u"3"_s) << "the rows below renumbered";
+    wpisz(f.strGrPrawd, 1, 1, u"Nowa"_s);
+    wpisz(f.strGrPrawd, 1, 3, u"1.5"_s);
+    wpisz(f.strGrWskRyz, 2, 2, u"80"_s);
+    EXPECT_EQ(f.strGrIntWskRyz->item(2, 2)->text(), u"80 - 200"_s) << "kept in step while typed";
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_TRUE(f.bZapisz->isHidden()) << "saved: edit mode ends";
+    EXPECT_EQ(liczba(u"SELECT Count(*) FROM ORiskScore"_s), 3) << "overwritten, no new version";
+    EXPECT_EQ(progi(3), u"0.0000000/20.000000/80.000000/200.00000/400.00000|Niskie"_s);
+    EXPECT_EQ(
+        scalar(
+            u"SELECT List(NrPoz || ':' || Wartosc, ' ') FROM (SELECT NrPoz, Wartosc FROM ORiskScoreParam p "
+            u"JOIN ORiskScore o ON o.Id = p.Id_ORiskScore WHERE o.Wersja = 3 AND Typ = 1 ORDER BY NrPoz)"_s)
+            .toString(),
+        u"1:1.0000000 2:1.5000000 3:2.0000000 4:4.0000000"_s);
+
+    // Texts only of a version in use: saved in place without a question.
+    pomiarWersji(3);
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    wpisz(f.strGrWskRyz, 0, 1, u"Znikome"_s);
+    EXPECT_EQ(f.strGrIntWskRyz->item(0, 1)->text(), u"Znikome"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_EQ(liczba(u"SELECT Count(*) FROM ORiskScore"_s), 3);
+    EXPECT_EQ(progi(3), u"0.0000000/20.000000/80.000000/200.00000/400.00000|Znikome"_s);
+}
+
+TEST_F(RiskScoreParams, ARatingChangeOfAVersionInUseBecomesTheNextVersionOnConsent) {
+    pomiarWersji(3);
+    for (Answer a : {Answer::No, Answer::Yes}) {
+        kelm::test::PrompterGuard g;
+        TfrmParamRiscScore& f = admin();
+        WersjeRiskScore().Wersja(3);
+        QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+        wpisz(f.strGrWskRyz, 3, 2, u"300"_s);
+        g->expect(PromptKind::YesNo, a, {}, u"Są już wprowadzone dane pomiarowe !!!"_s);
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+        EXPECT_FALSE(SaWersjeRiskScore()) << "the loaded versions are dropped after every checked save";
+        if (a == Answer::No) {
+            EXPECT_FALSE(f.bZapisz->isHidden()) << "nothing saved: still editing";
+            EXPECT_EQ(liczba(u"SELECT Count(*) FROM ORiskScore"_s), 3);
+            f.TrybEdycji(false);
+            continue;
+        }
+        EXPECT_EQ(liczba(u"SELECT Count(*) FROM ORiskScore"_s), 4);
+        EXPECT_EQ(progi(4), u"0.0000000/20.000000/70.000000/300.00000/400.00000|Niskie"_s);
+        EXPECT_EQ(progi(3), u"0.0000000/20.000000/70.000000/200.00000/400.00000|Niskie"_s) << "kept";
+        EXPECT_EQ(f.cbWersja->currentText(), u"4"_s);
+        EXPECT_EQ(
+            liczba(u"SELECT Count(*) FROM ORiskScoreParam p JOIN ORiskScore o ON o.Id = p.Id_ORiskScore "
+                   u"WHERE o.Wersja = 4"_s),
+            7);
+    }
+}
+
+TEST_F(RiskScoreParams, FaultyGridsAreRefusedWithTheirMessage) {
+    kelm::test::PrompterGuard g;
+    TfrmParamRiscScore& f = admin();
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    // A code cell takes only 0-4; "12" is refused as soon as it is typed.
+    kelm::test::gridClick(f.strGrWskRyz, 1, 3);
+    g->expectMessage(u"Niepoprawna wartość liczbowa !"_s);
+    kelm::test::gridType(f.strGrWskRyz, u"512"_s);
+    kelm::test::gridKey(f.strGrWskRyz, Qt::Key_Escape);
+    wpisz(f.strGrWskRyz, 3, 2, u"70"_s);
+    g->expectMessage(u"Niepoprawne zależności między kolejnymi wartościami w tabeli Wskaźnik ryzyka [R] !"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_FALSE(f.bZapisz->isHidden());
+    wpisz(f.strGrWskRyz, 3, 2, u"200"_s);
+    wpisz(f.strGrPrawd, 2, 3, u"2"_s);
+    g->expectMessage(
+        u"Niepoprawne zależności między kolejnymi wartościami w tabeli Prawdopodobieństwo [P] !"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_EQ(progi(3), u"0.0000000/20.000000/70.000000/200.00000/400.00000|Niskie"_s) << "nothing written";
+    // Closing while editing asks first.
+    g->expect(PromptKind::YesNo, Answer::No, {}, u"Włączono tryb edycji parametrów Risk score !!!"_s);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    f.TrybEdycji(false);
+}
+
+TEST_F(RiskScoreParams, GridKeysAddAndRemoveRowsAndADatabaseErrorWritesNothing) {
+    kelm::test::PrompterGuard g;
+    TfrmParamRiscScore& f = admin();
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    kelm::test::gridClick(f.strGrEksp, 1, 1);
+    kelm::test::gridKey(f.strGrEksp, Qt::Key_Down); // past the last row: a new one
+    ASSERT_EQ(f.strGrEksp->rowCount(), 3);
+    EXPECT_EQ(f.strGrEksp->item(2, 0)->text(), u"3"_s);
+    wpisz(f.strGrEksp, 2, 3, u"10"_s);
+    kelm::test::gridClick(f.strGrEksp, 0, 1);
+    kelm::test::gridKey(f.strGrEksp, Qt::Key_Insert);
+    EXPECT_EQ(f.strGrEksp->rowCount(), 4);
+    kelm::test::gridKey(f.strGrEksp, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(f.strGrEksp->rowCount(), 3);
+    EXPECT_EQ(f.strGrEksp->item(0, 3)->text(), u"1"_s);
+
+    // The values' rows refused by the database: the error is shown, the version stays as stored
+    // and the window shows it.
+    exec(u"ALTER TABLE ORiskScoreParam ADD CONSTRAINT CK_Test CHECK (Wartosc < 9)"_s);
+    g->expectWarning(u"CK_TEST"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_EQ(liczba(u"SELECT Count(*) FROM ORiskScoreParam p JOIN ORiskScore o ON o.Id = p.Id_ORiskScore "
+                     u"WHERE o.Wersja = 3 AND Typ = 2"_s),
+              2)
+        << "rolled back";
+    EXPECT_EQ(f.strGrEksp->rowCount(), 2) << "the stored version shown again";
+}
+
+TEST_F(RiskScoreParams, AReadOnlyUserSavesNothing) {
+    kelm::test::PrompterGuard g;
+    TfrmParamRiscScore& f = admin();
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    wpisz(f.strGrWskRyz, 2, 2, u"80"_s);
+    prawo(1);
+    g->expectMessage(u"tylko do odczytu"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_EQ(progi(3), u"0.0000000/20.000000/70.000000/200.00000/400.00000|Niskie"_s);
+    f.TrybEdycji(false);
+}
+
+TEST_F(RiskScoreParams, ViewModeShowsItsVersionOnly) {
+    okno = &TfrmParamRiscScore::Forma();
+    PokazParametryRiskScore(2, nullptr);
+    EXPECT_TRUE(ParametryRiskScoreWidoczne());
+    EXPECT_EQ(okno->windowTitle(), u"Parametry metody Risk score w wersji: 2"_s);
+    EXPECT_TRUE(okno->pTop->isHidden());
+    EXPECT_EQ(okno->cbWersja->count(), 1);
+    EXPECT_EQ(okno->strGrSkut->rowCount(), 2);
+    EXPECT_EQ(okno->strGrSkut->editTriggers(), QAbstractItemView::NoEditTriggers);
+    ZamknijParametryRiskScore();
+    EXPECT_FALSE(ParametryRiskScoreWidoczne());
 }
 
 } // namespace
