@@ -438,6 +438,9 @@ bool TDialogRaportu::Wykonaj(bool Drukowanie) {
     } catch (const db::DbError&) {
         bladZapytan();
         return false;
+    } catch (const BrakDanychRaportu& B) {
+        ui::prompter().warning(u"Uwaga!"_s, B.Tekst, this);
+        return false;
     }
     core::UstawMarginesy(F.Raport);
     F.qrStopka->setCaption(eStopka->text());

@@ -55,6 +55,12 @@ namespace kelm::reports {
 
 class TRamkaRaportu;
 
+// Thrown by a report's PrzygotujZapytania when the choice gives nothing to print: the dialog
+// shows the text as a warning and prints nothing.
+struct BrakDanychRaportu {
+    QString Tekst;
+};
+
 // The main window's reference date (today before it is set): the reports' default period ends on it.
 QDate DataStanuRaportow();
 
@@ -158,7 +164,7 @@ protected:
     // The report's queries and data, with the id tables filled (TMPIDSTAN, TMPIDPOZ with the
     // workstations of the chosen element, TMPIDCZYNN with the chosen factors). Tr stays open
     // while the report is prepared (Transakcja()). A database error shows " Źle zaznaczono
-    // składniki do wydruku" and nothing is shown.
+    // składniki do wydruku" and nothing is shown; BrakDanychRaportu shows its own text.
     virtual void PrzygotujZapytania(db::Transaction& Tr) = 0;
     // The base name of the exported files.
     virtual QString NazwaPliku() const = 0;

@@ -13,6 +13,8 @@
 #include "reports/employment_carry_over.h"
 #include "reports/exceedance_reports.h"
 #include "reports/factor_lists.h"
+#include "reports/measurement_history.h"
+#include "reports/prevention_lists.h"
 #include "reports/risk_category_report.h"
 #include "reports/several_workstations_window.h"
 
@@ -173,6 +175,10 @@ void registerReports() {
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
     registerReportDialog(u"bWykCzynSzkUc"_s, [](QWidget* Rodzic) { return new TfrmWykCzynn(Rodzic); });
+    registerReportDialog(u"bZbCzyn"_s, [](QWidget* Rodzic) { return new TfrmZbCzynn(Rodzic); });
+    registerReportDialog(u"bHistCzynn"_s, [](QWidget* Rodzic) { return new TfrmHistCzynn(Rodzic); });
+    registerReportDialog(u"bOgrPozRyz"_s, [](QWidget* Rodzic) { return new TfrmZestDz(Rodzic); });
+    registerReportDialog(u"bStanSwiad"_s, [](QWidget* Rodzic) { return new TuffrmWykSwd(Rodzic); });
     registerReportDialog(u"bRyzPracWieleStan"_s, [](QWidget* Rodzic) { return new TfrmPracRyzWieleStan(Rodzic); });
 }
 

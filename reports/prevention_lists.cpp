@@ -1,0 +1,396 @@
+#include "reports/prevention_lists.h"
+
+#include "core/delphi.h"
+#include "core/number_format.h"
+#include "core/report_data.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::reports {
+
+namespace {
+
+const QString kCrLf = u"\r\n"_s;
+
+// The element exists at the reference date.
+const QString kIstnieje = u" OStrukt.DataUtw <= :nowdata AND (OStrukt.DataUsun >= :nowdata OR OStrukt.DataUsun IS NULL) "_s;
+// The workstation's latest session on or before the reference date (the highest id).
+const QString kOstatniaSesja =
+    u" OSesPom.Id = (SELECT MAX(s.Id) FROM OSesPom s WHERE s.IdStan = OStrukt.Id AND s.Data <= :nowdata) "_s;
+// A measure with a text of its own (not all five an emptied field) and a term in the period.
+const QString kTrescITermin =
+    u" (OProfTch.RodzDzial IS DISTINCT FROM :crlf OR OProfTch.ObszarDzial IS DISTINCT FROM :crlf OR "
+    u" OProfTch.DokumZwiaz IS DISTINCT FROM :crlf OR OProfTch.ZesRealiz IS DISTINCT FROM :crlf OR "
+    u" OProfTch.Odbierajacy IS DISTINCT FROM :crlf) "
+    u" AND ( OProfTch.TermRealiz >= :od  AND OProfTch.TermRealiz <= :do ) "_s;
+
+QString dataTekst(const QDate& d) {
+    return d.isValid() ? core::DateToStr(d) : QString();
+}
+
+report::Label* ramka(report::Band* b, const QString& nazwa, double x, double y, double w, double h) {
+    report::Label* l = b->addLabel(nazwa, x, y, w, h);
+    l->frame().setAll(true);
+    l->setWordWrap(true);
+    return l;
+}
+
+void rozmiar(report::Label* l, double pt) {
+    QFont f = l->font();
+    f.setPointSizeF(pt);
+    l->setFont(f);
+}
+
+// The structure-path title of the dialogs without a factor list: the heading above the tree.
+void naglowekStruktury(TDialogRaportu& d) {
+    d.pOpcje->addWidget(new QLabel(u"Struktura przedsiębiorstwa"_s, &d));
+}
+
+} // namespace
+
+bool PustyTekstDzialania(const QString& Tekst) {
+    return Tekst == kCrLf;
+}
+
+bool DzialanieMaTresc(const QStringList& Teksty) {
+    return !std::all_of(Teksty.begin(), Teksty.end(), PustyTekstDzialania);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
+    using report::BandType;
+    const double szer = SzerokoscPasm();
+    lTytul = ChildBand1->addLabel(u"lTytul"_s, 14, 4, 692, 24, u"Zestawienie działań ograniczajacych poziom ryzyka w :"_s);
+    lTytul->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    rozmiar(lTytul, 14);
+    auto* lTermin = ChildBand1->addLabel(u"lTermin"_s, 150, 32, 130, 24, u"w terminie: "_s);
+    rozmiar(lTermin, 14);
+    lOd = ChildBand1->addLabel(u"lOd"_s, 280, 32, 110, 24);
+    auto* lMyslnik = ChildBand1->addLabel(u"lMyslnik"_s, 390, 32, 20, 24, u" - "_s);
+    lDo = ChildBand1->addLabel(u"lDo"_s, 410, 32, 180, 24);
+    for (report::Label* l : {lOd, lMyslnik, lDo}) rozmiar(l, 14);
+    lTytNazw->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lTytNazw->setBold(true);
+    const auto sciezka = std::move(ChildBand1->onBeforePrint);
+    ChildBand1->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
+        lOd->setCaption(dataTekst(m_od));
+        lDo->setCaption(dataTekst(m_do) + u"   w :"_s);
+        sciezka(b, Drukuj);
+    };
+
+    DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
+                        [this] { return m_strukt ? m_strukt->value(u"ID"_s).toInt() : 0; });
+    const auto pasmo = std::move(bStrukt->onBeforePrint);
+    bStrukt->onBeforePrint = [this, pasmo](report::Band& b, bool& Drukuj) {
+        pasmo(b, Drukuj);
+        m_stan->setParams({{u"id"_s, m_strukt->value(u"ID"_s)}, {u"od"_s, m_od.startOfDay()},
+                           {u"do"_s, m_do.startOfDay()}, {u"nowdata"_s, m_data}, {u"crlf"_s, kCrLf}});
+    };
+
+    bStanowisko = Raport.addSubDetail(u"bStanowisko"_s, 36, bStrukt);
+    bStanowisko->addLabel(u"lStanowisko"_s, 10, 2, 100, 16, u"Stanowisko : "_s)->setBold(true);
+    qrlKod = bStanowisko->addLabel(u"qrlKod"_s, 110, 2, 300, 16);
+    qrlNazwa = bStanowisko->addLabel(u"qrlNazwa"_s, 110, 18, szer - 120, 16);
+    bStanowisko->onBeforePrint = [this](report::Band&, bool&) {
+        qrlKod->setCaption(m_stan->value(u"KOD"_s).toString());
+        qrlNazwa->setCaption(m_stan->value(u"SKROTNAZWA"_s).toString());
+        m_czynn->setParams({{u"id"_s, m_stan->value(u"ID"_s)}, {u"od"_s, m_od.startOfDay()},
+                            {u"do"_s, m_do.startOfDay()}, {u"nowdata"_s, m_data}, {u"crlf"_s, kCrLf}});
+    };
+
+    // One measure: fixed framed boxes that cut what does not fit.
+    bCzynniki = Raport.addSubDetail(u"bCzynniki"_s, 244, bStanowisko);
+    auto* n = bCzynniki->addLabel(u"lCzynnik"_s, 20, 4, 80, 16, u"Czynnik : "_s);
+    n->setBold(true);
+    QFont f = n->font();
+    f.setUnderline(true);
+    n->setFont(f);
+    qrlCzynnik = bCzynniki->addLabel(u"qrlCzynnik"_s, 100, 4, szer - 110, 16);
+    {
+        QFont g = qrlCzynnik->font();
+        g.setUnderline(true);
+        qrlCzynnik->setFont(g);
+    }
+    const struct {
+        const char16_t* nazwa;
+        const char16_t* etykieta;
+        double wys;
+    } pola[] = {{u"qrlRodzDzial", u"Rodzaj działania : ", 58}, {u"qrlObszarDzial", u"Obszar działania : ", 58},
+                {u"qrlDokumZwiaz", u"Dokumenty związane : ", 30}, {u"qrlZesRealiz", u"Zespół realizujący : ", 16},
+                {u"qrlOdbierajacy", u"Odbierający pracę : ", 16}, {u"qrlTermRealiz", u"Termin realizacji : ", 16}};
+    double y = 24;
+    for (const auto& p : pola) {
+        bCzynniki->addLabel(QString::fromUtf16(p.nazwa) + u"Etyk"_s, 30, y, 140, 16, QString::fromUtf16(p.etykieta));
+        Pola << ramka(bCzynniki, QString::fromUtf16(p.nazwa), 170, y, szer - 180, p.wys);
+        y += p.wys + 4;
+    }
+    bCzynniki->onBeforePrint = [this](report::Band&, bool& Drukuj) {
+        QStringList Teksty;
+        for (const char16_t* k : {u"RODZDZIAL", u"OBSZARDZIAL", u"DOKUMZWIAZ", u"ZESREALIZ", u"ODBIERAJACY"})
+            Teksty << m_czynn->value(QString::fromUtf16(k)).toString();
+        Drukuj = DzialanieMaTresc(Teksty);
+        qrlCzynnik->setCaption(m_czynn->value(u"NAZWA"_s).toString());
+        for (int i = 0; i < 5; ++i) Pola[i]->setCaption(Teksty[i]);
+        Pola[5]->setCaption(dataTekst(m_czynn->value(u"TERMREALIZ"_s).toDate()));
+    };
+}
+
+TQRZestDz::~TQRZestDz() = default;
+
+void TQRZestDz::UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::QuerySource> Stan,
+                          std::unique_ptr<core::QuerySource> Czynn, const QDate& Od, const QDate& Do,
+                          const QDate& DataStanu) {
+    m_strukt = std::move(Strukt);
+    m_stan = std::move(Stan);
+    m_czynn = std::move(Czynn);
+    m_od = Od;
+    m_do = Do;
+    m_data = DataStanu;
+    Raport.setDataSource(m_strukt.get());
+    bStanowisko->setDataSource(m_stan.get());
+    bCzynniki->setDataSource(m_czynn.get());
+}
+
+void TQRZestDz::ZwolnijDane() {
+    Raport.setDataSource(nullptr);
+    bStanowisko->setDataSource(nullptr);
+    bCzynniki->setDataSource(nullptr);
+    m_czynn.reset();
+    m_stan.reset();
+    m_strukt.reset();
+}
+
+TfrmZestDz::TfrmZestDz(QWidget* parent)
+    : TDialogRaportu(
+          [] {
+              Ustawienia u{u"frmZestDz"_s, u"Zestawienie działań ograniczających poziom ryzyka"_s, KontekstPomocy,
+                           Okres::RokWstecz, ListaCzynnikow::Brak};
+              u.GeometriaZ.clear();
+              return u;
+          }(),
+          parent) {
+    dtOd->setObjectName(u"dOd"_s);
+    dtDo->setObjectName(u"dDo"_s);
+    naglowekStruktury(*this);
+}
+
+TfrmZestDz::~TfrmZestDz() = default;
+
+TRamkaRaportu& TfrmZestDz::FormaRaportu() {
+    if (!m_forma) m_forma = std::make_unique<TQRZestDz>();
+    return *m_forma;
+}
+
+void TfrmZestDz::PrzygotujZapytania(db::Transaction& Tr) {
+    FormaRaportu();
+    const QDate Od = dtOd->date(), Do = dtDo->date(), Data = DataStanuRaportow();
+    const db::Params P{{u"od"_s, Od.startOfDay()}, {u"do"_s, Do.startOfDay()}, {u"nowdata"_s, Data},
+                       {u"crlf"_s, kCrLf}};
+    auto Strukt = std::make_unique<core::QuerySource>(
+        Tr,
+        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, OProfOrg, OProfTch, TMPIDPOZ "
+        u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
+            kIstnieje + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + kOstatniaSesja +
+            u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s + kTrescITermin +
+            u" ORDER BY TMPIDPOZ.Poz"_s,
+        P);
+    auto Stan = std::make_unique<core::QuerySource>(
+        Tr,
+        u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Id, OStrukt.Kod FROM OStrukt, OSesPom, OProfOrg, OProfTch "
+        u" WHERE OStrukt.Id = :id AND "_s +
+            kIstnieje + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + kOstatniaSesja +
+            u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s + kTrescITermin);
+    // The measures by the factor's name (the order is otherwise the engine's).
+    auto Czynn = std::make_unique<core::QuerySource>(
+        Tr, u" SELECT DISTINCT DCzynn.Nazwa, OProfTch.RodzDzial, OProfTch.ObszarDzial, OProfTch.DokumZwiaz, "
+            u" OProfTch.ZesRealiz, OProfTch.Odbierajacy, OProfTch.TermRealiz FROM OSesPom, OProfOrg, OProfTch, DCzynn "
+            u" WHERE OSesPom.Id = (SELECT MAX(s.Id) FROM OSesPom s WHERE s.IdStan = :id AND s.Data <= :nowdata) "
+            u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s +
+                kTrescITermin + u" AND OProfTch.IdCzynn = DCzynn.Id ORDER BY 1, 7, 2"_s);
+    m_forma->UstawDane(std::move(Strukt), std::move(Stan), std::move(Czynn), Od, Do, Data);
+}
+
+void TfrmZestDz::PoWydruku() {
+    if (m_forma) m_forma->ZwolnijDane();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const QList<RodzajSwiadczenia>& RodzajeSwiadczen() {
+    static const QList<RodzajSwiadczenia> l{
+        {u"Posiłki profilaktyczne"_s, u"PosProf"_s, {}},
+        {u"Napoje"_s, u"Napoje"_s, {}},
+        {u"Dodatki pieniężne"_s, u"Dod"_s, {}},
+        {u"Dodatkowe urlopy (w dniach)"_s, u"DodUrl"_s, u"DodUrlCzas"_s},
+        {u"Inne środki odżywcze"_s, u"InneSr"_s, {}},
+        {u"Skrócony czas pracy (w godzinach)"_s, u"SkrCzas"_s, u"SkrCzasCzas"_s},
+        {u"Uprawnienia wynikające ze szczególnych warunków pracy"_s, u"Upraw"_s, {}},
+    };
+    return l;
+}
+
+TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)) {
+    using report::BandType;
+    auto* t = ChildBand1->addLabel(u"lTytul"_s, 14, 4, 692, 20,
+                                   u"Wykaz stanowisk, na których pracownicy otrzymują świadczenia "_s);
+    t->setBold(true);
+    rozmiar(t, 12);
+    ChildBand1->addLabel(u"lTermin"_s, 14, 30, 90, 16, u"w terminie: "_s)->setBold(true);
+    lOd = ChildBand1->addLabel(u"lOd"_s, 104, 30, 90, 16);
+    ChildBand1->addLabel(u"lMyslnik"_s, 194, 30, 20, 16, u" - "_s)->setBold(true);
+    lDo = ChildBand1->addLabel(u"lDo"_s, 214, 30, 160, 16);
+    lOd->setBold(true);
+    lDo->setBold(true);
+    lTytNazw->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lTytNazw->setBold(true);
+    const auto sciezka = std::move(ChildBand1->onBeforePrint);
+    ChildBand1->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
+        lOd->setCaption(dataTekst(m_od));
+        lDo->setCaption(dataTekst(m_do) + u"   w :"_s);
+        sciezka(b, Drukuj);
+    };
+
+    DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
+                        [this] { return m_wykaz ? m_wykaz->value(u"ID"_s).toInt() : 0; });
+
+    // The workstation's benefit table, once per row.
+    const double wiersz = 15;
+    bStan = Raport.addSubDetail(u"bStan"_s, 40 + 8 * wiersz + 6, bStrukt);
+    bStan->setNeedData([this, raz = false]() mutable { return raz = !raz; });
+    auto* l = bStan->addLabel(u"lStanowisko"_s, 10, 2, 90, 15, u"Stanowisko :"_s);
+    qrlStan = bStan->addLabel(u"qrlStan"_s, 100, 2, 600, 15);
+    for (report::Label* x : {l, qrlStan}) {
+        x->setBold(true);
+        QFont f = x->font();
+        f.setUnderline(true);
+        f.setPointSizeF(8);
+        x->setFont(f);
+    }
+    rozmiar(bStan->addLabel(u"lDataPom"_s, 10, 19, 90, 15, u"Data pomiaru:"_s), 8);
+    qrlData = bStan->addLabel(u"qrlData"_s, 100, 19, 120, 15);
+    rozmiar(qrlData, 8);
+    const double x0 = 10, xKod = 380, xLiczba = 480, xCzas = 550, xKoszt = 620, xKoniec = 712;
+    const double kolumny[] = {xKod, xLiczba, xCzas, xKoszt, xKoniec};
+    double y = 38;
+    const QStringList naglowki{u"Kod czynnika"_s, u"Liczba"_s, u"Czas"_s, u"Koszt"_s};
+    for (int k = 0; k < 4; ++k) {
+        report::Label* h = ramka(bStan, u"lNagl"_s + QString::number(k), kolumny[k], y, kolumny[k + 1] - kolumny[k], wiersz);
+        h->setCaption(naglowki[k]);
+        h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        rozmiar(h, 8);
+    }
+    y += wiersz;
+    for (int r = 0; r < RodzajeSwiadczen().size(); ++r) {
+        const RodzajSwiadczenia& s = RodzajeSwiadczen()[r];
+        report::Label* e = ramka(bStan, u"l"_s + s.Prefiks, x0, y, xKod - x0, wiersz);
+        e->setCaption(s.Etykieta);
+        rozmiar(e, 8);
+        std::array<report::Label*, 4> w{};
+        for (int k = 0; k < 4; ++k) {
+            w[k] = ramka(bStan, u"q"_s + s.Prefiks + QString::number(k), kolumny[k], y, kolumny[k + 1] - kolumny[k], wiersz);
+            w[k]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            rozmiar(w[k], 8);
+        }
+        Komorki << w;
+        y += wiersz;
+    }
+    bStan->onBeforePrint = [this](report::Band&, bool&) {
+        const report::DataSource& d = *m_wykaz;
+        qrlStan->setCaption(d.value(u"KOD"_s).toString() + u" "_s + d.value(u"SKROTNAZWA"_s).toString());
+        qrlData->setCaption(dataTekst(d.value(u"DATA"_s).toDate()));
+        for (int r = 0; r < RodzajeSwiadczen().size(); ++r) {
+            const RodzajSwiadczenia& s = RodzajeSwiadczen()[r];
+            QString Kod;
+            if (const int Id = d.value(s.Prefiks + u"IdCzynn"_s).toInt(); Id != 0) {
+                db::Query q(*m_tr, u" SELECT Kod FROM DCzynn WHERE Id = :Id"_s);
+                q.bind(u"Id"_s, Id).exec();
+                if (q.next()) Kod = q.value(0).toString();
+            }
+            Komorki[r][0]->setCaption(Kod);
+            Komorki[r][1]->setCaption(QString::number(d.value(s.Prefiks + u"Ilosc"_s).toInt()));
+            Komorki[r][2]->setCaption(s.KolumnaCzasu.isEmpty() ? QString()
+                                                                : QString::number(d.value(s.KolumnaCzasu).toInt()));
+            Komorki[r][3]->setCaption(core::FormatujDwaMiejsca(d.value(s.Prefiks + u"Koszt"_s).toDouble()));
+        }
+    };
+}
+
+TuffrmQRWykSwd::~TuffrmQRWykSwd() = default;
+
+void TuffrmQRWykSwd::UstawDane(db::Transaction& Tr, std::unique_ptr<core::QuerySource> Wykaz, const QDate& Od,
+                               const QDate& Do) {
+    m_tr = &Tr;
+    m_wykaz = std::move(Wykaz);
+    m_od = Od;
+    m_do = Do;
+    Raport.setDataSource(m_wykaz.get());
+}
+
+void TuffrmQRWykSwd::ZwolnijDane() {
+    Raport.setDataSource(nullptr);
+    m_wykaz.reset();
+    m_tr = nullptr;
+}
+
+TuffrmWykSwd::TuffrmWykSwd(QWidget* parent)
+    : TDialogRaportu(
+          [] {
+              Ustawienia u{u"uffrmWykSwd"_s, u"Wykaz stanowisk, na których pracownicy otrzymują świadczenia"_s,
+                           KontekstPomocy, Okres::RokWstecz, ListaCzynnikow::Brak};
+              u.GeometriaZ.clear();
+              return u;
+          }(),
+          parent) {
+    naglowekStruktury(*this);
+}
+
+TuffrmWykSwd::~TuffrmWykSwd() = default;
+
+TRamkaRaportu& TuffrmWykSwd::FormaRaportu() {
+    if (!m_forma) m_forma = std::make_unique<TuffrmQRWykSwd>();
+    return *m_forma;
+}
+
+void TuffrmWykSwd::PrzygotujZapytania(db::Transaction& Tr) {
+    FormaRaportu();
+    QStringList Kolumny, Obecne;
+    for (const RodzajSwiadczenia& s : RodzajeSwiadczen()) {
+        Kolumny << u"OProfOrg."_s + s.Prefiks + u"IdCzynn"_s << u"OProfOrg."_s + s.Prefiks + u"Ilosc"_s;
+        if (!s.KolumnaCzasu.isEmpty()) {
+            Kolumny << u"OProfOrg."_s + s.KolumnaCzasu;
+            Obecne << u"OProfOrg."_s + s.KolumnaCzasu + u" > 0"_s;
+        }
+        Kolumny << u"OProfOrg."_s + s.Prefiks + u"Koszt"_s;
+        Obecne << u"OProfOrg."_s + s.Prefiks + u"Ilosc > 0"_s << u"OProfOrg."_s + s.Prefiks + u"Koszt > 0.0"_s;
+    }
+    const QDate Od = dtOd->date(), Do = dtDo->date();
+    const QString Sql =
+        u" SELECT OStrukt.Id, OStrukt.SkrotNazwa, OStrukt.Kod, OSesPom.ID AS ID_1, OSesPom.Data, OProfOrg.ID AS ID_2, "_s +
+        Kolumny.join(u", "_s) +
+        u", TMPIDPOZ.Poz FROM OStrukt, OSesPom, OProfOrg, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "
+        u" AND OStrukt.ID = OProfOrg.IDStan AND ("_s +
+        Obecne.join(u" OR "_s) +
+        u") AND OProfOrg.IDSesja = (SELECT MAX(p.IDSesja) FROM OProfOrg p WHERE p.IDStan = OStrukt.ID) "
+        u" AND OSesPom.ID = OProfOrg.IDSesja AND OSesPom.IDStan = OStrukt.ID "
+        u" AND OSesPom.Data BETWEEN :pOd AND :pDo ORDER BY TMPIDPOZ.Poz"_s;
+    const db::Params P{{u"pOd"_s, Od}, {u"pDo"_s, Do}};
+    {
+        db::Query q(Tr, u"SELECT FIRST 1 1 FROM ("_s + Sql.left(Sql.indexOf(u" ORDER BY"_s)) + u")"_s);
+        q.bind(P).exec();
+        if (!q.next()) throw BrakDanychRaportu{u" Dla podanego przedziału czasu i wybranych komórek brak danych "_s};
+    }
+    m_forma->UstawDane(Tr, std::make_unique<core::QuerySource>(Tr, Sql, P), Od, Do);
+}
+
+void TuffrmWykSwd::PoWydruku() {
+    if (m_forma) m_forma->ZwolnijDane();
+}
+
+} // namespace kelm::reports

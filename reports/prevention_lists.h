@@ -1,0 +1,108 @@
+#pragma once
+// Two lists read from the prevention records of the workstations' sessions:
+// - the measures reducing the risk level (TfrmZestDz, TQRZestDz): the technical measures of the
+//   latest session on or before the reference date whose completion term lies in the period;
+// - the benefits list (TuffrmWykSwd, TuffrmQRWykSwd): per workstation the benefits of its newest
+//   prevention record (meals, drinks, allowances, leave, ...) when that record's session lies in
+//   the period.
+// Workstations in tree order under the chosen element; ids through the id tables, values bound.
+
+#include "reports/report_dialog.h"
+#include "reports/report_frame.h"
+
+#include <QList>
+#include <memory>
+
+namespace kelm::core {
+class QuerySource;
+}
+
+namespace kelm::reports {
+
+// A measure's text holds nothing but what an emptied multi-line field holds (CR LF).
+bool PustyTekstDzialania(const QString& Tekst);
+// A measure is listed unless all five of its texts are empty in that sense.
+bool DzialanieMaTresc(const QStringList& Teksty);
+
+class TQRZestDz : public TRamkaRaportu {
+public:
+    TQRZestDz();
+    ~TQRZestDz() override;
+
+    void UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::QuerySource> Stan,
+                   std::unique_ptr<core::QuerySource> Czynn, const QDate& Od, const QDate& Do, const QDate& DataStanu);
+    void ZwolnijDane();
+
+    report::Band *bStanowisko = nullptr, *bCzynniki = nullptr;
+    report::Label *lTytul = nullptr, *lOd = nullptr, *lDo = nullptr, *qrlKod = nullptr, *qrlNazwa = nullptr,
+                  *qrlCzynnik = nullptr;
+    // The framed boxes of a measure, in the order they print.
+    QList<report::Label*> Pola;
+
+private:
+    std::unique_ptr<core::QuerySource> m_strukt, m_stan, m_czynn;
+    QDate m_od, m_do, m_data;
+};
+
+class TfrmZestDz : public TDialogRaportu {
+public:
+    static constexpr int KontekstPomocy = 53060000;
+    explicit TfrmZestDz(QWidget* parent = nullptr);
+    ~TfrmZestDz() override;
+    TQRZestDz* Forma() const { return m_forma.get(); }
+
+protected:
+    TRamkaRaportu& FormaRaportu() override;
+    void PrzygotujZapytania(db::Transaction& Tr) override;
+    QString NazwaPliku() const override { return QStringLiteral("ZestDzialProf"); }
+    void PoWydruku() override;
+
+private:
+    std::unique_ptr<TQRZestDz> m_forma;
+};
+
+// The seven benefit kinds of a prevention record: row label, column prefix, time column.
+struct RodzajSwiadczenia {
+    QString Etykieta;
+    QString Prefiks;
+    QString KolumnaCzasu; // empty: no time
+};
+const QList<RodzajSwiadczenia>& RodzajeSwiadczen();
+
+class TuffrmQRWykSwd : public TRamkaRaportu {
+public:
+    TuffrmQRWykSwd();
+    ~TuffrmQRWykSwd() override;
+
+    void UstawDane(db::Transaction& Tr, std::unique_ptr<core::QuerySource> Wykaz, const QDate& Od, const QDate& Do);
+    void ZwolnijDane();
+
+    report::Band* bStan = nullptr;
+    report::Label *lOd = nullptr, *lDo = nullptr, *qrlStan = nullptr, *qrlData = nullptr;
+    // Per kind: code, number, time, cost.
+    QList<std::array<report::Label*, 4>> Komorki;
+
+private:
+    db::Transaction* m_tr = nullptr;
+    std::unique_ptr<core::QuerySource> m_wykaz;
+    QDate m_od, m_do;
+};
+
+class TuffrmWykSwd : public TDialogRaportu {
+public:
+    static constexpr int KontekstPomocy = 53040000;
+    explicit TuffrmWykSwd(QWidget* parent = nullptr);
+    ~TuffrmWykSwd() override;
+    TuffrmQRWykSwd* Forma() const { return m_forma.get(); }
+
+protected:
+    TRamkaRaportu& FormaRaportu() override;
+    void PrzygotujZapytania(db::Transaction& Tr) override;
+    QString NazwaPliku() const override { return QStringLiteral("ZestWykSwiad"); }
+    void PoWydruku() override;
+
+private:
+    std::unique_ptr<TuffrmQRWykSwd> m_forma;
+};
+
+} // namespace kelm::reports
