@@ -6,6 +6,7 @@
 #include "core/delphi.h"
 #include "core/number_format.h"
 #include "core/utils.h"
+#include "core/window_positions.h"
 #include "core/window_style.h"
 #include "factors/own/rules/scales.h"
 #include "framework/family_registry.h"
@@ -186,7 +187,7 @@ TfrmParamRiscScore::TfrmParamRiscScore() {
     connect(cbWersja, &QComboBox::activated, this, db::guard([this] { cbWersjaChange(); }, this));
 
     auto* podzial = new QSplitter(this);
-    auto* pLeft = new QWidget(podzial);
+    pLeft = new QWidget(podzial);
     pLeft->setObjectName(u"pLeft"_s);
     auto* lewy = new QGridLayout(pLeft);
     auto grupa = [&](int w, const QString& Tytul, QTableWidget* s, core::TBitBtnWithColor*& Dod,
@@ -245,6 +246,11 @@ TfrmParamRiscScore::TfrmParamRiscScore() {
         connect(s, &QTableWidget::itemChanged, this, [this] { Koloruj(); });
     for (QTableWidget* s : {strGrSkut, strGrPrawd, strGrEksp})
         s->installEventFilter(this);
+    core::CzytajRozmiarFormy(this);
+}
+
+TfrmParamRiscScore::~TfrmParamRiscScore() {
+    core::ZapiszRozmiarFormy(this, pLeft);
 }
 
 bool TfrmParamRiscScore::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {

@@ -28,6 +28,7 @@ public:
     static constexpr int KontekstPomocy = 9150;
 
     TfrmParamRiscScore();
+    ~TfrmParamRiscScore() override;
     // The program's window (made on first use by the family registry).
     static TfrmParamRiscScore& Forma();
 
@@ -52,6 +53,7 @@ public:
     bool WTrybieEdycji() const;
 
     QWidget* pTop = nullptr;
+    QWidget* pLeft = nullptr;
     QComboBox* cbWersja = nullptr;
     core::TBitBtnWithColor *bEdytuj = nullptr, *bZapisz = nullptr, *bZamknij = nullptr;
     QTableWidget *strGrSkut = nullptr, *strGrPrawd = nullptr, *strGrEksp = nullptr;
