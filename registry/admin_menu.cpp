@@ -52,8 +52,8 @@ const QList<QPair<QString, QStringList>>& grupy() {
 
 // The buttons whose windows a factor family provides (FamilyRegistry::registerWindowCommand).
 const QStringList& rodzinne() {
-    static const QStringList l{u"bDodChem"_s, u"bCzynPredefin"_s, u"bWlasnyCzynnik"_s, u"bPrzedzPrawd"_s,
-                               u"bTabCP"_s};
+    static const QStringList l{u"bDodChem"_s, u"bKrytMech"_s, u"bCzynPredefin"_s, u"bWlasnyCzynnik"_s,
+                               u"bPrzedzPrawd"_s, u"bTabCP"_s};
     return l;
 }
 

@@ -750,3 +750,17 @@ INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VA
 INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 4, 2, 1, 1, 0, -1, 0);
 INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 5, 2, 2, 1, 1, 0, 0);
 INSERT INTO DTabCPPradWys (IDStan, IDGrUrz, NrC, P1, P2a, P2b, P3, P4, TypCP) VALUES (1, 1, 6, 1, 1, 0, 0, -1, 0);
+
+-- SAMPLE DATA, NOT FROM REGULATIONS: criteria of the sample mechanical factors (KWMECH) and of the
+-- sample special factor's criterion type 1 (KWOper), so that the criteria cards can be filled in.
+-- Replace them with the real lists before relying on results.
+INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (2001, 1, 'Osłony ruchomych elementów są kompletne (przykład)', 3, 0);
+INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (2001, 2, 'Urządzenia zatrzymania awaryjnego działają (przykład)', 2, 0);
+INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (2001, 3, 'Pracownicy są przeszkoleni w obsłudze maszyny (przykład)', 1, 0);
+INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (2002, 1, 'Powierzchnie są utrzymywane w czystości (przykład)', 2, 0);
+INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (2002, 2, 'Nierówności są oznakowane (przykład)', 1, 0);
+INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (2003, 1, 'Ostre krawędzie są zabezpieczone (przykład)', 3, 0);
+INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (2003, 2, 'Pracownicy stosują rękawice ochronne (przykład)', 2, 0);
+INSERT INTO KWOper (IDKRYTERIUM, KRYTERIUM, WAGA, NrTypKryt, RODZKRYT, OPIS) VALUES (1, 'Wyposażenie w środki przymusu bezpośredniego (przykład)', 3, 1, 0, '0 - brak, 1 - częściowe, 2 - pełne (przykład)');
+INSERT INTO KWOper (IDKRYTERIUM, KRYTERIUM, WAGA, NrTypKryt, RODZKRYT, OPIS) VALUES (2, 'Działanie w pojedynkę (przykład)', -2, 1, 0, '0 - nigdy, 1 - czasem, 2 - zawsze (przykład)');
+INSERT INTO KWOper (IDKRYTERIUM, KRYTERIUM, WAGA, NrTypKryt, RODZKRYT, OPIS) VALUES (3, 'Znajomość terenu działania (przykład)', 0, 1, 0, '0 - brak, 1 - częściowa, 2 - pełna (przykład)');

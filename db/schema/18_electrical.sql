@@ -363,3 +363,54 @@ CREATE TABLE PPRADWYSP (
   CONSTRAINT PK_PPRADWYSP PRIMARY KEY (ID, POMIARID)
 );
 ALTER TABLE PPRADWYSP ADD CONSTRAINT FK_PPRADWYSP_Karta FOREIGN KEY (ID) REFERENCES PCzPradWys (ID);
+
+-- Criteria cards of the mechanical (PCzMech) and special (PCzOper) factors: one row per criterion
+-- with its name, weight w (mechanical 1..3, special -3..3), value a (0..2) and origin ("z listy"
+-- taken from the list, "własne" own); the special row also keeps the criterion it was picked from.
+CREATE TABLE PMECHP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  KRYTERIUM     VARCHAR(255),
+  WAGA          SMALLINT,
+  A             SMALLINT,
+  TYPKRYTERIUM  VARCHAR(7),
+  CONSTRAINT PK_PMECHP PRIMARY KEY (ID, POMIARID)
+);
+ALTER TABLE PMECHP ADD CONSTRAINT FK_PMECHP_Karta FOREIGN KEY (ID) REFERENCES PCzMech (ID);
+
+CREATE TABLE POperP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  IDKRYTERIUM   INTEGER,
+  NRTYPKRYT     INTEGER NOT NULL,
+  KRYTERIUM     VARCHAR(255),
+  WAGA          SMALLINT,
+  A             SMALLINT,
+  RODZKRYT      VARCHAR(7),
+  CONSTRAINT PK_POperP PRIMARY KEY (ID, POMIARID)
+);
+ALTER TABLE POperP ADD CONSTRAINT FK_POperP_Karta FOREIGN KEY (ID) REFERENCES PCzOper (ID);
+
+-- The criteria of each mechanical factor the card picks from: numbered within the factor (own
+-- criteria from 100), weight 1..3, RODZKRYT 0 delivered with the database, 1 added by the user.
+CREATE TABLE KWMECH (
+  IDCZYNN       INTEGER NOT NULL,
+  IDKRYTERIUM   INTEGER NOT NULL,
+  KRYTERIUM     VARCHAR(100),
+  WAGA          SMALLINT,
+  RODZKRYT      SMALLINT,
+  CONSTRAINT PK_KWMECH PRIMARY KEY (IDCZYNN, IDKRYTERIUM)
+);
+ALTER TABLE KWMECH ADD CONSTRAINT FK_KWMECH_Czynn FOREIGN KEY (IDCZYNN) REFERENCES DCzynn (ID);
+
+-- The criteria of the special factors by criterion type (DPLPOWCZYNN links a factor to its
+-- types), with a description of what the criterion's values mean; only read by the program.
+CREATE TABLE KWOper (
+  IDKRYTERIUM   INTEGER NOT NULL,
+  KRYTERIUM     VARCHAR(255),
+  WAGA          SMALLINT,
+  NrTypKryt     INTEGER NOT NULL,
+  RODZKRYT      SMALLINT,
+  OPIS          VARCHAR(2000),
+  CONSTRAINT PK_KWOper PRIMARY KEY (NrTypKryt, IDKRYTERIUM)
+);

@@ -32,9 +32,9 @@ struct Kryterium {
 };
 
 struct SumyKryteriow {
-    int W = 0;      // sum of the weights (special: of their absolute values)
-    double Z = 0;   // sum of the weighted relative values
-    double N = 0;   // assessment level Z / W, 0 when W = 0
+    int W = 0;    // sum of the weights (special: of their absolute values)
+    double Z = 0; // sum of the weighted relative values
+    double N = 0; // assessment level Z / W, 0 when W = 0
     // p is 0 for this table whatever the times (W equals Z: every criterion at 2, or none).
     bool BezZagrozenia() const { return double(W) == Z; }
 };

@@ -581,7 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"WARTZM"_s, u"50"_s, u"DBGrid2"_s}},
                    u"PPRMLAS"_s,
                    u"WARTZM"_s,
-                   50}),
+                   50},
+        // a mechanical factor: an own criterion of weight 2 at value 0, so p = 1 - 0 * 1.3^-t
+        SesjaKarty{2001, {{u"KRYTERIUM"_s, u"Osłony"_s}, {u"WAGA"_s, u"2"_s}}, u"PCzMech"_s, u"PrawdNast"_s, 1}),
     [](const ::testing::TestParamInfo<SesjaKarty>& i) { return "Factor" + std::to_string(i.param.idCzynn); });
 
 } // namespace

@@ -51,7 +51,8 @@ TEST(WeightedCriteria, RelativeTimeNeedsAWorkingTimeOfAMinute) {
 
 TEST(WeightedCriteria, WorkingTimeWarnedAboveEightHoursAndRaisedToTheExposure) {
     const QString osiem = u"Wprowadzony czas pracy jest większy od 8 godzin !!!  "_s;
-    const QString skorygowano = u"Skorygowano wartość czasu pracy, który był krótszy od czasu ekspozycji !!!  "_s;
+    const QString skorygowano =
+        u"Skorygowano wartość czasu pracy, który był krótszy od czasu ekspozycji !!!  "_s;
     const struct {
         int praca;
         double eksp;
