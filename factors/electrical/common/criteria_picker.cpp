@@ -1,5 +1,6 @@
 #include "factors/electrical/common/criteria_picker.h"
 
+#include "core/database_connection.h"
 #include "core/main_data.h"
 #include "core/memo_window.h"
 #include "core/window_positions.h"

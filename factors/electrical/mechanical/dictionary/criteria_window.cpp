@@ -1,6 +1,7 @@
 #include "factors/electrical/mechanical/dictionary/criteria_window.h"
 
 #include "core/access_rights.h"
+#include "core/database_connection.h"
 #include "core/main_data.h"
 #include "core/memo_window.h"
 #include "core/modal_result.h"
