@@ -19,6 +19,8 @@
 #include "platform/db/query.h"
 
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 namespace kelm::framework {
 
@@ -64,6 +66,7 @@ public:
             }
         }
         for (Wiersz& w : Wiersze) {
+            if (!w.Wartosci && !CzytajBezWiersza()) continue;
             auto P = UtworzPomiar(Sesja, std::move(w.Spec));
             P->DBReadPom(Tr);
             if (w.Wartosci) m_mapa.copyAll(*w.Wartosci, *P);
@@ -126,10 +129,17 @@ public:
 protected:
     TRodzajZTabela(const QString& NazwaKlasy, ColumnMap<Pom> Mapa) : TGenCzynnik(NazwaKlasy), m_mapa(std::move(Mapa)) {}
 
-    // A new measurement object of the kind (Sesja and Spec may be null for a scratch object).
+    // A new measurement object of the kind (Sesja and Spec may be null for a scratch object). A
+    // kind whose measurement class is not made from these two alone overrides it.
     virtual std::unique_ptr<Pom> UtworzPomiar(TSesjaPom* Sesja, std::unique_ptr<TGenSpecCzynnik> Spec) {
-        return std::make_unique<Pom>(Sesja, std::move(Spec));
+        if constexpr (std::is_constructible_v<Pom, TSesjaPom*, std::unique_ptr<TGenSpecCzynnik>>)
+            return std::make_unique<Pom>(Sesja, std::move(Spec));
+        else
+            throw std::logic_error("the kind makes its measurements itself");
     }
+    // Whether a stored measurement without the kind's row is read (with its initial values). Base:
+    // yes; a kind whose measurements exist only with their row says no.
+    virtual bool CzytajBezWiersza() const { return true; }
     // After a stored measurement was read (e.g. to read rows of further tables). Base: nothing.
     virtual void PoOdczycie(Pom&, db::Transaction&) {}
     // Values the map does not hold, copied by KopiujPom. Base: nothing.

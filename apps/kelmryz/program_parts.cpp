@@ -22,6 +22,7 @@
 #include "factors/electrical/lowvoltage/register.h"
 #include "factors/electrical/mechanical/register.h"
 #include "factors/electrical/special/register.h"
+#include "factors/emf/bands/register.h"
 #include "factors/emf/em0300/register.h"
 #include "factors/noise/register.h"
 #include "factors/own/register.h"
@@ -62,6 +63,7 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     radiation::registerLaser(families);
     radiation::registerVisible(families);
     emf::registerEM0300(families);
+    emf::registerEMBands(families);
     electrical::registerMechanical(families);
     electrical::registerSpecial(families);
     electrical::registerExplosion(families);

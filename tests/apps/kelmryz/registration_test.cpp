@@ -39,9 +39,9 @@ namespace {
 // The kinds whose families are not part of the program yet: they stay stand-ins. Take a type off
 // this list when its family lands.
 const QList<int> kNotBuiltYet = {19, 20, 21, 24, 25, 26, 27,
-                                 28, 29, 31, 32, 33, 34, 35, 36, 46, 47};
+                                 28, 29, 46, 47};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
-const QList<int> kCardsNotBuiltYet = {5, 6, 7, 8, 17};
+const QList<int> kCardsNotBuiltYet = {5, 6, 7, 8, 17, 31, 32, 33, 34, 35, 36};
 
 // Tables of the session's data that the framework itself keeps (not a family's).
 const QStringList kFrameworkTables = {u"PCZYNSES"_s, u"PCZYNSESKROTN"_s, u"PINTERPOM"_s, u"OMETPSES"_s};

@@ -1,0 +1,242 @@
+-- The electromagnetic field bands of the method used before 2001-07-23 (factors 40001 to 40006):
+-- per band a card row for each measurement (ID = its PCzynSes ID, at most one per session) and
+-- the card's measured rows (POMIARID 1, 2, 3 ...). Numbers are DOUBLE PRECISION; a NULL number
+-- reads as 0. The factor kind writes the card row from the entry panel; the card editor computes
+-- the results from the rows (only rows of vertical type "SP" count).
+
+-- 0 Hz (40001): the greatest magnetic field strengths for the whole body and the limbs [kA/m] and
+-- the doses [(kA/m)2 h], each with its admissible value.
+CREATE TABLE PEM0 (
+  ID              INTEGER NOT NULL,
+  IDSESJAPOM      INTEGER,
+  IDCZYNN         INTEGER NOT NULL,
+  HCZ             DOUBLE PRECISION,
+  HCD             DOUBLE PRECISION,
+  HKZ             DOUBLE PRECISION,
+  HKD             DOUBLE PRECISION,
+  DCZ             DOUBLE PRECISION,
+  DCD             DOUBLE PRECISION,
+  DKZ             DOUBLE PRECISION,
+  DKD             DOUBLE PRECISION,
+  CONSTRAINT PK_PEM0 PRIMARY KEY (ID),
+  CONSTRAINT UQ_PEM0 UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PEM0_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- 50 Hz (40002): magnetic field strengths H [A/m] for the whole body and the limbs, the electric
+-- field E [kV/m], the capacitive current [mA], the doses [(A/m)2 h] and the exposure time [h],
+-- each with its admissible value.
+CREATE TABLE PEM50 (
+  ID              INTEGER NOT NULL,
+  IDSESJAPOM      INTEGER,
+  IDCZYNN         INTEGER NOT NULL,
+  H50CZ           DOUBLE PRECISION,
+  H50CD           DOUBLE PRECISION,
+  H50KZ           DOUBLE PRECISION,
+  H50KD           DOUBLE PRECISION,
+  E50CZ           DOUBLE PRECISION,
+  E50CD           DOUBLE PRECISION,
+  P50CZ           DOUBLE PRECISION,
+  P50CD           DOUBLE PRECISION,
+  D50CZ           DOUBLE PRECISION,
+  D50CD           DOUBLE PRECISION,
+  D50KZ           DOUBLE PRECISION,
+  D50KD           DOUBLE PRECISION,
+  T50Z            DOUBLE PRECISION,
+  T50D            DOUBLE PRECISION,
+  CONSTRAINT PK_PEM50 PRIMARY KEY (ID),
+  CONSTRAINT UQ_PEM50 UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PEM50_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- 1 kHz to 100 kHz (40003): the greatest H [A/m] and E [V/m], their doses and the admissible
+-- values.
+CREATE TABLE PEM100K (
+  ID              INTEGER NOT NULL,
+  IDSESJAPOM      INTEGER,
+  IDCZYNN         INTEGER NOT NULL,
+  WARTHZM         DOUBLE PRECISION,
+  WARTEZM         DOUBLE PRECISION,
+  WARTDHZM        DOUBLE PRECISION,
+  WARTDEZM        DOUBLE PRECISION,
+  WARTHDOP        DOUBLE PRECISION,
+  WARTEDOP        DOUBLE PRECISION,
+  WARTDHDOP       DOUBLE PRECISION,
+  WARTDEDOP       DOUBLE PRECISION,
+  CONSTRAINT PK_PEM100K PRIMARY KEY (ID),
+  CONSTRAINT UQ_PEM100K UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PEM100K_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- 0.1 MHz to 10 MHz (40004): the greatest H [A/m] and E [V/m], the exposure time [h] and the
+-- admissible values.
+CREATE TABLE PEM10M (
+  ID              INTEGER NOT NULL,
+  IDSESJAPOM      INTEGER,
+  IDCZYNN         INTEGER NOT NULL,
+  H10ZM           DOUBLE PRECISION,
+  H10DOP          DOUBLE PRECISION,
+  E10ZM           DOUBLE PRECISION,
+  E10DOP          DOUBLE PRECISION,
+  T10ZM           DOUBLE PRECISION,
+  T10DOP          DOUBLE PRECISION,
+  CONSTRAINT PK_PEM10M PRIMARY KEY (ID),
+  CONSTRAINT UQ_PEM10M UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PEM10M_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- 10 MHz to 300 MHz (40005): the greatest E [V/m], the exposure time [h] and the admissible values.
+CREATE TABLE PEM300M (
+  ID              INTEGER NOT NULL,
+  IDSESJAPOM      INTEGER,
+  IDCZYNN         INTEGER NOT NULL,
+  WARTEZM         DOUBLE PRECISION,
+  WARTEDOP        DOUBLE PRECISION,
+  WARTTZM         DOUBLE PRECISION,
+  WARTTDOP        DOUBLE PRECISION,
+  CONSTRAINT PK_PEM300M PRIMARY KEY (ID),
+  CONSTRAINT UQ_PEM300M UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PEM300M_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- 0.3 GHz to 300 GHz (40006): the greatest power density [W/m2], the exposure time [h], the
+-- admissible values and the field kind (TYPPOLA 0 stationary, 1 non-stationary).
+CREATE TABLE PEM300G (
+  ID              INTEGER NOT NULL,
+  IDSESJAPOM      INTEGER,
+  IDCZYNN         INTEGER NOT NULL,
+  PZM             DOUBLE PRECISION,
+  PDOP            DOUBLE PRECISION,
+  TZM             DOUBLE PRECISION,
+  TDOP            DOUBLE PRECISION,
+  TYPPOLA         SMALLINT,
+  CONSTRAINT PK_PEM300G PRIMARY KEY (ID),
+  CONSTRAINT UQ_PEM300G UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PEM300G_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- The measured rows of the cards: the source symbol, the measuring vertical (number, type "SP" at
+-- the work position or "inny"), the exposure time of the activity [h], the drawing, the
+-- activity and its description; the values at 0.7 m and 1.4 m, the greatest value along the
+-- vertical and its height [m] per field component (E, H), the part of the body where the band
+-- rates it ("ciało", "kończyny"), and for 0.3 GHz to 300 GHz the greatest power density and
+-- its height.
+CREATE TABLE PEM0P (
+  ID              INTEGER NOT NULL,
+  POMIARID        INTEGER NOT NULL,
+  SYMBZR          VARCHAR(10),
+  PIONNUM         SMALLINT,
+  PIONTYP         VARCHAR(5),
+  CZASEKSPGODZ    DOUBLE PRECISION,
+  RYSNUM          SMALLINT,
+  CZYNNOSC        VARCHAR(75),
+  OPIS            VARCHAR(250),
+  CZESCCIALA      VARCHAR(8),
+  WARTHZM07       DOUBLE PRECISION,
+  WARTHZM14       DOUBLE PRECISION,
+  WARTHMAKS       DOUBLE PRECISION,
+  WYSHMAKS        DOUBLE PRECISION,
+  CONSTRAINT PK_PEM0P PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PEM0P_Karta FOREIGN KEY (ID) REFERENCES PEM0 (ID)
+);
+
+CREATE TABLE PEM50P (
+  ID              INTEGER NOT NULL,
+  POMIARID        INTEGER NOT NULL,
+  SYMBZR          VARCHAR(10),
+  PIONNUM         SMALLINT,
+  PIONTYP         VARCHAR(5),
+  CZASEKSPGODZ    DOUBLE PRECISION,
+  RYSNUM          SMALLINT,
+  CZYNNOSC        VARCHAR(75),
+  OPIS            VARCHAR(250),
+  STREFACIALA     VARCHAR(8),
+  WARTEZM07       DOUBLE PRECISION,
+  WARTEZM14       DOUBLE PRECISION,
+  WARTEMAKS       DOUBLE PRECISION,
+  WYSEMAKS        DOUBLE PRECISION,
+  WARTHZM07       DOUBLE PRECISION,
+  WARTHZM14       DOUBLE PRECISION,
+  WARTHMAKS       DOUBLE PRECISION,
+  WYSHMAKS        DOUBLE PRECISION,
+  CONSTRAINT PK_PEM50P PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PEM50P_Karta FOREIGN KEY (ID) REFERENCES PEM50 (ID)
+);
+
+CREATE TABLE PEM100KP (
+  ID              INTEGER NOT NULL,
+  POMIARID        INTEGER NOT NULL,
+  SYMBZR          VARCHAR(10),
+  PIONNUM         SMALLINT,
+  PIONTYP         VARCHAR(5),
+  CZASEKSPGODZ    DOUBLE PRECISION,
+  RYSNUM          SMALLINT,
+  CZYNNOSC        VARCHAR(75),
+  OPIS            VARCHAR(250),
+  WARTEZM07       DOUBLE PRECISION,
+  WARTEZM14       DOUBLE PRECISION,
+  WARTEMAKS       DOUBLE PRECISION,
+  WYSEMAKS        DOUBLE PRECISION,
+  WARTHZM07       DOUBLE PRECISION,
+  WARTHZM14       DOUBLE PRECISION,
+  WARTHMAKS       DOUBLE PRECISION,
+  WYSHMAKS        DOUBLE PRECISION,
+  CONSTRAINT PK_PEM100KP PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PEM100KP_Karta FOREIGN KEY (ID) REFERENCES PEM100K (ID)
+);
+
+CREATE TABLE PEM10MP (
+  ID              INTEGER NOT NULL,
+  POMIARID        INTEGER NOT NULL,
+  SYMBZR          VARCHAR(10),
+  PIONNUM         SMALLINT,
+  PIONTYP         VARCHAR(5),
+  CZASEKSPGODZ    DOUBLE PRECISION,
+  RYSNUM          SMALLINT,
+  CZYNNOSC        VARCHAR(75),
+  OPIS            VARCHAR(250),
+  WARTEZM07       DOUBLE PRECISION,
+  WARTEZM14       DOUBLE PRECISION,
+  WARTEMAKS       DOUBLE PRECISION,
+  WYSEMAKS        DOUBLE PRECISION,
+  WARTHZM07       DOUBLE PRECISION,
+  WARTHZM14       DOUBLE PRECISION,
+  WARTHMAKS       DOUBLE PRECISION,
+  WYSHMAKS        DOUBLE PRECISION,
+  CONSTRAINT PK_PEM10MP PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PEM10MP_Karta FOREIGN KEY (ID) REFERENCES PEM10M (ID)
+);
+
+CREATE TABLE PEM300MP (
+  ID              INTEGER NOT NULL,
+  POMIARID        INTEGER NOT NULL,
+  SYMBZR          VARCHAR(10),
+  PIONNUM         SMALLINT,
+  PIONTYP         VARCHAR(5),
+  CZASEKSPGODZ    DOUBLE PRECISION,
+  RYSNUM          SMALLINT,
+  CZYNNOSC        VARCHAR(75),
+  OPIS            VARCHAR(250),
+  WARTEZM07       DOUBLE PRECISION,
+  WARTEZM14       DOUBLE PRECISION,
+  WARTEMAKS       DOUBLE PRECISION,
+  WYSEMAKS        DOUBLE PRECISION,
+  CONSTRAINT PK_PEM300MP PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PEM300MP_Karta FOREIGN KEY (ID) REFERENCES PEM300M (ID)
+);
+
+CREATE TABLE PEM300GP (
+  ID              INTEGER NOT NULL,
+  POMIARID        INTEGER NOT NULL,
+  SYMBZR          VARCHAR(10),
+  PIONNUM         SMALLINT,
+  PIONTYP         VARCHAR(5),
+  CZASEKSPGODZ    DOUBLE PRECISION,
+  RYSNUM          SMALLINT,
+  CZYNNOSC        VARCHAR(75),
+  OPIS            VARCHAR(250),
+  WARTPMAKS       DOUBLE PRECISION,
+  WYSPMAKS        DOUBLE PRECISION,
+  CONSTRAINT PK_PEM300GP PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PEM300GP_Karta FOREIGN KEY (ID) REFERENCES PEM300G (ID)
+);

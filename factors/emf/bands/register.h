@@ -1,0 +1,13 @@
+#pragma once
+// The six field bands before 2001-07-23 (factors 40001 to 40006): kinds, entry forms and card
+// tables, registered from the table of bands.
+
+namespace kelm::framework {
+class FamilyRegistry;
+}
+
+namespace kelm::emf {
+
+void registerEMBands(framework::FamilyRegistry& Rejestr);
+
+} // namespace kelm::emf
