@@ -8,6 +8,7 @@
 #include "framework/factor_manager.h"
 #include "support/family_workstation.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace kelm::test {
@@ -32,6 +33,25 @@ protected:
         return scalar(QStringLiteral("SELECT ") + Kolumna + QStringLiteral(" FROM ") + QString::fromUtf16(opis(IdCzynn).Tabela) +
                           QStringLiteral(" WHERE IDSESJAPOM = :S"),
                       {{QStringLiteral("S"), IdSesji}});
+    }
+    // A new session of every band (each on the workstation), measured on its date; the values of
+    // one band set first; stored when asked to.
+    framework::TSesjaPom& sesjaPasm(const QDate& Data, int IdCzynn = 0,
+                                    const std::function<void(emf::TPomCzynPasmaEM&)>& Wartosci = {},
+                                    bool Zapisz = false) {
+        for (const emf::OpisPasmaEM& o : emf::PasmaEM())
+            naStanowisku(o.IdCzynnika);
+        framework::TSesjaPom& s = nowaSesja(Data);
+        for (const emf::OpisPasmaEM& o : emf::PasmaEM()) {
+            emf::TPomCzynPasmaEM& p = pomiar(s, o.IdCzynnika);
+            p.DataPom = core::toDateTime(Data);
+            p.Mierzony = 1;
+            if (o.IdCzynnika == IdCzynn && Wartosci) Wartosci(p);
+        }
+        if (Zapisz) {
+            EXPECT_TRUE(s.Zapisz(db()));
+        }
+        return s;
     }
     // The session (the first one, or the one with the id) read again from the database, its
     // measurements loaded.

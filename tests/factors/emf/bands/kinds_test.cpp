@@ -66,18 +66,7 @@ protected:
         EXPECT_TRUE(l.WykonajForm(&st()));
         zapiszCzynniki();
     }
-    // Every band on the workstation and a stored session of theirs.
-    TSesjaPom& sesjaPasm() {
-        for (const OpisPasmaEM& o : PasmaEM())
-            naStanowisku(o.IdCzynnika);
-        TSesjaPom& s = nowaSesja(kDataSesji);
-        for (const OpisPasmaEM& o : PasmaEM()) {
-            TPomCzynPasmaEM& p = pomiar(s, o.IdCzynnika);
-            p.DataPom = kelm::core::toDateTime(kDataSesji);
-            p.Mierzony = 1;
-        }
-        return s;
-    }
+    TSesjaPom& sesjaPasm() { return BandsWorkstation::sesjaPasm(kDataSesji); }
     // Values of a band as its row stores them: measured i + 1.5, admissible where stored 10 i + 2.
     static WartosciPasmaEM przyklad(const OpisPasmaEM& o) {
         WartosciPasmaEM w = NowePasmoEM(o.Pasmo);
