@@ -18,3 +18,5 @@ INSERT INTO DNDSOsw1 (ID, NazwaPom, IdRodz, Poziom, DopNatz, WskOdBarw) VALUES (
 INSERT INTO DNDSOsw1 (ID, NazwaPom, IdRodz, Poziom, DopNatz, WskOdBarw) VALUES (12, 'Archiwa', 1, 1, 200, 80);
 INSERT INTO DNDSOsw1 (ID, NazwaPom, IdRodz, Poziom, DopNatz, WskOdBarw) VALUES (13, 'Rysunek techniczny', 1, 1, 750, 80);
 INSERT INTO DNDSOsw1 (ID, NazwaPom, IdRodz, Poziom, DopNatz, WskOdBarw) VALUES (21, 'Korytarze', 2, 1, 100, 40);
+INSERT INTO DNDSOsw1 (ID, NazwaPom, IdRodz, Poziom, DopNatz, WskOdBarw) VALUES (3, 'Hale produkcyjne', 0, 0, 0, 0);
+INSERT INTO DNDSOsw1 (ID, NazwaPom, IdRodz, Poziom, DopNatz, WskOdBarw) VALUES (31, 'Obróbka i montaż zgrubny', 3, 1, 300, 60);

@@ -12,11 +12,15 @@
 #include "framework/card_dispatch.h"
 #include "framework/card_editor.h"
 #include "framework/family_registry.h"
+#include "framework/factor_kind.h"
 #include "framework/measurement.h"
 #include "framework/measurement_session_window.h"
+#include "factors/chemical/agents/substances.h"
+#include "factors/chemical/rules/chemical_measurement.h"
 #include "factors/vibration_lighting/lighting/room_type_dialogs.h"
 #include "output/preview_window.h"
 #include "platform/db/dataset_model.h"
+#include "platform/db/query.h"
 #include "platform/ui/prompter.h"
 #include "support/family_workstation.h"
 #include "support/grid_typing.h"
@@ -166,6 +170,27 @@ protected:
         return i < 0 ? 0 : wynik.mid(i + 6).section(u'\n', 0, 0).trimmed().toInt();
     }
 
+    // Runs otworz, which shows a card editor modally, and krok on the editor once it is the active
+    // window; true when the editor came.
+    static bool wEdytorze(const std::function<void()>& otworz, const std::function<void(TBaseForm*)>& krok) {
+        bool otwarty = false;
+        QTimer edytor;
+        edytor.setInterval(5);
+        QObject::connect(&edytor, &QTimer::timeout, [&] {
+            auto* e = qobject_cast<TBaseForm*>(QApplication::activeModalWidget());
+            if (!e || otwarty) return;
+            otwarty = true;
+            edytor.stop();
+            e->activateWindow();
+            pumpEvents();
+            krok(e);
+        });
+        edytor.start();
+        otworz();
+        edytor.stop();
+        return otwarty;
+    }
+
     QStringList asked;
     WalkPrompter* prompter = nullptr;
 };
@@ -209,17 +234,11 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
         const int wersja = route.versions.holds(p.Wersja)                           ? p.Wersja
                            : route.versions.from != std::numeric_limits<int>::min() ? route.versions.from
                                                                                     : route.versions.to;
-        bool otwarty = false, odmowa = false;
+        bool zapisany = false, odmowa = false;
         QString uwagi;
-        QTimer edytor;
-        edytor.setInterval(5);
-        QObject::connect(&edytor, &QTimer::timeout, [&] {
-            auto* e = qobject_cast<TBaseForm*>(QApplication::activeModalWidget());
-            if (!e || otwarty) return;
-            otwarty = true;
-            edytor.stop();
-            e->activateWindow();
-            pumpEvents();
+        const bool otwarty = wEdytorze(
+            [&] { zapisany = framework::EdytujKarteCzynnika(nullptr, p.IdPom, p.IdSesji, idCzynn, wersja); },
+            [&](TBaseForm* e) {
             if (QTableView* v = pierwszaSiatka(*e)) {
                 v->setFocus();
                 gridKey(v, Qt::Key_Insert);
@@ -243,9 +262,6 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
             pumpEvents();
             if (e->isVisible()) e->done(QDialog::Rejected);
         });
-        edytor.start();
-        const bool zapisany = framework::EdytujKarteCzynnika(nullptr, p.IdPom, p.IdSesji, idCzynn, wersja);
-        edytor.stop();
         ASSERT_TRUE(otwarty) << "the editor did not open: " << asked.join(u" | "_s).toStdString();
         EXPECT_TRUE(uwagi.isEmpty()) << uwagi.toStdString();
         for (const QString& t : std::as_const(asked))
@@ -277,6 +293,79 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
     }
     EXPECT_GT(wiersze, 0);
     EXPECT_TRUE(inneOkna.isEmpty()) << inneOkna.join(u", "_s).toStdString();
+}
+
+// The demo database's measurements are complete as the program makes them: every chemical
+// measurement has its card row with the limit values the program takes for the session's date,
+// and every lighting card of the room method has a room type of the dictionary, so its readings
+// grid takes a reading typed by keys at once.
+TEST_F(CardWalk, TheDemoChemicalAndLightingMeasurementsAreCompleteAsTheProgramMakesThem) {
+    struct Pomiar {
+        int id, ses, czynnik;
+        QDate data;
+    };
+    const auto pomiary = [&](const QString& warunek) {
+        QList<Pomiar> l;
+        db::Transaction tr(db());
+        db::Query q(tr, u"SELECT p.ID, p.IDSesjaPom, p.IDCzynn, s.Data FROM PCzynSes p "_s
+                        u"JOIN OSesPom s ON s.ID = p.IDSesjaPom JOIN DCzynn d ON d.ID = p.IDCzynn WHERE "_s +
+                        warunek + u" ORDER BY p.ID"_s);
+        q.exec();
+        while (q.next())
+            l.append(Pomiar{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDate()});
+        return l;
+    };
+    const QList<Pomiar> chemiczne = pomiary(u"d.NazwaKlasy = 'TCzynnikChem'"_s);
+    ASSERT_GT(chemiczne.size(), 10);
+    for (const Pomiar& p : chemiczne) {
+        SCOPED_TRACE(p.id);
+        db::Transaction tr(db());
+        const chemical::DaneCzChem nowy = chemical::NowyPomiarChem(p.data, chemical::CzytajNDSChem(tr, p.czynnik, p.data));
+        tr.commit();
+        const QString karta = u" FROM PCzChem WHERE ID = :Id AND IDSesjaPom = :S AND IDCzynn = :C"_s;
+        const db::Params klucz{{u"Id"_s, p.id}, {u"S"_s, p.ses}, {u"C"_s, p.czynnik}};
+        ASSERT_EQ(scalar(u"SELECT COUNT(*)"_s + karta, klucz).toInt(), 1);
+        EXPECT_NE(nowy.NDSWz, 0) << "the limit value (or -1 for none) of the dictionary";
+        EXPECT_FLOAT_EQ(scalar(u"SELECT NDSWz"_s + karta, klucz).toFloat(), float(nowy.NDSWz));
+        EXPECT_FLOAT_EQ(scalar(u"SELECT NDSChWz"_s + karta, klucz).toFloat(), float(nowy.NDSChWz));
+        EXPECT_EQ(scalar(u"SELECT Wersja"_s + karta, klucz).toInt(), nowy.Wersja);
+        EXPECT_EQ(scalar(u"SELECT TypCzyn"_s + karta, klucz).toInt(), nowy.TypCzyn);
+    }
+
+    const QList<Pomiar> oswietlenie = pomiary(u"p.IDCzynn IN (10300, 10500)"_s);
+    ASSERT_GT(oswietlenie.size(), 10);
+    for (const Pomiar& p : oswietlenie) {
+        SCOPED_TRACE(p.id);
+        const bool natezenie = p.czynnik == 10300;
+        const QString karta = natezenie ? u"POswNatz"_s : u"POswRown"_s;
+        const QString pokoje = natezenie ? u"POSWNP_01"_s : u"POSWRP_01"_s;
+        ASSERT_EQ(scalar(u"SELECT Wersja FROM "_s + karta + u" WHERE ID = :Id"_s, {{u"Id"_s, p.id}}).toInt(), 2);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM "_s + pokoje + u" r JOIN DNDSOsw1 d ON d.ID = r.IDDNDSOSW1 "_s
+                         u"WHERE r.ID = :Id AND r.IDPOM = 1 AND r.NAZWA = d.NazwaPom AND r.WARTDOPNAT = d.DopNatz"_s,
+                         {{u"Id"_s, p.id}})
+                      .toInt(),
+                  1);
+    }
+
+    // A reading typed into the first demo illuminance card.
+    const Pomiar& p = *std::find_if(oswietlenie.begin(), oswietlenie.end(), [](const Pomiar& o) { return o.czynnik == 10300; });
+    bool zapisany = false;
+    const bool otwarty = wEdytorze([&] { zapisany = framework::EdytujKarteCzynnika(nullptr, p.id, p.ses, 10300, 2); },
+                                   [&](TBaseForm* e) {
+        auto* odczyty = e->findChild<QTableView*>(u"DBGrid2"_s);
+        if (!odczyty) return e->done(QDialog::Rejected);
+        odczyty->setFocus();
+        gridKey(odczyty, Qt::Key_Insert);
+        gridEnter(odczyty, 0, static_cast<db::DatasetModel*>(odczyty->model())->columnOf(u"OSWNATZ"_s), u"350"_s);
+        QTest::mouseClick(e->OKBtn, Qt::LeftButton);
+        pumpEvents();
+        if (e->isVisible()) e->done(QDialog::Rejected);
+    });
+    ASSERT_TRUE(otwarty);
+    EXPECT_TRUE(zapisany);
+    EXPECT_EQ(scalar(u"SELECT OSWNATZ FROM POSWNPP_01 WHERE ID = :Id AND IDPOM = 1"_s, {{u"Id"_s, p.id}}).toDouble(), 350);
+    EXPECT_EQ(scalar(u"SELECT OSWNATZ FROM POswNatz WHERE ID = :Id"_s, {{u"Id"_s, p.id}}).toDouble(), 350);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u" | "_s).toStdString();
 }
 
 // The walk of a user through the session window for a new measurement of a factor: the
@@ -326,17 +415,8 @@ TEST_P(SessionCardWalk, ACardIsTypedInFromTheSessionWindowAndPrinted) {
     }
     ASSERT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == c.idCzynn);
 
-    bool otwarty = false;
     QString status;
-    QTimer edytor;
-    edytor.setInterval(5);
-    QObject::connect(&edytor, &QTimer::timeout, [&] {
-        auto* e = qobject_cast<TBaseForm*>(QApplication::activeModalWidget());
-        if (!e || otwarty) return;
-        otwarty = true;
-        edytor.stop();
-        e->activateWindow();
-        pumpEvents();
+    const auto wpisz = [&](TBaseForm* e) {
         if (c.przed) c.przed(*e);
         QTableView* pierwsza = pierwszaSiatka(*e);
         if (!pierwsza) return e->done(QDialog::Rejected);
@@ -372,16 +452,19 @@ TEST_P(SessionCardWalk, ACardIsTypedInFromTheSessionWindowAndPrinted) {
         QTest::mouseClick(e->OKBtn, Qt::LeftButton);
         pumpEvents();
         if (e->isVisible()) e->done(QDialog::Rejected);
-    });
-    edytor.start();
+    };
     // the measurement's date first, as the window asks for it; leaving the field keeps it
     w.eData->setFocus();
     QTest::keyClicks(w.eData, u"2024-06-30"_s);
     w.bDanePom->setFocus();
     pumpEvents();
     EXPECT_EQ(w.eData->text(), u"2024-06-30"_s) << "the date typed is kept when the field is left";
-    QTest::mouseClick(w.bDanePom, Qt::LeftButton);
-    pumpEvents();
+    const bool otwarty = wEdytorze(
+        [&] {
+            QTest::mouseClick(w.bDanePom, Qt::LeftButton);
+            pumpEvents();
+        },
+        wpisz);
     ASSERT_TRUE(otwarty) << asked.join(u" | "_s).toStdString();
     EXPECT_TRUE(status.startsWith(c.status)) << status.toStdString();
     EXPECT_NEAR(

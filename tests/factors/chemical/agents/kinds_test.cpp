@@ -227,8 +227,13 @@ TEST_F(ChemicalKind, AnAgentLeavingASessionLowersTheOthersSum) {
     tr.commit();
     EXPECT_FLOAT_EQ(b.NDSLaczKrot, 0.6f);
     EXPECT_EQ(b.OcenaM, 20);
-    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSLaczKrot FROM PCzChem WHERE IDCzynn = 343"_s).toFloat(), 0.6f);
-    EXPECT_EQ(ile(u"SELECT COUNT(*) FROM PCzChem WHERE IDCzynn = 272"_s), 0);
+    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSLaczKrot FROM PCzChem WHERE IDCzynn = 343 AND IDSesjaPom = :S"_s,
+                           {{u"S"_s, s.ID}})
+                        .toFloat(),
+                    0.6f);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PCzChem WHERE IDCzynn = 272 AND IDSesjaPom = :S"_s, {{u"S"_s, s.ID}})
+                  .toInt(),
+              0);
 }
 
 } // namespace

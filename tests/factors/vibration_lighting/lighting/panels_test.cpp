@@ -461,10 +461,13 @@ TEST_F(LightingInSessionWindow, IlluminanceWithItsTaskTypeIsRatedSavedAndShownAg
     w.bOK->click();
     ASSERT_EQ(w.result(), kelm::core::mrOk);
     w.Zakoncz(w.result());
-    EXPECT_EQ(scalar(u"SELECT IDPomiesz FROM POswNatz"_s).toInt(), 11);
-    EXPECT_FLOAT_EQ(scalar(u"SELECT OswNatz FROM POswNatz"_s).toFloat(), 410.f);
-    EXPECT_FLOAT_EQ(scalar(u"SELECT WartDopOswNOt FROM POswNatz"_s).toFloat(), 300.f);
-    EXPECT_EQ(scalar(u"SELECT NazwaPomiesz FROM POswNatz"_s).toString(),
+    // The card of this workstation's session (the demo's workstations have their own).
+    const QString karta = u" FROM POswNatz WHERE IDSesjaPom IN (SELECT ID FROM OSesPom WHERE IDStan = "_s +
+                          QString::number(kStan) + u")"_s;
+    EXPECT_EQ(scalar(u"SELECT IDPomiesz"_s + karta).toInt(), 11);
+    EXPECT_FLOAT_EQ(scalar(u"SELECT OswNatz"_s + karta).toFloat(), 410.f);
+    EXPECT_FLOAT_EQ(scalar(u"SELECT WartDopOswNOt"_s + karta).toFloat(), 300.f);
+    EXPECT_EQ(scalar(u"SELECT NazwaPomiesz"_s + karta).toString(),
               u"Pisanie, czytanie, przetwarzanie danych"_s);
 
     otworz(10300);

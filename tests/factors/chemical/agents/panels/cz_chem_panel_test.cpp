@@ -110,9 +110,11 @@ TEST_F(ChemicalInSessionWindow, EnteredSummedRatedSavedAndFoundAgain) {
     w.bOK->click();
     ASSERT_EQ(w.result(), kelm::core::mrOk);
     w.Zakoncz(w.result());
-    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSZm FROM PCzChem WHERE IDCzynn = 272"_s).toFloat(), 37.2f);
-    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSChZm FROM PCzChem WHERE IDCzynn = 272"_s).toFloat(), -1.f);
-    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSLaczKrot FROM PCzChem WHERE IDCzynn = 343"_s).toFloat(), 0.9f);
+    // The rows of this workstation's sessions (the demo's workstations have their own).
+    const QString naStanowisku = u" AND IDSesjaPom IN (SELECT ID FROM OSesPom WHERE IDStan = "_s + QString::number(kStan) + u")"_s;
+    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSZm FROM PCzChem WHERE IDCzynn = 272"_s + naStanowisku).toFloat(), 37.2f);
+    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSChZm FROM PCzChem WHERE IDCzynn = 272"_s + naStanowisku).toFloat(), -1.f);
+    EXPECT_FLOAT_EQ(scalar(u"SELECT NDSLaczKrot FROM PCzChem WHERE IDCzynn = 343"_s + naStanowisku).toFloat(), 0.9f);
     EXPECT_EQ(f().lbSumCzChem->count(), 0) << "OK takes the summed agents off the list";
 
     otworz();
