@@ -14,6 +14,7 @@
 #include "reports/exceedance_reports.h"
 #include "reports/factor_lists.h"
 #include "reports/measurement_history.h"
+#include "reports/plan_reports.h"
 #include "reports/prevention_lists.h"
 #include "reports/risk_category_report.h"
 #include "reports/several_workstations_window.h"
@@ -175,6 +176,8 @@ void registerReports() {
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
     registerReportDialog(u"bWykCzynSzkUc"_s, [](QWidget* Rodzic) { return new TfrmWykCzynn(Rodzic); });
+    registerReportDialog(u"bPlanPom"_s, [](QWidget* Rodzic) { return new TfrmPlanPom(Rodzic); });
+    registerReportDialog(u"bZmianaOceny"_s, [](QWidget* Rodzic) { return new TfrmZmianaOceny(Rodzic); });
     registerReportDialog(u"bZbCzyn"_s, [](QWidget* Rodzic) { return new TfrmZbCzynn(Rodzic); });
     registerReportDialog(u"bHistCzynn"_s, [](QWidget* Rodzic) { return new TfrmHistCzynn(Rodzic); });
     registerReportDialog(u"bOgrPozRyz"_s, [](QWidget* Rodzic) { return new TfrmZestDz(Rodzic); });
