@@ -331,7 +331,7 @@ TEdRadLR1Form_01::TEdRadLR1Form_01() {
             lKolumny[size_t(n)][size_t(c)] = l;
         }
         const auto kodPunktu = [this, kod] { return kodPola(PPTbl, kod); };
-        for (const QString& p : {u"WARTZM"_s + s, u"WARTDOP"_s + s}) {
+        for (const QString& p : {QString(u"WARTZM"_s + s), QString(u"WARTDOP"_s + s)}) {
             report::DataField* f = lpPole(qrbPunkty, p, x + (p.startsWith(u"WARTZM"_s) ? 0 : 37), 0, 36);
             f->setFontSize(7);
             f->setTextHook(wartoscSlotu(kodPunktu));
