@@ -327,9 +327,13 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
         const auto i = std::lower_bound(Oceny.begin(), Oceny.end(), std::pair<int, int>(Id, INT_MIN));
         return i != Oceny.end() && i->first == Id ? i->second : 0;
     };
-    db::Query q(Tr, ZapytaniePoziomu());
+    const bool Okres = P.DataOd.isValid();
+    db::Query q(Tr, Okres ? ZapytaniePoziomu().replace(u"s.DataUsun > :DataUtw"_s, u"s.DataUsun > :DataOd"_s)
+                          : ZapytaniePoziomu());
     for (int NrPoz = 0;; ++NrPoz) {
-        q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, NrPoz).exec();
+        q.bind(u"DataUtw"_s, P.DataStanu).bind(u"NrPoz"_s, NrPoz);
+        if (Okres) q.bind(u"DataOd"_s, P.DataOd);
+        q.exec();
         bool Wiersze = false;
         Poziom.clear();
         while (q.next()) {

@@ -124,6 +124,9 @@ QString ZapytanieOcen(bool OcenaRyzKol);
 // What a tree build needs.
 struct ParametryDrzewa {
     QDate DataStanu;
+    // When set, the elements existing at some time of the period from DataOd to DataStanu (created
+    // by its end, not deleted before its start) instead of those existing at DataStanu.
+    QDate DataOd;
     int IdUzytkownika = 0;
     bool OcenaRyzKol = false;
     bool SortStrukKod = false;

@@ -10,6 +10,7 @@
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
+#include "reports/assessed_workstations_report.h"
 #include "reports/employment_carry_over.h"
 #include "reports/exceedance_reports.h"
 #include "reports/factor_lists.h"
@@ -176,6 +177,7 @@ void registerReports() {
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
     registerReportDialog(u"bWykCzynSzkUc"_s, [](QWidget* Rodzic) { return new TfrmWykCzynn(Rodzic); });
+    registerReportDialog(u"bHistKrotnStan"_s, [](QWidget* Rodzic) { return new TfrmHistKrotnStan(Rodzic); });
     registerReportDialog(u"bPlanPom"_s, [](QWidget* Rodzic) { return new TfrmPlanPom(Rodzic); });
     registerReportDialog(u"bZmianaOceny"_s, [](QWidget* Rodzic) { return new TfrmZmianaOceny(Rodzic); });
     registerReportDialog(u"bZbCzyn"_s, [](QWidget* Rodzic) { return new TfrmZbCzynn(Rodzic); });

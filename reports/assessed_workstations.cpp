@@ -1,0 +1,213 @@
+#include "reports/assessed_workstations.h"
+
+#include "framework/measurement.h"
+#include "framework/session.h"
+#include "framework/workstation.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QSet>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::reports::ocenione {
+
+QString DajNazwePoziomu(int Kod) {
+    switch (Kod) {
+    case 10: return u"Małe"_s;
+    case 20: return u"Średnie"_s;
+    case 30: return u"Duże"_s;
+    case 40: return u"Praca wzbroniona"_s;
+    default: return u"Nieokreślone"_s;
+    }
+}
+
+QList<TPrzekrNDSN> ZbierzStanowisko(const StanowiskoOceny& Stan, const QList<SesjaOceny>& Sesje, const QDate& Od,
+                                    const QDate& Do, bool Wszystkie, const std::function<Grupy(const QDate&)>& Employees) {
+    QList<TPrzekrNDSN> Wynik;
+    QSet<int> Czynniki;
+    const auto data = [](const PomiarOceny& p) { return core::toQDate(p.DataPom); };
+    const auto dodaj = [&](const PomiarOceny& p, int Rok, bool Znak) {
+        if (Czynniki.contains(p.IdCzynn)) return false;
+        const Grupy g = Employees(data(p));
+        const float Krotn = p.Krotn ? p.Krotn(g) : -1.0f;
+        if (!Wszystkie && (!g.Zatrudnieni() || Krotn == -1)) return false;
+        Czynniki.insert(p.IdCzynn);
+        TPrzekrNDSN r;
+        r.IdStan = Stan.IdStan;
+        r.IdRodzStrukt = Stan.IdRodzStrukt;
+        r.Kod = Stan.Kod;
+        r.SkrotNazwa = Stan.SkrotNazwa;
+        r.IdCzynn = p.IdCzynn;
+        r.NazwaCzynn = p.Nazwa + (Znak ? u"*"_s : QString());
+        r.Krotn = Krotn;
+        r.DataPom = core::DateToStr(data(p));
+        r.WOkresie = Znak;
+        r.OcenaKomp = DajNazwePoziomu(p.OcenaKomp);
+        r.OcenaKonc = DajNazwePoziomu(p.OcenaKonc);
+        r.UmotZmOceny = p.UmotZmOceny;
+        r.RokSesji = QString::number(Rok);
+        Wynik.append(r);
+        return true;
+    };
+    // The assessed session: the newest whose first measured result within the period is recorded.
+    int S = -1, Znaleziony = 0;
+    for (int i = 0; i < Sesje.size() && S < 0; ++i)
+        for (const PomiarOceny& p : Sesje[i].Pomiary) {
+            const QDate d = data(p);
+            if (p.DataPom == 0 || p.Mierzony != 1 || d < Od || d > Do) continue;
+            if (dodaj(p, Sesje[i].Rok, true)) {
+                S = i;
+                Znaleziony = p.IdCzynn;
+            }
+            break;
+        }
+    if (S < 0) return {};
+    // Its other dated measurements; one dated after the period's end is replaced by the same
+    // factor's measurement of a newer session dated in time (the newest first).
+    for (const PomiarOceny& p : Sesje[S].Pomiary) {
+        if (p.IdCzynn == Znaleziony || p.DataPom == 0) continue;
+        const QDate d = data(p);
+        if (d <= Do) {
+            dodaj(p, Sesje[S].Rok, d >= Od);
+            continue;
+        }
+        for (int n = 0; n < S; ++n) {
+            const auto q = std::find_if(Sesje[n].Pomiary.begin(), Sesje[n].Pomiary.end(), [&](const PomiarOceny& x) {
+                return x.IdCzynn == p.IdCzynn && x.DataPom != 0 && data(x) <= Do;
+            });
+            if (q == Sesje[n].Pomiary.end()) continue;
+            dodaj(*q, Sesje[n].Rok, data(*q) >= Od);
+            break;
+        }
+    }
+    // The newer sessions add the factors still missing.
+    for (int n = 0; n < S; ++n)
+        for (const PomiarOceny& q : Sesje[n].Pomiary)
+            if (q.DataPom != 0 && data(q) <= Do && !Czynniki.contains(q.IdCzynn)) dodaj(q, Sesje[n].Rok, data(q) >= Od);
+    float Max = -1;
+    for (const TPrzekrNDSN& r : Wynik) Max = std::max(Max, r.Krotn);
+    for (TPrzekrNDSN& r : Wynik) r.KrotnStan = Max;
+    return Wynik;
+}
+
+bool GrupaDopuszcza(int Grupa, float v) {
+    switch (Grupa) {
+    case 3: return v > 1;
+    case 2: return v > 0.5f && v <= 1;
+    case 1: return v >= 0 && v <= 0.5f;
+    default: return false;
+    }
+}
+
+QString NaglowekGrupy(int Grupa) {
+    switch (Grupa) {
+    case 3: return u" Krotność powyżej 1 "_s;
+    case 2: return u" Krotność pomiędzy 0.5 - 1 "_s;
+    case 1: return u" Krotność poniżej 0.5 "_s;
+    default: return {};
+    }
+}
+
+QList<JednostkaGrupy> UlozGrupe(const QList<TPrzekrNDSN>& Lista, int Grupa) {
+    QList<JednostkaGrupy> Wynik;
+    for (qsizetype i = Lista.size() - 1; i >= 0; --i) {
+        const TPrzekrNDSN& r = Lista[i];
+        if (!GrupaDopuszcza(Grupa, r.KrotnStan)) continue;
+        auto j = std::find_if(Wynik.begin(), Wynik.end(),
+                              [&](const JednostkaGrupy& x) { return x.IdRodzStrukt == r.IdRodzStrukt; });
+        if (j == Wynik.end()) {
+            Wynik.append(JednostkaGrupy{r.IdRodzStrukt, {}});
+            j = Wynik.end() - 1;
+        }
+        auto s = std::find_if(j->Stanowiska.begin(), j->Stanowiska.end(),
+                              [&](const StanowiskoGrupy& x) { return x.Stan.IdStan == r.IdStan; });
+        if (s == j->Stanowiska.end()) {
+            j->Stanowiska.append(StanowiskoGrupy{r, {}});
+            s = j->Stanowiska.end() - 1;
+        }
+        if (GrupaDopuszcza(Grupa, r.Krotn) || r.WOkresie) s->Czynniki.append(r);
+    }
+    return Wynik;
+}
+
+QString PoleCsv(const QString& Pole) {
+    QString p = Pole;
+    // A spreadsheet would take these as a formula.
+    if (!p.isEmpty() && QStringLiteral("=+-@").contains(p.front())) p.prepend(u'\'');
+    if (p.contains(u';') || p.contains(u'"') || p.contains(u'\r') || p.contains(u'\n'))
+        p = u'"' + QString(p).replace(u"\""_s, u"\"\""_s) + u'"';
+    return p;
+}
+
+QByteArray TekstCsv(const QList<TPrzekrNDSN>& Lista, const std::function<QString(int)>& KodyNadrz) {
+    const QStringList Naglowek{u"Kod struktury organizacyjnej nadrzędnej w stosunku do stanowiska"_s,
+                               u"Kod stanowiska"_s,
+                               u"Nazwa stanowiska"_s,
+                               u"Data ostatniej sesji pomiarowej (rok)"_s,
+                               u"Czynnik"_s,
+                               u"Poziom ryzyka"_s,
+                               u"Uzasadnienie zmiany oceny ryzyka"_s,
+                               u"Końcowy poziom ryzyka"_s,
+                               u"Data pomiaru/oceny"_s};
+    QString t;
+    QStringList l;
+    for (const QString& n : Naglowek) l << PoleCsv(n);
+    t += l.join(u';') + u"\r\n"_s;
+    for (const TPrzekrNDSN& r : Lista) {
+        QString Kody = KodyNadrz(r.IdRodzStrukt);
+        if (Kody.endsWith(u'|')) Kody.chop(1);
+        const QString Czynnik = r.NazwaCzynn.section(u'*', 0, 0);
+        l = {PoleCsv(Kody),         PoleCsv(r.Kod),         PoleCsv(r.SkrotNazwa),
+             PoleCsv(r.RokSesji),   PoleCsv(Czynnik),       PoleCsv(r.OcenaKomp),
+             PoleCsv(r.UmotZmOceny), PoleCsv(r.OcenaKonc),  PoleCsv(r.DataPom)};
+        t += l.join(u';') + u"\r\n"_s;
+    }
+    return QByteArray("\xEF\xBB\xBF") + t.toUtf8();
+}
+
+QList<TPrzekrNDSN> ZbierzDane(db::Transaction& Tr, const QList<int>& Stanowiska, const QDate& Od, const QDate& Do,
+                              bool Wszystkie) {
+    QList<TPrzekrNDSN> Wynik;
+    db::Query e(Tr, u"SELECT IdRodzStrukt, Kod, SkrotNazwa, TypStrukt FROM OStrukt WHERE Id = :Id"_s);
+    db::Query p(Tr, u"SELECT ODanOs.Plec FROM ODanOs, OPracow WHERE OPracow.IdPrac = ODanOs.IdOsoby "
+                    u"AND OPracow.IdStan = :IdStan AND OPracow.DataZatr <= :DataPom "
+                    u"AND (OPracow.DataZak IS NULL OR OPracow.DataZak > :DataPom)"_s);
+    for (int Id : Stanowiska) {
+        if (Id <= 0) continue;
+        e.bind(u"Id"_s, Id).exec();
+        if (!e.next() || e.value(3).toInt() != 1) continue;
+        const StanowiskoOceny Stan{Id, e.value(0).toInt(), e.value(1).toString(), e.value(2).toString()};
+        framework::TStanowisko W(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
+        QList<SesjaOceny> Sesje;
+        auto& Lista = W.DajSesje(Tr);
+        for (int i = 0; i < Lista.count(); ++i) {
+            framework::TSesjaPom* S = Lista.object(i);
+            SesjaOceny so{core::toQDate(S->Data).year(), {}};
+            for (const auto& Pom : S->DajListePom(Tr)) {
+                const framework::TGenPomCzynnika* x = Pom.get();
+                so.Pomiary.append({x->DajIdCzynn(), x->DajNazweCzynn(), x->DataPom, x->Mierzony, x->OcenaKomp,
+                                   x->OcenaKonc, x->DajUmotZmOceny(),
+                                   [x](const Grupy& g) { return x->DajMaxKrotnGrup(g.M, g.K, g.KC, g.Ml); }});
+            }
+            Sesje.append(so);
+        }
+        Wynik += ZbierzStanowisko(Stan, Sesje, Od, Do, Wszystkie, [&](const QDate& Data) {
+            Grupy g;
+            p.bind(u"IdStan"_s, Id).bind(u"DataPom"_s, Data).exec();
+            while (p.next()) switch (p.value(0).toInt()) {
+                case 1: ++g.M; break;
+                case 2: ++g.K; break;
+                case 3: ++g.KC; break;
+                case 4:
+                case 5: ++g.Ml; break;
+                default: break;
+                }
+            return g;
+        });
+    }
+    return Wynik;
+}
+
+} // namespace kelm::reports::ocenione
