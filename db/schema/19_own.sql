@@ -146,3 +146,40 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- One row per parameter of an own factor measured by parameters with NDS/NDN limits in a session
+-- (Id = the measurement's PCzynSes id, the same in all its rows): the parameter's definition as
+-- taken into the measurement, its measured value and the limits 1 and 3 and the work-forbidden
+-- mark of men, women, pregnant women and juveniles. The limits 2 are not used.
+CREATE TABLE PCzynnWl_3 (
+  Id            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  IdParam       INTEGER,
+  NrParam       SMALLINT NOT NULL,
+  Nazwa         VARCHAR(250),
+  Jednostka     VARCHAR(30),
+  TypWartDop    SMALLINT,
+  RODZWARTDOP   SMALLINT,
+  Precyzja      SMALLINT,
+  WartZm        FLOAT,
+  WartDopM1     FLOAT,
+  WartDopM2     FLOAT,
+  WartDopM3     FLOAT,
+  WzbronionaM   SMALLINT,
+  WartDopK1     FLOAT,
+  WartDopK2     FLOAT,
+  WartDopK3     FLOAT,
+  WzbronionaK   SMALLINT,
+  WartDopKc1    FLOAT,
+  WartDopKc2    FLOAT,
+  WartDopKc3    FLOAT,
+  WzbronionaKc  SMALLINT,
+  WartDopMl1    FLOAT,
+  WartDopMl2    FLOAT,
+  WartDopMl3    FLOAT,
+  WzbronionaMl  SMALLINT,
+  CONSTRAINT UQ_PCzynnWl_3 UNIQUE (IDSesjaPom, IDCzynn, NrParam),
+  CONSTRAINT FK_PCzynnWl_3_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID)
+);
+CREATE INDEX IX_PCzynnWl_3_Id ON PCzynnWl_3 (Id);

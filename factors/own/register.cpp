@@ -1,6 +1,8 @@
 #include "factors/own/register.h"
 
+#include "factors/own/data_tab.h"
 #include "factors/own/definition_window.h"
+#include "factors/own/nds_ndn/kinds.h"
 #include "factors/own/list_window.h"
 #include "factors/own/risk_score/assessment_tab.h"
 #include "factors/own/risk_score/kinds.h"
@@ -22,6 +24,14 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     R.registerWindowCommand(u"TfrmCzynnWl.bRiskScore"_s,
                             [](QWidget*) { TfrmParamRiscScore::Forma().WykonajForm(0); });
     ZarejestrujKrokiOknaSesji(R);
+
+    // The measured parameters with NDS/NDN limits on the own factors' data tab.
+    R.registerKind(20, u"TCzynnikNDN"_s, [] { return std::make_unique<TCzynnikNDN>(); });
+    R.registerPanelForm(u"TfrmTaby"_s, [] { return std::make_unique<TfrmTaby>(); });
+    // The tab keeps the measurement it shows; a new session's window shows its own.
+    R.onSessionOpened([] {
+        if (framework::FamilyRegistry::current().hasPanelForm(u"TfrmTaby"_s)) TfrmTaby::Forma().Odlacz();
+    });
 }
 
 } // namespace kelm::own

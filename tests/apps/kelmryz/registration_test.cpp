@@ -38,7 +38,7 @@ namespace {
 
 // The kinds whose families are not part of the program yet: they stay stand-ins. Take a type off
 // this list when its family lands.
-const QList<int> kNotBuiltYet = {19, 20, 21, 24, 25, 26, 27,
+const QList<int> kNotBuiltYet = {19, 21, 24, 25, 26, 27,
                                  28, 29, 46, 47};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
 const QList<int> kCardsNotBuiltYet = {5, 6, 7, 8, 17};
