@@ -21,6 +21,9 @@ struct FactorIdRange {
     int to;
 };
 
+// The identifiers of the own factors, which the own-factor kinds share by class name.
+inline constexpr FactorIdRange kOwnFactorIds{5900, 7900};
+
 // Properties of a kind that the framework's rules look at.
 enum FactorKindFlag : unsigned {
     // The next-measurement date of an old measurement (before 2005-05-06) does not follow from

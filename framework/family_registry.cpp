@@ -346,7 +346,12 @@ QStringList FamilyRegistry::checkCompleteness(const QList<int>& withoutCards) co
     // A route's range may be wider than the identifiers its kind handles (the psychological-load
     // card is routed for 20001 to 20004, its kind handles 20001): a range is wrong only when no
     // registered kind handles any identifier of it.
+    // The own-factor kinds have no range of their own: a registered one holds the own identifiers.
+    const bool ownKinds = std::any_of(factorKindCatalog().begin(), factorKindCatalog().end(), [&](const FactorKindInfo& k) {
+        return !k.hasIdRange() && k.formString() == u"TfrmListaWlasne"_s && isKindRegistered(k.type) && !isStandIn(k.type);
+    });
     auto rangeReached = [&](const FactorIdRange& r) {
+        if (ownKinds && kOwnFactorIds.from <= r.to && r.from <= kOwnFactorIds.to) return true;
         return std::any_of(kinds.begin(), kinds.end(), [&](const FactorKindInfo* k) {
             return std::any_of(std::begin(k->ranges), std::end(k->ranges), [&](const FactorIdRange& kr) {
                 return kr.from <= kr.to && kr.from <= r.to && r.from <= kr.to;

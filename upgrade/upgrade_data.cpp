@@ -48,7 +48,8 @@ QList<PozycjaAktualizacji> etykietyKart() {
         u"TCzynnikEMstat"_s, u"TCzynnikEM50"_s, u"TCzynnikEM100"_s, u"TCzynnikEM10M"_s, u"TCzynnikEM300M"_s,
         u"TCzynnikEM300G"_s, u"TCzynnikEM0_300G"_s, u"TCzynnikPromJon"_s, u"TCzynnikPromLaser"_s,
         u"TCzynnikPromNadfiol"_s, u"TCzynnikPromPodczerw"_s, u"TCzynnikPromWidz"_s, u"TCzynnikMech"_s,
-        u"TCzynnikWybuch"_s, u"TCzynnikPradNis"_s, u"TCzynnikPradWys"_s, u"TCzynnikOper"_s};
+        u"TCzynnikWybuch"_s, u"TCzynnikPradNis"_s, u"TCzynnikPradWys"_s, u"TCzynnikOper"_s,
+        u"TCzynnikKryt"_s};
     QList<PozycjaAktualizacji> pozycje;
     for (const QString& klasa : klasy) pozycje.append({u"OCZYNETYKKP"_s, Operacja::WstawBrakujacy, {klasa, QVariant()}});
     return pozycje;

@@ -183,3 +183,38 @@ CREATE TABLE PCzynnWl_3 (
   CONSTRAINT FK_PCzynnWl_3_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID)
 );
 CREATE INDEX IX_PCzynnWl_3_Id ON PCzynnWl_3 (Id);
+
+-- The criteria card of an own factor assessed by criteria (ID = the session factor's PCzynSes
+-- id): the severity of consequences 1..3 and the thresholds P1, P2 stored with the measurement,
+-- the assessment result p, the working time in minutes, the sum of the weights W, of the weighted
+-- relative values Z and the level N.
+CREATE TABLE PCZYNNWL_2 (
+  ID            INTEGER NOT NULL,
+  IDSESJAPOM    INTEGER,
+  IDCZYNN       INTEGER,
+  CIEZKNAST     INTEGER,
+  PRAWDNAST     FLOAT,
+  PRZEDZ1PRAWD  FLOAT,
+  PRZEDZ2PRAWD  FLOAT,
+  CZASPRACY     SMALLINT,
+  W             SMALLINT,
+  Z             FLOAT,
+  N             FLOAT,
+  CONSTRAINT PK_PCZYNNWL_2 PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCZYNNWL_2 UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PCZYNNWL_2_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- The criteria scored on a card, numbered 1, 2, ... (POMIARID): the criterion's text and weight
+-- 1..3 from the factor's definition and its value 0..2 (CZYNNOSC and TPOM are not used).
+CREATE TABLE PCZYNNWL_2P (
+  ID         INTEGER NOT NULL,
+  POMIARID   INTEGER NOT NULL,
+  CZYNNOSC   VARCHAR(75),
+  KRYTERIUM  VARCHAR(255),
+  WAGA       SMALLINT,
+  A          SMALLINT,
+  TPOM       FLOAT,
+  CONSTRAINT PK_PCZYNNWL_2P PRIMARY KEY (ID, POMIARID),
+  CONSTRAINT FK_PCZYNNWL_2P_Karta FOREIGN KEY (ID) REFERENCES PCZYNNWL_2 (ID)
+);

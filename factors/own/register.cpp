@@ -1,5 +1,6 @@
 #include "factors/own/register.h"
 
+#include "factors/own/criteria/criteria_card.h"
 #include "factors/own/data_tab.h"
 #include "factors/own/definition_window.h"
 #include "factors/own/nds_ndn/kinds.h"
@@ -29,6 +30,8 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     R.registerKind(20, u"TCzynnikNDN"_s, [] { return std::make_unique<TCzynnikNDN>(); });
     R.registerPanelForm(u"TfrmTaby"_s, [] { return std::make_unique<TfrmTaby>(); });
     // The tab keeps the measurement it shows; a new session's window shows its own.
+    // The criteria card of the own factors.
+    registerCriteriaCard(R);
     R.onSessionOpened([] {
         if (framework::FamilyRegistry::current().hasPanelForm(u"TfrmTaby"_s)) TfrmTaby::Forma().Odlacz();
     });

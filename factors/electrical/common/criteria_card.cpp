@@ -79,12 +79,12 @@ TEdKryteriaForm::TEdKryteriaForm(const OpisKartyKryteriow& Opis, QWidget* parent
     };
     if (spec)
         waga.onChange = [this](db::Field&) {
-            PTbl.fieldByName(m_opis.KolumnaTypu).setAsString(kKryteriumWlasne());
+            if (!m_opis.KolumnaTypu.isEmpty()) PTbl.fieldByName(m_opis.KolumnaTypu).setAsString(kKryteriumWlasne());
         };
     PTbl.addField(u"A"_s, FieldType::SmallInt).onValidate = [](db::Field& f) {
         if (const QString m = SprawdzWartoscKryterium(f.asInteger()); !m.isEmpty()) throw db::DatasetError(m);
     };
-    PTbl.addField(m_opis.KolumnaTypu, FieldType::String, 7);
+    if (!m_opis.KolumnaTypu.isEmpty()) PTbl.addField(m_opis.KolumnaTypu, FieldType::String, 7);
     PTbl.addCalculatedField(u"K"_s, FieldType::Float);
     PTbl.addCalculatedField(u"Z"_s, FieldType::Float);
     PTbl.onCalcFields = [spec](db::Dataset& P) {
@@ -98,7 +98,7 @@ TEdKryteriaForm::TEdKryteriaForm(const OpisKartyKryteriow& Opis, QWidget* parent
     NumerujWierszePTbl([this](db::Dataset& P, int) {
         P.fieldByName(u"A"_s).setAsInteger(0);
         P.fieldByName(u"WAGA"_s).setAsInteger(1);
-        P.fieldByName(m_opis.KolumnaTypu).setAsString(kKryteriumWlasne());
+        if (!m_opis.KolumnaTypu.isEmpty()) P.fieldByName(m_opis.KolumnaTypu).setAsString(kKryteriumWlasne());
     });
     if (spec) {
         // A special criterion is one of the factor's list: its type comes only from the picker.
@@ -119,10 +119,12 @@ TEdKryteriaForm::TEdKryteriaForm(const OpisKartyKryteriow& Opis, QWidget* parent
     if (!spec) DBGridPTop->setToolTip(u"Kliknij dwukrotnie, aby dodać lub zmodyfikować pozycję"_s);
     gl->addWidget(DBGridPTop);
     m_modelGora = std::make_unique<db::DatasetModel>(&PTbl);
-    m_modelGora->setColumns({db::gridColumn(u"POMIARID"_s, u"Lp."_s, 4, true),
-                             db::gridColumn(u"KRYTERIUM"_s, u"Nazwa kryterium"_s, 60),
-                             db::gridColumn(u"WAGA"_s, u"Waga"_s, 5, false, m_opis.ListaWag),
-                             db::gridColumn(m_opis.KolumnaTypu, u"Typ"_s, 8, true)});
+    QList<db::GridColumn> gora{db::gridColumn(u"POMIARID"_s, u"Lp."_s, 4, true),
+                               db::gridColumn(u"KRYTERIUM"_s, u"Nazwa kryterium"_s, 60),
+                               db::gridColumn(u"WAGA"_s, u"Waga"_s, 5, false, m_opis.ListaWag)};
+    // A card whose rows keep no origin of their criterion has no "Typ" column.
+    if (!m_opis.KolumnaTypu.isEmpty()) gora << db::gridColumn(m_opis.KolumnaTypu, u"Typ"_s, 8, true);
+    m_modelGora->setColumns(gora);
     db::attachDatasetView(DBGridPTop, m_modelGora.get());
     // A double click picks a criterion; the cells are edited by the keyboard or a single click.
     DBGridPTop->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
@@ -296,7 +298,8 @@ void TEdKryteriaForm::WybierzKryterium() {
         PTbl.fieldByName(u"KRYTERIUM"_s).setAsString(Nazwa);
         PTbl.fieldByName(u"WAGA"_s).setAsInteger(Pick.DajWage());
         if (m_opis.Specjalne) PTbl.fieldByName(u"A"_s).setAsInteger(WartoscDomyslnaPolicja(Pick.DajWage()));
-        PTbl.fieldByName(m_opis.KolumnaTypu).setAsString(TypKryteriumKarty(Pick.DajRodzKryt()));
+        if (!m_opis.KolumnaTypu.isEmpty())
+            PTbl.fieldByName(m_opis.KolumnaTypu).setAsString(TypKryteriumKarty(Pick.DajRodzKryt()));
         PTbl.post();
     } catch (...) {
         // A criterion of the list that the card cannot hold leaves the row as it was.

@@ -31,7 +31,7 @@ struct OpisKartyKryteriow {
     QString NazwaObiektu; // the window's objectName
     QString Tytul;        // the caption before " - " and the factor
     QString TabelaKarty, TabelaKryteriow;
-    QString KolumnaTypu;  // the origin column of a row
+    QString KolumnaTypu;  // the origin column of a row; empty: the rows keep none
     QString TytulTabeli;  // of the top grid
     QString NaglowekWagi; // the weight column's heading below "Waga" "kryterium"
     QStringList ListaWag;

@@ -198,6 +198,9 @@ protected:
 TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
     const auto& routes = FamilyRegistry::current().cardEditors();
     ASSERT_FALSE(routes.empty());
+    // The own factors' card has no factor in a new database: one own factor assessed by criteria.
+    exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+         u"VALUES (5900, 'Praca na wysokości', '5900', 'TCzynnikKryt', 150, 'PWlasny', 0, '')"_s);
     // Dialogs the editors open on the way (the box asking about data with errors): accepted.
     QTimer okienka;
     okienka.setInterval(5);
