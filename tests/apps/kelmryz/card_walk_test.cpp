@@ -300,9 +300,9 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
 
 // The demo database's measurements are complete as the program makes them: every chemical
 // measurement has its card row with the limit values the program takes for the session's date,
-// and every lighting card of the room method has a room type of the dictionary, so its readings
-// grid takes a reading typed by keys at once.
-TEST_F(CardWalk, TheDemoChemicalAndLightingMeasurementsAreCompleteAsTheProgramMakesThem) {
+// every lighting card of the room method has a room type of the dictionary, so its readings grid
+// takes a reading typed by keys at once, and the newest sessions' noise cards are filled.
+TEST_F(CardWalk, TheDemoMeasurementsAreCompleteAsTheProgramMakesThem) {
     struct Pomiar {
         int id, ses, czynnik;
         QDate data;
@@ -349,6 +349,21 @@ TEST_F(CardWalk, TheDemoChemicalAndLightingMeasurementsAreCompleteAsTheProgramMa
                       .toInt(),
                   1);
     }
+
+    // The noise measurements of the newest sessions have a filled card, computed by the program's
+    // editor, that prints.
+    const QList<Pomiar> halas = pomiary(u"p.IDCzynn = 30001 AND s.moznaKas = 'T'"_s);
+    ASSERT_GT(halas.size(), 5);
+    for (const Pomiar& h : halas) {
+        SCOPED_TRACE(h.id);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PHALFP WHERE ID = :Id"_s, {{u"Id"_s, h.id}}).toInt(), 1);
+        EXPECT_EQ(scalar(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, h.id}}).toInt(), 3);
+        const double poziom = scalar(u"SELECT ZmPoz FROM PHalF WHERE ID = :Id"_s, {{u"Id"_s, h.id}}).toDouble();
+        EXPECT_TRUE(poziom == 80 || poziom == 83 || poziom == 88) << poziom;
+    }
+    EXPECT_GE(drukujDoPdf(halas.first().id, 30001,
+                          scalar(u"SELECT Wersja FROM PHalF WHERE ID = :Id"_s, {{u"Id"_s, halas.first().id}}).toInt()),
+              1);
 
     // A reading typed into the first demo illuminance card.
     const Pomiar& p = *std::find_if(oswietlenie.begin(), oswietlenie.end(), [](const Pomiar& o) { return o.czynnik == 10300; });

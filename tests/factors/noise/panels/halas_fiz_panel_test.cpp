@@ -136,6 +136,11 @@ protected:
         nowaSesja(QDate(2024, 3, 1));
     }
     static QVariant value(const QString& sql) { return scalar(sql); }
+    // The card rows of this workstation's sessions (the demo's workstations have their own).
+    static QString kartyStanowiska() {
+        return u" FROM PHalF WHERE IDSesjaPom IN (SELECT ID FROM OSesPom WHERE IDStan = "_s + QString::number(kStan) +
+               u")"_s;
+    }
 
     static TvofrmHalasFiz& panel() { return TvofrmHalasFiz::Forma(); }
     // The user gives the measurement date: the action-threshold page comes with it.
@@ -171,8 +176,8 @@ TEST_F(NoiseInSessionWindow, EnteredRatedSavedAndFoundAgain) {
     w.bOK->click();
     ASSERT_EQ(w.result(), kelm::core::mrOk);
     w.Zakoncz(w.result());
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM PHalF"_s).toInt(), 1);
-    EXPECT_FLOAT_EQ(value(u"SELECT ZmPoz FROM PHalF"_s).toFloat(), 83.f);
+    EXPECT_EQ(value(u"SELECT COUNT(*)"_s + kartyStanowiska()).toInt(), 1);
+    EXPECT_FLOAT_EQ(value(u"SELECT ZmPoz"_s + kartyStanowiska()).toFloat(), 83.f);
 
     otworz();
     EXPECT_EQ(panel().eZmPoz->text(), u"83"_s);
@@ -327,7 +332,7 @@ TEST_F(NoiseInSessionWindow, LettersInALevelAreRefusedInPolishOnOk) {
     panel().eZmPoz->setText(u"83"_s);
     w.bOK->click();
     EXPECT_EQ(w.result(), kelm::core::mrOk);
-    EXPECT_FLOAT_EQ(value(u"SELECT ZmPoz FROM PHalF"_s).toFloat(), 83.f);
+    EXPECT_FLOAT_EQ(value(u"SELECT ZmPoz"_s + kartyStanowiska()).toFloat(), 83.f);
 }
 
 } // namespace
