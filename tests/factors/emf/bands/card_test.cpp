@@ -266,6 +266,9 @@ TEST_F(EMBandPrintouts, MultiplesAndTheirBars) {
     EXPECT_FALSE(paski.count(u"KrHKShape"_s)) << "a multiple of exactly 1";
     EXPECT_TRUE(paski[u"KrEShape"_s]) << "1.001 is marked";
     EXPECT_DOUBLE_EQ(KrotnoscWydrukuEM(5, 0), 0);
+    const auto g = kelm::report::compareWithGolden(
+        kelm::report::dumpPages(strony), kelm::test::sourceDir() + u"/tests/factors/emf/bands/golden/card_50hz.txt"_s);
+    EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
 TEST_F(EMBandPrintouts, TheDispatcherPrintsEveryBandAndExports) {
