@@ -26,6 +26,7 @@
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
 #include "registry/structure_model.h"
+#include "registry/workstation_copy_window.h"
 #include "support/families.h"
 #include "support/printers.h"
 #include "support/test_db.h"
@@ -33,6 +34,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -193,6 +195,7 @@ public:
         if (depth <= kMaxDepth && !m_seen.contains(name)) {
             m_seen.insert(name);
             if (auto* session = qobject_cast<framework::TfrmPomiar*>(w)) everyMeasurement(*session, depth);
+            if (auto* copy = qobject_cast<registry::TfrmKopDanStan*>(w)) chooseCopy(*copy);
             pressButtons(dialog, depth, false);
             if (dialog && dialog->isVisible()) pressButtons(dialog, depth, true);
         }
@@ -219,7 +222,7 @@ public:
     void pressButtons(QPointer<QWidget> w, int depth, bool okOnly) {
         for (QPointer<QAbstractButton> b : buttons(w)) {
             if (!w || !w->isVisible()) return;
-            if (!b || !b->isEnabled() || !b->isVisibleTo(w)) continue;
+            if (!b || !b->isEnabled() || !b->isVisibleTo(w) || m_skip.contains(b)) continue;
             if (okOnly ? !isOk(b) : endsTheDialog(b)) continue;
             const QString what = b->objectName() + u" \""_s + plainText(b->text()) + u'"';
             command(w, what, [b] { if (b) b->click(); }, depth);
@@ -240,7 +243,26 @@ public:
         }
     }
 
+    // In the copy of a workstation's data: the session's workstation as the source, another one
+    // as the target, factors and the newest session ticked, so that "Kopiuj" has something to copy.
+    int copySource = 0, copyTarget = 0;
+    void chooseCopy(registry::TfrmKopDanStan& w) {
+        if (!w.tvStruktPrzeds->UstawBiezacy(copySource)) return;
+        pumpEvents(1);
+        w.bZrodlo->click();
+        if (!w.tvStruktPrzeds->UstawBiezacy(copyTarget)) return;
+        pumpEvents(1);
+        w.bCel->click();
+        for (const char16_t* box : {u"cbCzynn", u"cbPom"})
+            if (auto* c = w.findChild<QCheckBox*>(QString::fromUtf16(box)); c && !c->isChecked()) c->click();
+        if (auto* l = w.findChild<QListWidget*>(u"lbSesje"_s); l && l->count() > 0) l->setCurrentRow(0);
+        pumpEvents(1);
+        // chosen: pressed again they would make the target the source too
+        m_skip << w.bZrodlo << w.bCel;
+    }
+
 private:
+    QSet<QAbstractButton*> m_skip;
     QSet<QWidget*> m_walking;
     QSet<QString> m_seen;
 };
@@ -330,6 +352,8 @@ TEST_F(ReadOnlyWalk, EveryWindowReachedStoresNothing) {
 
     Walker walker;
     walker.mainWindow = main;
+    walker.copySource = station;
+    walker.copyTarget = core::DajBazeDanych().scalar(u"SELECT ID FROM OStrukt WHERE Kod = 'ST-00002'"_s).toInt();
     // The start: the notice of the changed employment among the windows it shows.
     walker.command(nullptr, u"start"_s, [main] { main->show(); pumpEvents(); }, 0);
     ASSERT_TRUE(main->isVisible());
