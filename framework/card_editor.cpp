@@ -15,11 +15,13 @@
 #include "core/window_style.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
 
 #include <QAbstractItemView>
+#include <stdexcept>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -258,7 +260,10 @@ bool TBaseForm::WykonajForm(bool UzywaPTbl_, bool UzywaPPTbl_, int IdPCzynSes_, 
     if (TylkoDoOdczytu()) ustawTylkoDoOdczytu();
     core::CzytajRozmiarFormy(this);
 
+    if (JednaTransakcja) m_transakcja = std::make_unique<db::Transaction>(karty);
     exec();
+    // Whatever was not committed by OK is undone.
+    m_transakcja.reset();
     md.PNazwCzynTbl.close();
     zamknijTabele();
     return m_zapisana;
@@ -490,6 +495,7 @@ bool TBaseForm::zapiszWszystko() {
     if (UzywaPPTbl && PPTblNajpierw) tabele << &PPTbl;
     if (UzywaPTbl) tabele << &PTbl;
     if (UzywaPPTbl) tabele << &PPTbl;
+    if (m_transakcja) return zapiszWTransakcji(tabele);
     try {
         // One transaction: the deletions of sub-rows before their rows, new rows after theirs.
         db::applyUpdates(tabele, core::MainData().Karty());
@@ -500,6 +506,29 @@ bool TBaseForm::zapiszWszystko() {
             db::showError(E, this);
         return false;
     }
+    PPTblNajpierw = false;
+    m_zapisana = true;
+    return true;
+}
+
+db::Transaction& TBaseForm::Transakcja() {
+    if (!m_transakcja) throw std::logic_error("the card editor holds no transaction");
+    return *m_transakcja;
+}
+
+bool TBaseForm::zapiszWTransakcji(const QList<db::Dataset*>& Tabele) {
+    try {
+        db::applyUpdates(Tabele, *m_transakcja);
+        m_transakcja->commit();
+    } catch (...) {
+        // Nothing of the opening is kept: the sources written meanwhile go with the card's rows.
+        db::showCurrentError(this);
+        m_transakcja.reset();
+        TblAfterCancel();
+        QDialog::reject();
+        return false;
+    }
+    m_transakcja = std::make_unique<db::Transaction>(core::MainData().Karty());
     PPTblNajpierw = false;
     m_zapisana = true;
     return true;

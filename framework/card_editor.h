@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QMap>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,9 @@ class QFrame;
 
 namespace kelm::core {
 class TBitBtnWithColor;
+}
+namespace kelm::db {
+class Transaction;
 }
 
 namespace kelm::framework {
@@ -89,6 +93,16 @@ public:
     bool ZachowajPozycje = false;
     bool PPTblNajpierw = false;
     bool DodanoWiersze = false;
+
+    // ---- one transaction for the whole opening
+    // An editor whose own windows write beside the card's tables (the electrical sources) sets
+    // JednaTransakcja before it is opened: a transaction on "KARTY" starts with the showing and
+    // the editor's statements run in it (Transakcja()); OK applies the card's tables into it and
+    // commits everything together; any other close rolls it back. A failing OK rolls everything
+    // back, shows the error and closes the window: nothing is left half-written.
+    bool JednaTransakcja = false;
+    // The opening's transaction; throws when the editor has none.
+    db::Transaction& Transakcja();
 
     // The user's right on the factor's group (read on opening); below full right nothing is
     // written.
@@ -183,6 +197,7 @@ private:
     void zamknijTabele();
     void zapiszEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna, const OpcjeEdycji& Opcje);
     bool zapiszWszystko();
+    bool zapiszWTransakcji(const QList<db::Dataset*>& Tabele);
     bool bezWierszy() const;
     void przywrocWpisane();
     QVariantList m_wpisane;              // the card row as opened, for a card without rows
@@ -200,6 +215,7 @@ private:
     };
     QList<EdycjaPowiazana> m_edycje;
     QList<const db::Dataset*> m_sledzone;
+    std::unique_ptr<db::Transaction> m_transakcja;
 };
 
 // While alive, every sub-row of the card is visible in PPTbl (the link to the current row of

@@ -4,6 +4,7 @@
 #include "core/window_positions.h"
 #include "core/window_style.h"
 #include "factors/electrical/common/protocols_window.h"
+#include "factors/electrical/common/whole_save.h"
 #include "factors/electrical/highvoltage/cp_editor.h"
 #include "factors/electrical/highvoltage/cp_view.h"
 #include "factors/electrical/highvoltage/criteria_window.h"
@@ -357,17 +358,11 @@ void TfrmGlowny::bZapiszClick() {
     TfrmPradProt& Prot = TfrmPradProt::Forma();
     db::Transaction& T = Tr();
     int Id = 0;
-    // All of the source or nothing of it, inside the caller's transaction.
-    db::Query(T, u"SAVEPOINT ZAPIS_ZRODLA_WN"_s).exec();
-    try {
-        Id = ZapiszZrodloPradWys(T, Z);
-        ZapiszProtokoly(T, Id, kRodzPradWys, Prot.Protokoly());
-        db::Query(T, u"RELEASE SAVEPOINT ZAPIS_ZRODLA_WN"_s).exec();
-    } catch (...) {
-        db::showCurrentError(this);
-        db::guarded([&] { db::Query(T, u"ROLLBACK TO SAVEPOINT ZAPIS_ZRODLA_WN"_s).exec(); }, this);
+    if (!ZapiszJakoCalosc(T, this, [&] {
+            Id = ZapiszZrodloPradWys(T, Z);
+            ZapiszProtokoly(T, Id, kRodzPradWys, Prot.Protokoly());
+        }))
         return;
-    }
     IdZrodl = Id;
     Prot.Wyczysc();
     Zapisano = true;

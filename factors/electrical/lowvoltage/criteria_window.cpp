@@ -6,6 +6,7 @@
 #include "core/widget_utils.h"
 #include "core/window_style.h"
 #include "factors/electrical/common/protocols_window.h"
+#include "factors/electrical/common/whole_save.h"
 #include "factors/electrical/lowvoltage/criteria_reader.h"
 #include "framework/family_registry.h"
 #include "platform/db/error_display.h"
@@ -193,7 +194,9 @@ int TfrmKryt::WykonajForm(int Wariant, ZrodloKryt& Zrodlo) {
     BladParametru = false;
     QList<OdpKryteriumPradNis> Odp;
     {
-        db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
+        std::optional<db::Transaction> Wlasna;
+        if (!Transakcja) Wlasna.emplace(core::DajBazeDanych(), db::Transaction::Snapshot);
+        db::Transaction& Tr = Transakcja ? *Transakcja : *Wlasna;
         const QList<KryteriumPradNis> Kryteria = CzytajKrytWariantu(Tr, Wariant);
         if (Zrodlo.IdZrodl != 0) Odp = CzytajOdpowiedzi(Tr, Zrodlo.IdZrodl);
         UsunKontrolki();
@@ -396,11 +399,19 @@ void TfrmKryt::bZapiszClick() {
     TfrmPradProt& Prot = TfrmPradProt::Forma();
     ZrodloPradNis Z = m_zrodlo->Opis;
     Z.ID = m_zrodlo->IdZrodl;
-    db::Transaction Tr(core::DajBazeDanych());
-    const int Id = ZapiszZrodlo(Tr, Z);
-    ZapiszOdpowiedzi(Tr, Id, m_wariant, Odp);
-    ZapiszProtokoly(Tr, Id, kRodzPradNis, Prot.Protokoly());
-    Tr.commit();
+    int Id = 0;
+    auto zapisz = [&](db::Transaction& Tr) {
+        Id = ZapiszZrodlo(Tr, Z);
+        ZapiszOdpowiedzi(Tr, Id, m_wariant, Odp);
+        ZapiszProtokoly(Tr, Id, kRodzPradNis, Prot.Protokoly());
+    };
+    if (Transakcja) {
+        if (!ZapiszJakoCalosc(*Transakcja, this, [&] { zapisz(*Transakcja); })) return;
+    } else {
+        db::Transaction Tr(core::DajBazeDanych());
+        zapisz(Tr);
+        Tr.commit();
+    }
     // Saved only once the rows are stored.
     m_zrodlo->IdZrodl = Id;
     Prot.Wyczysc();

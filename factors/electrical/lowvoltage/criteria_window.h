@@ -27,6 +27,9 @@ class TBitBtnWithColor;
 namespace kelm::framework {
 class FamilyRegistry;
 }
+namespace kelm::db {
+class Transaction;
+}
 
 namespace kelm::electrical {
 
@@ -81,6 +84,9 @@ public:
 
     bool Zapisano = false;
     bool BladParametru = false;
+    // The caller's transaction (the card's) in which the source is read and saved as a whole;
+    // without one the window reads in a snapshot and saves in a transaction of its own.
+    db::Transaction* Transakcja = nullptr;
     DaneWeKryt Dane;
     // The engine of the source shown (a fresh one at every opening).
     SilnikPradNis Silnik;

@@ -386,7 +386,9 @@ void TfrmParWejsc::bProtokolyClick() {
 
 void TfrmParWejsc::OdtworzZrodlo(int Id, const QString& NazwaZrodl) {
     std::optional<ZrodloPradNis> Z;
-    {
+    if (m_tr) {
+        Z = CzytajZrodlo(*m_tr, Id);
+    } else {
         db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
         Z = CzytajZrodlo(Tr, Id);
     }
@@ -423,8 +425,17 @@ void TfrmParWejsc::OdtworzZrodlo(int Id, const QString& NazwaZrodl) {
     wybierzPozycje(T.Td, Z->CzasTrwDotyk - 1);
 }
 
-bool TfrmParWejsc::WykonajForm(int& IdZrodlWe, int& IdPomiesz, float PrawdCzastkWe,
-                               const QString& NazwaZrodl) {
+bool TfrmParWejsc::WykonajForm(int& IdZrodlWe, int& IdPomiesz, float PrawdCzastkWe, const QString& NazwaZrodl,
+                               db::Transaction* Tr) {
+    m_tr = Tr;
+    TfrmKryt::Forma().Transakcja = Tr;
+    struct Koniec {
+        TfrmParWejsc* w;
+        ~Koniec() {
+            w->m_tr = nullptr;
+            TfrmKryt::Forma().Transakcja = nullptr;
+        }
+    } koniec{this};
     IdZrodl = IdZrodlWe;
     PrawdCzastk = PrawdCzastkWe;
     // Nothing of the previous source is left to pass for this one's input.
@@ -439,9 +450,11 @@ bool TfrmParWejsc::WykonajForm(int& IdZrodlWe, int& IdPomiesz, float PrawdCzastk
     PokazStrony(false, false, false);
     WyczyscWybory();
     if (IdZrodl != 0) {
-        {
-            db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
-            Prot.UstawProtokoly(CzytajProtokoly(Tr, IdZrodl, kRodzPradNis));
+        if (m_tr) {
+            Prot.UstawProtokoly(CzytajProtokoly(*m_tr, IdZrodl, kRodzPradNis));
+        } else {
+            db::Transaction T(core::DajBazeDanych(), db::Transaction::Snapshot);
+            Prot.UstawProtokoly(CzytajProtokoly(T, IdZrodl, kRodzPradNis));
         }
         cbRodzPom->setCurrentIndex(cbRodzPom->findData(IdPomiesz));
         OdtworzZrodlo(IdZrodl, NazwaZrodl);

@@ -17,6 +17,9 @@ class QComboBox;
 class QLineEdit;
 class QTabWidget;
 
+namespace kelm::db {
+class Transaction;
+}
 namespace kelm::core {
 class RadioGroup;
 class TBitBtnWithColor;
@@ -41,7 +44,9 @@ public:
     // name. Afterwards IdZrodl holds the source's id, IdPomiesz the chosen room kind (unchanged when
     // none is chosen); true when the criteria window saved the source. The caller then takes the
     // name (NazwaZrodla) and the partial risk (PrawdCzastk).
-    bool WykonajForm(int& IdZrodl, int& IdPomiesz, float PrawdCzastk, const QString& NazwaZrodl);
+    // With Tr (the card's transaction) the source is read and saved in it.
+    bool WykonajForm(int& IdZrodl, int& IdPomiesz, float PrawdCzastk, const QString& NazwaZrodl,
+                     db::Transaction* Tr = nullptr);
     // The name in the field of the tab in use.
     QString NazwaZrodla() const;
 
@@ -86,6 +91,7 @@ private:
     void PrzeliczNapiecie(const Zakladka& Z);
     void OdtworzZrodlo(int Id, const QString& NazwaZrodl);
     ZrodloPradNis OpisZWyborow() const;
+    db::Transaction* m_tr = nullptr;
 
     // The list controls by their Tag.
     QMap<int, QComboBox*> m_listy;
