@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +61,8 @@ TEdPraduForm::TEdPraduForm(const OpisKartyPradu& Opis, QWidget* parent) : TBaseF
     PTbl.addCalculatedField(u"NAZWAPOMIESZ"_s, FieldType::String, 100);
     PTbl.onCalcFields = [this](db::Dataset& P) {
         const db::Field& f = P.fieldByName(u"IDPOMIESZ"_s);
-        P.fieldByName(u"NAZWAPOMIESZ"_s).setValue(f.isNull() ? QString() : m_pomieszczenia.value(f.asInteger()));
+        P.fieldByName(u"NAZWAPOMIESZ"_s)
+            .setValue(f.isNull() ? QString() : m_pomieszczenia.value(f.asInteger()));
     };
     PTbl.setKeyFields(u"ID;POMIARID"_s);
     PTbl.setOrderBy(u"ID,POMIARID"_s);
@@ -85,7 +87,8 @@ TEdPraduForm::TEdPraduForm(const OpisKartyPradu& Opis, QWidget* parent) : TBaseF
                          db::gridColumn(u"UDZIALPROC"_s, Opis.TytulUdzialu, 8, true)});
     db::attachDatasetView(DBGrid1, m_model.get());
     if (Opis.Rodzaj == RodzajKartyPradu::Wys) DBGrid1->setColumnWidth(1, 300);
-    connect(DBGrid1, &QTableView::doubleClicked, this, db::guard([this] { EdytujZrodlo(); }, this));
+    // A double click anywhere in the grid (also an empty one) edits a source, never a cell.
+    DBGrid1->viewport()->installEventFilter(this);
     DodajNaStronie(gora, 1);
 
     auto* dol = new QGroupBox(u"Informacja zbiorcza :"_s);
@@ -100,6 +103,14 @@ TEdPraduForm::TEdPraduForm(const OpisKartyPradu& Opis, QWidget* parent) : TBaseF
     dl->addStretch(1);
     DodajNaStronie(dol);
     DescrData->show();
+}
+
+bool TEdPraduForm::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
+    if (DBGrid1 && Obiekt == DBGrid1->viewport() && Zdarzenie->type() == QEvent::MouseButtonDblClick) {
+        db::guarded([this] { EdytujZrodlo(); }, this);
+        return true;
+    }
+    return TBaseForm::eventFilter(Obiekt, Zdarzenie);
 }
 
 TEdPraduForm::~TEdPraduForm() {
@@ -137,8 +148,8 @@ QDate TEdPraduForm::DajTerminBadania(int IdPomiesz, int IdZrodl) {
 double TEdPraduForm::PoliczKarte() {
     QList<double> p;
     QList<QDate> Terminy;
-    const int iP = PTbl.fieldByName(u"PRAWDCZASTK"_s).index(), iPom = PTbl.fieldByName(u"IDPOMIESZ"_s).index(),
-              iZr = PTbl.fieldByName(u"IDZRODL"_s).index();
+    const int iP = PTbl.fieldByName(u"PRAWDCZASTK"_s).index(),
+              iPom = PTbl.fieldByName(u"IDPOMIESZ"_s).index(), iZr = PTbl.fieldByName(u"IDZRODL"_s).index();
     for (int r = 0; r < PTbl.recordCount(); ++r) {
         p << PTbl.valueAt(r, iP).toDouble();
         Terminy << DajTerminBadania(PTbl.valueAt(r, iPom).toInt(), PTbl.valueAt(r, iZr).toInt());
@@ -169,7 +180,8 @@ void TEdPraduForm::ObliczDaneSzcz() {
     const db::Bookmark b = PTbl.bookmark();
     for (PTbl.first(); !PTbl.eof(); PTbl.next()) {
         PTbl.edit();
-        PTbl.fieldByName(u"UDZIALPROC"_s).setAsFloat(PTbl.fieldByName(u"PRAWDCZASTK"_s).asFloat() / Konc * 100);
+        PTbl.fieldByName(u"UDZIALPROC"_s)
+            .setAsFloat(PTbl.fieldByName(u"PRAWDCZASTK"_s).asFloat() / Konc * 100);
         PTbl.post();
     }
     PTbl.gotoBookmark(b);

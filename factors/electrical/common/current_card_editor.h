@@ -28,24 +28,25 @@ namespace kelm::electrical {
 // The texts and tables that make the two editors differ.
 struct OpisKartyPradu {
     RodzajKartyPradu Rodzaj;
-    QString Nazwa;         // objectName
-    QString Tytul;         // the window's caption
-    QString Tabela;        // the card table
-    QString TabelaSzcz;    // the detail table
-    QString KolumnaNazwy;  // NAZWASTAN / NAZWAZRODL
-    QString TytulNazwy;    // the grid's name column
-    bool NazwaEdytowalna;  // the name can be typed in the grid
-    QString TytulPrawd;    // "Wsk. prawd." / "Ryzyko wyp."
-    QString TytulUdzialu;  // "Wkład" / "Udział [%]"
-    QString TytulTabeli;   // above the grid
-    QString EtykietaKonc;  // the label of PRAWDKONC
-    int RodzPrad;          // PPradProtPom.RodzPrad of the sources' protocols
+    QString Nazwa;        // objectName
+    QString Tytul;        // the window's caption
+    QString Tabela;       // the card table
+    QString TabelaSzcz;   // the detail table
+    QString KolumnaNazwy; // NAZWASTAN / NAZWAZRODL
+    QString TytulNazwy;   // the grid's name column
+    bool NazwaEdytowalna; // the name can be typed in the grid
+    QString TytulPrawd;   // "Wsk. prawd." / "Ryzyko wyp."
+    QString TytulUdzialu; // "Wkład" / "Udział [%]"
+    QString TytulTabeli;  // above the grid
+    QString EtykietaKonc; // the label of PRAWDKONC
+    int RodzPrad;         // PPradProtPom.RodzPrad of the sources' protocols
 };
 
 class TEdPraduForm : public framework::TBaseForm {
     Q_OBJECT
 public:
-    static inline const QString kPodpowiedz = QStringLiteral("Kliknij dwukrotnie, aby dodać lub zmodyfikować pozycję");
+    static inline const QString kPodpowiedz =
+        QStringLiteral("Kliknij dwukrotnie, aby dodać lub zmodyfikować pozycję");
 
     TEdPraduForm(const OpisKartyPradu& Opis, QWidget* parent);
     ~TEdPraduForm() override;
@@ -74,9 +75,11 @@ protected:
         double Prawd = 0;
     };
     // Opens the input window on the row's values (IdZrodl 0: a new source).
-    virtual WynikZrodla OtworzZrodlo(int IdZrodl, int NrStan, const QString& Nazwa, int IdPomiesz, double Prawd) = 0;
+    virtual WynikZrodla OtworzZrodlo(int IdZrodl, int NrStan, const QString& Nazwa, int IdPomiesz,
+                                     double Prawd) = 0;
     virtual void UsunZrodlo(int IdZrodl) = 0;
     void FormShow() override;
+    bool eventFilter(QObject* Obiekt, QEvent* Zdarzenie) override;
 
 private:
     // The card's final probability and next test over the rows.

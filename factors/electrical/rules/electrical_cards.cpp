@@ -1,6 +1,7 @@
 #include "factors/electrical/rules/electrical_cards.h"
 
 #include "core/delphi.h"
+#include "core/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,24 @@ QDate TerminKarty(const QList<QDate>& Terminy) {
     for (const QDate& d : Terminy)
         if (d.isValid() && (!Wynik.isValid() || d < Wynik)) Wynik = d;
     return Wynik;
+}
+
+QString DajNazweParametru(const QString& Nazwy, int n) {
+    return Nazwy.split(u'/').value(n - 1);
+}
+
+QString TekstParametrowKryterium(int IlPar, int Speln, const QString& NazwyPar,
+                                 const std::array<double, 3>& WPar) {
+    const int n = std::abs(IlPar);
+    if (n == 0 || (IlPar > 0 && Speln != 1)) return QStringLiteral("-");
+    QString t;
+    for (int i = 1; i <= n && i <= 3; ++i)
+        t += DajNazweParametru(NazwyPar, i) + u'=' + core::FormatujLiczbe(WPar[i - 1]) + u';';
+    return t;
+}
+
+QString TekstWkladu(double WkladKryt) {
+    return WkladKryt == 0 ? QStringLiteral("0.0") : core::FormatujLiczbe(WkladKryt);
 }
 
 } // namespace kelm::electrical

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QList>
+#include <array>
 #include <optional>
 
 namespace kelm::electrical {
@@ -32,5 +33,14 @@ QDate DajTerminBadania(const QDate& DataPom, const std::optional<TerminyPomieszc
 // The card's next test: the earliest of the sources' dates; a null date (the zero date) without
 // sources.
 QDate TerminKarty(const QList<QDate>& Terminy);
+
+// The low-voltage card's criteria lines: the parameter text of a criterion ("-" without
+// parameters, and for IlPar > 0 when the criterion is not met; otherwise each name "=" its value
+// ";"), and its contribution ("0.0" for 0). Values through FormatujLiczbe.
+QString TekstParametrowKryterium(int IlPar, int Speln, const QString& NazwyPar,
+                                 const std::array<double, 3>& WPar);
+QString TekstWkladu(double WkladKryt);
+// The n-th name (from 1) of a list in which every name is followed by "/".
+QString DajNazweParametru(const QString& Nazwy, int n);
 
 } // namespace kelm::electrical

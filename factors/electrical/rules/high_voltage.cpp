@@ -1,5 +1,7 @@
 #include "factors/electrical/rules/high_voltage.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace kelm::electrical {
@@ -21,8 +23,8 @@ float pcObszaru(const TabelaCP& T, const ObszarCP& O) {
 }
 
 bool wZakresie(const ObszarCP& O) {
-    return O.Left >= 1 && O.Right <= kKolumnyCP && O.Top >= 1 && O.Bottom <= kWierszeCP && O.Left <= O.Right &&
-           O.Top <= O.Bottom;
+    return O.Left >= 1 && O.Right <= kKolumnyCP && O.Top >= 1 && O.Bottom <= kWierszeCP &&
+           O.Left <= O.Right && O.Top <= O.Bottom;
 }
 
 } // namespace
@@ -114,6 +116,33 @@ float WartoscWskaznika(const QString& Tekst) {
     bool ok = false;
     const float v = Tekst.trimmed().toFloat(&ok);
     return ok ? v : 0.0f;
+}
+
+} // namespace kelm::electrical
+
+namespace kelm::electrical {
+
+QStringList KomorkiWydrukuCP(const QString& TabCP, const ObszarCP& Obszar) {
+    QStringList l(kWierszeCP * kKolumnyCP, u"-"_s);
+    const std::optional<TabelaCP> T = TabCPZTekstu(TabCP);
+    if (!T || Obszar.Brak()) return l;
+    for (int c = std::max(Obszar.Top, 1); c <= std::min(Obszar.Bottom, kWierszeCP); ++c)
+        for (int p = std::max(Obszar.Left, 1); p <= std::min(Obszar.Right, kKolumnyCP); ++p)
+            if ((*T)[c - 1][p - 1] != -1)
+                l[(c - 1) * kKolumnyCP + p - 1] = QString::number((*T)[c - 1][p - 1]);
+    return l;
+}
+
+std::optional<QString> TekstOcenyWydruku(int Ocena) {
+    switch (Ocena) {
+    case 1:
+        return u"TAK"_s;
+    case 0:
+        return u"NIE"_s;
+    case -1:
+        return u"-"_s;
+    }
+    return std::nullopt;
 }
 
 } // namespace kelm::electrical

@@ -68,3 +68,13 @@ float ObliczPw(float Pc, float Or);
 float WartoscWskaznika(const QString& Tekst);
 
 } // namespace kelm::electrical
+
+namespace kelm::electrical {
+
+// The printed C/P cells of a device: "-" everywhere except the cells of the stored region that
+// have a value (C row by row, P column within); 30 texts.
+QStringList KomorkiWydrukuCP(const QString& TabCP, const ObszarCP& Obszar);
+// A printed mark: 1 "TAK", 0 "NIE", -1 "-"; anything else nothing (the label keeps its text).
+std::optional<QString> TekstOcenyWydruku(int Ocena);
+
+} // namespace kelm::electrical

@@ -44,7 +44,9 @@ TEST(ElectricalCards, NextTestDate) {
         QDate termin;
     } przypadki[] = {
         {"the shorter period, 1 year", TerminyPomieszczenia{1, 5}, {}, QDate(2025, 3, 31)},
-        {"an earlier protocol wins", TerminyPomieszczenia{1, 5}, {QDate(2026, 1, 1), QDate(2024, 12, 1)},
+        {"an earlier protocol wins",
+         TerminyPomieszczenia{1, 5},
+         {QDate(2026, 1, 1), QDate(2024, 12, 1)},
          QDate(2024, 12, 1)},
         {"a later protocol does not", TerminyPomieszczenia{5, 5}, {QDate(2030, 1, 1)}, QDate(2029, 3, 31)},
         {"half a year, a missing day the month's last", TerminyPomieszczenia{0.5, 2}, {}, QDate(2024, 9, 30)},
@@ -54,6 +56,29 @@ TEST(ElectricalCards, NextTestDate) {
         EXPECT_EQ(DajTerminBadania(pomiar, c.terminy, c.protokoly), c.termin) << c.opis;
     EXPECT_EQ(TerminKarty({QDate(2025, 1, 1), QDate(2024, 6, 1), QDate(2026, 1, 1)}), QDate(2024, 6, 1));
     EXPECT_FALSE(TerminKarty({}).isValid()) << "the zero date without rows";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElectricalCards, CriteriaLinesOfTheLowVoltageCard) {
+    const std::array<double, 3> w{0.03, 0.4, 0};
+    const struct {
+        int ilPar, speln;
+        QString tekst;
+    } przypadki[] = {
+        {-2, 0, QStringLiteral("Twr=0.03;Tup=0.4;")}, // shown whether or not met
+        {2, 0, QStringLiteral("-")},
+        {2, 1, QStringLiteral("Twr=0.03;Tup=0.4;")},
+        {0, 1, QStringLiteral("-")},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TekstParametrowKryterium(p.ilPar, p.speln, QStringLiteral("Twr/Tup/"), w), p.tekst)
+            << p.ilPar;
+    EXPECT_EQ(TekstWkladu(0), QStringLiteral("0.0"));
+    EXPECT_EQ(TekstWkladu(0.25), QStringLiteral("0.25"));
+    EXPECT_EQ(DajNazweParametru(QStringLiteral("Tk1/Idn/"), 2), QStringLiteral("Idn"));
 }
 
 } // namespace
