@@ -47,6 +47,16 @@ void WartoscKoncowa(framework::TRepForm& F, const QString& Opis, const std::func
     poBazie(b, [w, Wartosc](report::Band&) { w->setCaption(Wartosc()); });
 }
 
+void Legenda(report::Band* b, int& Licznik, const QStringList& Wiersze) {
+    raz(b, Licznik);
+    report::Memo* m = b->addMemo(u"mLegenda"_s, 0, 4, kSzerokoscKarty, 16);
+    m->setWordWrap(true);
+    m->setAutoStretch(true);
+    m->setLines(Wiersze);
+    m->setFontSize(8);
+    b->setHeight(24);
+}
+
 PasmaProtokolow DodajProtokoly(report::Report& R, report::Band* Master, int& Indeks,
                                std::function<const QList<TPradProt>&()> Lista) {
     PasmaProtokolow P;

@@ -31,6 +31,9 @@ void poBazie(report::Band* b, std::function<void(report::Band&)> W);
 // caption and PRAWDKONC of the card row (FormatujLiczbe) in PrimaryMeas1.
 void WartoscKoncowa(framework::TRepForm& F, const QString& Opis, const std::function<QString()>& Wartosc);
 
+// The legend at the end of the card, once, in a small font.
+void Legenda(report::Band* b, int& Licznik, const QStringList& Wiersze);
+
 // A source's protocols under "Protokoły badań i pomiarów " (header only with protocols).
 struct PasmaProtokolow {
     report::Band* Naglowek = nullptr;

@@ -31,9 +31,11 @@ QStringList legendaWys() {
     return {
         u"*)"_s,
         u"WD1 - Czy istnieje i jest dostępna dokumentacja techniczna (projekt techniczny, protokół badań odbiorczych)"_s,
-        u"WD2 - Czy istnieje i jest dostępna dokumentacja eksploatacyjna (zatwierdzone instrukcje BHP, stanowiskowe i "
+        u"WD2 - Czy istnieje i jest dostępna dokumentacja eksploatacyjna (zatwierdzone instrukcje BHP, "
+        u"stanowiskowe i "
         u"eksploatacji itp.)"_s,
-        u"WD3 - Czy są dokumenty dotyczące oddania do eksploatacji /Czy są prowadzone oględziny, przeglądy, pomiary "
+        u"WD3 - Czy są dokumenty dotyczące oddania do eksploatacji /Czy są prowadzone oględziny, przeglądy, "
+        u"pomiary "
         u"urządzeń ?"_s,
         u"**)"_s,
         u"WU1 - Czy wyniki badań i pomiarów izolacji urządzeń są zgodne z DT*"_s,
@@ -41,13 +43,15 @@ QStringList legendaWys() {
         u"WU3 - Czy istniejące ogrodzenia (pełne, siatkowe, poręcze) są zgodne z DT*"_s,
         u"WU4 - Czy usytuowanie niezaizolowanych (gołych) elementów urządzeń poza zasięgiem ręki jest zgodne z DT*"_s,
         u"WU5 - Czy uziemnienie ochronne ograniczające napięcia rażeniowe do wartości dopuszczalnej są zgodne z DT*"_s,
-        u"WU6 - Czy środki ochronne uzupełniające (izolacja stanowiska, powłoki elektro-izolacyjne, izolacja ochronna "
+        u"WU6 - Czy środki ochronne uzupełniające (izolacja stanowiska, powłoki elektro-izolacyjne, izolacja "
+        u"ochronna "
         u"itp., są zgodne z DT* "_s,
         u"***)"_s,
         u"WE1 - Czy organizacja prac jest zgodna z obowiązującymi przepisami/[instrukcjami]"_s,
         u"WE2 - Czy warunki wykonywania prac spełniają wymagania określone w przepisach/[instukcjach bhp i "
         u"eksploatacji]"_s,
-        u"WE3 - Czy prace eksploatacyjne zapewniają zachowanie minimalnych odległości zbliżenia od elementów pod "
+        u"WE3 - Czy prace eksploatacyjne zapewniają zachowanie minimalnych odległości zbliżenia od elementów "
+        u"pod "
         u"napięciem"_s,
         u"****)"_s,
         u"WS1 - Czy pracownik posiada określone przepisami badania (lekarskie, psychotechniczne, inne ..)"_s,
@@ -108,8 +112,9 @@ void TEdPradWysR1Form::PrzedDrukiem() {
     if (Tbl.isEmpty()) return;
     const int Karta = Tbl.fieldByName(u"ID"_s).asInteger();
     db::Transaction Tr(core::DajBazeDanych(), db::Transaction::Snapshot);
-    db::Query q(Tr, u"SELECT P.POMIARID, P.NAZWASTAN, P.UDZIALPROC, Z.ID, Z.WartPw, Z.WartPc, Z.WartOr, Z.Uwagi "
-                    u"FROM PPRADWYSP P JOIN PZrodlPradWys Z ON Z.ID = P.IDZRODL WHERE P.ID = :K ORDER BY Z.ID"_s);
+    db::Query q(Tr,
+                u"SELECT P.POMIARID, P.NAZWASTAN, P.UDZIALPROC, Z.ID, Z.WartPw, Z.WartPc, Z.WartOr, Z.Uwagi "
+                u"FROM PPRADWYSP P JOIN PZrodlPradWys Z ON Z.ID = P.IDZRODL WHERE P.ID = :K ORDER BY Z.ID"_s);
     q.bind(u"K"_s, Karta).exec();
     QList<int> Zrodla;
     while (q.next()) {
@@ -130,7 +135,8 @@ void TEdPradWysR1Form::PrzedDrukiem() {
         }
         p.bind(u"pIdZr"_s, Zrodla[i]).exec();
         while (p.next())
-            g.Protokoly.append({p.value(0).toString(), p.value(1).toString(), p.value(2).toDate(), p.value(3).toDate()});
+            g.Protokoly.append(
+                {p.value(0).toString(), p.value(1).toString(), p.value(2).toDate(), p.value(3).toDate()});
         Grupy << g;
     }
 }
@@ -178,8 +184,9 @@ void TEdPradWysR1Form::ZbudujPasma() {
     Label* nStan = napis(g, u"qrlNazwaStan"_s, 0, 4 + kWierszKarty, kSzerokoscKarty);
     nStan->setBold(true);
     napis(g, u"lLinia2"_s, 0, 4 + 2 * kWierszKarty, kSzerokoscKarty, kLinia);
-    napis(g, u"lUwagi"_s, 0, 4 + 3 * kWierszKarty, kSzerokoscKarty,
-          u"Istotne spostrzeżenia dotyczące zaistniałych wypadków oraz awarii urządzeń i zakłóceń w ich pracy"_s);
+    napis(
+        g, u"lUwagi"_s, 0, 4 + 3 * kWierszKarty, kSzerokoscKarty,
+        u"Istotne spostrzeżenia dotyczące zaistniałych wypadków oraz awarii urządzeń i zakłóceń w ich pracy"_s);
     report::Memo* uwagi = g->addMemo(u"UWAGI"_s, 0, 4 + 4 * kWierszKarty, kSzerokoscKarty, 16);
     uwagi->setWordWrap(true);
     uwagi->setAutoStretch(true);
@@ -213,8 +220,10 @@ void TEdPradWysR1Form::ZbudujPasma() {
         y += kWierszKarty;
     }
     y += 4;
-    napis(u, u"lRodzPrac"_s, 120, y, 450, u"Rodzaj wykonywanych prac z uwagi na warunki jej realizacji *****)"_s);
-    napis(u, u"lZakres"_s, 0, y + kWierszKarty, 115, u"Zakres wykonywanych czynności ******)"_s)->setWordWrap(true);
+    napis(u, u"lRodzPrac"_s, 120, y, 450,
+          u"Rodzaj wykonywanych prac z uwagi na warunki jej realizacji *****)"_s);
+    napis(u, u"lZakres"_s, 0, y + kWierszKarty, 115, u"Zakres wykonywanych czynności ******)"_s)
+        ->setWordWrap(true);
     const QStringList P{u"P-1"_s, u"P-2a"_s, u"P-2b"_s, u"P-3"_s, u"P-4"_s};
     const QStringList C{u"C-1a"_s, u"C-1b"_s, u"C-2"_s, u"C-3"_s, u"C-4"_s, u"C-5"_s};
     for (int p = 0; p < kKolumnyCP; ++p)
@@ -224,8 +233,8 @@ void TEdPradWysR1Form::ZbudujPasma() {
         const double yc = y + (c + 2) * kWierszKarty;
         napis(u, u"lC"_s + QString::number(c + 1), 120, yc, 75, C[c]);
         for (int p = 0; p < kKolumnyCP; ++p)
-            Komorki << napis(u, u"qrlCP"_s + QString::number(c + 1) + QString::number(p + 1), 200 + p * 60, yc, 55,
-                             u"-"_s);
+            Komorki << napis(u, u"qrlCP"_s + QString::number(c + 1) + QString::number(p + 1), 200 + p * 60,
+                             yc, 55, u"-"_s);
     }
     u->setHeight(y + 8 * kWierszKarty + 4);
     poBazie(u, [=, this](Band&) {
@@ -253,7 +262,8 @@ void TEdPradWysR1Form::ZbudujPasma() {
     napis(oh, u"lONazwisko"_s, 35, 2 + kWierszKarty, 300, u"Nazwisko i imię pracownika"_s);
     QList<Label*> ws;
     for (int i = 1; i <= 4; ++i) {
-        napis(oh, u"lWS"_s + QString::number(i), 340 + (i - 1) * 70, 2 + kWierszKarty, 60, u"WS"_s + QString::number(i));
+        napis(oh, u"lWS"_s + QString::number(i), 340 + (i - 1) * 70, 2 + kWierszKarty, 60,
+              u"WS"_s + QString::number(i));
         ws << napis(o, u"qrlWS"_s + QString::number(i), 340 + (i - 1) * 70, 0, 60, u"?"_s);
     }
     Label* oLp = napis(o, u"qrlLpOsoby"_s, 0, 0, 30);
@@ -271,14 +281,7 @@ void TEdPradWysR1Form::ZbudujPasma() {
     DodajProtokoly(R, g, m_prot, [this]() -> const QList<TPradProt>& { return Grupy[m_grupa].Protokoly; });
 
     // ---- the legend, once
-    Band* l = QRSubDetail4;
-    raz(l, m_legenda);
-    report::Memo* m = l->addMemo(u"mLegenda"_s, 0, 4, kSzerokoscKarty, 16);
-    m->setWordWrap(true);
-    m->setAutoStretch(true);
-    m->setLines(legendaWys());
-    m->setFontSize(8);
-    l->setHeight(24);
+    Legenda(QRSubDetail4, m_legenda, legendaWys());
 }
 
 } // namespace kelm::electrical

@@ -37,36 +37,39 @@ constexpr WierszUkladu kUklad[] = {
      u"Typ układu sieciowego obwodu instalacji :", nullptr},
     {u"Rozwiązanie ochrony przeciwporażeniowej :", u"Rozwiązanie ochrony przeciwporażeniowej :", nullptr},
     {u"Klasa ochronności urządzenia lub grupy urządzeń :",
-     u"Czy w obwodzie instalacji są części przewodzące dostępne lub obce, które wymagają przyłączenia przewodu PE "
+     u"Czy w obwodzie instalacji są części przewodzące dostępne lub obce, które wymagają przyłączenia "
+     u"przewodu PE "
      u"lub PEN ? :",
      nullptr},
     {u"Liczba faz urządzenia lub grupy urządzeń :", u"Liczba faz obwodu instalacji :", nullptr},
     {u"Rodzaj uziemienia lub odbiornika :", u"Rodzaj uziemienia lub odbiornika :", nullptr},
     {u"Sposób użytkowania urządzenia lub grupy urządzeń :", u"Rodzaj elementów instalacji :", nullptr},
-    {u"Częstość dotyku do urządzenia lub do grupy urządzeń :", u"Częstość dotyku do obwodu instalacji :", nullptr},
+    {u"Częstość dotyku do urządzenia lub do grupy urządzeń :", u"Częstość dotyku do obwodu instalacji :",
+     nullptr},
     {u"Średni czas trwania dotyku do urządzenia lub do grupy urządzeń :",
      u"Średni czas trwania dotyku do obwodu instalacji :", nullptr},
 };
 constexpr int kWierszyUkladu = 12;
 constexpr int kWierszyPracy = 4;
-const char16_t* const kNazwyZrodla[] = {u"Nazwa urządzenia lub grupy urządzeń :", u"Nazwa obwodu instalacji :",
-                                        u"Nazwa wykonywanej czynności :"};
+const char16_t* const kNazwyZrodla[] = {u"Nazwa urządzenia lub grupy urządzeń :",
+                                        u"Nazwa obwodu instalacji :", u"Nazwa wykonywanej czynności :"};
 
 QStringList legendaNis() {
-    return {u"*)"_s,
-            u"Idn [mA] - znamionowy prąd różnicowy wyłącznika różnicowoprądowego"_s,
-            u"Lwy [] - liczba poleceń pracy w roku przy urządzeniach elektroenergetycznych o napięciu do 1 kV"_s,
-            u"Rp [kO] - rezystancja progowa"_s,
-            u"Rst [kO] - rezystancja stanowiska"_s,
-            u"Tuksiw [s] - czas zadziałania urządzenia do kontroli stanu izolacji"_s,
-            u"Twon [s] - zas zadziałania wyłącznika ochronnego napięciowego"_s,
-            u"Twr [s] - czas zadziałania wyłącznika różnicowoprądowego"_s,
-            u"Tup [s] - czas zadziałania urządzenia przetężeniowego"_s,
-            u"Tk4 [a] - czas pomiędzy kontrolami urządzenia elektrycznego odbiorczego"_s,
-            u"Tk3 [a] - czas pomiędzy kontrolami urządzenia do kontroli stanu izolacji"_s,
-            u"Tk2 [a] - czas pomiędzy kontrolami wyłącznika różnicowoprądowego"_s,
-            u"Tk1 [a] - czas pomiędzy kontrolami stanu ochrony przeciwporażeniowej"_s,
-            u"Up [V] - napiecie po stronie pierwotnej'"_s};
+    return {
+        u"*)"_s,
+        u"Idn [mA] - znamionowy prąd różnicowy wyłącznika różnicowoprądowego"_s,
+        u"Lwy [] - liczba poleceń pracy w roku przy urządzeniach elektroenergetycznych o napięciu do 1 kV"_s,
+        u"Rp [kO] - rezystancja progowa"_s,
+        u"Rst [kO] - rezystancja stanowiska"_s,
+        u"Tuksiw [s] - czas zadziałania urządzenia do kontroli stanu izolacji"_s,
+        u"Twon [s] - zas zadziałania wyłącznika ochronnego napięciowego"_s,
+        u"Twr [s] - czas zadziałania wyłącznika różnicowoprądowego"_s,
+        u"Tup [s] - czas zadziałania urządzenia przetężeniowego"_s,
+        u"Tk4 [a] - czas pomiędzy kontrolami urządzenia elektrycznego odbiorczego"_s,
+        u"Tk3 [a] - czas pomiędzy kontrolami urządzenia do kontroli stanu izolacji"_s,
+        u"Tk2 [a] - czas pomiędzy kontrolami wyłącznika różnicowoprądowego"_s,
+        u"Tk1 [a] - czas pomiędzy kontrolami stanu ochrony przeciwporażeniowej"_s,
+        u"Up [V] - napiecie po stronie pierwotnej'"_s};
 }
 
 // The fixed lists of the input window by their list numbers.
@@ -130,7 +133,8 @@ void TEdPradNisR1Form::PrzedDrukiem() {
                     u"ORDER BY POMIARID"_s);
     l.bind(u"K"_s, Karta).exec();
     while (l.next())
-        Lista.append({l.value(0).toInt(), l.value(1).toString(), l.value(2).toDouble(), l.value(3).toDouble()});
+        Lista.append(
+            {l.value(0).toInt(), l.value(1).toString(), l.value(2).toDouble(), l.value(3).toDouble()});
 
     db::Query z(Tr, u"SELECT Z.ID, P.NAZWAZRODL FROM PPRADNISP P JOIN PZrodlPradNis Z ON Z.ID = P.IDZRODL "
                     u"WHERE P.ID = :K ORDER BY Z.ID"_s);
@@ -153,12 +157,18 @@ void TEdPradNisR1Form::PrzedDrukiem() {
             w.Wartosci = {DajNazweElementu(1, Z->TypPrac), DajNazweElementu(213, Z->RodzPrac),
                           QString::number(Z->NapZmian), DajNazweElementu(204, Z->WarRaz)};
         } else {
-            w.Wartosci = {DajNazweElementu(1, Z->TypPrac),       DajNazweElementu(2, Z->ZrodlCzyn),
-                          QString::number(Z->NapZmian),         DajNazweElementu(o + 4, Z->WarRaz),
-                          DajNazweElementu(o + 5, Z->TypUkl),    DajNazweElementu(o + 6, Z->RozwOchr),
-                          DajNazweElementu(o + 7, Z->KlasOchr),  DajNazweElementu(o + 8, Z->LiczFaz),
-                          DajNazweElementu(o + 9, Z->RodzUziem), DajNazweElementu(o + 10, Z->SposUzytk),
-                          DajNazweElementu(o + 11, Z->CzestDotyk), DajNazweElementu(o + 12, Z->CzasTrwDotyk)};
+            w.Wartosci = {DajNazweElementu(1, Z->TypPrac),
+                          DajNazweElementu(2, Z->ZrodlCzyn),
+                          QString::number(Z->NapZmian),
+                          DajNazweElementu(o + 4, Z->WarRaz),
+                          DajNazweElementu(o + 5, Z->TypUkl),
+                          DajNazweElementu(o + 6, Z->RozwOchr),
+                          DajNazweElementu(o + 7, Z->KlasOchr),
+                          DajNazweElementu(o + 8, Z->LiczFaz),
+                          DajNazweElementu(o + 9, Z->RodzUziem),
+                          DajNazweElementu(o + 10, Z->SposUzytk),
+                          DajNazweElementu(o + 11, Z->CzestDotyk),
+                          DajNazweElementu(o + 12, Z->CzasTrwDotyk)};
         }
         for (const OdpKryteriumPradNis& a : CzytajOdpowiedzi(Tr, IdZr)) {
             LiniaKryterium lk;
@@ -180,26 +190,33 @@ void TEdPradNisR1Form::PrzedDrukiem() {
         }
         p.bind(u"pIdZr"_s, IdZr).exec();
         while (p.next())
-            w.Protokoly.append({p.value(0).toString(), p.value(1).toString(), p.value(2).toDate(), p.value(3).toDate()});
+            w.Protokoly.append(
+                {p.value(0).toString(), p.value(1).toString(), p.value(2).toDate(), p.value(3).toDate()});
         Zrodla << w;
     }
 }
 
 void TEdPradNisR1Form::ZbudujPasma() {
     report::Report& R = QuickReport;
-    WartoscKoncowa(*this, u"Ryzyko wypadków śmiertelnych wyrażone prawdopodobieństwem zaistnienia takich zdarzeń"_s,
-                   [this] { return Tbl.isEmpty() ? QString() : core::FormatujLiczbe(Tbl.fieldByName(u"PRAWDKONC"_s).asFloat()); });
+    WartoscKoncowa(*this,
+                   u"Ryzyko wypadków śmiertelnych wyrażone prawdopodobieństwem zaistnienia takich zdarzeń"_s,
+                   [this] {
+                       return Tbl.isEmpty() ? QString()
+                                            : core::FormatujLiczbe(Tbl.fieldByName(u"PRAWDKONC"_s).asFloat());
+                   });
     // "dopuszczalna": the card's own upper threshold.
     PrimaryMeas->setHeight(50);
     for (const QString& n : {u"lWartDop"_s, u"lDopuszczalna"_s})
         PrimaryMeas->control(n)->setVisible(true);
     Label* dop = PrimaryMeas->control<Label>(u"lDopuszczalna"_s);
     poBazie(PrimaryMeas, [this, dop](Band&) {
-        dop->setCaption(Tbl.isEmpty() ? QString() : core::FormatujLiczbe(Tbl.fieldByName(u"PRZEDZ2PRAWD"_s).asFloat()));
+        dop->setCaption(Tbl.isEmpty() ? QString()
+                                      : core::FormatujLiczbe(Tbl.fieldByName(u"PRZEDZ2PRAWD"_s).asFloat()));
     });
 
     // ---- the list of sources
-    PrimaryPMeas->control<Label>(u"lSzczDanePom"_s)->setCaption(u"Nazwa źródła czynnika (urządzenia, instalacji, itp.)"_s);
+    PrimaryPMeas->control<Label>(u"lSzczDanePom"_s)
+        ->setCaption(u"Nazwa źródła czynnika (urządzenia, instalacji, itp.)"_s);
     napis(PrimaryPMeas, u"lRyzCz"_s, 480, 18, 110, u"Ryzyko cząstk."_s);
     napis(PrimaryPMeas, u"lUdzial"_s, 600, 18, 110, u"Udział %"_s);
     petla(Detail, m_lista, [this] { return static_cast<int>(Lista.size()); });
@@ -230,15 +247,17 @@ void TEdPradNisR1Form::ZbudujPasma() {
     Label* lNazwy = napis(s, u"qrlNazwaZr"_s, 4, 4, 330);
     Label* nZr = napis(s, u"NAZWAZRODL2"_s, 340, 4, kSzerokoscKarty - 344);
     nZr->setBold(true);
-    report::Shape* ramka = s->addShape(u"qrsRamka"_s, report::Shape::Kind::Rectangle, 0, 24, kSzerokoscKarty, 237);
+    report::Shape* ramka =
+        s->addShape(u"qrsRamka"_s, report::Shape::Kind::Rectangle, 0, 24, kSzerokoscKarty, 237);
     QList<Label*> Opisy, Wartosci;
     QList<report::Shape*> Linie;
     for (int i = 0; i < kWierszyUkladu; ++i) {
         const double y = 28 + i * 19;
         Opisy << napis(s, u"qrlOpis"_s + QString::number(i + 1), 4, y, 430);
         Wartosci << napis(s, u"qrlWart"_s + QString::number(i + 1), 440, y, kSzerokoscKarty - 444);
-        if (i > 0) Linie << s->addShape(u"qrsLinia"_s + QString::number(i), report::Shape::Kind::HorLine, 0, y - 2,
-                                         kSzerokoscKarty, 1);
+        if (i > 0)
+            Linie << s->addShape(u"qrsLinia"_s + QString::number(i), report::Shape::Kind::HorLine, 0, y - 2,
+                                 kSzerokoscKarty, 1);
     }
     Opisy.first()->setWordWrap(false);
     Opisy[6]->setWordWrap(true);
@@ -267,7 +286,8 @@ void TEdPradNisR1Form::ZbudujPasma() {
     Band* k = R.addSubDetail(u"qrsdKryteria"_s, kWierszKarty, s);
     Band* kh = R.addSubDetailHeader(u"qrbKryteria"_s, k, 2 * kWierszKarty + 4);
     petla(k, m_kryt, [this] { return static_cast<int>(Zrodla[m_zrodlo].Kryteria.size()); });
-    napis(kh, u"lKryteria"_s, 0, 2, kSzerokoscKarty, u"Szczegółowe dane pomiarowe związane z oceną kryteriów"_s)
+    napis(kh, u"lKryteria"_s, 0, 2, kSzerokoscKarty,
+          u"Szczegółowe dane pomiarowe związane z oceną kryteriów"_s)
         ->setBold(true);
     napis(kh, u"lKLp"_s, 0, 2 + kWierszKarty, 30, u"Lp."_s);
     napis(kh, u"lKNazwa"_s, 35, 2 + kWierszKarty, 320, u"Nazwa kryterium"_s);
@@ -294,14 +314,7 @@ void TEdPradNisR1Form::ZbudujPasma() {
     DodajProtokoly(R, s, m_prot, [this]() -> const QList<TPradProt>& { return Zrodla[m_zrodlo].Protokoly; });
 
     // ---- the legend, once
-    Band* l = QRSubDetail4;
-    raz(l, m_legenda);
-    report::Memo* m = l->addMemo(u"mLegenda"_s, 0, 4, kSzerokoscKarty, 16);
-    m->setWordWrap(true);
-    m->setAutoStretch(true);
-    m->setLines(legendaNis());
-    m->setFontSize(8);
-    l->setHeight(24);
+    Legenda(QRSubDetail4, m_legenda, legendaNis());
 }
 
 } // namespace kelm::electrical
