@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::electrical {
 
-report::Label* napis(report::Band* b, const QString& nazwa, double x, double y, double w,
+report::Label* napisKarty(report::Band* b, const QString& nazwa, double x, double y, double w,
                      const QString& tekst) {
     return b->addLabel(nazwa, x, y, w, 16, tekst);
 }
@@ -40,10 +40,10 @@ void WartoscKoncowa(framework::TRepForm& F, const QString& Opis, const std::func
     report::Band* b = F.PrimaryMeas1;
     b->setEnabled(true);
     b->setDataSource(nullptr);
-    report::Label* o = napis(b, u"lPrawdKonc"_s, 0, 0, 285, Opis);
+    report::Label* o = napisKarty(b, u"lPrawdKonc"_s, 0, 0, 285, Opis);
     o->setWordWrap(true);
     o->setAutoStretch(true);
-    report::Label* w = napis(b, u"PRAWDKONC"_s, 290, 0, 100);
+    report::Label* w = napisKarty(b, u"PRAWDKONC"_s, 290, 0, 100);
     poBazie(b, [w, Wartosc](report::Band&) { w->setCaption(Wartosc()); });
 }
 
@@ -62,18 +62,18 @@ PasmaProtokolow DodajProtokoly(report::Report& R, report::Band* Master, int& Ind
     PasmaProtokolow P;
     P.Wiersz = R.addSubDetail(u"qrsdProtokoly"_s, 3 * kWierszKarty + 20, Master);
     P.Naglowek = R.addSubDetailHeader(u"qrbProtokoly"_s, P.Wiersz, 20);
-    report::Label* t = napis(P.Naglowek, u"lProtokoly"_s, 0, 2, 400, u"Protokoły badań i pomiarów "_s);
+    report::Label* t = napisKarty(P.Naglowek, u"lProtokoly"_s, 0, 2, 400, u"Protokoły badań i pomiarów "_s);
     t->setBold(true);
     petla(P.Wiersz, Indeks, [Lista] { return static_cast<int>(Lista().size()); });
     report::Band* w = P.Wiersz;
-    report::Label* nr = napis(w, u"NRPOZ"_s, 0, 0, 30);
-    napis(w, u"lNrProt"_s, 35, 0, 130, u"Numer protokołu :"_s);
-    report::Label* prot = napis(w, u"NRPROT"_s, 170, 0, 200);
-    napis(w, u"lDataWyst"_s, 35, kWierszKarty, 130, u"Data wystawienia :"_s);
-    report::Label* wyst = napis(w, u"DATAWYST"_s, 170, kWierszKarty, 120);
-    napis(w, u"lDataWazn"_s, 300, kWierszKarty, 120, u"Data ważności :"_s);
-    report::Label* wazn = napis(w, u"DATAWAZN"_s, 425, kWierszKarty, 120);
-    napis(w, u"lPrzedmZakr"_s, 35, 2 * kWierszKarty, 130, u"Przedmiot i zakres :"_s);
+    report::Label* nr = napisKarty(w, u"NRPOZ"_s, 0, 0, 30);
+    napisKarty(w, u"lNrProt"_s, 35, 0, 130, u"Numer protokołu :"_s);
+    report::Label* prot = napisKarty(w, u"NRPROT"_s, 170, 0, 200);
+    napisKarty(w, u"lDataWyst"_s, 35, kWierszKarty, 130, u"Data wystawienia :"_s);
+    report::Label* wyst = napisKarty(w, u"DATAWYST"_s, 170, kWierszKarty, 120);
+    napisKarty(w, u"lDataWazn"_s, 300, kWierszKarty, 120, u"Data ważności :"_s);
+    report::Label* wazn = napisKarty(w, u"DATAWAZN"_s, 425, kWierszKarty, 120);
+    napisKarty(w, u"lPrzedmZakr"_s, 35, 2 * kWierszKarty, 130, u"Przedmiot i zakres :"_s);
     report::Memo* m = w->addMemo(u"PRZEDMZAKR"_s, 170, 2 * kWierszKarty, kSzerokoscKarty - 170, 16);
     m->setWordWrap(true);
     m->setAutoStretch(true);

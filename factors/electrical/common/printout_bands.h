@@ -19,7 +19,7 @@ namespace kelm::electrical {
 inline constexpr double kWierszKarty = 17;
 inline constexpr double kSzerokoscKarty = 718;
 
-report::Label* napis(report::Band* b, const QString& nazwa, double x, double y, double w,
+report::Label* napisKarty(report::Band* b, const QString& nazwa, double x, double y, double w,
                      const QString& tekst = {});
 // A band printed while Indeks + 1 is below Ile(); Indeks is advanced before each record.
 void petla(report::Band* b, int& Indeks, std::function<int()> Ile);

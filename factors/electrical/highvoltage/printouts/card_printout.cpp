@@ -151,17 +151,17 @@ void TEdPradWysR1Form::ZbudujPasma() {
     PrimaryPMeas->control<Label>(u"lSzczDanePom"_s)
         ->setCaption(u"Wykaz rodzajów stanowisk/zawodów przy eksploatacji urządzeń WN"_s);
     const double xOr = 400, xPw = 480, xPc = 560, xWklad = 640;
-    napis(PrimaryPMeas, u"lOr"_s, xOr, 18, 75, u"Or"_s);
-    napis(PrimaryPMeas, u"lPw"_s, xPw, 18, 75, u"Pw"_s);
-    napis(PrimaryPMeas, u"lPc"_s, xPc, 18, 75, u"Pc"_s);
-    napis(PrimaryPMeas, u"lWklad"_s, xWklad, 18, 75, u"Wkład"_s);
+    napisKarty(PrimaryPMeas, u"lOr"_s, xOr, 18, 75, u"Or"_s);
+    napisKarty(PrimaryPMeas, u"lPw"_s, xPw, 18, 75, u"Pw"_s);
+    napisKarty(PrimaryPMeas, u"lPc"_s, xPc, 18, 75, u"Pc"_s);
+    napisKarty(PrimaryPMeas, u"lWklad"_s, xWklad, 18, 75, u"Wkład"_s);
     petla(Detail, m_lista, [this] { return static_cast<int>(Lista.size()); });
-    Label* poz = napis(Detail, u"POMIARID"_s, 0, 0, 30);
-    Label* nazwa = napis(Detail, u"NAZWASTAN"_s, 35, 0, xOr - 40);
-    Label* wOr = napis(Detail, u"WARTOR"_s, xOr, 0, 75);
-    Label* wPw = napis(Detail, u"WARTPW"_s, xPw, 0, 75);
-    Label* wPc = napis(Detail, u"WARTPC"_s, xPc, 0, 75);
-    Label* wUdz = napis(Detail, u"UDZIALPROC"_s, xWklad, 0, 75);
+    Label* poz = napisKarty(Detail, u"POMIARID"_s, 0, 0, 30);
+    Label* nazwa = napisKarty(Detail, u"NAZWASTAN"_s, 35, 0, xOr - 40);
+    Label* wOr = napisKarty(Detail, u"WARTOR"_s, xOr, 0, 75);
+    Label* wPw = napisKarty(Detail, u"WARTPW"_s, xPw, 0, 75);
+    Label* wPc = napisKarty(Detail, u"WARTPC"_s, xPc, 0, 75);
+    Label* wUdz = napisKarty(Detail, u"UDZIALPROC"_s, xWklad, 0, 75);
     poBazie(Detail, [=, this](Band&) {
         const WierszGrupy& w = Lista[m_lista];
         poz->setCaption(QString::number(w.PomiarId));
@@ -180,11 +180,11 @@ void TEdPradWysR1Form::ZbudujPasma() {
         m_urz = m_osoba = m_prot = -1;
         return ++m_grupa < Grupy.size();
     });
-    napis(g, u"lLinia1"_s, 0, 4, kSzerokoscKarty, kLinia);
-    Label* nStan = napis(g, u"qrlNazwaStan"_s, 0, 4 + kWierszKarty, kSzerokoscKarty);
+    napisKarty(g, u"lLinia1"_s, 0, 4, kSzerokoscKarty, kLinia);
+    Label* nStan = napisKarty(g, u"qrlNazwaStan"_s, 0, 4 + kWierszKarty, kSzerokoscKarty);
     nStan->setBold(true);
-    napis(g, u"lLinia2"_s, 0, 4 + 2 * kWierszKarty, kSzerokoscKarty, kLinia);
-    napis(
+    napisKarty(g, u"lLinia2"_s, 0, 4 + 2 * kWierszKarty, kSzerokoscKarty, kLinia);
+    napisKarty(
         g, u"lUwagi"_s, 0, 4 + 3 * kWierszKarty, kSzerokoscKarty,
         u"Istotne spostrzeżenia dotyczące zaistniałych wypadków oraz awarii urządzeń i zakłóceń w ich pracy"_s);
     report::Memo* uwagi = g->addMemo(u"UWAGI"_s, 0, 4 + 4 * kWierszKarty, kSzerokoscKarty, 16);
@@ -199,41 +199,41 @@ void TEdPradWysR1Form::ZbudujPasma() {
     // ---- its devices
     Band* u = R.addSubDetail(u"qrsdUrzadzenia"_s, 20, g);
     petla(u, m_urz, [this] { return static_cast<int>(Grupy[m_grupa].Urzadzenia.size()); });
-    napis(u, u"lKodNazwa"_s, 0, 4, 260, u"Kod i nazwa urządzenia lub grupy urządzeń: "_s);
-    Label* kod = napis(u, u"KODURZ"_s, 265, 4, 80);
-    Label* nUrz = napis(u, u"NAZWAURZ"_s, 350, 4, kSzerokoscKarty - 350);
-    napis(u, u"lWartPc"_s, 0, 4 + kWierszKarty, 260, u"Wartość wskaźnika Pc dla urządzenia : "_s);
-    Label* pc = napis(u, u"WARTPC"_s, 265, 4 + kWierszKarty, 100);
+    napisKarty(u, u"lKodNazwa"_s, 0, 4, 260, u"Kod i nazwa urządzenia lub grupy urządzeń: "_s);
+    Label* kod = napisKarty(u, u"KODURZ"_s, 265, 4, 80);
+    Label* nUrz = napisKarty(u, u"NAZWAURZ"_s, 350, 4, kSzerokoscKarty - 350);
+    napisKarty(u, u"lWartPc"_s, 0, 4 + kWierszKarty, 260, u"Wartość wskaźnika Pc dla urządzenia : "_s);
+    Label* pc = napisKarty(u, u"WARTPC"_s, 265, 4 + kWierszKarty, 100);
     double y = 8 + 2 * kWierszKarty;
     QList<QList<Label*>> Oceny;
     for (const GrupaOcen& o : {GrupaOcen{u"Dokumentacja - kryteria ogólne *)"_s, u"WD"_s, 3},
                                GrupaOcen{u"Kryteria ochrony przeciw porażeniowej **)"_s, u"WU"_s, 6},
                                GrupaOcen{u"Kryteria eksploatacyjne ***)"_s, u"WE"_s, 3}}) {
-        napis(u, u"l"_s + o.Przedrostek, 0, y, 260, o.Naglowek);
+        napisKarty(u, u"l"_s + o.Przedrostek, 0, y, 260, o.Naglowek);
         QList<Label*> l;
         for (int i = 1; i <= o.n; ++i) {
             const QString n = o.Przedrostek + QString::number(i);
-            napis(u, u"l"_s + n, 265 + (i - 1) * 75, y, 35, n);
-            l << napis(u, u"qrl"_s + n, 300 + (i - 1) * 75, y, 35, u"?"_s);
+            napisKarty(u, u"l"_s + n, 265 + (i - 1) * 75, y, 35, n);
+            l << napisKarty(u, u"qrl"_s + n, 300 + (i - 1) * 75, y, 35, u"?"_s);
         }
         Oceny << l;
         y += kWierszKarty;
     }
     y += 4;
-    napis(u, u"lRodzPrac"_s, 120, y, 450,
+    napisKarty(u, u"lRodzPrac"_s, 120, y, 450,
           u"Rodzaj wykonywanych prac z uwagi na warunki jej realizacji *****)"_s);
-    napis(u, u"lZakres"_s, 0, y + kWierszKarty, 115, u"Zakres wykonywanych czynności ******)"_s)
+    napisKarty(u, u"lZakres"_s, 0, y + kWierszKarty, 115, u"Zakres wykonywanych czynności ******)"_s)
         ->setWordWrap(true);
     const QStringList P{u"P-1"_s, u"P-2a"_s, u"P-2b"_s, u"P-3"_s, u"P-4"_s};
     const QStringList C{u"C-1a"_s, u"C-1b"_s, u"C-2"_s, u"C-3"_s, u"C-4"_s, u"C-5"_s};
     for (int p = 0; p < kKolumnyCP; ++p)
-        napis(u, u"lP"_s + QString::number(p + 1), 200 + p * 60, y + kWierszKarty, 55, P[p]);
+        napisKarty(u, u"lP"_s + QString::number(p + 1), 200 + p * 60, y + kWierszKarty, 55, P[p]);
     QList<Label*> Komorki;
     for (int c = 0; c < kWierszeCP; ++c) {
         const double yc = y + (c + 2) * kWierszKarty;
-        napis(u, u"lC"_s + QString::number(c + 1), 120, yc, 75, C[c]);
+        napisKarty(u, u"lC"_s + QString::number(c + 1), 120, yc, 75, C[c]);
         for (int p = 0; p < kKolumnyCP; ++p)
-            Komorki << napis(u, u"qrlCP"_s + QString::number(c + 1) + QString::number(p + 1), 200 + p * 60,
+            Komorki << napisKarty(u, u"qrlCP"_s + QString::number(c + 1) + QString::number(p + 1), 200 + p * 60,
                              yc, 55, u"-"_s);
     }
     u->setHeight(y + 8 * kWierszKarty + 4);
@@ -257,17 +257,17 @@ void TEdPradWysR1Form::ZbudujPasma() {
     Band* o = R.addSubDetail(u"qrsdOsoby"_s, kWierszKarty, g);
     Band* oh = R.addSubDetailHeader(u"qrbOsoby"_s, o, 2 * kWierszKarty + 4);
     petla(o, m_osoba, [this] { return static_cast<int>(Grupy[m_grupa].Osoby.size()); });
-    napis(oh, u"lKrytOsob"_s, 0, 2, 300, u"Kryteria osobowe ****)"_s);
-    napis(oh, u"lOLp"_s, 0, 2 + kWierszKarty, 30, u"Lp."_s);
-    napis(oh, u"lONazwisko"_s, 35, 2 + kWierszKarty, 300, u"Nazwisko i imię pracownika"_s);
+    napisKarty(oh, u"lKrytOsob"_s, 0, 2, 300, u"Kryteria osobowe ****)"_s);
+    napisKarty(oh, u"lOLp"_s, 0, 2 + kWierszKarty, 30, u"Lp."_s);
+    napisKarty(oh, u"lONazwisko"_s, 35, 2 + kWierszKarty, 300, u"Nazwisko i imię pracownika"_s);
     QList<Label*> ws;
     for (int i = 1; i <= 4; ++i) {
-        napis(oh, u"lWS"_s + QString::number(i), 340 + (i - 1) * 70, 2 + kWierszKarty, 60,
+        napisKarty(oh, u"lWS"_s + QString::number(i), 340 + (i - 1) * 70, 2 + kWierszKarty, 60,
               u"WS"_s + QString::number(i));
-        ws << napis(o, u"qrlWS"_s + QString::number(i), 340 + (i - 1) * 70, 0, 60, u"?"_s);
+        ws << napisKarty(o, u"qrlWS"_s + QString::number(i), 340 + (i - 1) * 70, 0, 60, u"?"_s);
     }
-    Label* oLp = napis(o, u"qrlLpOsoby"_s, 0, 0, 30);
-    Label* oNazwa = napis(o, u"qrlNazwisko"_s, 35, 0, 300);
+    Label* oLp = napisKarty(o, u"qrlLpOsoby"_s, 0, 0, 30);
+    Label* oNazwa = napisKarty(o, u"qrlNazwisko"_s, 35, 0, 300);
     poBazie(o, [=, this](Band&) {
         const OsobaPradWys& p = Grupy[m_grupa].Osoby[m_osoba];
         // Numbered from 1 in every group.

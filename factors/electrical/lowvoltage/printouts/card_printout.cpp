@@ -217,13 +217,13 @@ void TEdPradNisR1Form::ZbudujPasma() {
     // ---- the list of sources
     PrimaryPMeas->control<Label>(u"lSzczDanePom"_s)
         ->setCaption(u"Nazwa źródła czynnika (urządzenia, instalacji, itp.)"_s);
-    napis(PrimaryPMeas, u"lRyzCz"_s, 480, 18, 110, u"Ryzyko cząstk."_s);
-    napis(PrimaryPMeas, u"lUdzial"_s, 600, 18, 110, u"Udział %"_s);
+    napisKarty(PrimaryPMeas, u"lRyzCz"_s, 480, 18, 110, u"Ryzyko cząstk."_s);
+    napisKarty(PrimaryPMeas, u"lUdzial"_s, 600, 18, 110, u"Udział %"_s);
     petla(Detail, m_lista, [this] { return static_cast<int>(Lista.size()); });
-    Label* poz = napis(Detail, u"POMIARID"_s, 0, 0, 30);
-    Label* nazwa = napis(Detail, u"NAZWAZRODL"_s, 35, 0, 440);
-    Label* prawd = napis(Detail, u"PRAWDCZASTK"_s, 480, 0, 110);
-    Label* udz = napis(Detail, u"UDZIALPROC"_s, 600, 0, 110);
+    Label* poz = napisKarty(Detail, u"POMIARID"_s, 0, 0, 30);
+    Label* nazwa = napisKarty(Detail, u"NAZWAZRODL"_s, 35, 0, 440);
+    Label* prawd = napisKarty(Detail, u"PRAWDCZASTK"_s, 480, 0, 110);
+    Label* udz = napisKarty(Detail, u"UDZIALPROC"_s, 600, 0, 110);
     poBazie(Detail, [=, this](Band&) {
         const WierszListy& w = Lista[m_lista];
         poz->setCaption(QString::number(w.PomiarId));
@@ -241,11 +241,11 @@ void TEdPradNisR1Form::ZbudujPasma() {
         return ++m_zrodlo < Zrodla.size();
     });
     Band* sh = R.addSubDetailHeader(u"qrbZrodla"_s, s, 22);
-    napis(sh, u"lSzczZrodla"_s, 0, 2, kSzerokoscKarty,
+    napisKarty(sh, u"lSzczZrodla"_s, 0, 2, kSzerokoscKarty,
           u"Szczegółowe dane pomiarowe dla każdego źródła czynnika (urządzenia, instalacji, itp.)"_s)
         ->setBold(true);
-    Label* lNazwy = napis(s, u"qrlNazwaZr"_s, 4, 4, 330);
-    Label* nZr = napis(s, u"NAZWAZRODL2"_s, 340, 4, kSzerokoscKarty - 344);
+    Label* lNazwy = napisKarty(s, u"qrlNazwaZr"_s, 4, 4, 330);
+    Label* nZr = napisKarty(s, u"NAZWAZRODL2"_s, 340, 4, kSzerokoscKarty - 344);
     nZr->setBold(true);
     report::Shape* ramka =
         s->addShape(u"qrsRamka"_s, report::Shape::Kind::Rectangle, 0, 24, kSzerokoscKarty, 237);
@@ -253,8 +253,8 @@ void TEdPradNisR1Form::ZbudujPasma() {
     QList<report::Shape*> Linie;
     for (int i = 0; i < kWierszyUkladu; ++i) {
         const double y = 28 + i * 19;
-        Opisy << napis(s, u"qrlOpis"_s + QString::number(i + 1), 4, y, 430);
-        Wartosci << napis(s, u"qrlWart"_s + QString::number(i + 1), 440, y, kSzerokoscKarty - 444);
+        Opisy << napisKarty(s, u"qrlOpis"_s + QString::number(i + 1), 4, y, 430);
+        Wartosci << napisKarty(s, u"qrlWart"_s + QString::number(i + 1), 440, y, kSzerokoscKarty - 444);
         if (i > 0)
             Linie << s->addShape(u"qrsLinia"_s + QString::number(i), report::Shape::Kind::HorLine, 0, y - 2,
                                  kSzerokoscKarty, 1);
@@ -286,21 +286,21 @@ void TEdPradNisR1Form::ZbudujPasma() {
     Band* k = R.addSubDetail(u"qrsdKryteria"_s, kWierszKarty, s);
     Band* kh = R.addSubDetailHeader(u"qrbKryteria"_s, k, 2 * kWierszKarty + 4);
     petla(k, m_kryt, [this] { return static_cast<int>(Zrodla[m_zrodlo].Kryteria.size()); });
-    napis(kh, u"lKryteria"_s, 0, 2, kSzerokoscKarty,
+    napisKarty(kh, u"lKryteria"_s, 0, 2, kSzerokoscKarty,
           u"Szczegółowe dane pomiarowe związane z oceną kryteriów"_s)
         ->setBold(true);
-    napis(kh, u"lKLp"_s, 0, 2 + kWierszKarty, 30, u"Lp."_s);
-    napis(kh, u"lKNazwa"_s, 35, 2 + kWierszKarty, 320, u"Nazwa kryterium"_s);
-    napis(kh, u"lKSpeln"_s, 360, 2 + kWierszKarty, 110, u"Czy jest spełnione ?"_s);
-    napis(kh, u"lKWklad"_s, 475, 2 + kWierszKarty, 80, u"Wkład"_s);
-    napis(kh, u"lKParam"_s, 560, 2 + kWierszKarty, 158, u"Wartość parametru *)"_s);
-    Label* kLp = napis(k, u"IDKRYTERIUM"_s, 0, 0, 30);
+    napisKarty(kh, u"lKLp"_s, 0, 2 + kWierszKarty, 30, u"Lp."_s);
+    napisKarty(kh, u"lKNazwa"_s, 35, 2 + kWierszKarty, 320, u"Nazwa kryterium"_s);
+    napisKarty(kh, u"lKSpeln"_s, 360, 2 + kWierszKarty, 110, u"Czy jest spełnione ?"_s);
+    napisKarty(kh, u"lKWklad"_s, 475, 2 + kWierszKarty, 80, u"Wkład"_s);
+    napisKarty(kh, u"lKParam"_s, 560, 2 + kWierszKarty, 158, u"Wartość parametru *)"_s);
+    Label* kLp = napisKarty(k, u"IDKRYTERIUM"_s, 0, 0, 30);
     report::Memo* kNazwa = k->addMemo(u"KRYTERIUM"_s, 35, 0, 320, 16);
     kNazwa->setWordWrap(true);
     kNazwa->setAutoStretch(true);
-    Label* kSpeln = napis(k, u"SPELN"_s, 360, 0, 110);
-    Label* kWklad = napis(k, u"WKLADKRYT"_s, 475, 0, 80);
-    Label* kPar = napis(k, u"qrlParametry"_s, 560, 0, 158);
+    Label* kSpeln = napisKarty(k, u"SPELN"_s, 360, 0, 110);
+    Label* kWklad = napisKarty(k, u"WKLADKRYT"_s, 475, 0, 80);
+    Label* kPar = napisKarty(k, u"qrlParametry"_s, 560, 0, 158);
     poBazie(k, [=, this](Band&) {
         const LiniaKryterium& l = Zrodla[m_zrodlo].Kryteria[m_kryt];
         kLp->setCaption(QString::number(l.Lp));

@@ -39,23 +39,23 @@ using kelm::test::whenModalShown;
 
 namespace {
 
-constexpr int kSes = 900081;
-constexpr int kPom = 900082;
+constexpr int kSesPradu = 900081;
+constexpr int kPomPradu = 900082;
 
 class CurrentCards : public kelm::test::CardSession<kelm::test::ProbabilityWorkstation> {
 protected:
-    CurrentCards() : CardSession(kSes, u"Prąd"_s, u"2024-03-31"_s, {&kelm::core::TPrawaDostepu::PPRAD}) {}
+    CurrentCards() : CardSession(kSesPradu, u"Prąd"_s, u"2024-03-31"_s, {&kelm::core::TPrawaDostepu::PPRAD}) {}
     kelm::test::PrompterGuard prompts;
 
     // The session factor and its card row.
     static void karta(int IdCzynn) {
         exec(u"INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN, STATUS, CZASEKSP, NRKARTYPOM, DATAPOM) "
              u"VALUES (:Id, :S, :C, 3, 480, 0, '2024-03-31')"_s,
-             {{u"Id"_s, kPom}, {u"S"_s, kSes}, {u"C"_s, IdCzynn}});
+             {{u"Id"_s, kPomPradu}, {u"S"_s, kSesPradu}, {u"C"_s, IdCzynn}});
         exec(
             u"INSERT INTO "_s + tabela(IdCzynn) +
                 u" (ID, IDSesjaPom, IDCzynn, PrawdKonc, Przedz1Prawd, Przedz2Prawd) VALUES (:Id, :S, :C, 0, 0.3, 0.6)"_s,
-            {{u"Id"_s, kPom}, {u"S"_s, kSes}, {u"C"_s, IdCzynn}});
+            {{u"Id"_s, kPomPradu}, {u"S"_s, kSesPradu}, {u"C"_s, IdCzynn}});
     }
     static QString tabela(int IdCzynn) { return IdCzynn == 5002 ? u"PCzPradWys"_s : u"PCzPradNis"_s; }
     // A high-voltage group: its source with Pw and a protocol, its row on the card.
@@ -72,7 +72,7 @@ protected:
         exec(u"INSERT INTO PPRADWYSP (ID, POMIARID, IDZRODL, NRSTAN, NAZWASTAN, IDPOMIESZ, PRAWDCZASTK, "
              u"UDZIALPROC) "
              u"VALUES (:K, :P, :Z, 1, :N, :R, :W, 0)"_s,
-             {{u"K"_s, kPom},
+             {{u"K"_s, kPomPradu},
               {u"P"_s, Poz},
               {u"Z"_s, Id},
               {u"N"_s, Nazwa},
@@ -88,7 +88,7 @@ protected:
             kroki(*static_cast<TEdPraduForm*>(w));
             if (w->isVisible()) QTest::mouseClick(static_cast<TEdPraduForm*>(w)->IgnoreBtn, Qt::LeftButton);
         });
-        const bool z = EdytujKarteCzynnika(nullptr, kPom, kSes, IdCzynn, 0);
+        const bool z = EdytujKarteCzynnika(nullptr, kPomPradu, kSesPradu, IdCzynn, 0);
         EXPECT_TRUE(otwarty);
         return z;
     }
@@ -104,12 +104,12 @@ protected:
     }
     static QVariant karty(const QString& Kolumna, int IdCzynn = 5002) {
         return scalar(u"SELECT "_s + Kolumna + u" FROM "_s + tabela(IdCzynn) + u" WHERE ID = :Id"_s,
-                      {{u"Id"_s, kPom}});
+                      {{u"Id"_s, kPomPradu}});
     }
     static QList<double> udzialy(const QString& Tabela) {
         kelm::db::Transaction tr(db());
         kelm::db::Query q(tr, u"SELECT UDZIALPROC FROM "_s + Tabela + u" WHERE ID = :K ORDER BY POMIARID"_s);
-        q.bind(u"K"_s, kPom).exec();
+        q.bind(u"K"_s, kPomPradu).exec();
         QList<double> l;
         while (q.next())
             l << q.value(0).toDouble();
@@ -154,7 +154,7 @@ TEST_F(CurrentCards, LowVoltageFinalRiskSharesAndNextTest) {
         tr.commit();
         exec(u"INSERT INTO PPRADNISP (ID, POMIARID, IDZRODL, NAZWAZRODL, IDPOMIESZ, PRAWDCZASTK, UDZIALPROC) "
              u"VALUES (:K, :P, :Z, :N, 1, :W, 0)"_s,
-             {{u"K"_s, kPom},
+             {{u"K"_s, kPomPradu},
               {u"P"_s, poz},
               {u"Z"_s, Id},
               {u"N"_s, QVariant(u"Praca "_s + QString::number(poz))},
@@ -333,11 +333,11 @@ TEST_F(CurrentPrintouts, HighVoltageCardPrintsTheMarkedRegionsMarksPersonsAndPro
     exec(u"INSERT INTO PPRADWYSP (ID, POMIARID, IDZRODL, NRSTAN, NAZWASTAN, IDPOMIESZ, PRAWDCZASTK, "
          u"UDZIALPROC) "
          u"VALUES (:K, 1, :Z, 1, 'Monterzy', 1, 0.75, 100)"_s,
-         {{u"K"_s, kPom}, {u"Z"_s, Id}});
-    exec(u"UPDATE PCzPradWys SET PrawdKonc = 0.75 WHERE ID = :K"_s, {{u"K"_s, kPom}});
+         {{u"K"_s, kPomPradu}, {u"Z"_s, Id}});
+    exec(u"UPDATE PCzPradWys SET PrawdKonc = 0.75 WHERE ID = :K"_s, {{u"K"_s, kPomPradu}});
 
     TEdPradWysR1Form w;
-    const auto& strony = w.PrzygotujKarte(true, kPom);
+    const auto& strony = w.PrzygotujKarte(true, kPomPradu);
     const QStringList cp = kontrolki(strony, u"qrlCP"_s);
     ASSERT_EQ(cp.size(), 60);
     EXPECT_EQ(cp.mid(0, 30).count(u"-"_s), 0) << "the whole table: 30 values";
@@ -355,7 +355,7 @@ TEST_F(CurrentPrintouts, HighVoltageCardPrintsTheMarkedRegionsMarksPersonsAndPro
 
 TEST_F(CurrentPrintouts, LowVoltageCardPrintsEachLayoutCriteriaAndItsOwnThreshold) {
     karta(5001);
-    exec(u"UPDATE PCzPradNis SET PrawdKonc = 0.28, Przedz2Prawd = 0.0001 WHERE ID = :K"_s, {{u"K"_s, kPom}});
+    exec(u"UPDATE PCzPradNis SET PrawdKonc = 0.28, Przedz2Prawd = 0.0001 WHERE ID = :K"_s, {{u"K"_s, kPomPradu}});
     kelm::db::Transaction tr(db());
     ZrodloPradNis urz;
     urz.TypPrac = 1, urz.ZrodlCzyn = 1, urz.NapZmian = 230, urz.WarRaz = 2, urz.TypUkl = 4, urz.RozwOchr = 1;
@@ -382,13 +382,13 @@ TEST_F(CurrentPrintouts, LowVoltageCardPrintsEachLayoutCriteriaAndItsOwnThreshol
     for (int i = 0; i < 3; ++i)
         exec(u"INSERT INTO PPRADNISP (ID, POMIARID, IDZRODL, NAZWAZRODL, IDPOMIESZ, PRAWDCZASTK, UDZIALPROC) "
              u"VALUES (:K, :P, :Z, :N, 1, 0.1, 35.7)"_s,
-             {{u"K"_s, kPom},
+             {{u"K"_s, kPomPradu},
               {u"P"_s, i + 1},
               {u"Z"_s, Id[i]},
               {u"N"_s, QVariant(u"Źródło "_s + QString::number(i + 1))}});
 
     TEdPradNisR1Form w;
-    const auto& strony = w.PrzygotujKarte(true, kPom);
+    const auto& strony = w.PrzygotujKarte(true, kPomPradu);
     const QStringList tx = teksty(strony);
     EXPECT_TRUE(tx.contains(u"1.0E-4"_s)) << "the card's own P2 under 'dopuszczalna'";
     EXPECT_TRUE(tx.contains(u"Nazwa urządzenia lub grupy urządzeń :"_s));
