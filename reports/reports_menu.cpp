@@ -1,4 +1,5 @@
 #include "reports/reports_menu.h"
+#include "reports/summary_protocol_dialog.h"
 
 #include "core/access_rights.h"
 #include "core/database_connection.h"
@@ -45,17 +46,20 @@ const QList<PrzyciskWydruku>& przyciskiWydrukow() {
         {u"bPlanPom", u"&Plan pomiarów czynników na stanowiskach", u"WINNE"},
         {u"bStanPrzekrDop", u"Zestawienie stanowisk  o określonej krotności NDS/NDN", u"WINNE"},
         {u"bStanSwiad", u"Wykaz stanowisk, na których pracownicy otrzymują świadczenia", u"WINNE"},
-        {u"bStanRyz", u"Zestawienie stanowisk zakwalifikowanych do poszczególnych kategorii ryzyka", u"WINNE"},
+        {u"bStanRyz", u"Zestawienie stanowisk zakwalifikowanych do poszczególnych kategorii ryzyka",
+         u"WINNE"},
         {u"bOgrPozRyz", u"Zestawienie działań ograniczających poziom ryzyka", u"WINNE"},
         {u"bWykCzynSzkUc", u"Wykaz czynników szkodliwych, niebezpiecznych i uciążliwych w przedsiębiorstwie",
          u"WINNE"},
         {u"bHistCzynn", u"Historia czynnika", u"WINNE"},
         {u"bZmianaOceny", u"Wykaz stanowisk, na których dokonano zmiany oceny ryzyka zawodowego", u"WINNE"},
-        {u"bRapCzynZbior", u"Zbiorcze zestawienie wyników pomiarów - dla pojedynczego czynnika", u"WZESTZBPOM"},
+        {u"bRapCzynZbior", u"Zbiorcze zestawienie wyników pomiarów - dla pojedynczego czynnika",
+         u"WZESTZBPOM"},
         {u"bZbCzyn", u"Zbiorcze zestawienie wyników pomiarów - dla zestawu czynników", u"WZESTZBPOM"},
         {u"bHistKrotnStan", u"Zestawienie stanowisk ocenionych w wybranym okresie czasu", u"WINNE"},
         // The employees' personal data are read by the other reports' right as well.
-        {u"bRyzPracWieleStan", u"Ryzyko zawodowe dla pracowników zatrudnionych na wielu stanowiskach", u"WINNE"},
+        {u"bRyzPracWieleStan", u"Ryzyko zawodowe dla pracowników zatrudnionych na wielu stanowiskach",
+         u"WINNE"},
     };
     return l;
 }
@@ -88,7 +92,8 @@ TfrmWydruk::TfrmWydruk(QWidget* parent) : QDialog(parent) {
     auto* l = new QVBoxLayout(this);
     for (const PrzyciskWydruku& p : przyciskiWydrukow()) {
         const QString Nazwa = QString::fromUtf16(p.Nazwa);
-        auto* b = core::przycisk(this, Nazwa, QString::fromUtf16(p.Tytul), this, [this, Nazwa] { Otworz(Nazwa); });
+        auto* b =
+            core::przycisk(this, Nazwa, QString::fromUtf16(p.Tytul), this, [this, Nazwa] { Otworz(Nazwa); });
         b->setFixedWidth(kSzerokoscPrzycisku);
         b->setAutoDefault(false);
         m_przyciski.insert(Nazwa, b);
@@ -128,8 +133,9 @@ void TfrmWydruk::KopiujZatrudn() {
     // Changing the employment figures is a change of the structure's data: only for a user who
     // may change them.
     if (!core::PelnePrawo(core::Prawa().AZAKL)) return;
-    const QDate DataStanu = registry::TfrmStanowiska::DataStanu().isValid() ? registry::TfrmStanowiska::DataStanu()
-                                                                           : QDate::currentDate();
+    const QDate DataStanu = registry::TfrmStanowiska::DataStanu().isValid()
+                                ? registry::TfrmStanowiska::DataStanu()
+                                : QDate::currentDate();
     bool Zrobione = false;
     if (!db::guarded(
             [&] {
@@ -140,8 +146,9 @@ void TfrmWydruk::KopiujZatrudn() {
             this) ||
         Zrobione)
         return;
-    if (ui::prompter().yesNo(u"Aktualizacja danych"_s, u"Zaktualizować dane o zatrudnieniu w bieżącym roku ?"_s,
-                             ui::Answer::Yes, this) != ui::Answer::Yes)
+    if (ui::prompter().yesNo(u"Aktualizacja danych"_s,
+                             u"Zaktualizować dane o zatrudnieniu w bieżącym roku ?"_s, ui::Answer::Yes,
+                             this) != ui::Answer::Yes)
         return;
     db::guarded([&] { PrzeniesZatrudnienie(core::DajBazeDanych(), DataStanu); }, this);
 }
@@ -175,6 +182,7 @@ TfrmWydruk* frmWydruk() {
 void registerReports() {
     registry::UstawPolecenieWydrukow([] { frmWydruk()->WykonajForm(); });
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
+    registerReportDialog(u"bRapCzynZbior"_s, [](QWidget* Rodzic) { return new TfrmRapCzynPom(Rodzic); });
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
     registerReportDialog(u"bWykCzynSzkUc"_s, [](QWidget* Rodzic) { return new TfrmWykCzynn(Rodzic); });
     registerReportDialog(u"bHistKrotnStan"_s, [](QWidget* Rodzic) { return new TfrmHistKrotnStan(Rodzic); });
@@ -184,7 +192,8 @@ void registerReports() {
     registerReportDialog(u"bHistCzynn"_s, [](QWidget* Rodzic) { return new TfrmHistCzynn(Rodzic); });
     registerReportDialog(u"bOgrPozRyz"_s, [](QWidget* Rodzic) { return new TfrmZestDz(Rodzic); });
     registerReportDialog(u"bStanSwiad"_s, [](QWidget* Rodzic) { return new TuffrmWykSwd(Rodzic); });
-    registerReportDialog(u"bRyzPracWieleStan"_s, [](QWidget* Rodzic) { return new TfrmPracRyzWieleStan(Rodzic); });
+    registerReportDialog(u"bRyzPracWieleStan"_s,
+                         [](QWidget* Rodzic) { return new TfrmPracRyzWieleStan(Rodzic); });
 }
 
 } // namespace kelm::reports

@@ -14,12 +14,12 @@ namespace kelm::reports {
 // One factor kind of the dispatch.
 struct WierszZestawienia {
     int Tag = 0;
-    QString Pole;               // the check box ("cbHalasFiz"); empty for the own-factor methods
-    QString Tytul;              // its caption, the protocol's title
-    QStringList Czlonkowie;     // the protocol form of each period, oldest first
-    QList<QDate> Daty;          // the first day of each period after the first (one fewer than forms)
-    int IdOd = 0, IdDo = 0;     // the factor-id pair (own factors: chosen in the dialog)
-    bool Wlasny = false;        // an own-factor method (tags 18 to 29)
+    QString Pole;                // the check box ("cbHalasFiz"); empty for the own-factor methods
+    QString Tytul;               // its caption, the protocol's title
+    QStringList Czlonkowie;      // the protocol form of each period, oldest first
+    QList<QDate> Daty;           // the first day of each period after the first (one fewer than forms)
+    int IdOd = 0, IdDo = 0;      // the factor-id pair (own factors: chosen in the dialog)
+    bool Wlasny = false;         // an own-factor method (tags 18 to 29)
     bool PodzialKolejny = false; // three periods split pairwise, as ultrasound is
 };
 

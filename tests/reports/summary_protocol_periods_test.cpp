@@ -37,9 +37,10 @@ TEST(SummaryProtocolPeriods, EveryBoxHasItsRowAndTheOwnMethodsTheirForms) {
 }
 
 TEST(SummaryProtocolPeriods, OneRegulationDateSplitsOnlyAPeriodCrossingIt) {
-    const QString zlecone = u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona "
-                            u"dwa zestawienia.\n\r1 - dla przedziału czasowego do 2001-07-22\n\r2 - dla przedziału "
-                            u"czasowego od 2001-07-23"_s;
+    const QString zlecone =
+        u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona "
+        u"dwa zestawienia.\n\r1 - dla przedziału czasowego do 2001-07-22\n\r2 - dla przedziału "
+        u"czasowego od 2001-07-23"_s;
     const struct {
         int tag;
         QDate od, do_;
@@ -52,7 +53,8 @@ TEST(SummaryProtocolPeriods, OneRegulationDateSplitsOnlyAPeriodCrossingIt) {
         {10,
          {2001, 1, 1},
          {2002, 1, 1},
-         {{u"TfrmRepZbHalF"_s, {2001, 1, 1}, {2001, 7, 22}}, {u"TfrmRepZbHal2F"_s, {2001, 7, 23}, {2002, 1, 1}}},
+         {{u"TfrmRepZbHalF"_s, {2001, 1, 1}, {2001, 7, 22}},
+          {u"TfrmRepZbHal2F"_s, {2001, 7, 23}, {2002, 1, 1}}},
          zlecone,
          {}},
         // The start after the end within one period: one (empty) protocol; across D: refused.
@@ -61,8 +63,10 @@ TEST(SummaryProtocolPeriods, OneRegulationDateSplitsOnlyAPeriodCrossingIt) {
         {48,
          {2010, 1, 1},
          {2011, 1, 1},
-         {{u"TfrmRepZmPromL"_s, {2010, 1, 1}, {2010, 8, 20}}, {u"TfrmRepZmPromL2"_s, {2010, 8, 21}, {2011, 1, 1}}},
-         u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona dwa zestawienia."
+         {{u"TfrmRepZmPromL"_s, {2010, 1, 1}, {2010, 8, 20}},
+          {u"TfrmRepZmPromL2"_s, {2010, 8, 21}, {2011, 1, 1}}},
+         u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona dwa "
+         u"zestawienia."
          u"\n\r1 - dla przedziału czasowego do 2010-08-20\n\r2 - dla przedziału czasowego od 2010-08-21"_s,
          {}},
         // A kind without regulation dates: one run, whatever the dates.
@@ -87,17 +91,23 @@ TEST(SummaryProtocolPeriods, TwoRegulationDatesGiveOneRunPerPeriodTouched) {
         {38,
          {2000, 3, 1},
          {2003, 3, 1},
-         {{u"TfrmRepZbDrgOg"_s, {2000, 3, 1}, {2001, 7, 22}}, {u"TfrmRepZbDrgOg01"_s, {2001, 7, 23}, {2003, 3, 1}}},
-         u" Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona następujące "
-         u"zestawienia:\n\r - dla przedziału czasowego do 2001-07-22\n\r - dla przedziału czasowego od 2001-07-23 do "
+         {{u"TfrmRepZbDrgOg"_s, {2000, 3, 1}, {2001, 7, 22}},
+          {u"TfrmRepZbDrgOg01"_s, {2001, 7, 23}, {2003, 3, 1}}},
+         u" Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona "
+         u"następujące "
+         u"zestawienia:\n\r - dla przedziału czasowego do 2001-07-22\n\r - dla przedziału czasowego od "
+         u"2001-07-23 do "
          u"2005-11-11\n\r"_s},
         // Cold microclimate 2010-01-01 to 2013-01-01.
         {45,
          {2010, 1, 1},
          {2013, 1, 1},
-         {{u"TfrmRepZbMikZ2"_s, {2010, 1, 1}, {2012, 1, 4}}, {u"TfrmRepZbMikZ3"_s, {2012, 1, 5}, {2013, 1, 1}}},
-         u" Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona następujące "
-         u"zestawienia:\n\r - dla przedziału czasowego od 2009-07-17 do 2012-01-04\n\r - dla przedziału czasowego od "
+         {{u"TfrmRepZbMikZ2"_s, {2010, 1, 1}, {2012, 1, 4}},
+          {u"TfrmRepZbMikZ3"_s, {2012, 1, 5}, {2013, 1, 1}}},
+         u" Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona "
+         u"następujące "
+         u"zestawienia:\n\r - dla przedziału czasowego od 2009-07-17 do 2012-01-04\n\r - dla przedziału "
+         u"czasowego od "
          u"2012-01-05\n\r"_s},
         {45,
          {2008, 1, 1},
@@ -105,16 +115,20 @@ TEST(SummaryProtocolPeriods, TwoRegulationDatesGiveOneRunPerPeriodTouched) {
          {{u"TfrmRepZbMikZ"_s, {2008, 1, 1}, {2009, 7, 16}},
           {u"TfrmRepZbMikZ2"_s, {2009, 7, 17}, {2012, 1, 4}},
           {u"TfrmRepZbMikZ3"_s, {2012, 1, 5}, {2013, 1, 1}}},
-         u" Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona następujące "
-         u"zestawienia:\n\r - dla przedziału czasowego do 2009-07-16\n\r - dla przedziału czasowego od 2009-07-17 do "
+         u" Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona "
+         u"następujące "
+         u"zestawienia:\n\r - dla przedziału czasowego do 2009-07-16\n\r - dla przedziału czasowego od "
+         u"2009-07-17 do "
          u"2012-01-04\n\r - dla przedziału czasowego od 2012-01-05\n\r"_s},
         {38, {2002, 1, 1}, {2004, 1, 1}, {{u"TfrmRepZbDrgOg01"_s, {2002, 1, 1}, {2004, 1, 1}}}, {}},
         // Ultrasound: split pairwise, three runs across both dates.
         {12,
          {2017, 1, 1},
          {2018, 1, 1},
-         {{u"TfrmZbPomHalUltra2"_s, {2017, 1, 1}, {2017, 4, 30}}, {u"TfrmZbPomHalUltra3"_s, {2017, 5, 1}, {2018, 1, 1}}},
-         u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona dwa zestawienia."
+         {{u"TfrmZbPomHalUltra2"_s, {2017, 1, 1}, {2017, 4, 30}},
+          {u"TfrmZbPomHalUltra3"_s, {2017, 5, 1}, {2018, 1, 1}}},
+         u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona dwa "
+         u"zestawienia."
          u"\n\r1 - dla przedziału czasowego do 2017-04-30\n\r2 - dla przedziału czasowego od 2017-05-01"_s},
         {12,
          {2000, 1, 1},
@@ -122,8 +136,10 @@ TEST(SummaryProtocolPeriods, TwoRegulationDatesGiveOneRunPerPeriodTouched) {
          {{u"TfrmZbPomHalUltra"_s, {2000, 1, 1}, {2001, 7, 22}},
           {u"TfrmZbPomHalUltra2"_s, {2001, 7, 23}, {2017, 4, 30}},
           {u"TfrmZbPomHalUltra3"_s, {2017, 5, 1}, {2018, 1, 1}}},
-         u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona trzy zestawienia."
-         u"\n\r1 - dla przedziału czasowego do 2001-07-22\n\r2 - dla przedziału czasowego od 2001-07-23 do 2017-04-30"
+         u"Ponieważ w podanym przedziale czasowym zmieniła się metoda pomiaru czynnika program wykona trzy "
+         u"zestawienia."
+         u"\n\r1 - dla przedziału czasowego do 2001-07-22\n\r2 - dla przedziału czasowego od 2001-07-23 do "
+         u"2017-04-30"
          u"\n\r3 - dla przedziału czasowego od 2017-05-01"_s},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,308 @@
+#include "reports/summary_protocol.h"
+
+#include "core/number_format.h"
+#include "core/options.h"
+#include "core/report_data.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/report/data_source.h"
+
+#include <QRegularExpression>
+#include <map>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::reports {
+
+namespace {
+
+std::vector<OpisProtokolu>& opisy() {
+    static std::vector<OpisProtokolu> o;
+    return o;
+}
+
+std::map<QString, RegulaWartosci>& reguly() {
+    static std::map<QString, RegulaWartosci> r;
+    return r;
+}
+
+bool nazwaKolumny(const QString& t) {
+    static const QRegularExpression re(u"^[A-Za-z_][A-Za-z0-9_$]*$"_s);
+    return re.match(t).hasMatch();
+}
+
+QString tekstWartosci(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return core::FormatujLiczbe(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate().toString(u"yyyy-MM-dd"_s);
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(u"yyyy-MM-dd"_s);
+    default:
+        return v.toString();
+    }
+}
+
+QDate dzien(const QVariant& v) {
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+constexpr double kSzerokosc = 718;
+
+} // namespace
+
+const QStringList& TabeleProtokolow() {
+    static const QStringList t{
+        u"PCZBIOL"_s,     u"PCZCHEM"_s,      u"PCZMECH"_s,         u"PCZOPER"_s,
+        u"PCZPRADNIS"_s,  u"PCZPRADWYS"_s,   u"PCZWYBUCH"_s,       u"PCZYNNWL_RISKSCORE"_s,
+        u"PDRGKONC"_s,    u"PDRGOGLN"_s,     u"PEM0300"_s,         u"PHCAS"_s,
+        u"PHALF"_s,       u"PHALINFF"_s,     u"PHALINFU"_s,        u"PHALU"_s,
+        u"PHALULTF"_s,    u"PMKLMGRC"_s,     u"PMKLMUMIAR"_s,      u"PMKLMZIM"_s,
+        u"PMONOT"_s,      u"POBCSTAT"_s,     u"POSWBARW"_s,        u"POSWNATZ"_s,
+        u"POSWOLSN"_s,    u"POSWROWN"_s,     u"POSWTETN"_s,        u"PPRMJON"_s,
+        u"PPRMLAS"_s,     u"PPRMWIDZ"_s,     u"PPSYCH"_s,          u"PPYLY"_s,
+        u"PWYSFIZ"_s,     u"PCZYNNWL_IQP"_s, u"PCZYNNWL_PISTOW"_s, u"PCZYNNWL_TIBEX"_s,
+        u"PCZYNNWL_CR"_s, u"PCZYNNWL_ATEX"_s};
+    return t;
+}
+
+void DodajOpisProtokolu(OpisProtokolu Opis) {
+    Opis.Tabela = Opis.Tabela.toUpper();
+    if (!TabeleProtokolow().contains(Opis.Tabela))
+        throw std::invalid_argument("protocol table not in the list: " + Opis.Tabela.toStdString());
+    for (KolumnaProtokolu& k : Opis.Kolumny) {
+        k.Pole = k.Pole.toUpper();
+        if (!k.Pole.isEmpty() && !nazwaKolumny(k.Pole))
+            throw std::invalid_argument("protocol column is no column name: " + k.Pole.toStdString());
+    }
+    for (OpisProtokolu& o : opisy())
+        if (o.Klasa == Opis.Klasa) {
+            o = std::move(Opis);
+            return;
+        }
+    opisy().push_back(std::move(Opis));
+}
+
+const OpisProtokolu* OpisProtokoluKlasy(const QString& Klasa) {
+    for (const OpisProtokolu& o : opisy())
+        if (o.Klasa == Klasa) return &o;
+    return nullptr;
+}
+
+void UsunOpisyProtokolow() {
+    opisy().clear();
+    reguly().clear();
+}
+
+void DodajReguleWartosci(const QString& Nazwa, RegulaWartosci Regula) {
+    reguly()[Nazwa] = std::move(Regula);
+}
+
+const RegulaWartosci* ReguleWartosci(const QString& Nazwa) {
+    auto it = reguly().find(Nazwa);
+    return it == reguly().end() ? nullptr : &it->second;
+}
+
+ZakresCzynnikow ZakresPary(int Dolny, int Gorny) {
+    if (Gorny == 0) Gorny = Dolny;
+    if (Dolny == Gorny) return {Dolny, Dolny};
+    if (Gorny == 1) return {5900, 7900};
+    if (Dolny == 1) return {1, Gorny, true};
+    return {Dolny, Gorny};
+}
+
+QString TekstTerminu(const QVariant& Termin, const QString& TekstBrakuTerminu) {
+    if (Termin.isNull() || !Termin.isValid()) return {};
+    const QDate d = dzien(Termin);
+    if (d == kBrakTerminu) return TekstBrakuTerminu;
+    return d.isValid() ? d.toString(u"yyyy-MM-dd"_s) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
+    : TRamkaRaportu({u"TRepZbPom"_s, u"Wydruk - Protokół pomiarów"_s, 357, 714, -1, false}), m_opis(Opis) {
+    using report::BandType;
+    Title = ChildBand1;
+    auto* ramka = Title->addShape(u"QRShape2"_s, report::Shape::Kind::Rectangle, 0, 2, kSzerokosc, 90);
+    ramka->setFill(QColor(235, 235, 235));
+    lNazwCzyn = Title->addLabel(u"lNazwCzyn"_s, 14, 6, 690, 18);
+    lNazwCzyn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lNazwCzyn->setBold(true);
+    QRLabel1 =
+        Title->addLabel(u"QRLabel1"_s, 14, 28, 330, 16, u"PROTOKÓŁ POMIARÓW WYKONANYCH  w  dniach od :"_s);
+    QRLabel1->setBold(true);
+    lOdDo = Title->addLabel(u"lOdDo"_s, 346, 28, 360, 16);
+    lTytNazw->setTop(48);
+    Title->onBeforePrint = [this, ramka](report::Band& b, bool&) {
+        const TytulSciezki t = ObliczTytulSciezki(Stan.SciezkaWezla, lTytNazw->font().pointSizeF());
+        lTytNazw->setCaption(t.Tekst);
+        lTytNazw->setHeight(t.WysEtykiety);
+        ramka->setHeight(lTytNazw->top() + t.WysEtykiety + 2);
+        b.setHeight(ramka->height() + 4);
+    };
+
+    // The member's column captions.
+    bNaglowki = Raport.addBand(BandType::ColumnHeader, u"bNaglowki"_s, 44);
+    auto* ramkaN = bNaglowki->addShape(u"QRShape3"_s, report::Shape::Kind::Rectangle, 0, 0, kSzerokosc, 42);
+    ramkaN->setFill(QColor(235, 235, 235));
+    double gora = 2;
+    if (!m_opis.TytulKolumn.isEmpty()) {
+        auto* t = bNaglowki->addLabel(u"lTytulKolumn"_s, 4, gora, kSzerokosc - 8, 14, m_opis.TytulKolumn);
+        t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        gora += 16;
+    }
+    const struct {
+        const char16_t* nazwa;
+        double lewo, szer;
+        const char16_t* tekst;
+    } stale[] = {{u"lNaglLp", 2, 24, u"Lp."},
+                 {u"lNaglStan", 28, 190, u"Stanowisko"},
+                 {u"lNaglZatr", 220, 40, u"Liczba\rnaraż."}};
+    int n = 0;
+    for (const auto& s : stale) {
+        auto* l = bNaglowki->addLabel(QString::fromUtf16(s.nazwa), s.lewo, gora, s.szer, 26,
+                                      QString::fromUtf16(s.tekst));
+        l->setWordWrap(true);
+        ++n;
+    }
+    for (const KolumnaProtokolu& k : m_opis.Kolumny) {
+        auto* l = bNaglowki->addLabel(u"lNagl%1"_s.arg(n++), k.Lewo, gora, k.Szerokosc, 26, k.Naglowek);
+        l->setWordWrap(true);
+    }
+    bNaglowki->setHeight(gora + 30);
+    ramkaN->setHeight(gora + 28);
+
+    // The structure path above each workstation's lines, not repeated.
+    DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
+                        [this] { return m_dane ? m_dane->value(u"IDSTAN"_s).toInt() : 0; });
+
+    // One line per measured factor of a session.
+    qrSubCzyn = Raport.addBand(BandType::Detail, u"qrSubCzyn"_s, 18);
+    lLp = qrSubCzyn->addLabel(u"lLp"_s, 2, 1, 24, 14);
+    qrlKodNazwa = qrSubCzyn->addLabel(u"qrlKodNazwa"_s, 28, 1, 190, 14);
+    qrlKodNazwa->setWordWrap(true);
+    qrlKodNazwa->setAutoStretch(true);
+    lZatrIlosc = qrSubCzyn->addLabel(u"lZatrIlosc"_s, 220, 1, 40, 14);
+    qrlBrakTerminuPkt =
+        qrSubCzyn->addLabel(u"qrlBrakTerminuPkt"_s, kSzerokosc - 20, 1, 18, 14, m_opis.Przypis);
+    std::vector<std::pair<report::Label*, const KolumnaProtokolu*>> wartosci;
+    for (const KolumnaProtokolu& k : m_opis.Kolumny) {
+        auto* l = qrSubCzyn->addLabel(u"lWart%1"_s.arg(wartosci.size()), k.Lewo, 1, k.Szerokosc, 14);
+        l->setWordWrap(true);
+        l->setAutoStretch(true);
+        wartosci.emplace_back(l, &k);
+    }
+    qrSubCzyn->onBeforePrint = [this, wartosci](report::Band&, bool&) {
+        ++LicznikLp;
+        lLp->setCaption(QString::number(LicznikLp));
+        qrlKodNazwa->setCaption(m_dane->value(u"KOD"_s).toString() + u" - "_s +
+                                m_dane->value(u"SKROTNAZWA"_s).toString());
+        db::Query& q = m_tr->prepared(u"SELECT Count(*) FROM OPracow WHERE IdStan = :pIdStan AND DataZatr <= "
+                                      u":pDataPom AND (DataZak IS NULL OR DataZak > :pDataPom)"_s);
+        q.bind({{u"pIdStan"_s, m_dane->value(u"IDSTAN"_s)}, {u"pDataPom"_s, m_dane->value(u"DATAPOM"_s)}});
+        q.exec();
+        lZatrIlosc->setCaption(q.next() ? q.value(0).toString() : u"0"_s);
+        for (const auto& [l, k] : wartosci) {
+            if (!k->Regula.isEmpty()) {
+                const RegulaWartosci* r = ReguleWartosci(k->Regula);
+                l->setCaption(r ? (*r)(*m_dane) : QString());
+            } else if (k->Pole == u"TERMNASTBAD"_s) {
+                const int Wlasny = m_dane->value(u"ZMTERM"_s).toInt() != 0 ? 1 : 0;
+                if (m_tekstBrakuTerminu[Wlasny].isNull())
+                    m_tekstBrakuTerminu[Wlasny] = core::DajTxtTermin(Wlasny) + QString(u""_s);
+                l->setCaption(TekstTerminu(m_dane->value(k->Pole), m_tekstBrakuTerminu[Wlasny]));
+            } else {
+                l->setCaption(tekstWartosci(m_dane->value(k->Pole)));
+            }
+        }
+        const bool BezTerminu = dzien(m_dane->value(u"TERMNASTBAD"_s)) == kBrakTerminu;
+        qrlBrakTerminuPkt->setVisible(BezTerminu);
+        if (BezTerminu) qrlBrakTerminuUzasad->setVisible(true);
+    };
+
+    // The footnote, the signature and the member's legend.
+    DetailFooter = Raport.addBand(BandType::Summary, u"DetailFooter"_s, 60);
+    qrlBrakTerminuUzasad =
+        DetailFooter->addLabel(u"qrlBrakTerminuUzasad"_s, 4, 4, kSzerokosc - 8, 40,
+                               m_opis.Przypis + u" pracodawca może odstąpić od wykonywania dalszych badań i "
+                                                u"pomiarów przedmiotowego czynnika szkodliwego aż "
+                                                u"do czasu wystąpienia zmiany w wyposażeniu technicznym, w "
+                                                u"procesie technologicznym lub w warunkach "
+                                                u"wykonywania pracy, które mogły mieć wpływ na zmianę "
+                                                u"poziomu emisji, poziomu narażenia albo wystąpiły "
+                                                u"okoliczności, które uzasadniają ich ponowne wykonanie"_s);
+    qrlBrakTerminuUzasad->setWordWrap(true);
+    double y = 48;
+    for (int i = 0; i < m_opis.Legenda.size(); ++i) {
+        DetailFooter->addLabel(u"lLegenda%1"_s.arg(i), 4, y, kSzerokosc - 8, 14, m_opis.Legenda[i]);
+        y += 16;
+    }
+    DetailFooter->addLabel(u"KropkiLabel"_s, 480, y + 16, 230, 14,
+                           u"......................................."_s);
+    DetailFooter->addLabel(u"SignLabel"_s, 520, y + 30, 150, 14, u"(Data i podpis)"_s);
+    DetailFooter->setHeight(y + 48);
+}
+
+TRepZbPom::~TRepZbPom() = default;
+
+void TRepZbPom::PrzedRaportem() {
+    LicznikLp = 0;
+    qrlBrakTerminuUzasad->setVisible(false);
+    m_tekstBrakuTerminu[0] = m_tekstBrakuTerminu[1] = QString();
+}
+
+void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const QDate& DataStanu) {
+    QString Tabela = m_opis.Tabela;
+    if (!P.Tabela.isEmpty()) {
+        if (!TabeleProtokolow().contains(P.Tabela.toUpper()))
+            throw std::invalid_argument("protocol table not in the list: " + P.Tabela.toStdString());
+        Tabela = P.Tabela.toUpper();
+    }
+    lNazwCzyn->setCaption(P.Tytul);
+    lOdDo->setCaption(P.Od.toString(u"yyyy-MM-dd"_s) + u" do: "_s + P.Do.toString(u"yyyy-MM-dd"_s) +
+                      u"  w :"_s);
+    QString Pola;
+    for (const KolumnaProtokolu& k : m_opis.Kolumny)
+        if (!k.Pole.isEmpty() && k.Pole != u"TERMNASTBAD"_s && k.Pole != u"DATAPOM"_s)
+            Pola += u", t."_s + k.Pole;
+    const ZakresCzynnikow z = ZakresPary(P.Dolny, P.Gorny);
+    db::Params Par{
+        {u"nowdata"_s, DataStanu}, {u"pOd"_s, P.Od}, {u"pDo"_s, P.Do}, {u"IdOd"_s, z.Od}, {u"IdDo"_s, z.Do}};
+    QString Warunki = u" AND ((c.IdCzynn >= :IdOd AND c.IdCzynn <= :IdDo)"_s +
+                      (z.Chemiczne ? u" OR (c.IdCzynn >= 8000 AND c.IdCzynn <= 9999))"_s : u")"_s);
+    QString Zlaczenia;
+    if (!P.NazwaKlasy.isEmpty()) {
+        Zlaczenia += u" JOIN DCzynn d ON d.Id = c.IdCzynn"_s;
+        Warunki += u" AND d.NazwaKlasy = :Klasa"_s;
+        Par.push_back({u"Klasa"_s, P.NazwaKlasy});
+    }
+    if (P.WersjaRS != 0) {
+        Zlaczenia += u" JOIN PCZYNNWL_RISKSCORE rs ON rs.Id = c.Id"_s;
+        Warunki += u" AND rs.Wersja = :Wersja"_s;
+        Par.push_back({u"Wersja"_s, P.WersjaRS});
+    }
+    const QString Sql =
+        u"SELECT s.Id AS IDSTAN, s.Kod, s.SkrotNazwa, c.Id, c.IdCzynn, c.DataPom, c.CzasEksp, c.Jednostka, "
+        u"c.TermNastBad, c.ZmTerm"_s +
+        Pola + u" FROM TMPIDPOZ p JOIN OStrukt s ON s.Id = p.Id JOIN OSesPom o ON o.IdStan = s.Id "_s +
+        u"JOIN PCzynSes c ON c.IdSesjaPom = o.Id JOIN "_s + Tabela + u" t ON t.Id = c.Id"_s + Zlaczenia +
+        u" WHERE s.DataUtw <= :nowdata AND (s.DataUsun >= :nowdata OR s.DataUsun IS NULL) AND c.Mierzony = 1 "
+        u"AND c.DataPom >= :pOd AND c.DataPom <= :pDo"_s +
+        Warunki + u" ORDER BY p.Poz, o.Id, c.Id"_s;
+    m_tr = &Tr;
+    m_dane = std::make_unique<core::QuerySource>(Tr, Sql, Par);
+    Raport.setDataSource(m_dane.get());
+}
+
+void TRepZbPom::Zwolnij() {
+    Raport.setDataSource(nullptr);
+    m_dane.reset();
+    m_tr = nullptr;
+}
+
+} // namespace kelm::reports

@@ -1,0 +1,114 @@
+#pragma once
+// TRepZbPom: the summary measurement protocol. For the workstations under the chosen element (in
+// tree order) it prints one line per measured factor of a session in the period: a running number,
+// the workstation's code and name, the employees on the measurement day, the values of the factor
+// kind's measurement table and the next measurement date; the lines are grouped under the
+// structure path above the workstation. One forward query gives the lines; what differs between
+// the factor kinds and regulation periods is a descriptor row (OpisProtokolu) that the one generic
+// form reads: the measurement table, column captions and values, the legend and the footnote mark.
+
+#include "reports/report_frame.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace kelm::core {
+class QuerySource;
+}
+namespace kelm::db {
+class Query;
+class Transaction;
+} // namespace kelm::db
+namespace kelm::report {
+class DataSource;
+}
+
+namespace kelm::reports {
+
+// A column of a protocol: its caption (lines separated by CR) and place, and its value - a field
+// of the measurement table (upper case; empty for a rule) shown as FormatujLiczbe prints numbers,
+// or a named value rule (RegulaWartosci).
+struct KolumnaProtokolu {
+    QString Naglowek;
+    double Lewo = 0, Szerokosc = 0;
+    QString Pole;
+    QString Regula;
+};
+// The descriptor of one protocol form (key: the form's class name).
+struct OpisProtokolu {
+    QString Klasa;
+    QString Tabela;      // one of TabeleProtokolow()
+    QString TytulKolumn; // the line above the column captions (may be empty)
+    QList<KolumnaProtokolu> Kolumny;
+    QStringList Legenda;                    // lines under the lines (limit values)
+    QString Przypis = QStringLiteral("1)"); // the mark of the no-further-measurement footnote
+};
+
+// The measurement tables a protocol may read.
+const QStringList& TabeleProtokolow();
+// The program's descriptors: added by the factor kinds' protocol rows; std::invalid_argument for a
+// table not in the list or a field that is no plain column name.
+void DodajOpisProtokolu(OpisProtokolu Opis);
+const OpisProtokolu* OpisProtokoluKlasy(const QString& Klasa);
+void UsunOpisyProtokolow();
+
+// A named value rule: the text of a line's value from the line's row.
+using RegulaWartosci = std::function<QString(const report::DataSource& Wiersz)>;
+void DodajReguleWartosci(const QString& Nazwa, RegulaWartosci Regula);
+const RegulaWartosci* ReguleWartosci(const QString& Nazwa);
+
+// The factors of a run by the id pair: (id, 0) one own factor, (any, 1) every own factor
+// (5900-7900), (1, n) 1 to n and the chemical agents 8000-9999, (a, b) a to b.
+struct ZakresCzynnikow {
+    int Od = 0, Do = 0;
+    bool Chemiczne = false; // also 8000-9999
+};
+ZakresCzynnikow ZakresPary(int Dolny, int Gorny);
+
+// The next measurement date as the protocol prints it: the short date, for 9999-01-01 the text
+// the options give for ZMTERM (TekstBrakuTerminu), empty for none.
+QString TekstTerminu(const QVariant& Termin, const QString& TekstBrakuTerminu);
+inline const QDate kBrakTerminu{9999, 1, 1};
+
+// One run of a protocol.
+struct PrzebiegProtokolu {
+    QString Tytul;
+    QDate Od, Do;
+    int Dolny = 0, Gorny = 0; // the id pair
+    int WersjaRS = 0;         // the Risk Score version of the run (0: no Risk Score restriction)
+    QString Tabela;           // another measurement table (the customer methods); empty: the form's
+    QString NazwaKlasy;       // with (any, 1): the own factors of this class only
+};
+
+class TRepZbPom : public TRamkaRaportu {
+public:
+    explicit TRepZbPom(const OpisProtokolu& Opis);
+    ~TRepZbPom() override;
+
+    // Builds the run's query (TMPIDPOZ holds the chosen element's workstations) and the
+    // per-line statement. The reference date of the workstations is :nowdata.
+    void Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const QDate& DataStanu);
+    void Zwolnij();
+
+    const OpisProtokolu& Opis() const { return m_opis; }
+    report::Band *Title = nullptr, *bNaglowki = nullptr, *qrSubCzyn = nullptr, *DetailFooter = nullptr;
+    report::Label *lNazwCzyn = nullptr, *QRLabel1 = nullptr, *lOdDo = nullptr, *lLp = nullptr,
+                  *qrlKodNazwa = nullptr, *lZatrIlosc = nullptr, *qrlBrakTerminuPkt = nullptr,
+                  *qrlBrakTerminuUzasad = nullptr;
+    int LicznikLp = 0;
+
+protected:
+    void PrzedRaportem() override;
+
+private:
+    OpisProtokolu m_opis;
+    std::unique_ptr<core::QuerySource> m_dane;
+    db::Transaction* m_tr = nullptr;
+    QString m_tekstBrakuTerminu[2];
+};
+
+} // namespace kelm::reports
