@@ -202,11 +202,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         lLp->setCaption(QString::number(LicznikLp));
         qrlKodNazwa->setCaption(m_dane->value(u"KOD"_s).toString() + u" - "_s +
                                 m_dane->value(u"SKROTNAZWA"_s).toString());
-        db::Query& q = m_tr->prepared(u"SELECT Count(*) FROM OPracow WHERE IdStan = :pIdStan AND DataZatr <= "
-                                      u":pDataPom AND (DataZak IS NULL OR DataZak > :pDataPom)"_s);
-        q.bind({{u"pIdStan"_s, m_dane->value(u"IDSTAN"_s)}, {u"pDataPom"_s, m_dane->value(u"DATAPOM"_s)}});
-        q.exec();
-        lZatrIlosc->setCaption(q.next() ? q.value(0).toString() : u"0"_s);
+        lZatrIlosc->setCaption(QString::number(m_dane->value(u"LICZPRAC"_s).toInt()));
         for (const auto& [l, k] : wartosci) {
             if (!k->Regula.isEmpty()) {
                 const RegulaWartosci* r = ReguleWartosci(k->Regula);
@@ -288,21 +284,28 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
     }
     const QString Sql =
         u"SELECT s.Id AS IDSTAN, s.Kod, s.SkrotNazwa, c.Id, c.IdCzynn, c.DataPom, c.CzasEksp, c.Jednostka, "
-        u"c.TermNastBad, c.ZmTerm"_s +
+        u"c.TermNastBad, c.ZmTerm, (SELECT Count(*) FROM OPracow z WHERE z.IdStan = s.Id AND z.DataZatr <= "
+        u"c.DataPom AND (z.DataZak IS NULL OR z.DataZak > c.DataPom)) AS LICZPRAC"_s +
         Pola + u" FROM TMPIDPOZ p JOIN OStrukt s ON s.Id = p.Id JOIN OSesPom o ON o.IdStan = s.Id "_s +
         u"JOIN PCzynSes c ON c.IdSesjaPom = o.Id JOIN "_s + Tabela + u" t ON t.Id = c.Id"_s + Zlaczenia +
         u" WHERE s.DataUtw <= :nowdata AND (s.DataUsun >= :nowdata OR s.DataUsun IS NULL) AND c.Mierzony = 1 "
         u"AND c.DataPom >= :pOd AND c.DataPom <= :pDo"_s +
         Warunki + u" ORDER BY p.Poz, o.Id, c.Id"_s;
-    m_tr = &Tr;
+    m_sciezki.clear();
     m_dane = std::make_unique<core::QuerySource>(Tr, Sql, Par);
     Raport.setDataSource(m_dane.get());
+}
+
+QString TRepZbPom::SciezkaElementu(int Id) const {
+    auto it = m_sciezki.find(Id);
+    if (it == m_sciezki.end()) it = m_sciezki.insert(Id, TRamkaRaportu::SciezkaElementu(Id));
+    return *it;
 }
 
 void TRepZbPom::Zwolnij() {
     Raport.setDataSource(nullptr);
     m_dane.reset();
-    m_tr = nullptr;
+    m_sciezki.clear();
 }
 
 } // namespace kelm::reports

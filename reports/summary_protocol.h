@@ -10,6 +10,7 @@
 #include "reports/report_frame.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,13 +102,16 @@ public:
                   *qrlBrakTerminuUzasad = nullptr;
     int LicznikLp = 0;
 
+    // The path of a workstation, read once per run.
+    QString SciezkaElementu(int Id) const override;
+
 protected:
     void PrzedRaportem() override;
 
 private:
+    mutable QHash<int, QString> m_sciezki;
     OpisProtokolu m_opis;
     std::unique_ptr<core::QuerySource> m_dane;
-    db::Transaction* m_tr = nullptr;
     QString m_tekstBrakuTerminu[2];
 };
 
