@@ -420,7 +420,6 @@ void TfrmPracRyzWieleStan::poZapisie() {
         ~Koniec() { f = false; }
     } koniec{m_zapisywanie};
     db::Dataset& t = *m_ryz;
-    const int Id = t.value(u"ID"_s).toInt();
     const bool Suma = t.value(u"CZYSUM"_s).toInt() == 1;
     const int IdSes = t.value(u"IDSESPOM"_s).toInt(), Typ = t.value(u"TYPCZYNN"_s).toInt();
     const int Znacznik = t.value(u"OCENCZYNN"_s).toInt();
@@ -433,15 +432,25 @@ void TfrmPracRyzWieleStan::poZapisie() {
         t.cancelUpdates();
         throw;
     }
-    if (Suma) {
-        // Reopened without deleting the rows: the group's ticks shown.
-        const bool Czysc = std::exchange(m_czyscWOcenaWiele, false);
-        t.close();
-        m_czyscWOcenaWiele = Czysc;
-        t.open(core::DajBazeDanych());
-        t.locate(u"ID"_s, Id);
-    }
+    // The rows are read again (without deleting them) to show the group's ticks once the grid has
+    // finished moving to the row the user went to.
+    if (Suma) QMetaObject::invokeMethod(this, [this] { db::guarded([this] { odswiezWiersze(); }, this); }, Qt::QueuedConnection);
     OdswiezOceneLaczna();
+    umiescZnacznik();
+}
+
+void TfrmPracRyzWieleStan::odswiezWiersze() {
+    db::Dataset& t = *m_ryz;
+    if (!t.isOpen()) return;
+    // A tick of another row still in edit is stored first.
+    t.checkBrowseMode();
+    if (!t.isOpen()) return;
+    const QVariant Id = t.isEmpty() ? QVariant() : t.value(u"ID"_s);
+    const bool Czysc = std::exchange(m_czyscWOcenaWiele, false);
+    t.close();
+    m_czyscWOcenaWiele = Czysc;
+    t.open(core::DajBazeDanych());
+    if (Id.isValid()) t.locate(u"ID"_s, Id);
     umiescZnacznik();
 }
 
@@ -521,8 +530,13 @@ bool TfrmPracRyzWieleStan::eventFilter(QObject* o, QEvent* e) {
     if ((o == DBGrid1 && e->type() == QEvent::FocusIn) ||
         (o == DBGrid1->viewport() && e->type() == QEvent::MouseButtonRelease)) {
         // Entering the employments and a click in them choose again; then "Pokaż" has the focus.
+        // The window's own activation or a popup closing gives the focus back without entering.
         const bool Klik = e->type() == QEvent::MouseButtonRelease;
-        if (Klik || static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        const auto wejscie = [](Qt::FocusReason r) {
+            return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+                   r == Qt::ShortcutFocusReason;
+        };
+        if (Klik || wejscie(static_cast<QFocusEvent*>(e)->reason())) {
             QMetaObject::invokeMethod(this, [this, Klik] {
                 db::guarded([this] { wybierzAutomatycznie(); }, this);
                 if (Klik) bPokaz2->setFocus();

@@ -102,6 +102,7 @@ private:
     void zamknijZatrudnienia();
     void umiescZnacznik();
     void poZapisie();
+    void odswiezWiersze();
     void wybierzAutomatycznie();
     void zamknij();
     template <typename F> bool drukuj(F& Forma, bool Drukowanie);
