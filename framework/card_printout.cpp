@@ -644,4 +644,12 @@ bool TfrmNarazeniKP::EdytujLiczbyNarazonych(LiczbyNarazonych& L) {
     return true;
 }
 
+void PoHakuBazy(report::Band* Pasmo, std::function<void(report::Band&, bool&)> Wlasny) {
+    report::Band::BeforePrint baza = Pasmo->onBeforePrint;
+    Pasmo->onBeforePrint = [baza, Wlasny = std::move(Wlasny)](report::Band& p, bool& drukuj) {
+        if (baza) baza(p, drukuj);
+        Wlasny(p, drukuj);
+    };
+}
+
 } // namespace kelm::framework

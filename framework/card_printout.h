@@ -16,6 +16,7 @@
 #include "platform/report/report.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -41,6 +42,10 @@ void WypelnijBlokFirmy(const core::TDataMod::Firma& F, report::Label& Nazwa, rep
 // A file that cannot be loaded is told through the prompter and false returned.
 bool ZaladujLogo(report::Image& Obraz, const QString& Plik, double Lewo, double Wys, bool Waskie,
                  QWidget* parent);
+
+// Adds a printout's own before-print step to a band after the hook the base put there (the
+// number formats of its fields), so both run, the base's first.
+void PoHakuBazy(report::Band* Pasmo, std::function<void(report::Band&, bool&)> Wlasny);
 
 class TRepForm {
 public:

@@ -1,7 +1,9 @@
 #include "factors/radiation/visible/register.h"
 
+#include "factors/radiation/visible/cards/visible_card_editor.h"
 #include "factors/radiation/visible/kinds.h"
 #include "factors/radiation/visible/panels/visible_panel.h"
+#include "factors/radiation/visible/printouts/visible_printout.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,13 @@ void registerVisible(framework::FamilyRegistry& r) {
     r.onSessionOpened([] { TvofrmPromWidz::Forma().Odlacz(); });
     // The card row and its measured rows.
     r.addCardTables({TPomCzynPromWidz::IdCzynnika, u"PPRMWIDZ"_s, u"PPRMWIDZP"_s});
+    // One editor and one printout for every variant.
+    using framework::CardVersions;
+    constexpr int widz = TPomCzynPromWidz::IdCzynnika;
+    r.addCardEditor({widz, CardVersions::any(), u"TEdPromWidzForm"_s, TEdPromWidzForm::KontekstPomocy, true, false,
+                     [](QWidget* parent) { return std::make_unique<TEdPromWidzForm>(parent); }});
+    r.addCardPrintout({widz, CardVersions::any(), u"TEdPromWidzR1Form"_s, true,
+                       [] { return std::make_unique<TEdPromWidzR1Form>(); }});
 }
 
 } // namespace kelm::radiation

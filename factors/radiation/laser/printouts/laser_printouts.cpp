@@ -28,15 +28,6 @@ report::DataField* lpPole(Band* b, const QString& kolumna, double x, double y, d
     return b->addField(kolumna, kolumna, x, y, w, 16);
 }
 
-// The band's own hook (the base's number formats) first, then the printout's.
-void lpPoBazie(Band* b, std::function<void(Band&, bool&)> wlasny) {
-    Band::BeforePrint baza = b->onBeforePrint;
-    b->onBeforePrint = [baza, wlasny = std::move(wlasny)](Band& p, bool& drukuj) {
-        if (baza) baza(p, drukuj);
-        wlasny(p, drukuj);
-    };
-}
-
 bool lpKarta(const db::Dataset& Ds) {
     return Ds.isOpen() && !Ds.isEmpty();
 }
@@ -109,7 +100,7 @@ TEdRadLR1Form::TEdRadLR1Form() {
         y += kLpWiersz;
     }
     b->setHeight(y + 2);
-    lpPoBazie(b, [this](Band&, bool&) {
+    framework::PoHakuBazy(b, [this](Band&, bool&) {
         KrShape->setVisible(lpKarta(Tbl) && Tbl.fieldByName(u"Krotn"_s).asFloat() > 1);
     });
 
@@ -238,7 +229,7 @@ TEdRadLR1Form_01::TEdRadLR1Form_01() {
         }
     }
     b->setHeight(kLpWiersz * 4 + 2);
-    lpPoBazie(b, [this](Band&, bool&) {
+    framework::PoHakuBazy(b, [this](Band&, bool&) {
         for (int n = 0; n < 3; ++n) {
             const QString t = DajOpisZagrozenia(u"JEDN"_s + kLpSloty[n], n + 1);
             lZagrozenie[size_t(n)]->setCaption(t);
