@@ -764,3 +764,10 @@ INSERT INTO KWMECH (IDCZYNN, IDKRYTERIUM, KRYTERIUM, WAGA, RODZKRYT) VALUES (200
 INSERT INTO KWOper (IDKRYTERIUM, KRYTERIUM, WAGA, NrTypKryt, RODZKRYT, OPIS) VALUES (1, 'Wyposażenie w środki przymusu bezpośredniego (przykład)', 3, 1, 0, '0 - brak, 1 - częściowe, 2 - pełne (przykład)');
 INSERT INTO KWOper (IDKRYTERIUM, KRYTERIUM, WAGA, NrTypKryt, RODZKRYT, OPIS) VALUES (2, 'Działanie w pojedynkę (przykład)', -2, 1, 0, '0 - nigdy, 1 - czasem, 2 - zawsze (przykład)');
 INSERT INTO KWOper (IDKRYTERIUM, KRYTERIUM, WAGA, NrTypKryt, RODZKRYT, OPIS) VALUES (3, 'Znajomość terenu działania (przykład)', 0, 1, 0, '0 - brak, 1 - częściowa, 2 - pełna (przykład)');
+
+-- SAMPLE DATA, NOT FROM REGULATIONS: explosion criteria of factor 4000 (KWWYBUCH) for the activity
+-- dictionary; the next activity identifier starts at 1.
+INSERT INTO KWWYBUCH (IDKRYTERIUM, KRYTERIUM, WAGA, IDCZYNN, OPIS) VALUES (1, 'Instalacja gazowa jest szczelna (przykład)', 3, 4000, '0 - nieszczelna, 1 - drobne nieszczelności, 2 - szczelna (przykład)');
+INSERT INTO KWWYBUCH (IDKRYTERIUM, KRYTERIUM, WAGA, IDCZYNN, OPIS) VALUES (2, 'Urządzenia w wykonaniu przeciwwybuchowym (przykład)', 2, 4000, '0 - brak, 1 - częściowo, 2 - wszystkie (przykład)');
+INSERT INTO KWWYBUCH (IDKRYTERIUM, KRYTERIUM, WAGA, IDCZYNN, OPIS) VALUES (3, 'Wentylacja pomieszczenia (przykład)', 1, 4000, '0 - brak, 1 - naturalna, 2 - mechaniczna (przykład)');
+INSERT INTO NEXTORD (NEWKEY) VALUES (1);

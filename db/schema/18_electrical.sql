@@ -414,3 +414,90 @@ CREATE TABLE KWOper (
   OPIS          VARCHAR(2000),
   CONSTRAINT PK_KWOper PRIMARY KEY (NrTypKryt, IDKRYTERIUM)
 );
+
+-- ---------------------------------------------------------------------------------------------
+-- Explosion and fire hazard (4000). The dictionary of activities performed where an explosive
+-- atmosphere can occur: each with its weighted criteria, exposure and working time (minutes),
+-- zone (0, 1, 2; 3 none), the resulting index p, and the inputs of the zone extents (open spaces:
+-- relief-pipe outlet D [mm], F [mm2], PR and PR2 [MPa]; closed rooms: separable connections
+-- POLROZL 1/0 (-1 not answered), PRMAX [MPa], the room's SZER, DLUG, WYS [m], mechanical
+-- ventilation WENTMECH 1/0 with QWENT [m3/h], ventilated walls ILSC, HW [m], FWENT [m2]).
+-- NEXTORD holds the next activity identifier (one row).
+CREATE TABLE NEXTORD (
+  NEWKEY        INTEGER NOT NULL
+);
+
+CREATE TABLE PWybuchCzynnosc (
+  ID              INTEGER NOT NULL,
+  NAZWACZYNNOSCI  VARCHAR(100),
+  PRAWDNAST       FLOAT,
+  PRZEDZ1PRAWD    FLOAT,
+  PRZEDZ2PRAWD    FLOAT,
+  W               SMALLINT,
+  Z               FLOAT,
+  N               FLOAT,
+  CZASPRACY       SMALLINT,
+  CZASEKSPOZYCJI  SMALLINT,
+  STREFA          SMALLINT,
+  PRZESTRZEN      SMALLINT,
+  D               FLOAT,
+  F               FLOAT,
+  PR              FLOAT,
+  PR2             FLOAT,
+  SZER            FLOAT,
+  DLUG            FLOAT,
+  WYS             FLOAT,
+  PRMAX           FLOAT,
+  HW              FLOAT,
+  FWENT           FLOAT,
+  QWENT           FLOAT,
+  ILSC            SMALLINT,
+  POLROZL         SMALLINT,
+  WENTMECH        SMALLINT,
+  CONSTRAINT PK_PWybuchCzynnosc PRIMARY KEY (ID)
+);
+
+-- The criteria of an activity: IDKRYTERIUM of KWWYBUCH (0 for an own one), weight, value a 0..2,
+-- origin "z listy" / "własne".
+CREATE TABLE PWybuchKWCzynnosc (
+  ID            INTEGER NOT NULL,
+  CZYNNOSCID    INTEGER NOT NULL,
+  IDKRYTERIUM   INTEGER,
+  KRYTERIUM     VARCHAR(100),
+  WAGA          SMALLINT,
+  A             SMALLINT,
+  TYPKRYTERIUM  VARCHAR(7),
+  CZYNNOSC      VARCHAR(40),
+  OPIS          VARCHAR(250),
+  AOPIS         VARCHAR(100),
+  TPOM          FLOAT,
+  CONSTRAINT PK_PWybuchKWCzynnosc PRIMARY KEY (ID, CZYNNOSCID)
+);
+ALTER TABLE PWybuchKWCzynnosc ADD CONSTRAINT FK_PWybuchKWCzynnosc_Czynn FOREIGN KEY (ID)
+  REFERENCES PWybuchCzynnosc (ID);
+
+-- The explosion criteria the activities pick from, with a description of their values; only read.
+CREATE TABLE KWWYBUCH (
+  IDKRYTERIUM   INTEGER NOT NULL,
+  KRYTERIUM     VARCHAR(200),
+  WAGA          SMALLINT,
+  IDCZYNN       INTEGER NOT NULL,
+  OPIS          VARCHAR(2000),
+  CONSTRAINT PK_KWWYBUCH PRIMARY KEY (IDCZYNN, IDKRYTERIUM)
+);
+
+-- The activities of an explosion card (PCzWybuch): the activity, its name and p copied when picked,
+-- and the hours spent on it.
+CREATE TABLE PWybuchP (
+  ID            INTEGER NOT NULL,
+  POMIARID      INTEGER NOT NULL,
+  IDCZYNNOSCI   INTEGER,
+  CZYNNOSC      VARCHAR(100),
+  PRAWDCZASTK   FLOAT,
+  CZASPRAC      SMALLINT,
+  OPIS          VARCHAR(250),
+  UDZIALPROC    FLOAT,
+  CONSTRAINT PK_PWybuchP PRIMARY KEY (ID, POMIARID)
+);
+ALTER TABLE PWybuchP ADD CONSTRAINT FK_PWybuchP_Karta FOREIGN KEY (ID) REFERENCES PCzWybuch (ID);
+ALTER TABLE PWybuchP ADD CONSTRAINT FK_PWybuchP_Czynn FOREIGN KEY (IDCZYNNOSCI) REFERENCES PWybuchCzynnosc (ID);
