@@ -53,7 +53,7 @@ const QList<QPair<QString, QStringList>>& grupy() {
 // The buttons whose windows a factor family provides (FamilyRegistry::registerWindowCommand).
 const QStringList& rodzinne() {
     static const QStringList l{u"bDodChem"_s, u"bKrytMech"_s, u"bCzynPredefin"_s, u"bWlasnyCzynnik"_s,
-                               u"bPrzedzPrawd"_s, u"bTabCP"_s};
+                               u"bPrzedzPrawd"_s, u"bTabCP"_s, u"bWybuchy"_s};
     return l;
 }
 

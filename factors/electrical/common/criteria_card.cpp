@@ -3,6 +3,7 @@
 #include "core/main_data.h"
 #include "core/window_positions.h"
 #include "factors/electrical/common/criteria_picker.h"
+#include "factors/electrical/common/picked_row.h"
 #include "factors/electrical/rules/weighted_criteria.h"
 #include "framework/measurement_session_window.h"
 #include "platform/db/dataset_delegate.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -201,6 +203,9 @@ TEdKryteriaForm::~TEdKryteriaForm() {
 
 bool TEdKryteriaForm::eventFilter(QObject* watched, QEvent* event) {
     if (DBGridPTop && watched == DBGridPTop->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The row double-clicked becomes the current one first.
+        const QModelIndex i = DBGridPTop->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (i.isValid() && i.row() != DBGridPTop->currentIndex().row()) DBGridPTop->setCurrentIndex(i);
         db::guarded([this] { WybierzKryterium(); }, this);
         return true;
     }
@@ -278,34 +283,18 @@ void TEdKryteriaForm::WybierzKryterium() {
     if (TylkoDoOdczytu() || !PTbl.isOpen() || !Tbl.isOpen() || Tbl.isEmpty()) return;
     TPickKryteriaForm& Pick = Wybieracz();
     if (Pick.WykonajForm(Tbl.fieldByName(u"IDCZYNN"_s).asInteger(), this) != 1) return;
-    const QString Nazwa = Pick.DajKryterium();
     // A criterion already on the card is not taken again.
-    const bool Wstawiany = PTbl.state() == db::DatasetState::Insert;
-    const int k = PTbl.fieldByName(u"KRYTERIUM"_s).index();
-    for (int r = 0; r < PTbl.recordCount(); ++r)
-        if ((!Wstawiany || r != PTbl.currentIndex()) && PTbl.valueAt(r, k).toString() == Nazwa) return;
-    if (!Wstawiany) {
-        if (PTbl.isEmpty())
-            PTbl.append();
-        else
-            PTbl.edit();
-    }
-    try {
+    WstawWybrany(PTbl, u"KRYTERIUM"_s, Pick.DajKryterium(), [&](db::Dataset& P) {
         if (m_opis.Specjalne) {
-            PTbl.fieldByName(u"IDKRYTERIUM"_s).setAsInteger(Pick.DajIdKryterium());
-            PTbl.fieldByName(u"NRTYPKRYT"_s).setAsInteger(Pick.DajNrTypKryt());
+            P.fieldByName(u"IDKRYTERIUM"_s).setAsInteger(Pick.DajIdKryterium());
+            P.fieldByName(u"NRTYPKRYT"_s).setAsInteger(Pick.DajNrTypKryt());
         }
-        PTbl.fieldByName(u"KRYTERIUM"_s).setAsString(Nazwa);
-        PTbl.fieldByName(u"WAGA"_s).setAsInteger(Pick.DajWage());
-        if (m_opis.Specjalne) PTbl.fieldByName(u"A"_s).setAsInteger(WartoscDomyslnaPolicja(Pick.DajWage()));
+        P.fieldByName(u"KRYTERIUM"_s).setAsString(Pick.DajKryterium());
+        P.fieldByName(u"WAGA"_s).setAsInteger(Pick.DajWage());
+        if (m_opis.Specjalne) P.fieldByName(u"A"_s).setAsInteger(WartoscDomyslnaPolicja(Pick.DajWage()));
         if (!m_opis.KolumnaTypu.isEmpty())
-            PTbl.fieldByName(m_opis.KolumnaTypu).setAsString(TypKryteriumKarty(Pick.DajRodzKryt()));
-        PTbl.post();
-    } catch (...) {
-        // A criterion of the list that the card cannot hold leaves the row as it was.
-        PTbl.cancel();
-        throw;
-    }
+            P.fieldByName(m_opis.KolumnaTypu).setAsString(TypKryteriumKarty(Pick.DajRodzKryt()));
+    });
     pokazOpisKryterium();
 }
 

@@ -5,6 +5,7 @@
 #include "core/memo_window.h"
 #include "core/window_positions.h"
 #include "core/window_style.h"
+#include "factors/electrical/common/picked_row.h"
 #include "factors/electrical/rules/weighted_criteria.h"
 #include "framework/family_registry.h"
 #include "platform/db/dataset_delegate.h"
@@ -25,6 +26,7 @@ namespace kelm::electrical {
 namespace {
 const QString kPickMech = u"TPickMechPPForm"_s;
 const QString kPickPolicja = u"TPickPolicjaPPForm"_s;
+const QString kPickWybuch = u"TPickWybuchPPForm"_s;
 } // namespace
 
 std::unique_ptr<db::DatasetModel> SiatkaKryteriow(QWidget* Okno, QTableView* Siatka, db::Dataset& Kryteria,
@@ -99,26 +101,19 @@ TPickKryteriaForm::~TPickKryteriaForm() {
 }
 
 int TPickKryteriaForm::WykonajForm(int IdCzynn, QWidget* Okno) {
-    // Over the calling window for this opening only: the program keeps the picker.
-    const Qt::WindowFlags Flagi = windowFlags();
-    setParent(Okno, Flagi);
-    struct BezRodzica {
-        QWidget* w;
-        Qt::WindowFlags f;
-        ~BezRodzica() { w->setParent(nullptr, f); }
-    } bezRodzica{this, Flagi};
     Kryteria.close();
     Kryteria.setSelect(m_sql, {{u"IdCzynn"_s, IdCzynn}});
     Kryteria.open(core::DajBazeDanych());
     if (!DBGrid1->model()) db::attachDatasetView(DBGrid1, m_model.get());
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setColumnHidden(2, BezRodzaju);
     if (!Kryteria.isEmpty()) {
         Kryteria.first();
         DBGrid1->setCurrentIndex(m_model->index(0, 0));
     }
     m_wynik = 2;
     DBGrid1->setFocus();
-    exec();
+    WykonajNad(*this, Okno);
     return m_wynik;
 }
 
@@ -160,6 +155,24 @@ TPickPolicjaPPForm::TPickPolicjaPPForm(QWidget* parent)
 
 TPickPolicjaPPForm& TPickPolicjaPPForm::Forma() {
     return framework::FamilyRegistry::current().panelForm<TPickPolicjaPPForm>(kPickPolicja);
+}
+
+TPickWybuchPPForm::TPickWybuchPPForm(QWidget* parent)
+    : TPickKryteriaForm(
+          kPickWybuch, u"Kryteria i wagi dla czynnika: zagrożenie wybuchem i pożarem"_s,
+          u"SELECT KWWYBUCH.IDKRYTERIUM , KWWYBUCH.KRYTERIUM , KWWYBUCH.WAGA , KWWYBUCH.IDCZYNN , "
+          u"CAST(NULL AS SMALLINT) AS RODZKRYT FROM KWWYBUCH KWWYBUCH WHERE KWWYBUCH.IDCZYNN = :IdCzynn"_s,
+          u"Lista kryteriów dla czynnika: zagrożenie wybuchem i pożarem "_s, parent) {
+    BezRodzaju = true;
+    ui::setHelpContext(this, 61050100);
+}
+
+TPickWybuchPPForm& TPickWybuchPPForm::Forma() {
+    return framework::FamilyRegistry::current().panelForm<TPickWybuchPPForm>(kPickWybuch);
+}
+
+void registerPickWybuch(framework::FamilyRegistry& R) {
+    R.registerPanelForm(kPickWybuch, [] { return std::make_unique<TPickWybuchPPForm>(); });
 }
 
 void registerPickMech(framework::FamilyRegistry& R) {

@@ -52,6 +52,8 @@ public:
     int DajNrTypKryt() const; // the special list only
 
     db::Dataset Kryteria;
+    // A list without the kinds of its criteria (the column "Rodzaj" hidden).
+    bool BezRodzaju = false;
     QTableView* DBGrid1 = nullptr;
     core::TBitBtnWithColor* bAkceptuj = nullptr;
     core::TBitBtnWithColor* bRezygnuj = nullptr;
@@ -70,6 +72,13 @@ public:
     static TPickMechPPForm& Forma();
 };
 
+// The explosion criteria of KWWYBUCH (the activities of the explosion and fire hazard).
+class TPickWybuchPPForm : public TPickKryteriaForm {
+public:
+    explicit TPickWybuchPPForm(QWidget* parent = nullptr);
+    static TPickWybuchPPForm& Forma();
+};
+
 class TPickPolicjaPPForm : public TPickKryteriaForm {
 public:
     explicit TPickPolicjaPPForm(QWidget* parent = nullptr);
@@ -79,5 +88,6 @@ public:
 // The pickers as forms of the program (made on first use, gone before Qt).
 void registerPickMech(framework::FamilyRegistry& R);
 void registerPickPolicja(framework::FamilyRegistry& R);
+void registerPickWybuch(framework::FamilyRegistry& R);
 
 } // namespace kelm::electrical

@@ -114,7 +114,7 @@ Klasyfikacja klasyfikuj(const DanePomieszczenia& P) {
     Klasyfikacja k;
     StrefyPomieszczenia& s = k.S;
     const double x = P.PrMax.value_or(0);
-    if (P.PolRozl == 0 || x <= kBrakZagrozeniaMPa) {
+    if (P.PolRozl == 0 || float(x) <= float(kBrakZagrozeniaMPa)) {
         s.BrakZagrozenia = true;
         k.K = Klasa::Brak;
         return k;
@@ -144,9 +144,9 @@ Klasyfikacja klasyfikuj(const DanePomieszczenia& P) {
     }
     // Natural ventilation decides: it needs its openings, the number of walls (1 to 4) and, for
     // one wall, the height of the roof ventilators.
-    const std::optional<double> v =
-        P.FWent && P.IlSc && (*P.IlSc != 1 || P.Hw) ? WspolczynnikWentylacji(*P.IlSc, *P.Wys, P.Hw.value_or(0))
-                                                    : std::nullopt;
+    const std::optional<double> v = P.FWent && P.IlSc && (*P.IlSc != 1 || P.Hw)
+                                        ? WspolczynnikWentylacji(*P.IlSc, *P.Wys, P.Hw.value_or(0))
+                                        : std::nullopt;
     if (!v) {
         s.ZaMaloDanych = true;
         return k;
@@ -164,15 +164,18 @@ StrefyPomieszczenia StrefyZamkniete(const DanePomieszczenia& P) {
                          u"prowadzących z pomieszczenia na zewnątrz"_s;
     switch (k.K) {
     case Klasa::Lokalne:
-        k.S.Tekst = u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu : "_s + Rl + Brak;
+        k.S.Tekst = u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu : "_s +
+                    Rl + Brak;
         break;
     case Klasa::LokalneWentylacja:
-        k.S.Tekst = u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu :"_s + Rl + Brak;
+        k.S.Tekst =
+            u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu :"_s + Rl + Brak;
         break;
     case Klasa::CaleZ1:
-        k.S.Tekst = u"Całe pomieszczenie strefa 1 \n\rWokół otworów prowadzących z pomieszczenia na zewnątrz - "
-                    u"strefy 2 (zewnętrzne) o zasięgu : "_s +
-                    core::FormatujLiczbe(*k.S.Rz);
+        k.S.Tekst =
+            u"Całe pomieszczenie strefa 1 \n\rWokół otworów prowadzących z pomieszczenia na zewnątrz - "
+            u"strefy 2 (zewnętrzne) o zasięgu : "_s +
+            core::FormatujLiczbe(*k.S.Rz);
         break;
     case Klasa::CaleZ2:
         k.S.Tekst = u"Całe pomieszczenie - strefa 2 \n\rBrak stref zewnętrznych wokół otworów prowadzących z "
@@ -190,34 +193,37 @@ QString OpisStrefWydruku(int Przestrzen, const DaneStrefOtwartych& O, const Dane
     if (Przestrzen == 0) {
         if (!O.D || !O.PR || !O.F) return {};
         l << u" Uwaga: \n\r\n\rPrzestrzenie otwarte. Wyloty rur wydmuchowych z zaworów odpowietrzajacych i upustowych"_s
-          << u"Strefa zagrożenia wybuchem Z2 o promieniu: "_s + core::FormatujLiczbe(PromienKulisty(*O.D, *O.PR, *O.F)) +
-                 u" [m] "_s + u"\n\r"_s
+          << u"Strefa zagrożenia wybuchem Z2 o promieniu: "_s +
+                 core::FormatujLiczbe(PromienKulisty(*O.D, *O.PR, *O.F)) + u" [m] "_s + u"\n\r"_s
           << u"Promień podstawy stozka ograniczającego dolną część strefy zagrożenia wybuchem: "_s +
                  core::FormatujLiczbe(PromienStozka(*O.D)) + u" [mm] "_s + u"\n\r"_s
-          << u"Zaleca się wyznaczenie dodatkowej kulistej strefy zagrożenia Z1 o promieniu nie większym niż 1 [m], "
+          << u"Zaleca się wyznaczenie dodatkowej kulistej strefy zagrożenia Z1 o promieniu nie większym niż "
+             u"1 [m], "
              u"uwzględniającą ewentualne nieszczelności armatury zaporowej\n\r"_s;
         if (O.PR2)
             l << u"Przestrzenie otwarte. Połączenia rozłączne\n\r"_s
-              << u"Strefa zagrożenia wybuchem Z2 o promieniu: "_s + core::FormatujLiczbe(PromienPolaczen(*O.PR2)) +
-                     u" [m] "_s + u"\n\r"_s;
+              << u"Strefa zagrożenia wybuchem Z2 o promieniu: "_s +
+                     core::FormatujLiczbe(PromienPolaczen(*O.PR2)) + u" [m] "_s + u"\n\r"_s;
         return l.join(u'\n');
     }
     const Klasyfikacja k = klasyfikuj(P);
     const QString Rl = k.S.Rl ? core::FormatujLiczbe(*k.S.Rl) : QString();
-    const QString Brak = u"\n\r"_s + u"Brak stref zewnętrznych wokół otworów "_s + u"prowadzących z pomieszczenia na zewnątrz"_s;
+    const QString Brak = u"\n\r"_s + u"Brak stref zewnętrznych wokół otworów "_s +
+                         u"prowadzących z pomieszczenia na zewnątrz"_s;
     switch (k.K) {
     case Klasa::Brak:
         return u"Uwaga: \n\rPrzestrzenie zamknięte. Brak zagrożenia wybuchem"_s;
     case Klasa::ZaMalo:
         return {};
     case Klasa::Lokalne:
-        return u"Uwaga: \n\rWewnątrz pomieszczenia strefy lokalne Z2 wokół źródeł emisji gazu o zasięgu : "_s + Rl +
-               u" [m]"_s + Brak;
+        return u"Uwaga: \n\rWewnątrz pomieszczenia strefy lokalne Z2 wokół źródeł emisji gazu o zasięgu : "_s +
+               Rl + u" [m]"_s + Brak;
     case Klasa::LokalneWentylacja:
-        return u"Uwaga: \n\r\n\rWewnątrz pomieszczenia strefy lokalne Z2 wokół źródeł emisji gazu o zasięgu :"_s + Rl +
-               u" [m]"_s + Brak;
+        return u"Uwaga: \n\r\n\rWewnątrz pomieszczenia strefy lokalne Z2 wokół źródeł emisji gazu o zasięgu :"_s +
+               Rl + u" [m]"_s + Brak;
     case Klasa::CaleZ1:
-        return u" Uwaga: \n\r\n\rCałe pomieszczenie strefa Z1 \n\rWokół otworów prowadzących z pomieszczenia na "
+        return u" Uwaga: \n\r\n\rCałe pomieszczenie strefa Z1 \n\rWokół otworów prowadzących z pomieszczenia "
+               u"na "
                u"zewnątrz - strefy Z2 (zewnętrzne) o zasięgu : "_s +
                core::FormatujLiczbe(*k.S.Rz) + u" [m]"_s;
     case Klasa::CaleZ2:
@@ -227,7 +233,8 @@ QString OpisStrefWydruku(int Przestrzen, const DaneStrefOtwartych& O, const Dane
     return {};
 }
 
-// ---- the card ----------------------------------------------------------------------------------------------
+// ---- the card
+// ----------------------------------------------------------------------------------------------
 
 std::optional<WynikKartyWybuchu> ObliczKarteWybuchu(const QList<CzynnoscKarty>& Czynnosci) {
     float T = 0, S = 0;

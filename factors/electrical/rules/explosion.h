@@ -74,7 +74,7 @@ struct StrefyPomieszczenia {
     bool BrakZagrozenia = false; // no separable connections or PRMAX <= 0.0015: nothing computed
     std::optional<double> Rl, Rz;
     std::optional<double> V, G;
-    bool ZaMaloDanych = false; // the window's message "Zbyt mało danych ..."
+    bool ZaMaloDanych = false;    // the window's message "Zbyt mało danych ..."
     std::optional<QString> Tekst; // the classification, when one is reached
 };
 // The window's closed-room calculation (its texts; Rl and Rz as FormatujLiczbe shows them).
@@ -91,7 +91,8 @@ struct DaneStrefOtwartych {
 };
 QString OpisStrefWydruku(int Przestrzen, const DaneStrefOtwartych& O, const DanePomieszczenia& P);
 
-// ---- the card ----------------------------------------------------------------------------------------------
+// ---- the card
+// ----------------------------------------------------------------------------------------------
 
 struct CzynnoscKarty {
     float p = 0;

@@ -684,7 +684,9 @@ INSTANTIATE_TEST_SUITE_P(
                    u"WARTZM"_s,
                    50},
         // a mechanical factor: an own criterion of weight 2 at value 0, so p = 1 - 0 * 1.3^-t
-        SesjaKarty{2001, {{u"KRYTERIUM"_s, u"Osłony"_s}, {u"WAGA"_s, u"2"_s}}, u"PCzMech"_s, u"PrawdNast"_s, 1}),
+        SesjaKarty{2001, {{u"KRYTERIUM"_s, u"Osłony"_s}, {u"WAGA"_s, u"2"_s}}, u"PCzMech"_s, u"PrawdNast"_s, 1},
+        // explosion and fire: a row of 2 hours (its activity not yet picked), the total time 2
+        SesjaKarty{4000, {{u"CZASPRAC"_s, u"2"_s}}, u"PCzWybuch"_s, u"SumCzasPrac"_s, 2, QString()}),
     [](const ::testing::TestParamInfo<SesjaKarty>& i) { return "Factor" + std::to_string(i.param.idCzynn); });
 
 } // namespace

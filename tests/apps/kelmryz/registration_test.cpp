@@ -41,7 +41,7 @@ namespace {
 const QList<int> kNotBuiltYet = {19, 21, 24, 25, 26, 27,
                                  28, 29, 46, 47};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
-const QList<int> kCardsNotBuiltYet = {5, 6};
+const QList<int> kCardsNotBuiltYet = {6};
 
 // Tables of the session's data that the framework itself keeps (not a family's).
 const QStringList kFrameworkTables = {u"PCZYNSES"_s, u"PCZYNSESKROTN"_s, u"PINTERPOM"_s, u"OMETPSES"_s};

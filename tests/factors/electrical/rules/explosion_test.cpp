@@ -28,7 +28,13 @@ TEST(ExplosionActivity, ProbabilityByZoneCriteriaAndTimes) {
         {"zone 0 gives 1", {{2, 1}}, 480, 240, 0, 1.0, 480},
         {"zone 3 gives 0", {{2, 1}}, 480, 240, kStrefaBrak, 0.0, 480},
         {"500 / 520 raised to 520", {{2, 1}}, 500, 520, 2, 1 - 0.5 / 1.3 * (1 - double(0.001f)), 520},
-        {"400 / 450 kept", {{2, 1}}, 400, 450, 2, 1 - 0.5 * std::pow(1.3, -450.0 / 400) * (1 - double(0.001f)), 400},
+        {"400 / 450 kept",
+         {{2, 1}},
+         400,
+         450,
+         2,
+         1 - 0.5 * std::pow(1.3, -450.0 / 400) * (1 - double(0.001f)),
+         400},
     };
     for (const auto& c : cases) {
         const WynikCzynnosci w = ObliczCzynnosc(c.kryteria, c.praca, c.eksp, c.strefa);
@@ -83,9 +89,11 @@ TEST(ExplosionZones, ClosedRooms) {
     p.Wys = ObjetoscGazu(c);
     StrefyPomieszczenia s = StrefyZamkniete(p);
     ASSERT_TRUE(s.Tekst.has_value());
-    EXPECT_EQ(*s.Tekst, u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu : "_s +
-                            kelm::core::FormatujLiczbe(PromienLokalny(0.07)) +
-                            u"\n\rBrak stref zewnętrznych wokół otworów \n\rprowadzących z pomieszczenia na zewnątrz"_s);
+    EXPECT_EQ(
+        *s.Tekst,
+        u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu : "_s +
+            kelm::core::FormatujLiczbe(PromienLokalny(0.07)) +
+            u"\n\rBrak stref zewnętrznych wokół otworów \n\rprowadzących z pomieszczenia na zewnątrz"_s);
     EXPECT_NEAR(*s.Rz, 38.4 * std::pow(c, 0.55), 1e-12);
 
     // A small room: the ventilation decides.
@@ -96,7 +104,8 @@ TEST(ExplosionZones, ClosedRooms) {
     p.QWent = 1e6;
     s = StrefyZamkniete(p);
     ASSERT_TRUE(s.Tekst.has_value());
-    EXPECT_TRUE(s.Tekst->startsWith(u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu :0"_s))
+    EXPECT_TRUE(s.Tekst->startsWith(
+        u"Wewnątrz pomieszczenia lokalne strefy 2 \n\rwokół źródeł emisji gazu o zasięgu :0"_s))
         << s.Tekst->toStdString();
     p.QWent = 1;
     s = StrefyZamkniete(p);
@@ -107,12 +116,15 @@ TEST(ExplosionZones, ClosedRooms) {
     EXPECT_TRUE(s.ZaMaloDanych) << "one wall needs the ventilators' height";
     p.Hw = 2;
     s = StrefyZamkniete(p);
-    EXPECT_EQ(*s.Tekst, u"Całe pomieszczenie - strefa 2 \n\rBrak stref zewnętrznych wokół otworów prowadzących z pomieszczenia na zewnątrz"_s);
+    EXPECT_EQ(
+        *s.Tekst,
+        u"Całe pomieszczenie - strefa 2 \n\rBrak stref zewnętrznych wokół otworów prowadzących z pomieszczenia na zewnątrz"_s);
     p.FWent = 0.001;
     s = StrefyZamkniete(p);
-    EXPECT_EQ(*s.Tekst, u"Całe pomieszczenie strefa 1 \n\rWokół otworów prowadzących z pomieszczenia na zewnątrz - "
-                        u"strefy 2 (zewnętrzne) o zasięgu : "_s +
-                            kelm::core::FormatujLiczbe(*s.Rz));
+    EXPECT_EQ(*s.Tekst,
+              u"Całe pomieszczenie strefa 1 \n\rWokół otworów prowadzących z pomieszczenia na zewnątrz - "
+              u"strefy 2 (zewnętrzne) o zasięgu : "_s +
+                  kelm::core::FormatujLiczbe(*s.Rz));
     p.IlSc = 7;
     EXPECT_TRUE(StrefyZamkniete(p).ZaMaloDanych) << "walls outside 1 to 4 count as missing data";
 }
@@ -120,9 +132,11 @@ TEST(ExplosionZones, ClosedRooms) {
 TEST(ExplosionZones, PrintedMemoUsesTheWindowsFunctions) {
     DaneStrefOtwartych o{25.0, 0.1, 490.625, 0.07};
     const QString t = OpisStrefWydruku(0, o, {});
-    EXPECT_TRUE(t.contains(u"o promieniu: "_s + kelm::core::FormatujLiczbe(PromienKulisty(25, 0.1, 490.625)) + u" [m] "_s))
+    EXPECT_TRUE(t.contains(u"o promieniu: "_s + kelm::core::FormatujLiczbe(PromienKulisty(25, 0.1, 490.625)) +
+                           u" [m] "_s))
         << t.toStdString();
-    EXPECT_TRUE(t.contains(u"dolną część strefy zagrożenia wybuchem: "_s + kelm::core::FormatujLiczbe(4.375) + u" [mm] "_s))
+    EXPECT_TRUE(t.contains(u"dolną część strefy zagrożenia wybuchem: "_s + kelm::core::FormatujLiczbe(4.375) +
+                           u" [mm] "_s))
         << "the radius in metres, not 4375: " << t.toStdString();
     EXPECT_TRUE(t.contains(u"Połączenia rozłączne"_s));
     EXPECT_TRUE(t.contains(kelm::core::FormatujLiczbe(0.20387) + u" [m] "_s)) << "the window's middle piece";
@@ -143,7 +157,8 @@ TEST(ExplosionCard, FinalIndexIsTheTimeWeightedMean) {
     EXPECT_FLOAT_EQ(w->SumCzasPrac, 4.0f);
     EXPECT_DOUBLE_EQ(*UdzialCzasu(3, 4), 0.75);
     EXPECT_DOUBLE_EQ(*UdzialCzasu(1, 4), 0.25);
-    EXPECT_FALSE(ObliczKarteWybuchu({{0.2f, 0}, {0.6f, 0}}).has_value()) << "all hours 0: the card keeps its values";
+    EXPECT_FALSE(ObliczKarteWybuchu({{0.2f, 0}, {0.6f, 0}}).has_value())
+        << "all hours 0: the card keeps its values";
     EXPECT_FALSE(ObliczKarteWybuchu({}).has_value());
     EXPECT_FALSE(UdzialCzasu(1, 0).has_value());
 }

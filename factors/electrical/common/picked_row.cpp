@@ -1,0 +1,42 @@
+#include "factors/electrical/common/picked_row.h"
+
+#include "platform/db/dataset.h"
+
+#include <QDialog>
+
+namespace kelm::electrical {
+
+bool WstawWybrany(db::Dataset& Ds, const QString& Kolumna, const QString& Nazwa,
+                  const std::function<void(db::Dataset&)>& Ustaw) {
+    const bool Wstawiany = Ds.state() == db::DatasetState::Insert;
+    const int k = Ds.fieldByName(Kolumna).index();
+    for (int r = 0; r < Ds.recordCount(); ++r)
+        if ((!Wstawiany || r != Ds.currentIndex()) && Ds.valueAt(r, k).toString() == Nazwa) return false;
+    if (!Wstawiany) {
+        if (Ds.isEmpty())
+            Ds.append();
+        else
+            Ds.edit();
+    }
+    try {
+        Ustaw(Ds);
+        Ds.post();
+    } catch (...) {
+        Ds.cancel();
+        throw;
+    }
+    return true;
+}
+
+int WykonajNad(QDialog& Okno, QWidget* Rodzic) {
+    const Qt::WindowFlags Flagi = Okno.windowFlags();
+    Okno.setParent(Rodzic, Flagi);
+    struct BezRodzica {
+        QDialog& w;
+        Qt::WindowFlags f;
+        ~BezRodzica() { w.setParent(nullptr, f); }
+    } bezRodzica{Okno, Flagi};
+    return Okno.exec();
+}
+
+} // namespace kelm::electrical
