@@ -178,12 +178,10 @@ TfrmHistKrotnStan::TfrmHistKrotnStan(QWidget* parent)
           }(),
           parent),
       m_model(std::make_unique<registry::TModelStruktury>()) {
-    if (const QList<QLabel*> l = dtOd->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly); l.size() >= 2) {
-        l[0]->setObjectName(u"lOdLabel"_s);
-        l[0]->setText(u"Data pomiaru/oceny  od :"_s);
-        l[1]->setObjectName(u"Label4"_s);
-        l[1]->setText(u"do :"_s);
-    }
+    lOkresOd->setObjectName(u"lOdLabel"_s);
+    lOkresOd->setText(u"Data pomiaru/oceny  od :"_s);
+    lOkresDo->setObjectName(u"Label4"_s);
+    lOkresDo->setText(u"do :"_s);
     lUwaga = new QLabel(u"Uwaga: wymagana aktualizacja struktury !"_s, this);
     lUwaga->setObjectName(u"lUwaga"_s);
     lUwaga->setStyleSheet(u"color: red"_s);

@@ -66,4 +66,13 @@ QString WarunekStruktury(const QString& Kolumna) {
     return u" "_s + Kolumna + u" IN (SELECT IdPom FROM TMPIDSTAN) "_s;
 }
 
+QString WarunekIstnienia() {
+    return u" (OStrukt.DataUtw <= :nowdata AND (OStrukt.DataUsun >= :nowdata OR OStrukt.DataUsun IS NULL)) "_s;
+}
+
+QString WarunekOstatniejSesji(const QString& Kolumna) {
+    return u" "_s + Kolumna +
+           u" = (SELECT MAX(s.Id) FROM OSesPom s WHERE s.IdStan = OStrukt.Id AND s.Data <= :nowdata) "_s;
+}
+
 } // namespace kelm::reports

@@ -30,5 +30,9 @@ void UsunTabCzynn(db::Transaction& Tr);
 
 // " <Kolumna> IN (SELECT IdPom FROM TMPIDSTAN) ": the structure restriction of a query.
 QString WarunekStruktury(const QString& Kolumna);
+// The element OStrukt exists at the reference date :nowdata (created by then, not deleted before).
+QString WarunekIstnienia();
+// " <Kolumna> = the id of the latest session of OStrukt on or before :nowdata (the highest id) ".
+QString WarunekOstatniejSesji(const QString& Kolumna);
 
 } // namespace kelm::reports

@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "reports/factor_lists.h"
+#include "reports/id_lists.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -20,31 +21,16 @@ namespace kelm::reports {
 
 namespace {
 
-const QString kIstniejeHist =
-    u" OStrukt.DataUtw <= :nowdata AND (OStrukt.DataUsun >= :nowdata OR OStrukt.DataUsun IS NULL) "_s;
 const QString kOkresPomiaru = u" PCzynSes.DataPom >= :od AND PCzynSes.DataPom <= :do "_s;
 const QString kWybrane = u" PCzynSes.IdCzynn IN (SELECT IdCzynn FROM TMPIDCZYNN) "_s;
-
-QString dataHist(const QVariant& v) {
-    return v.isNull() ? QString() : core::DateToStr(v.toDate());
-}
-
-void czcionka(report::Label* l, double pt, bool pogrubiona = false, bool kursywa = false, bool podkreslona = false) {
-    QFont f = l->font();
-    f.setPointSizeF(pt);
-    f.setBold(pogrubiona);
-    f.setItalic(kursywa);
-    f.setUnderline(podkreslona);
-    l->setFont(f);
-}
 
 // The title line over the chosen element's path: the report's title, 12 pt, centred.
 report::Label* tytulRaportu(TRamkaRaportu& R) {
     report::Label* t = R.ChildBand1->addLabel(u"lTytul"_s, 14, 2, 692, 20);
     t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    czcionka(t, 12);
+    UstawCzcionke(t, 12);
     R.lTytNazw->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    czcionka(R.lTytNazw, 10, true);
+    UstawCzcionke(R.lTytNazw, 10, true);
     return t;
 }
 
@@ -148,11 +134,11 @@ double DodajLegende5Krok(report::Band* Pasmo, double Gora) {
     int n = 0;
     for (const auto& w : wiersze) {
         const QString i = QString::number(++n);
-        if (*w.znak) czcionka(Pasmo->addLabel(u"qr5KZnak"_s + i, 4, y, 14, 10, QString::fromUtf16(w.znak)), 6);
+        if (*w.znak) UstawCzcionke(Pasmo->addLabel(u"qr5KZnak"_s + i, 4, y, 14, 10, QString::fromUtf16(w.znak)), 6);
         report::Label* a = Pasmo->addLabel(u"qr5KWstep"_s + i, 18, y, 170, 10, QString::fromUtf16(w.wstep));
-        czcionka(a, 6, true);
+        UstawCzcionke(a, 6, true);
         report::Label* b = Pasmo->addLabel(u"qr5KOpis"_s + i, 188, y, 520, 18, QString::fromUtf16(w.wyjasnienie));
-        czcionka(b, 6);
+        UstawCzcionke(b, 6);
         b->setWordWrap(true);
         y += 17;
     }
@@ -176,7 +162,7 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
 
     DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
                         [this] { return m_d.Strukt ? m_d.Strukt->value(u"ID"_s).toInt() : 0; });
-    czcionka(lSkrotNazwa, 8, true);
+    UstawCzcionke(lSkrotNazwa, 8, true);
     const auto sciezka = std::move(bStrukt->onBeforePrint);
     bStrukt->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
         sciezka(b, Drukuj);
@@ -189,7 +175,7 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
 
     bStan = Raport.addSubDetail(u"bStan"_s, 18, bStrukt);
     lStanowisko = bStan->addLabel(u"lStanowisko"_s, 10, 1, szer - 20, 16);
-    czcionka(lStanowisko, 10, false, false, true);
+    UstawCzcionke(lStanowisko, 10, false, false, true);
     bStan->onBeforePrint = [this](report::Band&, bool&) {
         lStanowisko->setCaption(m_d.Stan->value(u"KOD"_s).toString() + u" "_s +
                                 m_d.Stan->value(u"SKROTNAZWA"_s).toString());
@@ -212,7 +198,7 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
     lDataPom = para(bCzynn, u"lDataPom"_s, 470, 1, 240, u"Data pomiaru: "_s, 90);
     bCzynn->onBeforePrint = [this](report::Band&, bool&) {
         lCzynnik->setCaption(m_d.Czyn->value(u"NAZWA"_s).toString());
-        lDataPom->setCaption(dataHist(m_d.Czyn->value(u"DATAPOM"_s)));
+        lDataPom->setCaption(TekstDaty(m_d.Czyn->value(u"DATAPOM"_s)));
     };
 
     bParametr = Raport.addSubDetail(u"bParametr"_s, 17, bCzynn);
@@ -284,13 +270,13 @@ void TfrmZbCzynn::PrzygotujZapytania(db::Transaction& Tr) {
         Tr,
         u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, PCzynSes, TMPIDPOZ "
         u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            kIstniejeHist + Pomiar + u" ORDER BY TMPIDPOZ.Poz"_s,
+            WarunekIstnienia() + Pomiar + u" ORDER BY TMPIDPOZ.Poz"_s,
         Okres);
     D.Stan = std::make_unique<ZapytanieWykazu>(
         Tr,
         u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID FROM OStrukt, PCzynSes, OSesPom "
         u" WHERE OStrukt.ID = :ID AND "_s +
-            kIstniejeHist + Pomiar + u" ORDER BY OStrukt.Kod"_s,
+            WarunekIstnienia() + Pomiar + u" ORDER BY OStrukt.Kod"_s,
         db::Params{});
     D.Ses = std::make_unique<ZapytanieWykazu>(
         Tr,
@@ -323,7 +309,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
 
     QRBand5 = Raport.addBand(BandType::Detail, u"QRBand5"_s, 20);
     lCzynnik = para(QRBand5, u"lCzynnik"_s, 4, 3, szer - 10, u"Czynnik :"_s, 70);
-    czcionka(lCzynnik, 10, true, true);
+    UstawCzcionke(lCzynnik, 10, true, true);
     QRBand5->onBeforePrint = [this](report::Band&, bool&) {
         lCzynnik->setCaption(m_d.Czyn->value(u"NAZWA"_s).toString());
         db::Params p = m_okres;
@@ -335,7 +321,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
 
     DodajPasmoStruktury(Raport.addSubDetail(u"bStrukt"_s, 17, QRBand5),
                         [this] { return m_d.Strukt ? m_d.Strukt->value(u"ID"_s).toInt() : 0; });
-    czcionka(lSkrotNazwa, 8, true);
+    UstawCzcionke(lSkrotNazwa, 8, true);
     const auto sciezka = std::move(bStrukt->onBeforePrint);
     bStrukt->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
         sciezka(b, Drukuj);
@@ -347,7 +333,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
 
     bStanow = Raport.addSubDetail(u"bStanow"_s, 18, bStrukt);
     lStanowisko = bStanow->addLabel(u"lStanowisko"_s, 10, 1, szer - 20, 16);
-    czcionka(lStanowisko, 10, false, false, true);
+    UstawCzcionke(lStanowisko, 10, false, false, true);
     bStanow->onBeforePrint = [this](report::Band&, bool&) {
         lStanowisko->setCaption(m_d.Stan->value(u"KOD"_s).toString() + u" "_s +
                                 m_d.Stan->value(u"SKROTNAZWA"_s).toString());
@@ -363,8 +349,8 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
     lDataPom = para(bSesja, u"lDataPom"_s, 20, 17, 350, u"Data pomiaru czynnika: "_s, 150);
     bSesja->onBeforePrint = [this](report::Band&, bool&) {
         lNazwaDataSes->setCaption(m_d.Ses->value(u"NAZWA"_s).toString() + u" / "_s +
-                                  dataHist(m_d.Ses->value(u"DATA"_s)));
-        lDataPom->setCaption(dataHist(m_d.Ses->value(u"DATAPOM"_s)));
+                                  TekstDaty(m_d.Ses->value(u"DATA"_s)));
+        lDataPom->setCaption(TekstDaty(m_d.Ses->value(u"DATAPOM"_s)));
         m_d.Zatr->Ustaw({{u"idstan"_s, m_d.Ses->value(u"IDSTAN"_s)}, {u"Data"_s, m_d.Ses->value(u"DATA"_s)}});
     };
     // The heading stands beside the first person of every session.
@@ -411,7 +397,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
     qrbLegenda = Raport.addBand(BandType::Summary, u"qrbLegenda"_s, 116);
     qrlOsoby = qrbLegenda->addLabel(u"qrlOsoby"_s, 4, 0, 600, 9,
                                     u"* Lista osób narażonych sporządzona na podstawie daty założenia sesji pomiarowej."_s);
-    czcionka(qrlOsoby, 6);
+    UstawCzcionke(qrlOsoby, 6);
     DodajLegende5Krok(qrbLegenda, 12);
     qrbLegenda->onBeforePrint = [this](report::Band& b, bool& Drukuj) {
         Drukuj = Opcje.DrukujOsoby();
@@ -500,20 +486,20 @@ void TfrmHistCzynn::PrzygotujZapytania(db::Transaction& Tr) {
         Tr,
         u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id, PCzynSes.IdCzynn FROM DCzynn, OStrukt, OSesPom, PCzynSes, "
         u" TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            kIstniejeHist + Pomiar + u" AND PCzynSes.IdCzynn = DCzynn.Id AND "_s + kWybrane +
+            WarunekIstnienia() + Pomiar + u" AND PCzynSes.IdCzynn = DCzynn.Id AND "_s + kWybrane +
             u" ORDER BY DCzynn.Nazwa, DCzynn.Id"_s,
         Okres);
     D.Strukt = std::make_unique<ZapytanieWykazu>(
         Tr,
         u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn FROM OStrukt, OSesPom, PCzynSes, TMPIDPOZ "
         u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            kIstniejeHist + Pomiar + u" AND PCzynSes.IdCzynn = :idczynn ORDER BY TMPIDPOZ.Poz"_s,
+            WarunekIstnienia() + Pomiar + u" AND PCzynSes.IdCzynn = :idczynn ORDER BY TMPIDPOZ.Poz"_s,
         db::Params{});
     D.Stan = std::make_unique<ZapytanieWykazu>(
         Tr,
         u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID, PCzynSes.IdCzynn FROM OStrukt, PCzynSes, "
         u" OSesPom WHERE OStrukt.ID = :ID AND "_s +
-            kIstniejeHist + Pomiar + u" AND PCzynSes.IdCzynn = :idczynn ORDER BY OStrukt.Kod"_s,
+            WarunekIstnienia() + Pomiar + u" AND PCzynSes.IdCzynn = :idczynn ORDER BY OStrukt.Kod"_s,
         db::Params{});
     if (O.Sesja) {
         D.Ses = std::make_unique<ZapytanieWykazu>(

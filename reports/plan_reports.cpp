@@ -4,6 +4,7 @@
 #include "core/options.h"
 #include "platform/db/db_error.h"
 #include "reports/factor_lists.h"
+#include "reports/id_lists.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -18,29 +19,13 @@ namespace kelm::reports {
 
 namespace {
 
-// The workstation exists at the reference date.
-const QString kWazne = u" (OStrukt.DataUtw <= :nowdata AND (OStrukt.DataUsun >= :nowdata OR OStrukt.DataUsun IS NULL)) "_s;
-// The workstation's latest session on or before the reference date (the highest id).
-const QString kOstatnia = u" AND PCzynSes.IdSesjaPom =(SELECT MAX(s.id) FROM OSesPom s WHERE s.data<=:nowdata "
-                          u"AND s.IdStan=OStrukt.Id) "_s;
+// The measurement belongs to the workstation's latest session on or before the reference date.
+const QString kOstatnia = u" AND"_s + WarunekOstatniejSesji(u"PCzynSes.IdSesjaPom"_s);
 // A factor still put on the workstation.
 const QString kNaStanowisku = u" AND OStrukt.Id = OczStan.IdStan AND OczStan.IdCzynn = PCzynSes.IdCzynn "_s;
 // The sessions of the workstation up to the reference date.
 const QString kSesje = u" AND OStrukt.Id = OSesPom.IdStan AND OSesPom.Data <= :nowdata "
                        u" AND OSesPom.Id = PCzynSes.IdSesjaPom "_s;
-
-QString dataPlanu(const QVariant& v) {
-    return v.isNull() ? QString() : core::DateToStr(v.toDate());
-}
-
-void czcionkaPlanu(report::Label* l, double pt, bool pogrubiona = false, bool kursywa = false, bool podkreslona = false) {
-    QFont f = l->font();
-    f.setPointSizeF(pt);
-    f.setBold(pogrubiona);
-    f.setItalic(kursywa);
-    f.setUnderline(podkreslona);
-    l->setFont(f);
-}
 
 QRadioButton* radio(QGroupBox* g, const QString& nazwa, const QString& tekst) {
     auto* r = new QRadioButton(tekst, g);
@@ -49,16 +34,12 @@ QRadioButton* radio(QGroupBox* g, const QString& nazwa, const QString& tekst) {
     return r;
 }
 
-// The dialog's period labels, renamed and captioned as the report wants.
-void etykietyOkresu(QDateEdit* Od, QLabel*& Label3, QLabel*& Label4, const QString& TekstOd, const QString& TekstDo) {
-    const QList<QLabel*> l = Od->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    if (l.size() < 2) return;
-    Label3 = l[0];
-    Label4 = l[1];
-    Label3->setObjectName(u"Label3"_s);
-    Label4->setObjectName(u"Label4"_s);
-    Label3->setText(TekstOd);
-    Label4->setText(TekstDo);
+// The dialog's period captions, named and captioned as the report wants.
+void etykietyOkresu(TDialogRaportu& d, const QString& NazwaOd, const QString& TekstOd, const QString& TekstDo) {
+    d.lOkresOd->setObjectName(NazwaOd);
+    d.lOkresDo->setObjectName(u"Label4"_s);
+    d.lOkresOd->setText(TekstOd);
+    d.lOkresDo->setText(TekstDo);
 }
 
 } // namespace
@@ -76,7 +57,7 @@ QString TytulPlanu(bool Niemierzone, bool Zalegle, const QDate& Od, const QDate&
 }
 
 QString TekstTerminu(const QVariant& Termin, int ZmTerm, bool& Gwiazdka) {
-    const QString t = dataPlanu(Termin);
+    const QString t = TekstDaty(Termin);
     if (t.isEmpty() || t != core::DateToStr(QDate(9999, 1, 1))) return t;
     Gwiazdka = true;
     return core::DajTxtTermin(ZmTerm) + u"*"_s;
@@ -99,10 +80,10 @@ TQRPlan::TQRPlan(const QString& Forma, const QString& NaglowekKolumny) : TRamkaR
     const double szer = SzerokoscPasm();
     QRSysData2 = ChildBand1->addLabel(u"QRSysData2"_s, 14, 4, szer - 28, 20);
     QRSysData2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    czcionkaPlanu(QRSysData2, 12, true);
+    UstawCzcionke(QRSysData2, 12, true);
     lTytNazw->setTop(28);
     lTytNazw->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    czcionkaPlanu(lTytNazw, 10, true);
+    UstawCzcionke(lTytNazw, 10, true);
     QRShape9 = ChildBand1->addShape(u"QRShape9"_s, report::Shape::Kind::Rectangle, 0, 0, szer, 32);
     QRShape9->setFill(QColor(192, 192, 192));
     QRShape9->setPen(Qt::black);
@@ -131,7 +112,7 @@ TQRPlan::TQRPlan(const QString& Forma, const QString& NaglowekKolumny) : TRamkaR
         u"okoliczności, które uzasadniają ich ponowne wykonanie"_s);
     qrlBrakTerminuUzasad->setWordWrap(true);
     qrlBrakTerminuUzasad->setAutoStretch(true);
-    czcionkaPlanu(qrlBrakTerminuUzasad, 8);
+    UstawCzcionke(qrlBrakTerminuUzasad, 8);
 }
 
 TQRPlan::~TQRPlan() = default;
@@ -146,7 +127,7 @@ void TQRPlan::UstawTytul(const QString& Tytul, bool N) {
 }
 
 void TQRPlan::Terminy(report::Label* DataPom, report::Label* Termin, const core::QuerySource& W) {
-    DataPom->setCaption(dataPlanu(W.value(u"DATAPOM"_s)));
+    DataPom->setCaption(TekstDaty(W.value(u"DATAPOM"_s)));
     // Without a measurement there is no next date to print.
     Termin->setVisible(!Niemierzone);
     bool Gwiazdka = false;
@@ -276,7 +257,9 @@ TfrmPlanPom::TfrmPlanPom(QWidget* parent)
               return u;
           }(),
           parent) {
-    etykietyOkresu(dtOd, Label3, Label4, u"Termin następnego badania - Od :"_s, u"do :"_s);
+    etykietyOkresu(*this, u"Label3"_s, u"Termin następnego badania - Od :"_s, u"do :"_s);
+    Label3 = lOkresOd;
+    Label4 = lOkresDo;
     rgMierz = new QGroupBox(this);
     rgMierz->setObjectName(u"rgMierz"_s);
     new QHBoxLayout(rgMierz);
@@ -327,7 +310,7 @@ db::Params TfrmPlanPom::parametry() const {
 }
 
 QString TfrmPlanPom::WarunkiListyCzynnikow() const {
-    return kWazne + kSesje + u" AND "_s + WarunekPlanu(Niemierzone(), cbPrzypPom->isChecked()) +
+    return WarunekIstnienia() + kSesje + u" AND "_s + WarunekPlanu(Niemierzone(), cbPrzypPom->isChecked()) +
            u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + kOstatnia;
 }
 
@@ -360,21 +343,21 @@ void TfrmPlanPom::PrzygotujZapytania(db::Transaction& Tr) {
             Tr,
             u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id, PCzynSes.IdCzynn FROM DCzynn, OStrukt, OczStan, OSesPom, "
             u" PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-                kWazne + kNaStanowisku + kSesje + M + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + kOstatnia + Wyb +
+                WarunekIstnienia() + kNaStanowisku + kSesje + M + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + kOstatnia + Wyb +
                 u" ORDER BY DCzynn.Nazwa, DCzynn.Id"_s,
             P);
         auto Q2 = std::make_unique<ZapytanieWykazu>(
             Tr,
             u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn FROM OStrukt, OSesPom, OczStan, PCzynSes, "
             u" TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-                kWazne + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = :idczynn "_s + kOstatnia + M +
+                WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = :idczynn "_s + kOstatnia + M +
                 u" ORDER BY TMPIDPOZ.Poz"_s,
             db::Params{});
         auto Q3 = std::make_unique<ZapytanieWykazu>(
             Tr,
             u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, PCzynSes.TermNastBad, PCzynSes.ZMTERM, PCzynSes.DataPom "
             u" FROM OStrukt, OczStan, OSesPom, PCzynSes WHERE OStrukt.ID = :ID AND "_s +
-                kWazne + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = :idczynn "_s + kOstatnia + M +
+                WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = :idczynn "_s + kOstatnia + M +
                 u" ORDER BY OStrukt.Kod"_s,
             db::Params{});
         F.Raport.setDataSource(Q1.get());
@@ -387,7 +370,7 @@ void TfrmPlanPom::PrzygotujZapytania(db::Transaction& Tr) {
         Tr,
         u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, OczStan, PCzynSes, DCzynn, TMPIDPOZ "
         u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            kWazne + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kOstatnia + M +
+            WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kOstatnia + M +
             u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
     auto Q2 = std::make_unique<ZapytanieWykazu>(
@@ -423,7 +406,7 @@ TQRZmianaOceny::TQRZmianaOceny() : TRamkaRaportu(*opisRamki(u"TQRZmianaOceny"_s)
     lTytul = ChildBand1->addLabel(u"lTytul"_s, 14, 4, szer - 28, 40);
     lTytul->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lTytul->setWordWrap(true);
-    czcionkaPlanu(lTytul, 12, true);
+    UstawCzcionke(lTytul, 12, true);
     lTytNazw->setTop(48);
     lTytNazw->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lTytNazw->setBold(true);
@@ -452,7 +435,7 @@ TQRZmianaOceny::TQRZmianaOceny() : TRamkaRaportu(*opisRamki(u"TQRZmianaOceny"_s)
 
     bStan = Raport.addSubDetail(u"bStan"_s, 18, bStrukt);
     lStanowisko = bStan->addLabel(u"lStanowisko"_s, 10, 1, szer - 20, 16);
-    czcionkaPlanu(lStanowisko, 10, false, false, true);
+    UstawCzcionke(lStanowisko, 10, false, false, true);
     bStan->onBeforePrint = [this](report::Band&, bool&) {
         lStanowisko->setCaption(m_stan->value(u"KOD"_s).toString() + u" "_s + m_stan->value(u"SKROTNAZWA"_s).toString());
         db::Params p = m_p;
@@ -464,7 +447,7 @@ TQRZmianaOceny::TQRZmianaOceny() : TRamkaRaportu(*opisRamki(u"TQRZmianaOceny"_s)
     bSesja->addLabel(u"lNaglSesji"_s, 20, 1, 230, 15, u"Nazwa sesji / (Data założenia sesji):"_s);
     lNazwaDataSes = bSesja->addLabel(u"lNazwaDataSes"_s, 250, 1, szer - 260, 15);
     bSesja->onBeforePrint = [this](report::Band&, bool&) {
-        lNazwaDataSes->setCaption(m_ses->value(u"NAZWA"_s).toString() + u" / "_s + dataPlanu(m_ses->value(u"DATA"_s)));
+        lNazwaDataSes->setCaption(m_ses->value(u"NAZWA"_s).toString() + u" / "_s + TekstDaty(m_ses->value(u"DATA"_s)));
         m_czynn->Ustaw({{u"ID"_s, m_ses->value(u"ID"_s)}});
     };
 
@@ -472,7 +455,7 @@ TQRZmianaOceny::TQRZmianaOceny() : TRamkaRaportu(*opisRamki(u"TQRZmianaOceny"_s)
     lCzynnik = bCzynnik->addLabel(u"lCzynnik"_s, 30, 1, szer - 370, 15);
     lCzynnik->setWordWrap(true);
     lCzynnik->setAutoStretch(true);
-    czcionkaPlanu(lCzynnik, 10, true, true);
+    UstawCzcionke(lCzynnik, 10, true, true);
     lOcenaP = bCzynnik->addLabel(u"lOcenaP"_s, szer - 220, 1, 100, 15);
     lOcenaZ = bCzynnik->addLabel(u"lOcenaZ"_s, szer - 110, 1, 100, 15);
     bCzynnik->onBeforePrint = [this](report::Band&, bool&) {
@@ -527,8 +510,7 @@ TfrmZmianaOceny::TfrmZmianaOceny(QWidget* parent)
               return u;
           }(),
           parent) {
-    QLabel *Od = nullptr, *Do = nullptr;
-    etykietyOkresu(dtOd, Od, Do, u"Sesje pomiarowe  od :"_s, u"do :"_s);
+    etykietyOkresu(*this, u"Label3"_s, u"Sesje pomiarowe  od :"_s, u"do :"_s);
     if (auto* g = qobject_cast<QGroupBox*>(dtOd->parentWidget())) g->setTitle(u"Opcje wydruku"_s);
 }
 
@@ -550,12 +532,12 @@ void TfrmZmianaOceny::PrzygotujZapytania(db::Transaction& Tr) {
     auto Strukt = std::make_unique<ZapytanieWykazu>(
         Tr, u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, PCzynSes, TMPIDPOZ "
             u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-                kWazne + Zmiana + u" ORDER BY TMPIDPOZ.Poz"_s,
+                WarunekIstnienia() + Zmiana + u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
     auto Stan = std::make_unique<ZapytanieWykazu>(
         Tr, u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID FROM OStrukt, OSesPom, PCzynSes "
             u" WHERE OStrukt.Id = :ID AND "_s +
-                kWazne + Zmiana + u" ORDER BY OStrukt.Kod"_s,
+                WarunekIstnienia() + Zmiana + u" ORDER BY OStrukt.Kod"_s,
         db::Params{});
     auto Ses = std::make_unique<ZapytanieWykazu>(
         Tr, u" SELECT DISTINCT OSesPom.Nazwa, OSesPom.Data, OSesPom.Id FROM OSesPom, PCzynSes, OStrukt "

@@ -1,5 +1,7 @@
 #include "reports/prevention_lists.h"
 
+#include "reports/id_lists.h"
+
 #include "core/delphi.h"
 #include "core/number_format.h"
 #include "core/report_data.h"
@@ -18,11 +20,6 @@ namespace {
 
 const QString kCrLf = u"\r\n"_s;
 
-// The element exists at the reference date.
-const QString kIstnieje = u" OStrukt.DataUtw <= :nowdata AND (OStrukt.DataUsun >= :nowdata OR OStrukt.DataUsun IS NULL) "_s;
-// The workstation's latest session on or before the reference date (the highest id).
-const QString kOstatniaSesja =
-    u" OSesPom.Id = (SELECT MAX(s.Id) FROM OSesPom s WHERE s.IdStan = OStrukt.Id AND s.Data <= :nowdata) "_s;
 // A measure with a text of its own (not all five an emptied field) and a term in the period.
 const QString kTrescITermin =
     u" (OProfTch.RodzDzial IS DISTINCT FROM :crlf OR OProfTch.ObszarDzial IS DISTINCT FROM :crlf OR "
@@ -30,21 +27,11 @@ const QString kTrescITermin =
     u" OProfTch.Odbierajacy IS DISTINCT FROM :crlf) "
     u" AND ( OProfTch.TermRealiz >= :od  AND OProfTch.TermRealiz <= :do ) "_s;
 
-QString dataTekst(const QDate& d) {
-    return d.isValid() ? core::DateToStr(d) : QString();
-}
-
 report::Label* ramka(report::Band* b, const QString& nazwa, double x, double y, double w, double h) {
     report::Label* l = b->addLabel(nazwa, x, y, w, h);
     l->frame().setAll(true);
     l->setWordWrap(true);
     return l;
-}
-
-void rozmiar(report::Label* l, double pt) {
-    QFont f = l->font();
-    f.setPointSizeF(pt);
-    l->setFont(f);
 }
 
 // The structure-path title of the dialogs without a factor list: the heading above the tree.
@@ -69,19 +56,19 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
     const double szer = SzerokoscPasm();
     lTytul = ChildBand1->addLabel(u"lTytul"_s, 14, 4, 692, 24, u"Zestawienie działań ograniczajacych poziom ryzyka w :"_s);
     lTytul->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    rozmiar(lTytul, 14);
+    lTytul->setFontSize(14);
     auto* lTermin = ChildBand1->addLabel(u"lTermin"_s, 150, 32, 130, 24, u"w terminie: "_s);
-    rozmiar(lTermin, 14);
+    lTermin->setFontSize(14);
     lOd = ChildBand1->addLabel(u"lOd"_s, 280, 32, 110, 24);
     auto* lMyslnik = ChildBand1->addLabel(u"lMyslnik"_s, 390, 32, 20, 24, u" - "_s);
     lDo = ChildBand1->addLabel(u"lDo"_s, 410, 32, 180, 24);
-    for (report::Label* l : {lOd, lMyslnik, lDo}) rozmiar(l, 14);
+    for (report::Label* l : {lOd, lMyslnik, lDo}) l->setFontSize(14);
     lTytNazw->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lTytNazw->setBold(true);
     const auto sciezka = std::move(ChildBand1->onBeforePrint);
     ChildBand1->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
-        lOd->setCaption(dataTekst(m_od));
-        lDo->setCaption(dataTekst(m_do) + u"   w :"_s);
+        lOd->setCaption(TekstDaty(m_od));
+        lDo->setCaption(TekstDaty(m_do) + u"   w :"_s);
         sciezka(b, Drukuj);
     };
 
@@ -138,7 +125,7 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
         Drukuj = DzialanieMaTresc(Teksty);
         qrlCzynnik->setCaption(m_czynn->value(u"NAZWA"_s).toString());
         for (int i = 0; i < 5; ++i) Pola[i]->setCaption(Teksty[i]);
-        Pola[5]->setCaption(dataTekst(m_czynn->value(u"TERMREALIZ"_s).toDate()));
+        Pola[5]->setCaption(TekstDaty(m_czynn->value(u"TERMREALIZ"_s)));
     };
 }
 
@@ -197,7 +184,7 @@ void TfrmZestDz::PrzygotujZapytania(db::Transaction& Tr) {
         Tr,
         u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, OProfOrg, OProfTch, TMPIDPOZ "
         u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            kIstnieje + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + kOstatniaSesja +
+            WarunekIstnienia() + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + WarunekOstatniejSesji(u"OSesPom.Id"_s) +
             u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s + kTrescITermin +
             u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
@@ -205,7 +192,7 @@ void TfrmZestDz::PrzygotujZapytania(db::Transaction& Tr) {
         Tr,
         u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Id, OStrukt.Kod FROM OStrukt, OSesPom, OProfOrg, OProfTch "
         u" WHERE OStrukt.Id = :id AND "_s +
-            kIstnieje + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + kOstatniaSesja +
+            WarunekIstnienia() + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + WarunekOstatniejSesji(u"OSesPom.Id"_s) +
             u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s + kTrescITermin);
     // The measures by the factor's name (the order is otherwise the engine's).
     auto Czynn = std::make_unique<core::QuerySource>(
@@ -241,7 +228,7 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
     auto* t = ChildBand1->addLabel(u"lTytul"_s, 14, 4, 692, 20,
                                    u"Wykaz stanowisk, na których pracownicy otrzymują świadczenia "_s);
     t->setBold(true);
-    rozmiar(t, 12);
+    t->setFontSize(12);
     ChildBand1->addLabel(u"lTermin"_s, 14, 30, 90, 16, u"w terminie: "_s)->setBold(true);
     lOd = ChildBand1->addLabel(u"lOd"_s, 104, 30, 90, 16);
     ChildBand1->addLabel(u"lMyslnik"_s, 194, 30, 20, 16, u" - "_s)->setBold(true);
@@ -252,8 +239,8 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
     lTytNazw->setBold(true);
     const auto sciezka = std::move(ChildBand1->onBeforePrint);
     ChildBand1->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
-        lOd->setCaption(dataTekst(m_od));
-        lDo->setCaption(dataTekst(m_do) + u"   w :"_s);
+        lOd->setCaption(TekstDaty(m_od));
+        lDo->setCaption(TekstDaty(m_do) + u"   w :"_s);
         sciezka(b, Drukuj);
     };
 
@@ -273,9 +260,9 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
         f.setPointSizeF(8);
         x->setFont(f);
     }
-    rozmiar(bStan->addLabel(u"lDataPom"_s, 10, 19, 90, 15, u"Data pomiaru:"_s), 8);
+    bStan->addLabel(u"lDataPom"_s, 10, 19, 90, 15, u"Data pomiaru:"_s)->setFontSize(8);
     qrlData = bStan->addLabel(u"qrlData"_s, 100, 19, 120, 15);
-    rozmiar(qrlData, 8);
+    qrlData->setFontSize(8);
     const double x0 = 10, xKod = 380, xLiczba = 480, xCzas = 550, xKoszt = 620, xKoniec = 712;
     const double kolumny[] = {xKod, xLiczba, xCzas, xKoszt, xKoniec};
     double y = 38;
@@ -284,19 +271,19 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
         report::Label* h = ramka(bStan, u"lNagl"_s + QString::number(k), kolumny[k], y, kolumny[k + 1] - kolumny[k], wiersz);
         h->setCaption(naglowki[k]);
         h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        rozmiar(h, 8);
+        h->setFontSize(8);
     }
     y += wiersz;
     for (int r = 0; r < RodzajeSwiadczen().size(); ++r) {
         const RodzajSwiadczenia& s = RodzajeSwiadczen()[r];
         report::Label* e = ramka(bStan, u"l"_s + s.Prefiks, x0, y, xKod - x0, wiersz);
         e->setCaption(s.Etykieta);
-        rozmiar(e, 8);
+        e->setFontSize(8);
         std::array<report::Label*, 4> w{};
         for (int k = 0; k < 4; ++k) {
             w[k] = ramka(bStan, u"q"_s + s.Prefiks + QString::number(k), kolumny[k], y, kolumny[k + 1] - kolumny[k], wiersz);
             w[k]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            rozmiar(w[k], 8);
+            w[k]->setFontSize(8);
         }
         Komorki << w;
         y += wiersz;
@@ -304,7 +291,7 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
     bStan->onBeforePrint = [this](report::Band&, bool&) {
         const report::DataSource& d = *m_wykaz;
         qrlStan->setCaption(d.value(u"KOD"_s).toString() + u" "_s + d.value(u"SKROTNAZWA"_s).toString());
-        qrlData->setCaption(dataTekst(d.value(u"DATA"_s).toDate()));
+        qrlData->setCaption(TekstDaty(d.value(u"DATA"_s)));
         for (int r = 0; r < RodzajeSwiadczen().size(); ++r) {
             const RodzajSwiadczenia& s = RodzajeSwiadczen()[r];
             QString Kod;

@@ -117,9 +117,11 @@ void TDialogRaportu::zbuduj() {
         auto* lg = new QHBoxLayout(g);
         dtOd = core::PoleDaty(g, u"dtOd"_s);
         dtDo = core::PoleDaty(g, u"dtDo"_s);
-        lg->addWidget(new QLabel(u"od"_s, g));
+        lOkresOd = new QLabel(u"od"_s, g);
+        lOkresDo = new QLabel(u"do"_s, g);
+        lg->addWidget(lOkresOd);
         lg->addWidget(dtOd);
-        lg->addWidget(new QLabel(u"do"_s, g));
+        lg->addWidget(lOkresDo);
         lg->addWidget(dtDo);
         prawa->addWidget(g);
         for (QDateEdit* d : {dtOd, dtDo})

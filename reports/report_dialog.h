@@ -32,6 +32,7 @@
 
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPrinter;
@@ -104,6 +105,7 @@ public:
     registry::TWidokStruktury* tvStrukt = nullptr;
     QVBoxLayout* pOpcje = nullptr; // the report's own options go here
     QDateEdit *dtOd = nullptr, *dtDo = nullptr;
+    QLabel *lOkresOd = nullptr, *lOkresDo = nullptr; // the pickers' captions ("od", "do")
     QGroupBox* rgCzynniki = nullptr;
     QRadioButton *rbWybrany = nullptr, *rbWszystkie = nullptr;
     QListWidget* lbCzynniki = nullptr;

@@ -42,6 +42,19 @@ template <typename Fn> auto zDataMod(Fn fn) {
 
 } // namespace
 
+QString TekstDaty(const QVariant& Data) {
+    return Data.isNull() || !Data.toDate().isValid() ? QString() : core::DateToStr(Data.toDate());
+}
+
+void UstawCzcionke(report::Label* Etykieta, double Rozmiar, bool Pogrubiona, bool Kursywa, bool Podkreslona) {
+    QFont f = Etykieta->font();
+    f.setPointSizeF(Rozmiar);
+    f.setBold(Pogrubiona);
+    f.setItalic(Kursywa);
+    f.setUnderline(Podkreslona);
+    Etykieta->setFont(f);
+}
+
 const QList<OpisRamki>& opisyRamek() {
     // The wider reports (page numbers ending beyond 720) have bands of 737.
     static const QList<OpisRamki> l{

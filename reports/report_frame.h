@@ -21,12 +21,19 @@
 #include "platform/report/report.h"
 
 #include <QList>
+#include <QVariant>
 #include <QString>
 #include <functional>
 
 class QWidget;
 
 namespace kelm::reports {
+
+// The short-date text of a date value; empty for none.
+QString TekstDaty(const QVariant& Data);
+// A report label's font: size in points and its styles.
+void UstawCzcionke(report::Label* Etykieta, double Rozmiar, bool Pogrubiona = false, bool Kursywa = false,
+                   bool Podkreslona = false);
 
 // What differs between the reports' frames.
 struct OpisRamki {

@@ -1,5 +1,7 @@
 #include "reports/several_workstations_reports.h"
 
+#include "reports/report_frame.h"
+
 #include "core/delphi.h"
 #include "framework/structure_path.h"
 #include "platform/db/query.h"
@@ -14,10 +16,6 @@ namespace kelm::reports {
 namespace {
 
 constexpr double kSzer = 718;
-
-QString dataTekstWydr(const QDate& d) {
-    return d.isValid() ? core::DateToStr(d) : QString();
-}
 
 // A CR-ended path as label lines.
 QString linieSciezki(const QString& Sciezka) {
@@ -86,7 +84,7 @@ TWydrukWieluStanowisk::TWydrukWieluStanowisk(const QString& Nazwa, double WysTyt
     lTytul->setWordWrap(true);
     lTytul->setAutoStretch(true);
     Raport.onBeforePrint = [this](report::Report&) {
-        qrlDataWydr->setCaption(u"Wydrukowano : "_s + dataTekstWydr(DataWydruku));
+        qrlDataWydr->setCaption(u"Wydrukowano : "_s + TekstDaty(DataWydruku));
         lTytul->setCaption(Tytul() + u"\n"_s + Okres);
         m_poprzRodzic = -1;
     };
@@ -137,8 +135,8 @@ TqrOcenaWieleStanFrm::TqrOcenaWieleStanFrm() : TWydrukWieluStanowisk(u"qrOcenaWi
     ChildBand2->onBeforePrint = [this](report::Band&, bool&) {
         const ZatrudnienieWydruku& z = Osoby[m_o].Zatrudnienia[m_z];
         qrlStanowisko->setCaption(z.Z.KodNazwa);
-        qrlOd->setCaption(dataTekstWydr(z.Z.DataZatr));
-        qrlDo->setCaption(dataTekstWydr(z.Z.DataZak));
+        qrlOd->setCaption(TekstDaty(z.Z.DataZatr));
+        qrlDo->setCaption(TekstDaty(z.Z.DataZak));
         m_poprzRodzic = z.Z.IdRodzStrukt;
     };
 }
@@ -186,8 +184,8 @@ TqrOcenaWieleRyzFrm::TqrOcenaWieleRyzFrm() : TWydrukWieluStanowisk(u"qrOcenaWiel
         Drukuj = !Pominiete(s);
         if (!Drukuj) return;
         qrlStanowisko->setCaption(s.Z.Z.KodNazwa);
-        qrlOd->setCaption(dataTekstWydr(s.Z.Z.DataZatr));
-        qrlDo->setCaption(dataTekstWydr(s.Z.Z.DataZak));
+        qrlOd->setCaption(TekstDaty(s.Z.Z.DataZatr));
+        qrlDo->setCaption(TekstDaty(s.Z.Z.DataZak));
         m_poprzRodzic = s.Z.Z.IdRodzStrukt;
     };
 
@@ -214,7 +212,7 @@ TqrOcenaWieleRyzFrm::TqrOcenaWieleRyzFrm() : TWydrukWieluStanowisk(u"qrOcenaWiel
     naglowek(u"qrlNaglKrotnosc"_s, 670, 48, u"Krotność"_s);
     bSesje->onBeforePrint = [this](report::Band&, bool&) {
         const Sesja& s = Stanowiska[m_s].Sesje[m_e];
-        qrlDataSes->setCaption(dataTekstWydr(s.Data));
+        qrlDataSes->setCaption(TekstDaty(s.Data));
         qrlNazwaSes->setCaption(s.Nazwa);
         m_c = -1;
     };
@@ -230,7 +228,7 @@ TqrOcenaWieleRyzFrm::TqrOcenaWieleRyzFrm() : TWydrukWieluStanowisk(u"qrOcenaWiel
     qrlKrotnosc = etykietaWydr(bCzynniki, u"qrlKrotnosc"_s, 670, 1, 48);
     bCzynniki->onBeforePrint = [this](report::Band&, bool&) {
         const Czynnik& c = Stanowiska[m_s].Sesje[m_e].Czynniki[m_c];
-        qrlDataPom->setCaption(dataTekstWydr(c.DataPom));
+        qrlDataPom->setCaption(TekstDaty(c.DataPom));
         qrlCzynnik->setCaption(c.Nazwa);
         qrlMierzony->setCaption(c.Mierzony == 1 ? u"Tak"_s : u"Nie"_s);
         qrlOcena->setCaption(c.OcenaKomp + u"/"_s + c.OcenaKonc);
