@@ -27,8 +27,10 @@
 #include "factors/noise/register.h"
 #include "factors/own/register.h"
 #include "factors/own/risk_score/measurements.h"
+#include "factors/radiation/infrared/register.h"
 #include "factors/radiation/ionizing/register.h"
 #include "factors/radiation/laser/register.h"
+#include "factors/radiation/ultraviolet/register.h"
 #include "factors/radiation/visible/register.h"
 #include "factors/vibration_lighting/lighting/register.h"
 #include "factors/vibration_lighting/vibration/register.h"
@@ -62,6 +64,8 @@ void registerProgramParts(framework::FamilyRegistry& families) {
     ionizing::registerIonizing(families);
     radiation::registerLaser(families);
     radiation::registerVisible(families);
+    radiation::registerUltraviolet(families);
+    radiation::registerInfrared(families);
     emf::registerEM0300(families);
     emf::registerEMBands(families);
     electrical::registerMechanical(families);

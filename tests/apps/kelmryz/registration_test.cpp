@@ -40,6 +40,8 @@ namespace {
 // this list when its family lands.
 const QList<int> kNotBuiltYet = {19, 21, 24, 25, 26, 27,
                                  28, 29, 46, 47};
+// The measurement tables of kinds on the list above (they are made before their kinds).
+const QStringList kTablesOfKindsNotBuiltYet = {u"PPRMNADF"_s, u"PPRMPODC"_s};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
 const QList<int> kCardsNotBuiltYet = {6};
 
@@ -228,6 +230,7 @@ TEST_F(ProgramTables, TheFactorsOfAbolishedMethodsAreReplacedAsTheFamiliesRegist
 
 TEST_F(ProgramTables, EveryFamilyTableIsReachedByTheDeletionOfASession) {
     std::set<QString> reached(kFrameworkTables.begin(), kFrameworkTables.end());
+    reached.insert(kTablesOfKindsNotBuiltYet.begin(), kTablesOfKindsNotBuiltYet.end());
     for (const auto& [type, table] : kindTables())
         reached.insert(table);
     for (const CardTablePair& p : registry->cardTables(0)) {

@@ -1,0 +1,73 @@
+-- Ultraviolet (50005) and infrared (50004) radiation: one card row per session factor (ID = the
+-- PCzynSes id). The factor kinds write the row first; the card editors fill in the card's summary.
+
+-- Ultraviolet. Version 1: the conjunctival and erythemal exposures summed over the card's rows,
+-- EKSPPOWT 0 non-repeated, 1 repeated exposure. Version 2: the effective exposures of eyes, face and
+-- hands and the 315-400 nm exposure of the eyes; the same effective limit serves all three places.
+CREATE TABLE PPRMNADF (
+  ID               INTEGER NOT NULL,
+  IDSESJAPOM       INTEGER,
+  IDCZYNN          INTEGER,
+  WARTZMNAPRKON    DOUBLE PRECISION,
+  WARTZMNAPRERYT   DOUBLE PRECISION,
+  CZASEKSP         DOUBLE PRECISION,
+  CZASEKSPK        DOUBLE PRECISION,
+  CZASEKSPE        DOUBLE PRECISION,
+  EKSPPOWT         SMALLINT,
+  WARTDOPNAPRKON   DOUBLE PRECISION,
+  WARTDOPNAPRERYT  DOUBLE PRECISION,
+  TYPNARAZENIA     SMALLINT,
+  ZAWIERAUVA       SMALLINT,
+  WARTPORNAPRSK    DOUBLE PRECISION,
+  WARTPORNAPRSK_T  DOUBLE PRECISION,
+  WARTPORNAPRSK_R  DOUBLE PRECISION,
+  WARTPORNAPRUVA   DOUBLE PRECISION,
+  WARTDOPNAPRSK    DOUBLE PRECISION,
+  WARTDOPNAPRUVA   DOUBLE PRECISION,
+  WERSJA           SMALLINT,
+  CONSTRAINT PK_PPRMNADF PRIMARY KEY (ID),
+  CONSTRAINT UQ_PPRMNADF UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PPRMNADF_POM FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- Infrared. Version 1 (before 2003-06-19): irradiance of eye and skin with their limits and times.
+-- Versions 2 and 3: cornea and lens, retina (W*cm^-2*sr^-1 in version 2, W*m^-2*sr^-1 in
+-- version 3), skin of face and hands, with their limits and times. TYPNARAZENIA and the KP_ columns
+-- describe the card's deciding point (0 eyes, 1 face, 2 hands); BODZIEC -1 not applicable, 0 weak,
+-- 1 strong light stimulus. WARTZMNAPR and WARTZMLUMIN are kept for old data and written by nothing.
+CREATE TABLE PPRMPODC (
+  ID                INTEGER NOT NULL,
+  IDSESJAPOM        INTEGER,
+  IDCZYNN           INTEGER,
+  WARTZMNAPROKO     DOUBLE PRECISION,
+  WARTZMNAPRSKORA   DOUBLE PRECISION,
+  WARTDOPNAPOKO     DOUBLE PRECISION,
+  WARTDOPNAPSK      DOUBLE PRECISION,
+  CZASEKSPOKO       DOUBLE PRECISION,
+  CZASEKSPSKORA     DOUBLE PRECISION,
+  TYPNARAZENIA      SMALLINT,
+  CZASEKSP          DOUBLE PRECISION,
+  ALFA              DOUBLE PRECISION,
+  WARTZMNAPR        DOUBLE PRECISION,
+  WARTZMLUMIN       DOUBLE PRECISION,
+  WARTPORROGOWKI    DOUBLE PRECISION,
+  WARTPORSIATKOWKI  DOUBLE PRECISION,
+  WARTPORSKORY      DOUBLE PRECISION,
+  WARTDOPROGOWKI    DOUBLE PRECISION,
+  WARTDOPSIATKOWKI  DOUBLE PRECISION,
+  WARTDOPSKORY      DOUBLE PRECISION,
+  WERSJA            SMALLINT,
+  KP_POMIERID       INTEGER,
+  KP_PARAMPOR       VARCHAR(18),
+  KP_WARTOSCZM      DOUBLE PRECISION,
+  KP_WARTOSCNDN     DOUBLE PRECISION,
+  WARTPORSKORY_R    DOUBLE PRECISION,
+  WARTDOPSKORY_R    DOUBLE PRECISION,
+  CZASEKSP_ROG      DOUBLE PRECISION,
+  CZASEKSP_ST       DOUBLE PRECISION,
+  CZASEKSP_SR       DOUBLE PRECISION,
+  BODZIEC           SMALLINT,
+  CONSTRAINT PK_PPRMPODC PRIMARY KEY (ID),
+  CONSTRAINT UQ_PPRMPODC UNIQUE (IDSESJAPOM, IDCZYNN),
+  CONSTRAINT FK_PPRMPODC_POM FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);

@@ -1,0 +1,13 @@
+#include "factors/radiation/infrared/register.h"
+
+#include "framework/family_registry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::radiation {
+
+void registerInfrared(framework::FamilyRegistry&) {
+    // The kind, its entry form and the card routes join here.
+}
+
+} // namespace kelm::radiation
