@@ -80,7 +80,12 @@ public:
                        u":Komp, :M, :K, :Kc, :Ml, 1, 1, :IdLab, 0, :Koszt, 0, 0, 0) RETURNING ID"_s),
           m_krotn(tr, u"INSERT INTO PCzynSesKrotn (Id, MAKS_M, MAKS_K, MAKS_KC, MAKS_ML, WYB_M, WYB_K, "
                       u"WYB_KC, WYB_ML, GrZatr, MaxMinKrotn) VALUES (:Id, :M, :K, :Kc, :Ml, :M, :K, "
-                      u":Kc, :Ml, :Gr, 0)"_s) {
+                      u":Kc, :Ml, :Gr, 0)"_s),
+          m_wypadek(tr, u"INSERT INTO SkwWypadki (Id, Data, DataZg, TypWyp, RodzajWyp, Miejsce, Opis) "
+                        u"VALUES (:Id, :Data, :DataZg, :Typ, :Rodzaj, :Miejsce, :Opis)"_s),
+          m_poszk(tr, u"INSERT INTO SkwPoszkodowani (IdPoszk, IdWypadku, IdStanow, Nazwisko, Imie, "
+                      u"RodzUmowy, DniNiezdR, KwotaZus) VALUES (:Id, :Wyp, :Stan, :Nazwisko, :Imie, "
+                      u":Umowa, :Dni, :Kwota)"_s) {
         Query lab(tr, u"SELECT MIN(ID) AS ID, MIN(SkrotNazwa) AS Nazwa FROM OLab"_s);
         lab.exec();
         if (lab.next()) {
@@ -192,6 +197,35 @@ private:
         // once (employed after the last sessions, so their employee counts stay as they were).
         if (number % 9 == 3 && m_stanZSesja != 0) addAtTwo(id, m_stanZSesja, number);
         if (number % 3 == 0) m_stanZSesja = id;
+        if (number % 7 == 2 && !people.isEmpty()) addAccident(id, people, number);
+    }
+
+    // An accident at work on the workstation (in the accident registry that the suite's accident
+    // program keeps): one or two of its employees injured, reported a few days later.
+    void addAccident(int stanId, const QList<Person>& people, int number) {
+        const int id = ++m_wypadki;
+        const QDate date = m_opt.today.addDays(-(40 + m_rnd.below(300)));
+        m_wypadek.bind(u"Id"_s, id)
+            .bind(u"Data"_s, date)
+            .bind(u"DataZg"_s, date.addDays(1 + m_rnd.below(5)))
+            .bind(u"Typ"_s, number % 2)
+            .bind(u"Rodzaj"_s, 1)
+            .bind(u"Miejsce"_s, u"Stanowisko pracy"_s)
+            .bind(u"Opis"_s, u"Potknięcie i upadek podczas pracy (opis przykładowy)."_s);
+        m_wypadek.exec();
+        const int injured = std::min<int>(int(people.size()), 1 + number % 2);
+        for (int i = 0; i < injured; ++i) {
+            const int days = 3 + m_rnd.below(40);
+            m_poszk.bind(u"Id"_s, ++m_poszkodowani)
+                .bind(u"Wyp"_s, id)
+                .bind(u"Stan"_s, stanId)
+                .bind(u"Nazwisko"_s, QString())
+                .bind(u"Imie"_s, QString())
+                .bind(u"Umowa"_s, 1)
+                .bind(u"Dni"_s, days)
+                .bind(u"Kwota"_s, i == 0 ? QVariant(double(days) * 85.5) : QVariant(0.0));
+            m_poszk.exec();
+        }
     }
 
     void addAtTwo(int stanId, int otherId, int number) {
@@ -335,7 +369,9 @@ private:
     bool m_pregnant = false;
     bool m_juveniles = false;
     int m_stanZSesja = 0; // the last workstation with sessions
-    Query m_strukt, m_stanow, m_czStan, m_halU, m_osoba, m_pracow, m_sesja, m_pomiar, m_krotn;
+    int m_wypadki = 0, m_poszkodowani = 0;
+    Query m_strukt, m_stanow, m_czStan, m_halU, m_osoba, m_pracow, m_sesja, m_pomiar, m_krotn, m_wypadek,
+        m_poszk;
 };
 
 } // namespace

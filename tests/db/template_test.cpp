@@ -136,6 +136,19 @@ TEST_F(TemplateDb, DemoEnterpriseIsConsistent) {
                       .toInt(),
                   1);
     }
+    // A few accidents on existing workstations, each with its injured employees; no yearly
+    // accident figures or report rows yet.
+    EXPECT_GE(scalar(u"SELECT COUNT(*) FROM SkwWypadki"_s).toInt(), 3);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SkwWypadki w WHERE NOT EXISTS "
+                     u"(SELECT 1 FROM SkwPoszkodowani p WHERE p.IdWypadku = w.Id)"_s)
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SkwPoszkodowani p WHERE NOT EXISTS "
+                     u"(SELECT 1 FROM OStrukt s WHERE s.Id = p.IdStanow AND s.TypStrukt = 1)"_s)
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM OZ10"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM WZ10"_s).toInt(), 0);
 }
 
 TEST_F(TemplateDb, InsertWithIdZeroTakesTheGeneratorValue) {
