@@ -218,3 +218,17 @@ CREATE TABLE PCZYNNWL_2P (
   CONSTRAINT PK_PCZYNNWL_2P PRIMARY KEY (ID, POMIARID),
   CONSTRAINT FK_PCZYNNWL_2P_Karta FOREIGN KEY (ID) REFERENCES PCZYNNWL_2 (ID)
 );
+
+-- The five-step assessment of an own factor in a session (Id = the session factor's PCzynSes id):
+-- the severity of consequences (1 small, 2 medium, 3 large) and their probability (1 unlikely,
+-- 2 likely, 3 highly likely).
+CREATE TABLE PCzynnWl_1 (
+  Id            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  Ciezkosc      SMALLINT,
+  Prawdop       SMALLINT,
+  CONSTRAINT PK_PCzynnWl_1 PRIMARY KEY (Id),
+  CONSTRAINT UQ_PCzynnWl_1 UNIQUE (IDSesjaPom, IDCzynn),
+  CONSTRAINT FK_PCzynnWl_1_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID)
+);

@@ -147,7 +147,8 @@ void TfrmTaby::zbudujKryt() {
     ePrawdMaks->setText(u"     1.0"_s);
     g->addWidget(ePrawdZmierz, 3, 0);
     g->addWidget(ePrawdMaks, 3, 1);
-    g->addWidget(framework::etykietaPanelu(gbPomCzKryt, u"Ciężkość następstw"_s), 4, 0, 1, 2);
+    lCiezkNastep = framework::etykietaPanelu(gbPomCzKryt, u"Ciężkość następstw"_s, u"lCiezkNastep"_s);
+    g->addWidget(lCiezkNastep, 4, 0, 1, 2);
     const auto radio = [&](const QString& Nazwa, const QString& Tekst, int r) {
         auto* b = new QRadioButton(Tekst, gbPomCzKryt);
         b->setObjectName(Nazwa);
@@ -168,8 +169,8 @@ void TfrmTaby::zbudujKryt() {
 }
 
 void TfrmTaby::DajOcene5Krok() {
-    const std::optional<int> kod = OcenaPieciuKrokow(cbPrawd->currentIndex(), cbCiezk->currentIndex());
-    if (kod && PrzekazOceneTaby) PrzekazOceneTaby(*kod, *kod, *kod, *kod, 0);
+    const int kod = OcenaPieciuKrokow(cbPrawd->currentIndex(), cbCiezk->currentIndex());
+    if (PrzekazOceneTaby) PrzekazOceneTaby(kod, kod, kod, kod, 0);
 }
 
 void TfrmTaby::DajOceneKryt() {

@@ -8,6 +8,7 @@
 // family registry.
 
 #include "framework/factor_kind.h"
+#include "framework/factor_kind_catalog.h"
 
 #include <QWidget>
 
@@ -22,6 +23,11 @@ namespace kelm::own {
 
 class TPomCzynnikNDN;
 
+// Whether the identifier is an own factor's (the kinds of this tab serve no other).
+inline bool JestCzynnikWlasny(int Id) {
+    return Id >= framework::kOwnFactorIds.from && Id <= framework::kOwnFactorIds.to;
+}
+
 class TfrmTaby : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +37,7 @@ public:
     // The program's form (made on first use by the family registry).
     static TfrmTaby& Forma();
 
-    // The five-step rating of the two lists (nothing without a rating).
+    // The five-step rating of the two lists.
     void DajOcene5Krok();
     // The group ratings of the parameters shown.
     void DajOceneNDN();
@@ -45,7 +51,10 @@ public:
     // number is not taken).
     void CzytajNDN(TPomCzynnikNDN& Pom) const;
     // No measurement is bound (a new session is opened).
-    void Odlacz() { Pomiar = nullptr; }
+    void Odlacz() {
+        Pomiar = nullptr;
+        Pokazany = nullptr;
+    }
     // A measured value was typed: every value taken (an empty cell becomes "0.0"), the multiples
     // written and the ratings given. A value that is no number is refused with a message and the
     // values and ratings stay as they were.
@@ -55,6 +64,8 @@ public:
     // The probability-index thresholds of the criteria factor shown.
     float ProgP1 = 0, ProgP2 = 0;
     TPomCzynnikNDN* Pomiar = nullptr;
+    // The five-step or criteria measurement the panels show (compared only, never used).
+    const framework::TGenPomCzynnika* Pokazany = nullptr;
 
     QGroupBox *gbPom5Krok = nullptr, *gbPomNDN_1 = nullptr, *gbPomNDN_2 = nullptr, *gbPomNDN_3 = nullptr,
               *gbPomCzKryt = nullptr;
@@ -62,7 +73,7 @@ public:
     QTableWidget *sgPom_1 = nullptr, *sgPom_2 = nullptr, *sgPom_3 = nullptr;
     QLineEdit *ePrawdZmierz = nullptr, *ePrawdMaks = nullptr;
     QRadioButton *rbMaleNast = nullptr, *rbSrednieNast = nullptr, *rbDuzeNast = nullptr;
-    QLabel* lDuzeNast = nullptr;
+    QLabel *lDuzeNast = nullptr, *lCiezkNastep = nullptr;
 
 private:
     void zbuduj5Krok();

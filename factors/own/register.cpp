@@ -1,8 +1,10 @@
 #include "factors/own/register.h"
 
 #include "factors/own/criteria/criteria_card.h"
+#include "factors/own/criteria/kinds.h"
 #include "factors/own/data_tab.h"
 #include "factors/own/definition_window.h"
+#include "factors/own/five_step/kinds.h"
 #include "factors/own/nds_ndn/kinds.h"
 #include "factors/own/list_window.h"
 #include "factors/own/risk_score/assessment_tab.h"
@@ -29,9 +31,12 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     // The measured parameters with NDS/NDN limits on the own factors' data tab.
     R.registerKind(20, u"TCzynnikNDN"_s, [] { return std::make_unique<TCzynnikNDN>(); });
     R.registerPanelForm(u"TfrmTaby"_s, [] { return std::make_unique<TfrmTaby>(); });
-    // The tab keeps the measurement it shows; a new session's window shows its own.
+    // The five-step and criteria methods on the same tab.
+    R.registerKind(19, u"TCzynnik5Krok"_s, [] { return std::make_unique<TCzynnik5Krok>(); });
+    R.registerKind(21, u"TCzynnikKryt"_s, [] { return std::make_unique<TCzynnikKryt>(); });
     // The criteria card of the own factors.
     registerCriteriaCard(R);
+    // The tab keeps the measurement it shows; a new session's window shows its own.
     R.onSessionOpened([] {
         if (framework::FamilyRegistry::current().hasPanelForm(u"TfrmTaby"_s)) TfrmTaby::Forma().Odlacz();
     });

@@ -16,21 +16,13 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::own {
 
-namespace {
-
-bool czynnikWlasny(int Id) {
-    return Id >= 5900 && Id <= 7900;
-}
-
-} // namespace
-
 TCzynnikNDN::TCzynnikNDN() : TGenCzynnik(u"TCzynnikNDN"_s) {
     PowiazPanel<TfrmTaby, TPomCzynnikNDN>(&TfrmTaby::PrzekazOceneTaby)
         .Strony([](TfrmTaby& f, TPomCzynnikNDN&) {
             return QList<QGroupBox*>{f.gbPomNDN_1, f.gbPomNDN_2, f.gbPomNDN_3};
         })
         .Pokaz([this](TfrmTaby& f, TPomCzynnikNDN& p) {
-            if (!czynnikWlasny(p.DajIdCzynn())) throw BladObcegoCzynnika(p.DajNazweCzynn());
+            if (!JestCzynnikWlasny(p.DajIdCzynn())) throw BladObcegoCzynnika(p.DajNazweCzynn());
             f.PokazNDN(p);
         })
         .Czytaj([](TfrmTaby& f, TPomCzynnikNDN& p) {

@@ -122,12 +122,37 @@ const QStringList& PozycjeCiezkosci() {
     return l;
 }
 
-std::optional<int> OcenaPieciuKrokow(int Prawdopodobienstwo, int Ciezkosc) {
+int OcenaPieciuKrokow(int Prawdopodobienstwo, int Ciezkosc) {
+    if (Prawdopodobienstwo < 0 || Ciezkosc < 0) return 10;
     const int s = Prawdopodobienstwo + Ciezkosc;
-    if (s < 0) return std::nullopt;
     if (s <= 1) return 10;
     if (s == 2) return 20;
     return 30;
+}
+
+QString NazwaPrawdopodobienstwa(int Prawdop) {
+    return Prawdop >= 1 && Prawdop <= 3 ? PozycjePrawdopodobienstwa()[Prawdop - 1] : QString();
+}
+
+QString NazwaCiezkosci(int Ciezkosc) {
+    return Ciezkosc >= 1 && Ciezkosc <= 3 ? PozycjeCiezkosci()[Ciezkosc - 1] : QString();
+}
+
+QString NazwaParam5Krok() {
+    return u"a) Prawdopodobieństwo zaistnienia następstw []  1)\r\nb) Ciężkość następstw []  2)\r\n"_s;
+}
+
+QString WynikTytul5Krok() {
+    return u"a) Prawdopodobieństwo zaistnienia następstw []\r\nb) Ciężkość następstw []\r\n"_s;
+}
+
+QString WynikPom5Krok(int Prawdop, int Ciezkosc) {
+    return u"a) "_s + NazwaPrawdopodobienstwa(Prawdop) + CRLF + u"b) "_s + NazwaCiezkosci(Ciezkosc);
+}
+
+QString ZbWynikPomRap5Krok(int Prawdop, int Ciezkosc) {
+    return core::UlozBlokiWKolumny(u"a) "_s + NazwaPrawdopodobienstwa(Prawdop) + CRLF + u"$b) "_s +
+                                   NazwaCiezkosci(Ciezkosc) + u"\n\r"_s + u"$"_s);
 }
 
 int OcenaKryterialna(int Nastepstwa, float x, float P1, float P2) {

@@ -21,8 +21,18 @@ namespace kelm::own {
 const QStringList& PozycjePrawdopodobienstwa();
 const QStringList& PozycjeCiezkosci();
 // The code of the two choices (indexes, -1 without a choice): a sum of 0 or 1 gives 10, 2 gives
-// 20, 3 or 4 gives 30; a negative sum gives nothing.
-std::optional<int> OcenaPieciuKrokow(int Prawdopodobienstwo, int Ciezkosc);
+// 20, 3 or 4 gives 30; a list without a choice rates 10 (an unassessed factor reports small risk,
+// as the method has always done).
+int OcenaPieciuKrokow(int Prawdopodobienstwo, int Ciezkosc);
+// The names of the stored grades 1..3 (the lists' items); empty outside.
+QString NazwaPrawdopodobienstwa(int Prawdop);
+QString NazwaCiezkosci(int Ciezkosc);
+// The texts of a five-step measurement: the parameter names with their footnote marks, the result
+// title, the result (probability, then severity) and the result as blocks side by side.
+QString NazwaParam5Krok();
+QString WynikTytul5Krok();
+QString WynikPom5Krok(int Prawdop, int Ciezkosc);
+QString ZbWynikPomRap5Krok(int Prawdop, int Ciezkosc);
 
 // ---- criteria method -----------------------------------------------------------------------
 

@@ -38,7 +38,7 @@ namespace {
 
 // The kinds whose families are not part of the program yet: they stay stand-ins. Take a type off
 // this list when its family lands.
-const QList<int> kNotBuiltYet = {19, 21, 24, 25, 26, 27,
+const QList<int> kNotBuiltYet = {24, 25, 26, 27,
                                  28, 29, 46, 47};
 // The measurement tables of kinds on the list above (they are made before their kinds).
 const QStringList kTablesOfKindsNotBuiltYet = {u"PPRMNADF"_s, u"PPRMPODC"_s};

@@ -223,11 +223,9 @@ protected:
 TEST_F(DataTab, FiveStepListsChosenByKeys) {
     TfrmTaby& f = TfrmTaby::Forma();
     f.cbPrawd->setFocus();
-    QTest::keyClick(f.cbPrawd, Qt::Key_Home);
-    EXPECT_TRUE(oceny.isEmpty()) << "one list at its first item, the other empty: nothing";
-    QTest::keyClick(f.cbPrawd, Qt::Key_Down);
+    QTest::keyClick(f.cbPrawd, Qt::Key_End);
     ASSERT_FALSE(oceny.isEmpty());
-    EXPECT_EQ(oceny.back(), (QList<int>{10, 10, 10, 10}));
+    EXPECT_EQ(oceny.back(), (QList<int>{10, 10, 10, 10})) << "the severity not chosen: 10";
     f.cbCiezk->setFocus();
     QTest::keyClick(f.cbCiezk, Qt::Key_End);
     EXPECT_EQ(oceny.back(), (QList<int>{30, 30, 30, 30}));

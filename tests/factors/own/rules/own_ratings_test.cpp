@@ -32,11 +32,9 @@ TParametr parametr(int Typ, float v, float l1, float l3) {
 TEST(OwnRatings, FiveStepSums) {
     const struct {
         int prawd, ciezk;
-        std::optional<int> kod;
+        int kod;
     } cases[] = {
-        {-1, -1, std::nullopt}, // both lists empty: sum -2
-        {-1, 0, std::nullopt},  // one empty, the other at its first item: -1
-        {-1, 1, 10},  {-1, 2, 10}, // one empty, the other at item 1 or 2
+        {-1, -1, 10}, {-1, 0, 10}, {-1, 2, 10}, {2, -1, 10}, // a list without a choice: 10
         {0, 0, 10},   {0, 1, 10},  {1, 1, 20}, {2, 0, 20},
         {2, 1, 30},   {2, 2, 30},
     };
