@@ -1,0 +1,607 @@
+#include "factors/radiation/infrared/cards/infrared_card_editors.h"
+
+#include "core/delphi.h"
+#include "core/number_format.h"
+#include "core/window_positions.h"
+#include "factors/radiation/rules/uv_ir_cards.h"
+#include "platform/db/dataset_delegate.h"
+#include "platform/db/dataset_error.h"
+#include "platform/db/dataset_model.h"
+#include "platform/db/error_display.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::radiation {
+
+namespace {
+
+const QString kNieprawidlowa = u"Nieprawidłowa wartość parametru !!!"_s;
+const QString kNieprawidlowaZListy = u"Nieprawidłowa wartość parametru !!!\r\nPo powrocie do pola z wartością "
+                                     u"parametru wciśnij klawisz Esc \r\ni wybierz wartość z listy"_s;
+const QString kPoOtwarciu =
+    u"Od momentu otwarcia formularza karty pomiarowej nie wykonano żadnej operacji na danych szczegółowych."_s;
+
+QString tx(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
+bool jestWiersz(const db::Dataset& D) {
+    return D.isOpen() && !D.isEmpty();
+}
+
+db::GridColumn kol(const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt = false,
+                   QStringList Lista = {}) {
+    return db::gridColumn(Pole, Tytul, Szerokosc, Odczyt, std::move(Lista));
+}
+
+db::GridColumn numer() {
+    db::GridColumn c = kol(u"POMIARID"_s, u"Pkt.\npom."_s, 4, true);
+    c.color = QColor(Qt::yellow);
+    return c;
+}
+
+QTableView* siatka(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds, const QList<db::GridColumn>& Kolumny,
+                   std::vector<std::unique_ptr<db::DatasetModel>>& Modele) {
+    auto* v = new QTableView(Rodzic);
+    v->setObjectName(Nazwa);
+    auto m = std::make_unique<db::DatasetModel>(&Ds);
+    m->setColumns(Kolumny);
+    db::attachDatasetView(v, m.get());
+    Modele.push_back(std::move(m));
+    return v;
+}
+
+// A bound edit on the page "Szczegóły".
+void edycja(framework::TBaseForm& F, QGridLayout* Pola, int& Wiersz, QWidget* Strona, const QString& Opis,
+            db::Dataset& Ds, const QString& Kolumna, bool Odczyt = false) {
+    Pola->addWidget(new QLabel(Opis, Strona), Wiersz, 0);
+    auto* e = new QLineEdit(Strona);
+    e->setObjectName(u"dbe"_s + Kolumna);
+    e->setReadOnly(Odczyt);
+    F.PowiazEdycje(e, Ds, Kolumna);
+    Pola->addWidget(e, Wiersz++, 1);
+}
+
+// A choice on the page "Szczegóły" that stores its item in the current point's column.
+QComboBox* wybor(framework::TBaseForm& F, QGridLayout* Pola, int& Wiersz, QWidget* Strona, const QString& Opis,
+                 const QString& Nazwa, const QStringList& Pozycje, const QString& Kolumna) {
+    Pola->addWidget(new QLabel(Opis, Strona), Wiersz, 0);
+    auto* cb = new QComboBox(Strona);
+    cb->setObjectName(Nazwa);
+    cb->addItems(Pozycje);
+    QObject::connect(cb, &QComboBox::activated, &F, db::guard([&F, cb, Kolumna](int i) {
+                         if (!jestWiersz(F.PTbl) || F.TylkoDoOdczytu()) return;
+                         F.PTbl.edit();
+                         F.PTbl.fieldByName(Kolumna).setAsString(cb->itemText(i));
+                         F.PTbl.post();
+                     }, &F));
+    Pola->addWidget(cb, Wiersz++, 1);
+    return cb;
+}
+
+void pokazWybor(QComboBox* Cb, const db::Dataset& Ds, const QString& Kolumna) {
+    if (Cb) Cb->setCurrentIndex(jestWiersz(Ds) ? Cb->findText(Ds.fieldByName(Kolumna).asString()) : -1);
+}
+
+// Refuses a negative value (or what the rules refuse) of a point's column.
+void nieUjemne(db::Field& F, const QString& Komunikat) {
+    F.onValidate = [Komunikat](db::Field& p) {
+        if (!p.isNull() && p.asFloat() < 0) throw db::DatasetError(Komunikat);
+    };
+}
+
+PunktIR punktIR(const db::Dataset& P) {
+    const auto f = [&P](const char16_t* n) { return P.fieldByName(tx(n)).asFloat(); };
+    PunktIR p;
+    p.PomiarId = P.fieldByName(u"POMIARID"_s).asInteger();
+    p.Miejsce = P.fieldByName(u"TYPNARAZENIA"_s).asString();
+    p.Zagrozenie = P.fieldByName(u"ZAGROZENIETERM"_s).asString();
+    p.WysPom = f(u"WYSPOM");
+    p.OdlPom = f(u"ODLPOM");
+    p.T = f(u"T");
+    p.WartoscZm = f(u"WARTOSCZM");
+    p.Alfa = P.fieldByName(u"ALFA"_s).isNull() ? -1 : f(u"ALFA");
+    const db::Field* b = P.findField(u"BODZIEC"_s);
+    p.Bodziec = b && !b->isNull() ? b->asInteger() : -1;
+    return p;
+}
+
+PunktIRv1 punktIRv1(const db::Dataset& P) {
+    const auto f = [&P](const char16_t* n) { return P.fieldByName(tx(n)).asFloat(); };
+    PunktIRv1 p;
+    p.PomiarId = P.fieldByName(u"POMIARID"_s).asInteger();
+    p.Typ = P.fieldByName(u"TYPNARAZENIA"_s).asString();
+    p.PX = f(u"PX");
+    p.PY = f(u"PY");
+    p.PZ = f(u"PZ");
+    p.E1 = f(u"E1");
+    p.E2 = f(u"E2");
+    p.E3 = f(u"E3");
+    p.TS = f(u"TS");
+    return p;
+}
+
+template <class P> QList<P> punkty(const db::Dataset& D, P (*Czytaj)(const db::Dataset&)) {
+    QList<P> l;
+    if (D.isOpen())
+        for (int r = 0; r < D.recordCount(); ++r)
+            D.withRow(r, [&] { l << Czytaj(D); });
+    return l;
+}
+
+void polaKartyPodczerwieni(db::Dataset& Tbl) {
+    using db::FieldType;
+    Tbl.setTableName(u"PPRMPODC"_s);
+    for (const QString& n :
+         {u"WARTZMNAPROKO"_s, u"WARTZMNAPRSKORA"_s, u"WARTDOPNAPOKO"_s, u"WARTDOPNAPSK"_s, u"CZASEKSPOKO"_s,
+          u"CZASEKSPSKORA"_s, u"CZASEKSP"_s, u"ALFA"_s, u"WARTZMNAPR"_s, u"WARTZMLUMIN"_s, u"WARTPORROGOWKI"_s,
+          u"WARTPORSIATKOWKI"_s, u"WARTPORSKORY"_s, u"WARTDOPROGOWKI"_s, u"WARTDOPSIATKOWKI"_s, u"WARTDOPSKORY"_s,
+          u"KP_WARTOSCZM"_s, u"KP_WARTOSCNDN"_s, u"WARTPORSKORY_R"_s, u"WARTDOPSKORY_R"_s, u"CZASEKSP_ROG"_s,
+          u"CZASEKSP_ST"_s, u"CZASEKSP_SR"_s})
+        Tbl.addField(n, FieldType::Float);
+    for (const QString& n : {u"TYPNARAZENIA"_s, u"WERSJA"_s, u"BODZIEC"_s})
+        Tbl.addField(n, FieldType::SmallInt);
+    Tbl.addField(u"KP_POMIERID"_s, FieldType::Integer);
+    Tbl.addField(u"KP_PARAMPOR"_s, FieldType::String, 18);
+}
+
+// The values an infrared card of version 2 or 3 keeps of version 1, cleared when a card that was
+// never computed is opened.
+const QStringList kWartosciV1{u"WARTZMNAPROKO"_s, u"WARTZMNAPRSKORA"_s, u"CZASEKSPOKO"_s, u"CZASEKSPSKORA"_s};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Versions 3 and 2
+
+TEdRadIForm_02::TEdRadIForm_02(QWidget* parent) : TEdRadIForm_02(3, parent) {}
+
+TEdRadIForm_02::TEdRadIForm_02(int Wersja, QWidget* parent) : TBaseForm(parent), m_wersja(Wersja) {
+    setObjectName(Wersja == 2 ? u"EdRadIForm_01"_s : u"EdRadIForm_02"_s);
+    setWindowTitle(u"Promieniowanie podczerwone"_s);
+    polaTabel();
+    zbuduj();
+    core::CzytajRozmiarFormy(this);
+}
+
+TEdRadIForm_02::~TEdRadIForm_02() {
+    core::ZapiszRozmiarFormy(this, findChild<QWidget*>(u"pGora"_s));
+}
+
+TEdRadIForm_01::TEdRadIForm_01(QWidget* parent) : TEdRadIForm_02(2, parent) {}
+
+void TEdRadIForm_02::polaTabel() {
+    using db::FieldType;
+    polaKartyPodczerwieni(Tbl);
+    const bool bodziec = m_wersja != 2;
+
+    PTbl.setTableName(u"PPRPODCP_01"_s);
+    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
+    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
+    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
+    db::Field& miejsce = PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 12);
+    db::Field& zagr = PTbl.addField(u"ZAGROZENIETERM"_s, FieldType::String, 18);
+    for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSCZM"_s}) {
+        PTbl.addField(n, FieldType::Float).onValidate = [this, n](db::Field& f) {
+            const QString k = SprawdzPunktIR(n, f.asFloat(), PTbl.fieldByName(u"ZAGROZENIETERM"_s).asString());
+            if (!k.isEmpty()) throw db::DatasetError(k);
+        };
+    }
+    db::Field& alfa = PTbl.addField(u"ALFA"_s, FieldType::Float);
+    alfa.onGetText = [](const db::Field& f, bool) {
+        if (f.isNull()) return QString();
+        return f.asFloat() == -1 ? tx(kNieDotyczy) : core::FormatujLiczbe(f.asFloat());
+    };
+    alfa.onSetText = [](db::Field& f, const QString& t) {
+        if (t.trimmed() == tx(kNieDotyczy)) return f.setAsFloat(-1);
+        if (t.trimmed().isEmpty()) return f.clear();
+        const std::optional<double> v = core::TryStrToFloat(t.trimmed());
+        if (!v) throw db::DatasetError(u"'"_s + t + u"' nie jest poprawną liczbą"_s);
+        f.setAsFloat(*v);
+    };
+    if (bodziec) {
+        db::Field& b = PTbl.addField(u"BODZIEC"_s, FieldType::SmallInt);
+        b.onGetText = [](const db::Field& f, bool) { return f.isNull() ? QString() : TekstBodzca(f.asInteger()); };
+        b.onSetText = [](db::Field& f, const QString& t) {
+            if (t.trimmed().isEmpty()) return f.clear();
+            const int k = KodBodzca(t);
+            if (k < -1) throw db::DatasetError(kNieprawidlowa);
+            f.setAsInteger(k);
+        };
+        b.onValidate = [this](db::Field& f) {
+            if (!f.isNull() && !BodzceDlaZagrozenia(PTbl.fieldByName(u"ZAGROZENIETERM"_s).asString())
+                                    .contains(TekstBodzca(f.asInteger())))
+                throw db::DatasetError(kNieprawidlowa);
+        };
+    }
+    // The place and the hazard are taken from their lists; the hazard and then the angle and the
+    // stimulus follow them.
+    miejsce.onValidate = [](db::Field& f) {
+        const QString t = f.asString();
+        if (!t.isEmpty() && !MiejscaPomiaruIR().contains(t)) throw db::DatasetError(kNieprawidlowaZListy);
+    };
+    miejsce.onChange = [this](db::Field& f) {
+        const bool byl = m_przeliczac;
+        m_przeliczac = false;
+        zmienPole(u"ZAGROZENIETERM"_s, f.asString() == tx(kMiejsceOczy) ? QString() : tx(kZagrSkory));
+        m_przeliczac = byl;
+        if (m_przeliczac) OdswiezListy();
+    };
+    zagr.onValidate = [this](db::Field& f) {
+        const QString t = f.asString();
+        if (!t.isEmpty() && !ZagrozeniaDlaMiejsca(PTbl.fieldByName(u"TYPNARAZENIA"_s).asString()).contains(t))
+            throw db::DatasetError(kNieprawidlowa);
+    };
+    zagr.onChange = [this, bodziec](db::Field& f) {
+        const bool byl = m_przeliczac;
+        m_przeliczac = false;
+        db::Field& a = PTbl.fieldByName(u"ALFA"_s);
+        if (f.asString() != tx(kZagrSiatkowki)) {
+            a.setAsFloat(-1);
+            if (bodziec) PTbl.fieldByName(u"BODZIEC"_s).setAsInteger(-1);
+        } else {
+            if (a.isNull() || a.asFloat() == -1) a.setAsFloat(0);
+            if (bodziec) {
+                db::Field& b = PTbl.fieldByName(u"BODZIEC"_s);
+                if (b.isNull() || b.asInteger() == -1) b.setAsInteger(0);
+            }
+        }
+        m_przeliczac = byl;
+        if (m_przeliczac) OdswiezListy();
+    };
+
+    for (const QString& n : {u"PARMIERZ"_s, u"PARPOR"_s})
+        PTbl.addCalculatedField(n, FieldType::String, 18);
+    for (const QString& n : {u"WARTOSCPOR"_s, u"WARTOSCNDN"_s})
+        PTbl.addCalculatedField(n, FieldType::Double);
+    PTbl.onCalcFields = [this](db::Dataset& P) {
+        const WartosciPunktuIR w = WartosciPunktuEdytoraIR(m_wersja, punktIR(P));
+        if (!w.Ustawione) return;
+        P.fieldByName(u"PARMIERZ"_s).setAsString(w.ParMierz);
+        P.fieldByName(u"PARPOR"_s).setAsString(w.ParPor);
+        P.fieldByName(u"WARTOSCPOR"_s).setAsFloat(w.WartoscPor);
+        P.fieldByName(u"WARTOSCNDN"_s).setAsFloat(w.WartoscNDN);
+    };
+    PTbl.setKeyFields(u"ID;POMIARID"_s);
+    PTbl.setOrderBy(u"ID, POMIARID"_s);
+    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
+    NumerujWierszePTbl([this, bodziec](db::Dataset& P, int) {
+        const bool byl = m_przeliczac;
+        m_przeliczac = false;
+        P.fieldByName(u"TYPNARAZENIA"_s).setAsString(tx(kMiejsceOczy));
+        for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSCZM"_s})
+            P.fieldByName(n).setAsFloat(0);
+        P.fieldByName(u"ALFA"_s).setAsFloat(-1);
+        if (bodziec) P.fieldByName(u"BODZIEC"_s).setAsInteger(-1);
+        m_przeliczac = byl;
+    });
+    PTbl.afterScroll = [this](db::Dataset&) {
+        if (m_przeliczac) OdswiezListy();
+    };
+}
+
+void TEdRadIForm_02::zmienPole(const QString& Kolumna, const QString& Wartosc) {
+    db::Field& f = PTbl.fieldByName(Kolumna);
+    if (f.asString() != Wartosc || f.isNull()) f.setAsString(Wartosc);
+}
+
+void TEdRadIForm_02::zbuduj() {
+    const bool v3 = m_wersja != 2;
+    // ---- page "Pomiary": the points' place and hazard, their values, the deciding point
+    auto* gora = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);
+    gora->setObjectName(u"pGora"_s);
+    auto* gl = new QHBoxLayout(gora);
+    DBGrid1 = siatka(gora, u"DBGrid1"_s, PTbl,
+                     {numer(), kol(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
+                      kol(u"TYPNARAZENIA"_s, u"Miejsce wykonania pomiarów"_s, 10, false, MiejscaPomiaruIR()),
+                      kol(u"ZAGROZENIETERM"_s, u"Zagrożenie termiczne"_s, 14, false, {}),
+                      kol(u"WYSPOM"_s, u"Wysokość miejsca pomiarów [m]"_s, 8),
+                      kol(u"ODLPOM"_s, u"Odl. miejsca pomiarów od źródła prom. [m]"_s, 8),
+                      kol(u"T"_s, u"Czas jednorazowej ekspozycji [s]"_s, 8)},
+                     m_modele);
+    m_model1 = m_modele.back().get();
+    gl->addWidget(DBGrid1, 1);
+    const auto interpretacja = [](QWidget* Rodzic, const QString& Nazwa) {
+        auto* m = new QPlainTextEdit(Rodzic);
+        m->setObjectName(Nazwa);
+        m->setReadOnly(true);
+        m->setToolTip(u"Interpretacja poprawności wprowadzonych danych"_s);
+        m->setMaximumWidth(160);
+        return m;
+    };
+    gl->addWidget(interpretacja(gora, u"mInterpretacja1"_s));
+    DodajNaStronie(gora, 1);
+
+    auto* srodek = new QWidget;
+    srodek->setObjectName(u"pSrodek"_s);
+    auto* sl = new QHBoxLayout(srodek);
+    sl->setContentsMargins(0, 0, 0, 0);
+    QList<db::GridColumn> k2{numer(), kol(u"PARMIERZ"_s, u"Mierzony parametr i jego jednostka"_s, 14, true),
+                             kol(u"WARTOSCZM"_s, u"Wartość zmierzona"_s, 9),
+                             kol(u"ALFA"_s, u"Wielkość kątowa źródła [mrad]"_s, 9)};
+    if (v3) k2 << kol(u"BODZIEC"_s, u"Bodziec świetlny"_s, 9, false, {});
+    k2 << kol(u"PARPOR"_s, u"Parametr do oceny i jego jednostka"_s, 14, true)
+       << kol(u"WARTOSCPOR"_s, u"Wartość parametru do oceny"_s, 9, true)
+       << kol(u"WARTOSCNDN"_s, u"Wartość NDN"_s, 9, true);
+    DBGrid2 = siatka(srodek, u"DBGrid2"_s, PTbl, k2, m_modele);
+    m_model2 = m_modele.back().get();
+    sl->addWidget(DBGrid2, 1);
+    sl->addWidget(interpretacja(srodek, u"mInterpretacja2"_s));
+    DodajNaStronie(srodek, 1);
+
+    auto* wynik = new QWidget;
+    wynik->setObjectName(u"pWynik"_s);
+    auto* wl = new QGridLayout(wynik);
+    wl->setContentsMargins(0, 0, 0, 0);
+    const auto etykieta = [&](int Kolumna, const QString& Opis, QLabel*& Wartosc, const QString& Nazwa) {
+        wl->addWidget(new QLabel(Opis, wynik), 0, Kolumna);
+        Wartosc = new QLabel(wynik);
+        Wartosc->setObjectName(Nazwa);
+        wl->addWidget(Wartosc, 1, Kolumna);
+    };
+    etykieta(0, u"Parametr do oceny i jego jednostka"_s, lParam, u"lParam"_s);
+    etykieta(1, u"Pkt pomiarowy"_s, lPkt, u"lPkt"_s);
+    etykieta(2, u"Wartość parametru do oceny"_s, lWartosc, u"lWartosc"_s);
+    DodajNaStronie(wynik);
+    DescrData->show();
+
+    // ---- page "Szczegóły": the current point and the report
+    auto* szczegoly = new QWidget(PageControl1);
+    szczegoly->setObjectName(u"TabSheet2"_s);
+    auto* s = new QHBoxLayout(szczegoly);
+    auto* pola = new QGridLayout;
+    int r = 0;
+    edycja(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
+    edycja(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
+    edycja(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
+    cbMiejsce = wybor(*this, pola, r, szczegoly, u"Miejsce wykonania pomiarów :"_s, u"cbMiejsce"_s, MiejscaPomiaruIR(),
+                      u"TYPNARAZENIA"_s);
+    cbZagrozenie = wybor(*this, pola, r, szczegoly, u"Zagrożenie termiczne :"_s, u"cbZagrozenie"_s,
+                         {tx(kZagrRogowki), tx(kZagrSiatkowki), tx(kZagrSkory)}, u"ZAGROZENIETERM"_s);
+    edycja(*this, pola, r, szczegoly, u"Wysokość miejsca pomiarów [m] :"_s, PTbl, u"WYSPOM"_s);
+    edycja(*this, pola, r, szczegoly, u"Odl. miejsca pomiarów od źródła prom. [m] :"_s, PTbl, u"ODLPOM"_s);
+    edycja(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"T"_s);
+    edycja(*this, pola, r, szczegoly, u"Wielkość kątowa źródła :"_s, PTbl, u"ALFA"_s);
+    auto* lWartoscZm = new QLabel(szczegoly);
+    lWartoscZm->setObjectName(u"lWartoscZm"_s);
+    pola->addWidget(lWartoscZm, r, 0);
+    auto* e = new QLineEdit(szczegoly);
+    e->setObjectName(u"dbeWARTOSCZM"_s);
+    PowiazEdycje(e, PTbl, u"WARTOSCZM"_s);
+    pola->addWidget(e, r, 1);
+    lJednWartosci = new QLabel(szczegoly);
+    lJednWartosci->setObjectName(u"lJednWartosci"_s);
+    pola->addWidget(lJednWartosci, r++, 2);
+    pola->setRowStretch(r, 1);
+    s->addLayout(pola);
+    UtworzMeasInfo(szczegoly);
+    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
+    s->addWidget(MeasInfo, 1);
+    PageControl1->addTab(szczegoly, u"Szczegóły"_s);
+}
+
+void TEdRadIForm_02::OdswiezListy() {
+    const bool wiersz = jestWiersz(PTbl);
+    const QString miejsce = wiersz ? PTbl.fieldByName(u"TYPNARAZENIA"_s).asString() : QString();
+    const QString zagr = wiersz ? PTbl.fieldByName(u"ZAGROZENIETERM"_s).asString() : QString();
+    m_model1->column(u"ZAGROZENIETERM"_s).pickList = ZagrozeniaDlaMiejsca(miejsce);
+    const bool siatkowka = zagr == tx(kZagrSiatkowki);
+    m_model2->column(u"ALFA"_s).readOnly = !siatkowka;
+    if (m_wersja != 2) {
+        m_model2->column(u"BODZIEC"_s).pickList = BodzceDlaZagrozenia(zagr);
+        m_model2->column(u"BODZIEC"_s).readOnly = !siatkowka;
+    }
+    pokazWybor(cbMiejsce, PTbl, u"TYPNARAZENIA"_s);
+    pokazWybor(cbZagrozenie, PTbl, u"ZAGROZENIETERM"_s);
+    if (auto* l = findChild<QLabel*>(u"lWartoscZm"_s))
+        l->setText(siatkowka ? u"Skuteczna luminancja energetyczna :"_s : u"Średnie natężenie napromienienia :"_s);
+    lJednWartosci->setText(!siatkowka         ? u"[W/m^2]"_s
+                           : m_wersja == 2 ? u"[W*cm^-2*sr^-1]"_s
+                                           : u"[W*m^-2*sr^-1]"_s);
+}
+
+void TEdRadIForm_02::ObliczKarte() {
+    if (!m_przeliczac) return;
+    m_przeliczac = false;
+    OdswiezListy();
+    const WynikKartyIR w = ObliczKarteIR(m_wersja, punkty(PTbl, punktIR));
+    if (!m_otwieranie && jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+        if (!Tbl.isEditing()) Tbl.edit();
+        const KartaIR& k = w.Karta;
+        const std::pair<const char16_t*, double> kolumny[] = {
+            {u"WARTPORROGOWKI", k.WartPorRogowki},     {u"WARTDOPROGOWKI", k.WartDopRogowki},
+            {u"WARTPORSIATKOWKI", k.WartPorSiatkowki}, {u"WARTDOPSIATKOWKI", k.WartDopSiatkowki},
+            {u"WARTPORSKORY", k.WartPorSkory},         {u"WARTDOPSKORY", k.WartDopSkory},
+            {u"WARTPORSKORY_R", k.WartPorSkoryR},      {u"WARTDOPSKORY_R", k.WartDopSkoryR},
+            {u"CZASEKSP", k.CzasEksp},                 {u"CZASEKSP_ROG", k.CzasEkspRog},
+            {u"CZASEKSP_ST", k.CzasEkspSt},            {u"CZASEKSP_SR", k.CzasEkspSr},
+            {u"ALFA", k.Alfa},                         {u"KP_WARTOSCZM", k.KpWartoscZm},
+            {u"KP_WARTOSCNDN", k.KpWartoscNdn}};
+        for (const auto& [n, v] : kolumny)
+            Tbl.fieldByName(tx(n)).setAsFloat(v);
+        if (m_wersja != 2) Tbl.fieldByName(u"BODZIEC"_s).setAsInteger(k.Bodziec);
+        Tbl.fieldByName(u"TYPNARAZENIA"_s).setAsInteger(k.TypNarazenia);
+        Tbl.fieldByName(u"KP_POMIERID"_s).setAsInteger(k.KpPomiarId);
+        Tbl.fieldByName(u"KP_PARAMPOR"_s).setAsString(k.KpParamPor);
+    }
+    lParam->setText(w.lParam);
+    lWartosc->setText(core::FormatujLiczbe(w.lWartosc));
+    lPkt->setText(QString::number(w.lPkt));
+    BladDanych = w.Blad;
+    MeasInfo->setPlainText(w.Raport.join(u'\n'));
+    TekstStatusu = w.Opis;
+    Status = 3;
+    m_przeliczac = true;
+    OdswiezEdycje();
+}
+
+void TEdRadIForm_02::FormShow() {
+    TBaseForm::FormShow();
+    m_przeliczac = true;
+    OdswiezListy();
+    m_otwieranie = true;
+    if (Status == 2 || Status == 3) {
+        ObliczKarte();
+        TekstStatusu.clear();
+        DescrData->setPlainText(kPoOtwarciu);
+    } else if (jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+        Tbl.edit();
+        for (const QString& n : kWartosciV1)
+            Tbl.fieldByName(n).setAsFloat(0);
+    }
+    m_otwieranie = false;
+    OdswiezEdycje();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Version 1
+
+namespace {
+const QStringList kTypyV1{tx(kTypOko), tx(kTypSkora), tx(kTypRazem)};
+}
+
+TEdRadIForm::TEdRadIForm(QWidget* parent) : TBaseForm(parent) {
+    setObjectName(u"EdRadIForm"_s);
+    setWindowTitle(u"Promieniowanie podczerwone"_s);
+    polaTabel();
+    zbuduj();
+    core::CzytajRozmiarFormy(this);
+}
+
+TEdRadIForm::~TEdRadIForm() {
+    core::ZapiszRozmiarFormy(this);
+}
+
+void TEdRadIForm::polaTabel() {
+    using db::FieldType;
+    polaKartyPodczerwieni(Tbl);
+    PTbl.setTableName(u"PPRPODCP"_s);
+    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
+    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
+    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
+    PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 5).onValidate = [](db::Field& f) {
+        if (!f.asString().isEmpty() && !kTypyV1.contains(f.asString())) throw db::DatasetError(kNieprawidlowa);
+    };
+    for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s})
+        PTbl.addField(n, FieldType::Float);
+    int i = 0;
+    for (const QString& n : {u"E1"_s, u"E2"_s, u"E3"_s})
+        nieUjemne(PTbl.addField(n, FieldType::Float),
+                  QString::number(++i) + u" wartość zmierzona nie może być mniejsza od zera"_s);
+    nieUjemne(PTbl.addField(u"TS"_s, FieldType::Float), u"Wartość czasu ekspozycji nie może być mniejsza od zera"_s);
+    PTbl.addCalculatedField(u"Esr"_s, FieldType::Double);
+    PTbl.onCalcFields = [](db::Dataset& P) { P.fieldByName(u"Esr"_s).setAsFloat(ObliczPunktIRv1(punktIRv1(P)).Esr); };
+    PTbl.setKeyFields(u"ID;POMIARID"_s);
+    PTbl.setOrderBy(u"ID, POMIARID"_s);
+    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
+    NumerujWierszePTbl([](db::Dataset& P, int) {
+        P.fieldByName(u"TYPNARAZENIA"_s).setAsString(tx(kTypOko));
+        for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"TS"_s})
+            P.fieldByName(n).setAsFloat(0);
+    });
+    PTbl.afterScroll = [this](db::Dataset&) { pokazWybor(cbTyp, PTbl, u"TYPNARAZENIA"_s); };
+}
+
+void TEdRadIForm::zbuduj() {
+    auto* gora = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);
+    gora->setObjectName(u"pGora"_s);
+    auto* gl = new QVBoxLayout(gora);
+    DBGrid1 = new QTableView(gora);
+    DBGrid1->setObjectName(u"DBGrid1"_s);
+    m_model = std::make_unique<db::DatasetModel>(&PTbl);
+    m_model->setColumns({numer(), kol(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
+                         kol(u"TYPNARAZENIA"_s, u"Typ narażenia"_s, 7, false, kTypyV1),
+                         kol(u"PX"_s, u"Współrzędne pkt pom.\nX"_s, 5), kol(u"PY"_s, u"Y"_s, 5),
+                         kol(u"PZ"_s, u"Z"_s, 5), kol(u"E1"_s, u"E1 [W/m^2]"_s, 8), kol(u"E2"_s, u"E2 [W/m^2]"_s, 8),
+                         kol(u"E3"_s, u"E3 [W/m^2]"_s, 8), kol(u"Esr"_s, u"Wartość średnia [W/m^2]"_s, 8, true),
+                         kol(u"TS"_s, u"Czas ekspozycji [s]"_s, 8)});
+    db::attachDatasetView(DBGrid1, m_model.get());
+    gl->addWidget(DBGrid1, 1);
+    DodajNaStronie(gora, 1);
+
+    auto* karta = new QWidget;
+    karta->setObjectName(u"pKarta"_s);
+    auto* kl = new QGridLayout(karta);
+    kl->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char16_t *opis, *kolumna, *jedn;
+        int w, k;
+    } wartosci[] = {{u"Natężenie napromienienia dla oka :", u"WARTZMNAPROKO", u"[W/m^2]", 0, 0},
+                    {u"Natężenie napromienienia dla skóry :", u"WARTZMNAPRSKORA", u"[W/m^2]", 1, 0},
+                    {u"Czas ekspozycji dla oka :", u"CZASEKSPOKO", u"[s]", 0, 3},
+                    {u"Czas ekspozycji dla skóry :", u"CZASEKSPSKORA", u"[s]", 1, 3}};
+    for (const auto& w : wartosci) {
+        kl->addWidget(new QLabel(tx(w.opis), karta), w.w, w.k);
+        auto* e = new QLineEdit(karta);
+        e->setObjectName(u"dbe"_s + tx(w.kolumna));
+        e->setReadOnly(true);
+        PowiazEdycje(e, Tbl, tx(w.kolumna));
+        kl->addWidget(e, w.w, w.k + 1);
+        kl->addWidget(new QLabel(tx(w.jedn), karta), w.w, w.k + 2);
+    }
+    DodajNaStronie(karta);
+    DescrData->show();
+
+    auto* szczegoly = new QWidget(PageControl1);
+    szczegoly->setObjectName(u"TabSheet2"_s);
+    auto* s = new QHBoxLayout(szczegoly);
+    auto* pola = new QGridLayout;
+    int r = 0;
+    edycja(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
+    edycja(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
+    edycja(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
+    cbTyp = wybor(*this, pola, r, szczegoly, u"Typ narażenia :"_s, u"cbTyp"_s, kTypyV1, u"TYPNARAZENIA"_s);
+    for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s})
+        edycja(*this, pola, r, szczegoly, n.right(1) + u" :"_s, PTbl, n);
+    for (const QString& n : {u"E1"_s, u"E2"_s, u"E3"_s})
+        edycja(*this, pola, r, szczegoly, u"Natężenie prom. "_s + n + u" :"_s, PTbl, n);
+    edycja(*this, pola, r, szczegoly, u"Natężenie średnie :"_s, PTbl, u"Esr"_s, true);
+    edycja(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"TS"_s);
+    pola->setRowStretch(r, 1);
+    s->addLayout(pola);
+    UtworzMeasInfo(szczegoly);
+    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
+    s->addWidget(MeasInfo, 1);
+    PageControl1->addTab(szczegoly, u"Szczegóły"_s);
+}
+
+void TEdRadIForm::ObliczKarte() {
+    const WynikKartyIRv1 w = ObliczKarteIRv1(punkty(PTbl, punktIRv1));
+    if (jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+        if (!Tbl.isEditing()) Tbl.edit();
+        Tbl.fieldByName(u"WARTZMNAPROKO"_s).setAsFloat(w.WartZmNaprOko);
+        Tbl.fieldByName(u"CZASEKSPOKO"_s).setAsFloat(w.CzasEkspOko);
+        Tbl.fieldByName(u"WARTZMNAPRSKORA"_s).setAsFloat(w.WartZmNaprSkora);
+        Tbl.fieldByName(u"CZASEKSPSKORA"_s).setAsFloat(w.CzasEkspSkora);
+        CzasEksp = w.CzasEksp;
+    }
+    BladDanych = w.Blad;
+    MeasInfo->setPlainText(w.Raport.join(u'\n'));
+    TekstStatusu = w.Opis;
+    Status = 3;
+    OdswiezEdycje();
+}
+
+void TEdRadIForm::FormShow() {
+    TBaseForm::FormShow();
+    if ((Status == 0 || Status == 1) && jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+        Tbl.edit();
+        for (const QString& n : kWartosciV1)
+            Tbl.fieldByName(n).setAsFloat(0);
+    }
+    pokazWybor(cbTyp, PTbl, u"TYPNARAZENIA"_s);
+    OdswiezEdycje();
+}
+
+} // namespace kelm::radiation
