@@ -10,6 +10,7 @@
 #include "factors/own/five_step/kinds.h"
 #include "factors/own/register.h"
 #include "framework/factor_manager.h"
+#include "framework/factor_selection.h"
 #include "framework/measurement_session_window.h"
 #include "framework/workstation_factor.h"
 #include "support/family_workstation.h"
@@ -21,6 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -305,6 +308,47 @@ protected:
         w.Zakoncz(w.result());
     }
 };
+
+TEST_F(FiveStepCriteriaInSessionWindow, TheOwnFactorListTicksAndUnticksTheFactorsOfBothKinds) {
+    exec(u"DELETE FROM OCzStan WHERE IDCzynn IN (5911, 5921)"_s);
+    QStringList listy[2];
+    kelm::test::whenModalShown([&](QWidget* okno) {
+        auto& f = *static_cast<kelm::framework::TfrmListaWlasne*>(okno);
+        int i = 0;
+        for (const QString& n : {u"chlbCzynn5Krok"_s, u"chlbCzynnKryt"_s}) {
+            QListWidget* l = f.Lista(n);
+            for (int r = 0; r < l->count(); ++r)
+                listy[i] << l->item(r)->text() + (l->item(r)->checkState() == Qt::Checked ? u" +"_s : u""_s);
+            ++i;
+        }
+        // On their page, Space on the current entry ticks or unticks it.
+        for (int i = 0; i < f.Strony->count(); ++i)
+            if (f.Strony->widget(i)->isAncestorOf(f.Lista(u"chlbCzynn5Krok"_s))) f.Strony->setCurrentIndex(i);
+        kelm::test::pumpEvents();
+        for (const auto& [n, r] : {std::pair{u"chlbCzynn5Krok"_s, 0}, std::pair{u"chlbCzynnKryt"_s, 1}}) {
+            QListWidget* l = f.Lista(n);
+            l->setFocus();
+            l->setCurrentRow(r);
+            QTest::keyClick(l, Qt::Key_Space);
+        }
+        f.findChild<QPushButton*>(u"bOk"_s)->click();
+    });
+    ASSERT_TRUE(kelm::framework::frmListaWlasne().WykonajForm(&st()));
+    EXPECT_EQ(listy[0].join(u'|'), u"Praca na wysokości +|Praca w nocy"_s);
+    EXPECT_EQ(listy[1].join(u'|'), u"Poślizg 'mokry' +|Upadek"_s);
+    QList<int> ids;
+    for (const auto& e : st().DajCzynniki())
+        ids << e.Object->ID;
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<int>{5920, 5921})) << "5910 unticked, 5921 ticked";
+    kelm::db::Transaction tr(db());
+    st().ZapiszCzynniki(tr);
+    tr.commit();
+    EXPECT_EQ(scalar(u"SELECT LIST(IDCzynn, ',') FROM (SELECT IDCzynn FROM OCzStan WHERE IDStan = :S ORDER BY IDCzynn)"_s,
+                     {{u"S"_s, kStan}})
+                  .toString(),
+              u"5920,5921"_s);
+}
 
 TEST_F(FiveStepCriteriaInSessionWindow, FiveStepGradesChosenByKeysRatedSavedAndShownAgain) {
     kelm::test::PrompterGuard prompts;

@@ -44,6 +44,26 @@ TEST(OwnRatings, FiveStepSums) {
     EXPECT_EQ(PozycjeCiezkosci().value(1), u"średnia"_s);
 }
 
+TEST(OwnRatings, FiveStepGradeNamesAndTexts) {
+    const struct {
+        int prawd, ciezk;
+        QString wynik;
+    } cases[] = {
+        {3, 2, u"a) wysoce prawdopodobne\r\nb) średnia"_s},
+        {1, 3, u"a) mało prawdopodobne\r\nb) duża"_s},
+        {2, 1, u"a) prawdopodobne\r\nb) mała"_s},
+        {0, 4, u"a) \r\nb) "_s}, // outside 1..3: no name
+        {-1, -1, u"a) \r\nb) "_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WynikPom5Krok(c.prawd, c.ciezk), c.wynik) << c.prawd << "/" << c.ciezk;
+    // The summary block: the probability laid out in its column; the severity block ends with LF CR
+    // instead of CR LF, so the layout takes no line of it (as for the other severity methods).
+    const QString zb = ZbWynikPomRap5Krok(3, 2);
+    EXPECT_EQ(zb.split(u"\r\n"_s).value(0).trimmed(), u"a) wysoce prawdopodobne"_s);
+    EXPECT_FALSE(zb.contains(u"średnia"_s));
+}
+
 TEST(OwnRatings, CriteriaTableWithTheThresholdsInTheHigherClass) {
     const float P1 = 0.4f, P2 = 0.6f;
     const int table[3][3] = {{10, 10, 20}, {10, 20, 30}, {20, 30, 30}};
