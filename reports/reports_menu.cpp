@@ -1,5 +1,6 @@
 #include "reports/reports_menu.h"
 #include "reports/summary_protocol_dialog.h"
+#include "reports/summary_protocol_own.h"
 
 #include "core/access_rights.h"
 #include "core/database_connection.h"
@@ -183,6 +184,7 @@ void registerReports() {
     registry::UstawPolecenieWydrukow([] { frmWydruk()->WykonajForm(); });
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bRapCzynZbior"_s, [](QWidget* Rodzic) { return new TfrmRapCzynPom(Rodzic); });
+    RejestrujProtokolyWlasne();
     registerReportDialog(u"bStanRyz"_s, [](QWidget* Rodzic) { return new TfrmKatRyz(Rodzic); });
     registerReportDialog(u"bWykCzynSzkUc"_s, [](QWidget* Rodzic) { return new TfrmWykCzynn(Rodzic); });
     registerReportDialog(u"bHistKrotnStan"_s, [](QWidget* Rodzic) { return new TfrmHistKrotnStan(Rodzic); });

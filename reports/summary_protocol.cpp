@@ -8,7 +8,9 @@
 #include "platform/report/data_source.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <map>
+#include <tuple>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,7 @@ QDate dzien(const QVariant& v) {
 }
 
 constexpr double kSzerokosc = 718;
+constexpr double kWierszNazwy = 24; // the factor's name above an own factor's values
 
 } // namespace
 
@@ -66,7 +69,8 @@ const QStringList& TabeleProtokolow() {
         u"POSWOLSN"_s,    u"POSWROWN"_s,     u"POSWTETN"_s,        u"PPRMJON"_s,
         u"PPRMLAS"_s,     u"PPRMWIDZ"_s,     u"PPSYCH"_s,          u"PPYLY"_s,
         u"PWYSFIZ"_s,     u"PCZYNNWL_IQP"_s, u"PCZYNNWL_PISTOW"_s, u"PCZYNNWL_TIBEX"_s,
-        u"PCZYNNWL_CR"_s, u"PCZYNNWL_ATEX"_s};
+        u"PCZYNNWL_CR"_s, u"PCZYNNWL_ATEX"_s, u"PCZYNNWL_1"_s,      u"PCZYNNWL_2"_s,
+        u"PCZYNNWL_3"_s,  u"PCZYNNWL_FR"_s};
     return t;
 }
 
@@ -78,6 +82,11 @@ void DodajOpisProtokolu(OpisProtokolu Opis) {
         k.Pole = k.Pole.toUpper();
         if (!k.Pole.isEmpty() && !nazwaKolumny(k.Pole))
             throw std::invalid_argument("protocol column is no column name: " + k.Pole.toStdString());
+    }
+    for (QString& p : Opis.PolaDodatkowe) {
+        p = p.toUpper();
+        if (!nazwaKolumny(p))
+            throw std::invalid_argument("protocol column is no column name: " + p.toStdString());
     }
     for (OpisProtokolu& o : opisy())
         if (o.Klasa == Opis.Klasa) {
@@ -181,44 +190,94 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
                         [this] { return m_dane ? m_dane->value(u"IDSTAN"_s).toInt() : 0; });
 
-    // One line per measured factor of a session.
-    qrSubCzyn = Raport.addBand(BandType::Detail, u"qrSubCzyn"_s, 18);
-    lLp = qrSubCzyn->addLabel(u"lLp"_s, 2, 1, 24, 14);
-    qrlKodNazwa = qrSubCzyn->addLabel(u"qrlKodNazwa"_s, 28, 1, 190, 14);
-    qrlKodNazwa->setWordWrap(true);
-    qrlKodNazwa->setAutoStretch(true);
-    lZatrIlosc = qrSubCzyn->addLabel(u"lZatrIlosc"_s, 220, 1, 40, 14);
-    qrlBrakTerminuPkt =
-        qrSubCzyn->addLabel(u"qrlBrakTerminuPkt"_s, kSzerokosc - 20, 1, 18, 14, m_opis.Przypis);
-    std::vector<std::pair<report::Label*, const KolumnaProtokolu*>> wartosci;
-    for (const KolumnaProtokolu& k : m_opis.Kolumny) {
-        auto* l = qrSubCzyn->addLabel(u"lWart%1"_s.arg(wartosci.size()), k.Lewo, 1, k.Szerokosc, 14);
-        l->setWordWrap(true);
-        l->setAutoStretch(true);
-        wartosci.emplace_back(l, &k);
+    // One line per measured factor of a session. Own factors: with all factors of the method the
+    // factor's name stands above the values; with one factor the second band prints instead.
+    const double GoraWartosci = m_opis.Wlasny ? kWierszNazwy + 1 : 1;
+    qrSubCzyn = Raport.addBand(BandType::Detail, u"qrSubCzyn"_s, GoraWartosci + 17);
+    // The line's running number, workstation, employees and no-date mark.
+    auto poczatekLinii = [this](report::Band* b, const QString& Przyrostek) {
+        std::array<report::Label*, 4> l{b->addLabel(u"lLp"_s + Przyrostek, 2, 1, 24, 14),
+                                        b->addLabel(u"qrlKodNazwa"_s + Przyrostek, 28, 1, 190, 14),
+                                        b->addLabel(u"lZatrIlosc"_s + Przyrostek, 220, 1, 40, 14),
+                                        b->addLabel(u"qrlBrakTerminuPkt"_s + Przyrostek, kSzerokosc - 20, 1,
+                                                    18, 14, m_opis.Przypis)};
+        l[1]->setWordWrap(true);
+        l[1]->setAutoStretch(true);
+        return l;
+    };
+    std::tie(lLp, qrlKodNazwa, lZatrIlosc, qrlBrakTerminuPkt) = std::tuple_cat(poczatekLinii(qrSubCzyn, QString()));
+    const double LewoWartosci = m_opis.Kolumny.isEmpty() ? 266 : m_opis.Kolumny.first().Lewo;
+    if (m_opis.Wlasny) {
+        lNazwaCzynnika = qrSubCzyn->addLabel(u"lNazwaCzynnika"_s, LewoWartosci, 1, 100, 14, u"Nazwa czynnika :"_s);
+        lNazwaCzynnika->setBold(true);
+        lNazwa = qrSubCzyn->addLabel(u"lNazwa"_s, LewoWartosci + 102, 1, kSzerokosc - LewoWartosci - 126, 14);
+        lNazwa->setWordWrap(true);
     }
-    qrSubCzyn->onBeforePrint = [this, wartosci](report::Band&, bool&) {
+    auto wartosci = [this](report::Band* b, double Gora, const QString& Przyrostek) {
+        QList<report::Label*> l;
+        for (const KolumnaProtokolu& k : m_opis.Kolumny) {
+            auto* w = b->addLabel(u"lWart%1"_s.arg(l.size()) + Przyrostek, k.Lewo, Gora, k.Szerokosc, 14);
+            w->setWordWrap(true);
+            w->setAutoStretch(true);
+            l.append(w);
+        }
+        return l;
+    };
+    Wartosci = wartosci(qrSubCzyn, GoraWartosci, QString());
+    if (m_opis.Wlasny) {
+        qrCzyn2 = Raport.addBand(BandType::Child, u"qrCzyn2"_s, 18);
+        qrCzyn2->setParentBand(qrSubCzyn);
+        std::tie(lLp2, qrlKodNazwa2, lZatrIlosc2, qrlBrakTerminuPkt2) =
+            std::tuple_cat(poczatekLinii(qrCzyn2, u"2"_s));
+        Wartosci2 = wartosci(qrCzyn2, 1, u"_2"_s);
+        QList<double> x{0, 27, 219};
+        if (m_opis.Kolumny.isEmpty()) x.append(263);
+        for (const KolumnaProtokolu& k : m_opis.Kolumny) x.append(k.Lewo - 2);
+        x.append(kSzerokosc);
+        for (double l : x) {
+            const QString n = QString::number(Linie.size());
+            Linie.append(qrSubCzyn->addShape(u"lnPion"_s + n, report::Shape::Kind::VertLine, l, 0, 1, 1));
+            Linie2.append(qrCzyn2->addShape(u"lnPion2_"_s + n, report::Shape::Kind::VertLine, l, 0, 1, 1));
+        }
+        UstawWysokoscLinii(18);
+    }
+    qrSubCzyn->onBeforePrint = [this](report::Band&, bool& Drukuj) {
         ++LicznikLp;
         lLp->setCaption(QString::number(LicznikLp));
         qrlKodNazwa->setCaption(m_dane->value(u"KOD"_s).toString() + u" - "_s +
                                 m_dane->value(u"SKROTNAZWA"_s).toString());
         lZatrIlosc->setCaption(QString::number(m_dane->value(u"LICZPRAC"_s).toInt()));
-        for (const auto& [l, k] : wartosci) {
-            if (!k->Regula.isEmpty()) {
-                const RegulaWartosci* r = ReguleWartosci(k->Regula);
-                l->setCaption(r ? (*r)(*m_dane) : QString());
-            } else if (k->Pole == u"TERMNASTBAD"_s) {
+        for (int i = 0; i < Wartosci.size(); ++i) {
+            const KolumnaProtokolu& k = m_opis.Kolumny[i];
+            QString t;
+            if (!k.Regula.isEmpty()) {
+                const RegulaWartosci* r = ReguleWartosci(k.Regula);
+                t = r ? (*r)(*m_dane) : QString();
+            } else if (k.Pole == u"TERMNASTBAD"_s) {
                 const int Wlasny = m_dane->value(u"ZMTERM"_s).toInt() != 0 ? 1 : 0;
                 if (m_tekstBrakuTerminu[Wlasny].isNull())
                     m_tekstBrakuTerminu[Wlasny] = core::DajTxtTermin(Wlasny) + QString(u""_s);
-                l->setCaption(TekstTerminu(m_dane->value(k->Pole), m_tekstBrakuTerminu[Wlasny]));
+                t = TekstTerminu(m_dane->value(k.Pole), m_tekstBrakuTerminu[Wlasny]);
             } else {
-                l->setCaption(tekstWartosci(m_dane->value(k->Pole)));
+                t = tekstWartosci(m_dane->value(k.Pole));
             }
+            UstawWartosc(i, t);
         }
         const bool BezTerminu = dzien(m_dane->value(u"TERMNASTBAD"_s)) == kBrakTerminu;
         qrlBrakTerminuPkt->setVisible(BezTerminu);
-        if (BezTerminu) qrlBrakTerminuUzasad->setVisible(true);
+        if (lNazwa) lNazwa->setCaption(m_dane->value(u"NAZWACZYNN"_s).toString());
+        if (PoLinii && !PoLinii(*m_dane)) Drukuj = false;
+        if (Drukuj && BezTerminu) qrlBrakTerminuUzasad->setVisible(true);
+        if (!qrCzyn2) return;
+        // One factor: the second band prints the line (also its height: the member's lines).
+        const bool Druga = Drukuj && !m_wszystkie;
+        qrCzyn2->setEnabled(Druga);
+        if (!Druga) return;
+        lLp2->setCaption(lLp->caption());
+        qrlKodNazwa2->setCaption(qrlKodNazwa->caption());
+        lZatrIlosc2->setCaption(lZatrIlosc->caption());
+        qrlBrakTerminuPkt2->setVisible(BezTerminu);
+        Drukuj = false;
     };
 
     // The footnote, the signature and the member's legend.
@@ -242,6 +301,25 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                            u"......................................."_s);
     DetailFooter->addLabel(u"SignLabel"_s, 520, y + 30, 150, 14, u"(Data i podpis)"_s);
     DetailFooter->setHeight(y + 48);
+    if (m_opis.Rozszerzenie) m_opis.Rozszerzenie(*this);
+}
+
+void TRepZbPom::UstawWysokoscLinii(double Wysokosc) {
+    if (!qrCzyn2) return;
+    for (report::Shape* l : Linie) l->setHeight(Wysokosc + kWierszNazwy);
+    for (report::Shape* l : Linie2) l->setHeight(Wysokosc);
+    qrSubCzyn->setHeight(Wysokosc + kWierszNazwy);
+    qrCzyn2->setHeight(Wysokosc);
+}
+
+void TRepZbPom::UstawWartosc(int i, const QString& Tekst) {
+    if (i < 0 || i >= Wartosci.size()) return;
+    Wartosci[i]->setCaption(Tekst);
+    if (i < Wartosci2.size()) Wartosci2[i]->setCaption(Tekst);
+}
+
+const report::DataSource& TRepZbPom::Wiersz() const {
+    return *m_dane;
 }
 
 TRepZbPom::~TRepZbPom() = default;
@@ -250,6 +328,7 @@ void TRepZbPom::PrzedRaportem() {
     LicznikLp = 0;
     qrlBrakTerminuUzasad->setVisible(false);
     m_tekstBrakuTerminu[0] = m_tekstBrakuTerminu[1] = QString();
+    if (PoStarcie) PoStarcie();
 }
 
 void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const QDate& DataStanu) {
@@ -259,6 +338,9 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
             throw std::invalid_argument("protocol table not in the list: " + P.Tabela.toStdString());
         Tabela = P.Tabela.toUpper();
     }
+    m_przebieg = P;
+    m_tr = &Tr;
+    m_wszystkie = m_opis.Wlasny && P.Gorny == 1;
     lNazwCzyn->setCaption(P.Tytul);
     lOdDo->setCaption(P.Od.toString(u"yyyy-MM-dd"_s) + u" do: "_s + P.Do.toString(u"yyyy-MM-dd"_s) +
                       u"  w :"_s);
@@ -266,6 +348,9 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
     for (const KolumnaProtokolu& k : m_opis.Kolumny)
         if (!k.Pole.isEmpty() && k.Pole != u"TERMNASTBAD"_s && k.Pole != u"DATAPOM"_s)
             Pola += u", t."_s + k.Pole;
+    for (const QString& p : m_opis.PolaDodatkowe) Pola += u", t."_s + p;
+    if (m_opis.WierszeSesji) Pola.clear();
+    if (m_opis.Wlasny) Pola += u", (SELECT n.Nazwa FROM DCzynn n WHERE n.Id = c.IdCzynn) AS NAZWACZYNN"_s;
     const ZakresCzynnikow z = ZakresPary(P.Dolny, P.Gorny);
     db::Params Par{
         {u"nowdata"_s, DataStanu}, {u"pOd"_s, P.Od}, {u"pDo"_s, P.Do}, {u"IdOd"_s, z.Od}, {u"IdDo"_s, z.Do}};
@@ -277,17 +362,21 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
         Warunki += u" AND d.NazwaKlasy = :Klasa"_s;
         Par.push_back({u"Klasa"_s, P.NazwaKlasy});
     }
+    // Lines over the session rows: with all factors only those with the table's rows.
+    if (m_opis.WierszeSesji && m_wszystkie)
+        Warunki += u" AND EXISTS (SELECT 1 FROM "_s + Tabela + u" t WHERE t.Id = c.Id)"_s;
     if (P.WersjaRS != 0) {
         Zlaczenia += u" JOIN PCZYNNWL_RISKSCORE rs ON rs.Id = c.Id"_s;
         Warunki += u" AND rs.Wersja = :Wersja"_s;
         Par.push_back({u"Wersja"_s, P.WersjaRS});
     }
     const QString Sql =
-        u"SELECT s.Id AS IDSTAN, s.Kod, s.SkrotNazwa, c.Id, c.IdCzynn, c.DataPom, c.CzasEksp, c.Jednostka, "
+        u"SELECT s.Id AS IDSTAN, s.Kod, s.SkrotNazwa, c.Id, c.IdSesjaPom, c.IdCzynn, c.DataPom, c.CzasEksp, c.Jednostka, "
         u"c.TermNastBad, c.ZmTerm, (SELECT Count(*) FROM OPracow z WHERE z.IdStan = s.Id AND z.DataZatr <= "
         u"c.DataPom AND (z.DataZak IS NULL OR z.DataZak > c.DataPom)) AS LICZPRAC"_s +
         Pola + u" FROM TMPIDPOZ p JOIN OStrukt s ON s.Id = p.Id JOIN OSesPom o ON o.IdStan = s.Id "_s +
-        u"JOIN PCzynSes c ON c.IdSesjaPom = o.Id JOIN "_s + Tabela + u" t ON t.Id = c.Id"_s + Zlaczenia +
+        u"JOIN PCzynSes c ON c.IdSesjaPom = o.Id"_s +
+        (m_opis.WierszeSesji ? QString() : u" JOIN "_s + Tabela + u" t ON t.Id = c.Id"_s) + Zlaczenia +
         u" WHERE s.DataUtw <= :nowdata AND (s.DataUsun >= :nowdata OR s.DataUsun IS NULL) AND c.Mierzony = 1 "
         u"AND c.DataPom >= :pOd AND c.DataPom <= :pDo"_s +
         Warunki + u" ORDER BY p.Poz, o.Id, c.Id"_s;
@@ -303,6 +392,7 @@ QString TRepZbPom::SciezkaElementu(int Id) const {
 }
 
 void TRepZbPom::Zwolnij() {
+    m_tr = nullptr;
     Raport.setDataSource(nullptr);
     m_dane.reset();
     m_sciezki.clear();

@@ -30,6 +30,8 @@ class DataSource;
 
 namespace kelm::reports {
 
+class TRepZbPom;
+
 // A column of a protocol: its caption (lines separated by CR) and place, and its value - a field
 // of the measurement table (upper case; empty for a rule) shown as FormatujLiczbe prints numbers,
 // or a named value rule (RegulaWartosci).
@@ -47,6 +49,16 @@ struct OpisProtokolu {
     QList<KolumnaProtokolu> Kolumny;
     QStringList Legenda;                    // lines under the lines (limit values)
     QString Przypis = QStringLiteral("1)"); // the mark of the no-further-measurement footnote
+    // Own factors: with all factors of a method each line prints the factor's name above its
+    // values; with one factor a second line band (qrCzyn2) prints the values without the name.
+    bool Wlasny = false;
+    // The lines are the measured session factor rows themselves, the table's rows (several per
+    // measurement) being read by the member.
+    bool WierszeSesji = false;
+    // Further fields of the table that the member's own handlers read (plain column names).
+    QStringList PolaDodatkowe;
+    // The member's own handlers, added when its form is built (may be empty).
+    std::function<void(TRepZbPom&)> Rozszerzenie;
 };
 
 // The measurement tables a protocol may read.
@@ -83,6 +95,7 @@ struct PrzebiegProtokolu {
     int WersjaRS = 0;         // the Risk Score version of the run (0: no Risk Score restriction)
     QString Tabela;           // another measurement table (the customer methods); empty: the form's
     QString NazwaKlasy;       // with (any, 1): the own factors of this class only
+    int Tag = 0;              // the own-factor method's tag (0: a predefined kind)
 };
 
 class TRepZbPom : public TRamkaRaportu {
@@ -101,6 +114,35 @@ public:
                   *qrlKodNazwa = nullptr, *lZatrIlosc = nullptr, *qrlBrakTerminuPkt = nullptr,
                   *qrlBrakTerminuUzasad = nullptr;
     int LicznikLp = 0;
+    // The values of the line band, in the descriptor's column order.
+    QList<report::Label*> Wartosci;
+
+    // Own factors: the name above the values (with all factors of the method) or the second line
+    // band printing instead of qrSubCzyn (one factor), which repeats the line's number, workstation,
+    // employees and no-date mark.
+    report::Band* qrCzyn2 = nullptr;
+    report::Label *lNazwaCzynnika = nullptr, *lNazwa = nullptr, *lLp2 = nullptr, *qrlKodNazwa2 = nullptr,
+                  *lZatrIlosc2 = nullptr, *qrlBrakTerminuPkt2 = nullptr;
+    QList<report::Label*> Wartosci2;
+    // The vertical lines between the columns of the two line bands.
+    QList<report::Shape*> Linie, Linie2;
+    // The height of a line's vertical lines (the frame lines of the layout with all factors are 24
+    // more, for the name); the line bands take these heights.
+    void UstawWysokoscLinii(double Wysokosc);
+    // The layout of the run: all factors of an own-factor method.
+    bool Wszystkie() const { return m_wszystkie; }
+    // Sets the text of value column i in whichever line band prints.
+    void UstawWartosc(int i, const QString& Tekst);
+    // The run being printed and its transaction (valid between Przygotuj and Zwolnij).
+    const PrzebiegProtokolu& Przebieg() const { return m_przebieg; }
+    db::Transaction* Transakcja() const { return m_tr; }
+    // The current line's row.
+    const report::DataSource& Wiersz() const;
+
+    // The member's handlers (set by OpisProtokolu::Rozszerzenie): at report start after the
+    // base's; after the base line handler (false: the line does not print).
+    std::function<void()> PoStarcie;
+    std::function<bool(const report::DataSource& Wiersz)> PoLinii;
 
     // The path of a workstation, read once per run.
     QString SciezkaElementu(int Id) const override;
@@ -111,6 +153,9 @@ protected:
 private:
     mutable QHash<int, QString> m_sciezki;
     OpisProtokolu m_opis;
+    PrzebiegProtokolu m_przebieg;
+    db::Transaction* m_tr = nullptr;
+    bool m_wszystkie = false;
     std::unique_ptr<core::QuerySource> m_dane;
     QString m_tekstBrakuTerminu[2];
 };

@@ -239,6 +239,7 @@ bool TfrmRapCzynPom::WykonajZestawienieCzynn(int Tag, const QString& Tytul) {
     if (W->Wlasny) {
         P = {Tytul, Od, Do, IdCzynnWl, rbWszystkie->isChecked() ? 1 : 0};
         if (rbWszystkie->isChecked()) P.NazwaKlasy = NazwaKlasy;
+        P.Tag = Tag;
         static const std::map<int, QString> kTabele{{24, u"PCZYNNWL_IQP"_s},
                                                     {25, u"PCZYNNWL_PISTOW"_s},
                                                     {26, u"PCZYNNWL_TIBEX"_s},
