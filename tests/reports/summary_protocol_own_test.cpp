@@ -340,4 +340,33 @@ TEST_F(SummaryProtocolOwn, RiskScoreScaleVersionAndConsequences) {
     expectGolden(strony(), u"zb_pom_wl_riskscore_wszystkie"_s);
 }
 
+TEST_F(SummaryProtocolOwn, FiveStepsTextsAndTheThirdFootnote) {
+    kelm::test::PrompterGuard g;
+    czynnik(5904, u"Poślizgnięcie"_s, u"TCzynnik5Krok"_s);
+    auto& baza = kelm::core::DajBazeDanych();
+    for (const auto& [s, stan, prawd, ciezk] : {std::tuple{kSesja + 7, S1, 3, 2}, {kSesja + 8, S4, 1, 0}}) {
+        const int id = pomiar(s, stan, 5904, u"2021-08-01"_s, s == kSesja + 8 ? u"9999-01-01"_s : u"2023-08-01"_s);
+        baza.exec(u"INSERT INTO PCzynnWl_1 (Id, IDSesjaPom, IDCzynn, Prawdop, Ciezkosc) VALUES (:I, :S, 5904, :P, "
+                  u":C)"_s,
+                  {{u"I"_s, id}, {u"S"_s, s}, {u"P"_s, prawd}, {u"C"_s, ciezk}});
+    }
+    TfrmRapCzynPom& d = otworzProtokol(u"5 kroków"_s);
+    jeden(u"Poślizgnięcie"_s);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    ASSERT_EQ(d.WykonaneKlasy, QStringList{u"TfrmRepZbCz5Krok"_s});
+    EXPECT_EQ(teksty(u"lWart0_2"_s), (QStringList{u"wysoce prawdopodobne"_s, u"mało prawdopodobne"_s}));
+    EXPECT_EQ(teksty(u"lWart1_2"_s), (QStringList{u"średnia"_s, QString()})) << "no severity chosen";
+    EXPECT_EQ(teksty(u"qrlBrakTerminuPkt2"_s), QStringList{u"3)"_s});
+    const QStringList przypis = teksty(u"qrlBrakTerminuUzasad"_s);
+    ASSERT_EQ(przypis.size(), 1);
+    EXPECT_TRUE(przypis[0].startsWith(u"3) pracodawca może odstąpić"_s));
+    EXPECT_TRUE(teksty(u"lLegenda2"_s).value(0).contains(u"Wysoce prawdopodobne następstwa zagrożeń, "_s));
+    expectGolden(strony(), u"zb_pom_wl_5krok_pojedynczy"_s);
+    zaznacz(d.rbWszystkie);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"wysoce prawdopodobne"_s, u"mało prawdopodobne"_s}));
+    EXPECT_EQ(teksty(u"lNazwa"_s), (QStringList{u"Poślizgnięcie"_s, u"Poślizgnięcie"_s}));
+    EXPECT_EQ(teksty(u"qrlBrakTerminuPkt"_s), QStringList{u"3)"_s});
+}
+
 } // namespace
