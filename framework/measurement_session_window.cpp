@@ -791,6 +791,29 @@ void TfrmPomiar::PokazPanele(const QList<QGroupBox*>& Panele, bool Wysrodkuj) {
     });
 }
 
+bool TfrmPomiar::ZamienPanel(QGroupBox* Obecny, QGroupBox* Nowy) {
+    if (!Obecny || !Nowy || Obecny == Nowy) return false;
+    for (int i = 0; i < MaksPaneli; ++i) {
+        if (Obecny->parentWidget() != ts[i]) continue;
+        QPointer<QWidget> Wlasciciel;
+        bool Znany = false;
+        for (const Pozyczony& p : m_pozyczone) {
+            if (p.Panel == Obecny) Wlasciciel = p.Wlasciciel;
+            Znany = Znany || p.Panel == Nowy;
+        }
+        if (!Znany) m_pozyczone.append({Nowy, Nowy->parentWidget()});
+        ts[i]->layout()->removeWidget(Obecny);
+        Obecny->hide();
+        Obecny->setParent(Wlasciciel ? Wlasciciel.data() : smietnik);
+        Nowy->setParent(ts[i]);
+        static_cast<QGridLayout*>(ts[i]->layout())->addWidget(Nowy, 0, 0, Qt::AlignCenter);
+        Nowy->show();
+        pcDanePom->setTabText(i + 1, Nowy->title());
+        return true;
+    }
+    return false;
+}
+
 void TfrmPomiar::OddajPanele() {
     for (const Pozyczony& p : m_pozyczone) {
         if (!p.Panel) continue;

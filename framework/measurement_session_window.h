@@ -70,6 +70,9 @@ public:
                           int Ocena);
     // Rewrites the grid column of the measurement.
     void OdswiezWartWprowadzone(TGenPomCzynnika* Pom);
+    // Puts Nowy, centred, on the entry page that holds Obecny and names the page after Nowy's
+    // caption; Obecny goes back to the form that lent it. False when no page holds Obecny.
+    bool ZamienPanel(QGroupBox* Obecny, QGroupBox* Nowy);
     // Commits the selected measurement as it is shown (general data and panel read first), for a
     // program that works on it outside this window; false (told why) when the user may only read
     // its factor or storing failed.

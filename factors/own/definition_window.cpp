@@ -11,6 +11,7 @@
 #include "core/window_style.h"
 #include "factors/own/own_factors.h"
 #include "factors/own/risk_score.h"
+#include "factors/own/rules/customer_methods.h"
 #include "factors/own/rules/scales.h"
 #include "framework/family_registry.h"
 #include "platform/db/dataset.h"
@@ -196,13 +197,10 @@ void TfrmNowyCzynnik::budujStroneFR() {
     auto* gr = new QGroupBox(u" Ustawienia domyślne: "_s, ts_5);
     auto* gl = new QGridLayout(gr);
     gl->addWidget(new QLabel(u"Waga:"_s, gr), 0, 0);
-    cbFRWaga = lista(gr, u"cbFRWaga"_s,
-                     {u"mała"_s, u"średnia"_s, u"wysoka"_s, u"bardzo wysoka"_s, u"katastrofalna"_s});
+    cbFRWaga = lista(gr, u"cbFRWaga"_s, PozycjeWagiFR());
     gl->addWidget(cbFRWaga, 0, 1);
     gl->addWidget(new QLabel(u"Prawdopodobieństwo:"_s, gr), 1, 0);
-    cbFRPrawd = lista(
-        gr, u"cbFRPrawd"_s,
-        {u"mało prawdopodobne"_s, u"ekstremalne rzadkie"_s, u"rzadkie"_s, u"częste"_s, u"bardzo częste"_s});
+    cbFRPrawd = lista(gr, u"cbFRPrawd"_s, PozycjePrawdFR());
     gl->addWidget(cbFRPrawd, 1, 1);
     l->addWidget(gr, 0, 0);
     auto* z = new QHBoxLayout;
@@ -211,11 +209,7 @@ void TfrmNowyCzynnik::budujStroneFR() {
     z->addWidget(cbDravZasCzynFR);
     l->addLayout(z, 0, 1);
     auto* m = new QGridLayout;
-    MacierzFR = macierz(
-        ts_5, m, u"lOcenaFR_"_s,
-        {u"mała"_s, u"średnia"_s, u"wysoka"_s, u"bardzo wysoka"_s, u"katastrofalna"_s},
-        {u"mało prawdopodobne"_s, u"ekstremalne rzadkie"_s, u"rzadkie"_s, u"częste"_s, u"bardzo częste"_s},
-        OcenaFR);
+    MacierzFR = macierz(ts_5, m, u"lOcenaFR_"_s, PozycjeWagiFR(), PozycjePrawdFR(), OcenaFR);
     l->addLayout(m, 1, 0, 1, 2);
     l->setRowStretch(2, 1);
     for (QComboBox* c : {cbFRWaga, cbFRPrawd})

@@ -2,6 +2,7 @@
 
 #include "factors/own/criteria/criteria_card.h"
 #include "factors/own/criteria/kinds.h"
+#include "factors/own/customer_tab.h"
 #include "factors/own/data_tab.h"
 #include "factors/own/definition_window.h"
 #include "factors/own/five_step/kinds.h"
@@ -34,6 +35,8 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     // The five-step and criteria methods on the same tab.
     R.registerKind(19, u"TCzynnik5Krok"_s, [] { return std::make_unique<TCzynnik5Krok>(); });
     R.registerKind(21, u"TCzynnikKryt"_s, [] { return std::make_unique<TCzynnikKryt>(); });
+    // The customer methods' data tab: points, a measured value, fire risk.
+    R.registerPanelForm(u"TfrmTab_IqPiTi"_s, [] { return std::make_unique<TfrmTab_IqPiTi>(); });
     // The criteria card of the own factors.
     registerCriteriaCard(R);
     // The tab keeps the measurement it shows; a new session's window shows its own.

@@ -11,6 +11,7 @@
 #include "factors/own/register.h"
 #include "framework/factor_manager.h"
 #include "framework/measurement_session_window.h"
+#include "own_tab_fixture.h"
 #include "support/family_workstation.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
@@ -202,23 +203,7 @@ TEST_F(NdnInSessionWindow, MeasuredValuesTypedRatedSavedAndShownAgain) {
     EXPECT_EQ(f.sgPom_1->item(0, 1)->text(), u"7.5"_s);
 }
 
-class DataTab : public ::testing::Test {
-protected:
-    void SetUp() override {
-        registerOwnFactors(kelm::test::freshFamilies());
-        kelm::test::familiesHolder()->registerStandInKinds();
-        TfrmTaby& f = TfrmTaby::Forma();
-        f.PrzekazOceneTaby = [this](int M, int K, int KC, int Ml, kelm::core::TDateTime Data) {
-            oceny << QList<int>{M, K, KC, Ml};
-            EXPECT_EQ(Data, 0);
-        };
-        f.show();
-        f.activateWindow();
-        kelm::test::pumpEvents();
-    }
-    void TearDown() override { kelm::test::dropFamilies(); }
-    QList<QList<int>> oceny;
-};
+class DataTab : public kelm::test::OwnTabTest<TfrmTaby, &TfrmTaby::PrzekazOceneTaby> {};
 
 TEST_F(DataTab, FiveStepListsChosenByKeys) {
     TfrmTaby& f = TfrmTaby::Forma();
