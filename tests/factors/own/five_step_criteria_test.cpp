@@ -452,4 +452,22 @@ TEST_F(FiveStepCriteriaInSessionWindow, TheConsequenceClassStaysChoosableOnALock
         EXPECT_TRUE(x->isEnabled()) << x->objectName().toStdString();
 }
 
+TEST_F(FiveStepCriteriaInSessionWindow, ANewMeasurementDateTakesTheFactorsChangedThresholds) {
+    kelm::test::PrompterGuard prompts;
+    prompts->allowAnyMessage = true;
+    nowaSesja(QDate(2024, 3, 1));
+    TfrmPomiar& w = otworz(5920);
+    w.activateWindow();
+    kelm::test::pumpEvents();
+    TfrmTaby& f = TfrmTaby::Forma();
+    wpisz(f.ePrawdZmierz, u"0.45"_s);
+    EXPECT_TRUE(ocena(w, 10)) << "minor injuries below P2 0.6";
+    exec(u"UPDATE DPRWWLCZYN SET PRZEDZ1PRAWD = 0.2, PRZEDZ2PRAWD = 0.4 WHERE IDCZYNN = 5920"_s);
+    wpisz(w.eData, u"2024-03-04"_s);
+    EXPECT_TRUE(ocena(w, 20)) << "0.45 is above the new P2";
+    const auto& p = dynamic_cast<TPomCzynnikKryt&>(*w.BiezPomiar);
+    EXPECT_FLOAT_EQ(p.PrawdNast, 0.45f) << "the panel read before the thresholds";
+    EXPECT_FLOAT_EQ(p.Przedz2Prawd, 0.4f);
+}
+
 } // namespace
