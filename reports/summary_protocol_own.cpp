@@ -9,6 +9,8 @@
 #include "platform/report/data_source.h"
 #include "reports/summary_protocol.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -148,12 +150,6 @@ void dodajNDS() {
 
 // ---- customer methods ----------------------------------------------------------------------
 
-QStringList polaKlienta() {
-    QStringList l{u"TYPDANYCH"_s, u"WARTOC"_s, u"PRECYZJA"_s, u"TYPWARTDOP"_s};
-    for (int i = 1; i <= 9; ++i) l << u"WARTDOPM_%1"_s.arg(i) << u"WARTDOPK_%1"_s.arg(i);
-    return l;
-}
-
 void dodajKlienta() {
     OpisProtokolu o{u"TfrmRepZbIqPiTi"_s,
                     u"PCZYNNWL_IQP"_s,
@@ -163,7 +159,6 @@ void dodajKlienta() {
                      termin()},
                     {u"maksymalna liczba punktów na skali:"_s, QString()}};
     o.Wlasny = true;
-    o.PolaDodatkowe = polaKlienta();
     o.Rozszerzenie = [](TRepZbPom& f) {
         auto* lMaks = etykieta(f.DetailFooter, u"lLegenda0"_s);
         auto* maks = f.DetailFooter->addLabel(u"lMaksPkt"_s, lMaks->left() + 220, lMaks->top(), 60, 14);
@@ -176,14 +171,32 @@ void dodajKlienta() {
             maks->setCaption(MaksimumSkaliKlienta(f.Przebieg().Tag));
         };
         f.PoLinii = [&f, qrlInfo](const report::DataSource& w) {
+            // The method's table (its number of threshold pairs differs) read by the line's ids.
+            const QString Tabela = f.Przebieg().Tabela.isEmpty() ? f.Opis().Tabela : f.Przebieg().Tabela.toUpper();
+            db::Query q(*f.Transakcja(), u"SELECT * FROM "_s + Tabela +
+                                             u" WHERE Id = :Id AND IdCzynn = :IdCzynn AND IdSesjaPom = :IdSesjaPom"_s);
+            q.bind(u"Id"_s, w.value(u"ID"_s))
+                .bind(u"IdCzynn"_s, w.value(u"IDCZYNN"_s))
+                .bind(u"IdSesjaPom"_s, w.value(u"IDSESJAPOM"_s))
+                .exec();
+            if (!q.next()) {
+                for (int i = 0; i < 2; ++i) f.UstawWartosc(i, QString());
+                return !f.Wszystkie();
+            }
+            QHash<QString, int> kolumny;
+            for (int i = 0; i < q.columnCount(); ++i) kolumny.insert(q.columnName(i).toUpper(), i);
+            auto pole = [&](const QString& n) {
+                const int i = kolumny.value(n, -1);
+                return i < 0 ? QVariant() : q.value(i);
+            };
             OcenaKlienta o;
-            o.TypDanych = w.value(u"TYPDANYCH"_s).toInt();
-            o.WartOc = w.value(u"WARTOC"_s).toDouble();
-            o.Precyzja = w.value(u"PRECYZJA"_s).toInt();
-            o.TypWartDop = w.value(u"TYPWARTDOP"_s).toInt();
+            o.TypDanych = pole(u"TYPDANYCH"_s).toInt();
+            o.WartOc = pole(u"WARTOC"_s).toDouble();
+            o.Precyzja = pole(u"PRECYZJA"_s).toInt();
+            o.TypWartDop = pole(u"TYPWARTDOP"_s).toInt();
             for (int i = 0; i < 9; ++i) {
-                o.WartDopM[size_t(i)] = w.value(u"WARTDOPM_%1"_s.arg(i + 1)).toDouble();
-                o.WartDopK[size_t(i)] = w.value(u"WARTDOPK_%1"_s.arg(i + 1)).toDouble();
+                o.WartDopM[size_t(i)] = pole(u"WARTDOPM_%1"_s.arg(i + 1)).toDouble();
+                o.WartDopK[size_t(i)] = pole(u"WARTDOPK_%1"_s.arg(i + 1)).toDouble();
             }
             const TekstyKlienta t = TekstyOcenyKlienta(f.Przebieg().Tag, o, f.Wszystkie());
             f.UstawWartosc(0, t.Wartosc);

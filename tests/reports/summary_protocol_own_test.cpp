@@ -206,6 +206,21 @@ protected:
             if (protokol->chlbCzynn->item(i)->text() == nazwa)
                 protokol->chlbCzynn->item(i)->setCheckState(Qt::Checked);
     }
+    // A method's table as its family keeps it (made here while the family has not brought it).
+    static void tabela(const QString& nazwa, const QString& kolumny) {
+        auto& baza = kelm::core::DajBazeDanych();
+        if (baza.scalar(u"SELECT Count(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"_s,
+                        {{u"N"_s, nazwa.toUpper()}})
+                .toInt() == 0)
+            baza.executeScript(u"CREATE TABLE "_s + nazwa + u" (Id INTEGER NOT NULL, IDSesjaPom INTEGER NOT NULL, "_s +
+                               u"IDCzynn INTEGER NOT NULL, "_s + kolumny + u");\n"_s);
+    }
+    static void tabelaKlienta(const QString& nazwa, int pary) {
+        QString k = u"TypDanych SMALLINT, NazwaParam VARCHAR(128), Precyzja SMALLINT, TypWartDop SMALLINT, "
+                    u"WartOc FLOAT"_s;
+        for (int i = 1; i <= pary; ++i) k += u", WartDopM_%1 FLOAT, WartDopK_%1 FLOAT"_s.arg(i);
+        tabela(nazwa, k);
+    }
     const std::vector<kelm::report::Page>& strony() const { return protokol->Forma()->Raport.pages(); }
     QStringList teksty(const QString& kontrolka) const { return controlTexts(strony(), kontrolka); }
     std::unique_ptr<TfrmRapCzynPom> protokol;
@@ -367,6 +382,87 @@ TEST_F(SummaryProtocolOwn, FiveStepsTextsAndTheThirdFootnote) {
     EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"wysoce prawdopodobne"_s, u"mało prawdopodobne"_s}));
     EXPECT_EQ(teksty(u"lNazwa"_s), (QStringList{u"Poślizgnięcie"_s, u"Poślizgnięcie"_s}));
     EXPECT_EQ(teksty(u"qrlBrakTerminuPkt"_s), QStringList{u"3)"_s});
+}
+
+TEST_F(SummaryProtocolOwn, CustomerMethodsValuesPointsAndTheWomensLimit) {
+    kelm::core::Opcje().MetodyKlienta = true;
+    kelm::test::PrompterGuard g;
+    tabelaKlienta(u"PCzynnWl_IqP"_s, 5);
+    tabelaKlienta(u"PCzynnWl_CR"_s, 4);
+    czynnik(5905, u"Dźwiganie"_s, u"TCzynnikIqP"_s);
+    czynnik(5906, u"Rozpuszczalniki"_s, u"TCzynnikCR"_s);
+    auto& baza = kelm::core::DajBazeDanych();
+    // KZU: a measured value with a limit for women, and points 6.5.
+    int id = pomiar(kSesja + 9, S1, 5905, u"2021-09-01"_s);
+    baza.exec(u"INSERT INTO PCzynnWl_IqP (Id, IDSesjaPom, IDCzynn, TypDanych, Precyzja, TypWartDop, WartOc, "
+              u"WartDopM_1, WartDopK_1, WartDopM_2, WartDopK_2, WartDopM_3, WartDopK_3, WartDopM_4, WartDopK_4, "
+              u"WartDopM_5, WartDopK_5) VALUES (:I, :S, 5905, 1, 1, 1, 12.34, 5, 3, 10, 6, 15, 9, 20, 12, 25, 15)"_s,
+              {{u"I"_s, id}, {u"S"_s, kSesja + 9}});
+    id = pomiar(kSesja + 10, S4, 5905, u"2021-10-01"_s);
+    baza.exec(u"INSERT INTO PCzynnWl_IqP (Id, IDSesjaPom, IDCzynn, TypDanych, Precyzja, TypWartDop, WartOc) "
+              u"VALUES (:I, :S, 5905, 0, 0, 0, 6.5)"_s,
+              {{u"I"_s, id}, {u"S"_s, kSesja + 10}});
+    TfrmRapCzynPom& d = otworzProtokol(u"KZU"_s);
+    jeden(u"Dźwiganie"_s);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    ASSERT_EQ(d.WykonaneKlasy, QStringList{u"TfrmRepZbIqPiTi"_s});
+    EXPECT_EQ(teksty(u"lWart0_2"_s), (QStringList{u"12.3/25.0/(15.0*)"_s, u"-/-"_s}));
+    EXPECT_EQ(teksty(u"lWart1_2"_s), (QStringList{u"-"_s, u"6"_s}));
+    EXPECT_EQ(teksty(u"qrlInfo"_s), QStringList{u"*) wartość dopuszczalna dla kobiet"_s});
+    EXPECT_EQ(teksty(u"lMaksPkt"_s), QStringList{u"9"_s});
+    for (const auto* l : d.Forma()->Linie2) EXPECT_EQ(l->height(), 33);
+    expectGolden(strony(), u"zb_pom_wl_kzu_pojedynczy"_s);
+    zaznacz(d.rbWszystkie);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"12.3/25.0 (15.0)*"_s, u"-/-"_s}));
+    EXPECT_EQ(teksty(u"qrlInfo"_s).size(), 1);
+    for (const auto* l : d.Forma()->Linie) EXPECT_EQ(l->height(), 33 + 24);
+    expectGolden(strony(), u"zb_pom_wl_kzu_wszystkie"_s);
+
+    // Chemical risk: points 7.5 with the prefix in the layout of all factors; the measured value's
+    // limit over its four thresholds; no limit for women: no footnote.
+    id = pomiar(kSesja + 11, S1, 5906, u"2021-11-01"_s);
+    baza.exec(u"INSERT INTO PCzynnWl_CR (Id, IDSesjaPom, IDCzynn, TypDanych, Precyzja, TypWartDop, WartOc) "
+              u"VALUES (:I, :S, 5906, 0, 0, 0, 7.5)"_s,
+              {{u"I"_s, id}, {u"S"_s, kSesja + 11}});
+    id = pomiar(kSesja + 12, S3, 5906, u"2021-11-02"_s);
+    baza.exec(u"INSERT INTO PCzynnWl_CR (Id, IDSesjaPom, IDCzynn, TypDanych, Precyzja, TypWartDop, WartOc, "
+              u"WartDopM_1, WartDopM_2, WartDopM_3, WartDopM_4) VALUES (:I, :S, 5906, 1, 2, 0, 0.5, 1, 2, 4, 3)"_s,
+              {{u"I"_s, id}, {u"S"_s, kSesja + 12}});
+    d.cbTyp->setCurrentIndex(d.cbTyp->findText(u"Ryzyko chemiczne"_s));
+    d.cbTypChange();
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    ASSERT_EQ(d.WykonaneKlasy, QStringList{u"TfrmRepZbIqPiTi"_s});
+    EXPECT_EQ(d.Wykonane[0].Tabela, u"PCZYNNWL_CR"_s);
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"0.50/4.00"_s, u"-/-"_s}));
+    EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{u"-"_s, u"CR8"_s}));
+    EXPECT_TRUE(teksty(u"qrlInfo"_s).isEmpty());
+    EXPECT_EQ(teksty(u"lMaksPkt"_s), QStringList{u"CR10"_s});
+    jeden(u"Rozpuszczalniki"_s);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_EQ(teksty(u"lWart1_2"_s), (QStringList{u"-"_s, u"8"_s})) << "one factor: no prefix";
+    kelm::core::Opcje().MetodyKlienta = false;
+}
+
+TEST_F(SummaryProtocolOwn, FireRiskTexts) {
+    kelm::core::Opcje().MetodyKlienta = true;
+    kelm::test::PrompterGuard g;
+    tabela(u"PCZYNNWL_FR"_s, u"WAGA SMALLINT, PRAWD SMALLINT"_s);
+    czynnik(5907, u"Magazyn farb"_s, u"TCzynnikFR"_s);
+    auto& baza = kelm::core::DajBazeDanych();
+    for (const auto& [s, stan, waga, prawd] : {std::tuple{kSesja + 13, S1, 5, 2}, {kSesja + 14, S4, 0, 4}}) {
+        const int id = pomiar(s, stan, 5907, u"2021-12-01"_s);
+        baza.exec(u"INSERT INTO PCZYNNWL_FR (Id, IDSesjaPom, IDCzynn, WAGA, PRAWD) VALUES (:I, :S, 5907, :W, :P)"_s,
+                  {{u"I"_s, id}, {u"S"_s, s}, {u"W"_s, waga}, {u"P"_s, prawd}});
+    }
+    TfrmRapCzynPom& d = otworzProtokol(u"Ryzyko pożarowe"_s);
+    zaznacz(d.rbWszystkie);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    ASSERT_EQ(d.WykonaneKlasy, QStringList{u"TfrmRepZbFR"_s});
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"ekstremalne rzadkie"_s, u"częste"_s}));
+    EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{u"katastrofalna"_s, QString()})) << "no weight chosen";
+    expectGolden(strony(), u"zb_pom_wl_fr_wszystkie"_s);
+    kelm::core::Opcje().MetodyKlienta = false;
 }
 
 } // namespace
