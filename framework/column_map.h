@@ -67,6 +67,11 @@ public:
         return add(name, m, groups, [m](const T& o) { return QVariant(core::ZamienLogicznaNaTN(o.*m)); },
                    [m](T& o, const QVariant& v) { o.*m = core::ZamienTNNaLogiczna(v.toString()); });
     }
+    // A flag stored as 1 or 0 in a small integer (any other number reads as true, NULL as false).
+    ColumnMap& flag01(const QString& name, bool T::*m, unsigned groups = 0) {
+        return add(name, m, groups, [m](const T& o) { return QVariant(int(o.*m ? 1 : 0)); },
+                   [m](T& o, const QVariant& v) { o.*m = !v.isNull() && v.toInt() != 0; });
+    }
     // A single-precision value (written as a double, read back into a float).
     ColumnMap& real(const QString& name, float T::*m, unsigned groups = 0, Null n = Null::AsZero) {
         return add(name, m, groups,

@@ -79,8 +79,8 @@ const QStringList& oferowanePolecenia() {
     static const QStringList l{u"bDanePom"_s, u"bWydrPPom"_s, u"bWydrSPom"_s,      u"bKopiuj"_s,
                                u"bWstaw"_s,   u"bOchrony"_s,  u"bMetodyPomiaru"_s, u"bWypadki"_s,
                                u"bUwagi"_s,   u"bBadanie"_s,  u"bImport"_s, u"bbKalkulator"_s,
-                               // the optical panels' button that runs the outside estimator
-                               u"btSzacRyzW"_s};
+                               // the optical panels' buttons that run the outside estimator
+                               u"btSzacRyzW"_s, u"bSzacRyz"_s, u"bSzacRyz01"_s, u"BitBtnWithColor1"_s};
     return l;
 }
 

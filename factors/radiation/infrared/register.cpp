@@ -1,13 +1,18 @@
 #include "factors/radiation/infrared/register.h"
 
+#include "factors/radiation/infrared/kinds.h"
+#include "factors/radiation/infrared/panels/ir_panel.h"
 #include "framework/family_registry.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kelm::radiation {
 
-void registerInfrared(framework::FamilyRegistry&) {
-    // The kind, its entry form and the card routes join here.
+void registerInfrared(framework::FamilyRegistry& r) {
+    r.registerKind(46, u"TCzynnikPromPodczerw"_s, [] { return std::make_unique<TCzynnikPromPodczerw>(); });
+    r.registerPanelForm(u"ThofrmPromPodczerw"_s, [] { return std::make_unique<ThofrmPromPodczerw>(); });
+    // The form keeps the measurement it shows; a new session's window shows its own.
+    r.onSessionOpened([] { ThofrmPromPodczerw::Forma().Odlacz(); });
 }
 
 } // namespace kelm::radiation

@@ -38,12 +38,9 @@ namespace {
 
 // The kinds whose families are not part of the program yet: they stay stand-ins. Take a type off
 // this list when its family lands.
-const QList<int> kNotBuiltYet = {24, 25, 26, 27,
-                                 28, 29, 46, 47};
-// The measurement tables of kinds on the list above (they are made before their kinds).
-const QStringList kTablesOfKindsNotBuiltYet = {u"PPRMNADF"_s, u"PPRMPODC"_s};
+const QList<int> kNotBuiltYet = {24, 25, 26, 27, 28, 29};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
-const QList<int> kCardsNotBuiltYet = {6};
+const QList<int> kCardsNotBuiltYet = {6, 46, 47};
 
 // Tables of the session's data that the framework itself keeps (not a family's).
 const QStringList kFrameworkTables = {u"PCZYNSES"_s, u"PCZYNSESKROTN"_s, u"PINTERPOM"_s, u"OMETPSES"_s};
@@ -230,7 +227,6 @@ TEST_F(ProgramTables, TheFactorsOfAbolishedMethodsAreReplacedAsTheFamiliesRegist
 
 TEST_F(ProgramTables, EveryFamilyTableIsReachedByTheDeletionOfASession) {
     std::set<QString> reached(kFrameworkTables.begin(), kFrameworkTables.end());
-    reached.insert(kTablesOfKindsNotBuiltYet.begin(), kTablesOfKindsNotBuiltYet.end());
     for (const auto& [type, table] : kindTables())
         reached.insert(table);
     for (const CardTablePair& p : registry->cardTables(0)) {
