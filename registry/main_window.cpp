@@ -96,6 +96,11 @@ PolecenieDrukuSesji& polecenieDrukuSesji() {
     return p;
 }
 
+PolecenieSwiadczen& polecenieSwiadczen() {
+    static PolecenieSwiadczen p;
+    return p;
+}
+
 PolecenieProfilaktyki& polecenieProfilaktyki() {
     static PolecenieProfilaktyki p;
     return p;
@@ -308,6 +313,7 @@ void TfrmStanowiska::FormCreate() {
     connect(PokazCharStan, &QAction::triggered, this, db::guard([this] { PokazCharStanClick(); }, this));
     connect(ModyfCharStan, &QAction::triggered, this, db::guard([this] { ModyfCharStanClick(); }, this));
     connect(bCzynniki, &QPushButton::clicked, this, db::guard([this] { bCzynnikiClick(); }, this));
+    connect(bSwiadczenia, &QPushButton::clicked, this, db::guard([this] { bSwiadczeniaClick(); }, this));
     connect(bNowaSesja, &QPushButton::clicked, this, db::guard([this] { bNowaSesjaClick(); }, this));
     connect(miNowaSes, &QAction::triggered, this, db::guard([this] { bNowaSesjaClick(); }, this));
     connect(bAktualSesje, &QPushButton::clicked, this, db::guard([this] { bAktualSesjeClick(); }, this));
@@ -394,6 +400,7 @@ void TfrmStanowiska::UstawPrzyciski() {
     auto wlaczony = [&](const QString& nazwa) {
         const bool jest = dostepne.contains(nazwa) || (nazwa == u"bKartBezp"_s && polecenieKarty()) ||
                           (nazwa == u"bOgraniczanieRyzyka"_s && polecenieProfilaktyki()) ||
+                          (nazwa == u"bSwiadczenia"_s && polecenieSwiadczen()) ||
                           (nazwa == u"bbOsPromJon"_s && polecenieRejestruDawek()) ||
                           (nazwa == u"bWydruki"_s && polecenieWydrukow());
         return jest && !m_wylaczonePrawami.contains(nazwa);
@@ -728,6 +735,11 @@ void TfrmStanowiska::bOgraniczanieRyzykaClick() {
     Odswiez();
 }
 
+void TfrmStanowiska::bSwiadczeniaClick() {
+    if (!polecenieSwiadczen() || !SprawdzStanowisko() || !BiezStanowisko()) return;
+    WZablokowanym(BiezStanowisko()->Id, [] { polecenieSwiadczen()(); });
+}
+
 void TfrmStanowiska::bCzynnikiClick() {
     if (!SprawdzStanowisko() || !BiezStanowisko()) return;
     framework::TStanowisko* St = BiezStanowisko();
@@ -973,6 +985,10 @@ void UstawPolecenieWydrukow(PolecenieWydrukow Polecenie) {
 
 void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie) {
     polecenieDrukuSesji() = std::move(Polecenie);
+}
+
+void UstawPolecenieSwiadczen(PolecenieSwiadczen Polecenie) {
+    polecenieSwiadczen() = std::move(Polecenie);
 }
 
 void UstawPolecenieProfilaktyki(PolecenieProfilaktyki Polecenie) {

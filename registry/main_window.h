@@ -89,6 +89,8 @@ public:
     // Opens the card print dialog for the workstation and the selected session under the lock.
     void bKartBezpClick();
     void bOgraniczanieRyzykaClick();
+    // The workstation's yearly accident figures (the installed command), under the lock.
+    void bSwiadczeniaClick();
     void PokazCharStanClick();
     void ModyfCharStanClick();
 
@@ -212,6 +214,12 @@ void UstawPolecenieDrukuSesji(PolecenieDrukuSesji Polecenie);
 // prevention editor (run under the workstation lock for the selected session).
 using PolecenieProfilaktyki = std::function<void(framework::TSesjaPom*)>;
 void UstawPolecenieProfilaktyki(PolecenieProfilaktyki Polecenie);
+
+// The command of "Świa&dczenia", installed by the reports: the yearly accident and
+// occupational-disease figures of the selected workstation (run under the workstation lock).
+// Without one the button stays disabled.
+using PolecenieSwiadczen = std::function<void()>;
+void UstawPolecenieSwiadczen(PolecenieSwiadczen Polecenie);
 
 // The command of "&Wydruki", installed by the reports: the reports menu. Without one the button
 // stays disabled.

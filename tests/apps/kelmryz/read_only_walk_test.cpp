@@ -397,7 +397,8 @@ TEST_F(ReadOnlyWalk, EveryWindowReachedStoresNothing) {
     std::cout << walker.commands << " commands; asked:\n" << asked.join(u'\n').left(4000).toStdString() << std::endl;
 
     for (const QString& needed : {u"TfrmPomiar"_s, u"TfrmAdministracja"_s, u"TfrmKopDanStan"_s, u"TfrmZmStrZatr"_s,
-                                  u"TfrmCzynnikiNaStanowisku"_s, u"TfrmKartBezpDruk"_s, u"TfrmProfilaktyka"_s})
+                                  u"TfrmCzynnikiNaStanowisku"_s, u"TfrmKartBezpDruk"_s, u"TfrmProfilaktyka"_s,
+                                  u"TfrmZ10Info"_s})
         EXPECT_TRUE(walker.walked.join(u'\n').contains(needed)) << needed.toStdString() << " not reached";
     EXPECT_GE(walker.cards, 10) << "the cards of the session's measurements were not opened";
     const QString after = everyTable();

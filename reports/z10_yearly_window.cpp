@@ -1,0 +1,301 @@
+#include "reports/z10_yearly_window.h"
+
+#include "core/access_rights.h"
+#include "core/bit_btn_with_color.h"
+#include "core/database_connection.h"
+#include "core/delphi.h"
+#include "core/modal_result.h"
+#include "core/my_ini_file.h"
+#include "core/number_format.h"
+#include "core/program_state.h"
+#include "core/widget_utils.h"
+#include "core/window_positions.h"
+#include "core/window_registry.h"
+#include "core/window_style.h"
+#include "framework/workstation.h"
+#include "platform/db/error_display.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/help_service.h"
+#include "platform/ui/prompter.h"
+#include "registry/main_window.h"
+#include "reports/z10_yearly.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace kelm::reports {
+
+namespace {
+
+// The texts beside the rows: one per count or amount row, or one per benefit group of a
+// "Liczba" and a "Koszt" row.
+struct OpisWierszy {
+    int Pierwszy, Ile;
+    const char16_t* Tekst;
+};
+constexpr OpisWierszy kOpisy[] = {
+    {0, 1, u"Liczba przypadków"},
+    {1, 1, u"Liczba dni absencji ogółem"},
+    {2, 1, u"w tym : finansowanych przez zakład"},
+    {3, 1, u"Kwota (w PLN) wypłaconych zasiłków chorobowych"},
+    {4, 1, u"w tym : finasowanych ze środków zakładu"},
+    {5, 2, u"Odszkodowania z tytułu wypadków przy pracy i chorób zawodowych"},
+    {7, 2, u"Świadczenia wyrównawcze z tytułu wypadków przy pracy lub  chorób zawodowych"},
+    {9, 2, u"Dodatki wyrównawcze z tytułu przeniesienia do innej pracy wskutek wypadków przy pracy lub chorób "
+           u"zawodowych"},
+    {11, 2, u"Zasiłki wyrównawcze z tytułu odbywania rehabilitacji zawodowej"},
+    {13, 2, u"Pozostałe świadczenia"},
+};
+
+QString sufiks(int i) {
+    return QString::fromUtf16(wierszeZ10()[size_t(i)].Sufiks);
+}
+
+} // namespace
+
+TfrmZ10Info::TfrmZ10Info(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"frmZ10Info"_s);
+    setWindowTitle(u"Dane do sprawozdania Z10"_s);
+    core::ustawKolor(this, core::kKolorPaneli);
+    auto* l = new QVBoxLayout(this);
+    auto* naglowek = new QLabel(
+        u"Wypadki przy pracy i choroby zawodowe na stanowisku pracy oraz przyznane świadczenia "_s, this);
+    naglowek->setObjectName(u"lNaglowek"_s);
+    QFont f = naglowek->font();
+    f.setBold(true);
+    naglowek->setFont(f);
+    l->addWidget(naglowek);
+
+    auto* g = new QGridLayout;
+    int k = 2;
+    for (const char16_t* t : {u"Wypadki przy pracy", u"Choroby zawodowe", u"Ogółem"}) {
+        auto* n = new QLabel(QString::fromUtf16(t), this);
+        n->setAlignment(Qt::AlignCenter);
+        g->addWidget(n, 0, k++);
+    }
+    for (const OpisWierszy& o : kOpisy) {
+        auto* opis = new QLabel(QString::fromUtf16(o.Tekst), this);
+        opis->setWordWrap(true);
+        opis->setMinimumWidth(320);
+        g->addWidget(opis, 1 + o.Pierwszy, 0, o.Ile, 1);
+        if (o.Ile == 2) {
+            g->addWidget(new QLabel(u"Liczba"_s, this), 1 + o.Pierwszy, 1);
+            g->addWidget(new QLabel(u"Koszt"_s, this), 2 + o.Pierwszy, 1);
+        }
+    }
+    for (int i = 0; i < kWierszeZ10; ++i) {
+        int kol = 2;
+        for (QChar c : {u'W', u'C', u'O'}) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(u"e"_s + c + sufiks(i));
+            e->setAlignment(Qt::AlignRight);
+            e->setMaximumWidth(110);
+            if (c == u'O') {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+            } else {
+                e->installEventFilter(this);
+            }
+            m_pola.insert(c + sufiks(i), e);
+            g->addWidget(e, 1 + i, kol++);
+        }
+    }
+    l->addLayout(g);
+
+    auto* dol = new QHBoxLayout;
+    auto* lRok = new QLabel(u"Rok:"_s, this);
+    eRok = new QLineEdit(this);
+    eRok->setObjectName(u"eRok"_s);
+    eRok->setToolTip(u"Rok bieżący lub do 40 lat wstecz."_s);
+    eRok->setMaximumWidth(70);
+    eRok->installEventFilter(this);
+    lRok->setBuddy(eRok);
+    bbPobierz = core::przycisk(this, u"bbPobierz"_s, u"Pobierz"_s);
+    bOK = core::przycisk(this, u"bOK"_s, u"Ok"_s);
+    bOK->setDefault(true);
+    bOK->setToolTip(u"Wprowadzenie danych o wypadkach i chorobach"_s);
+    bAnuluj = core::przycisk(this, u"bAnuluj"_s, u"Anuluj"_s);
+    bAnuluj->setToolTip(u"Anulowanie wprowadzonych danych."_s);
+    dol->addWidget(lRok);
+    dol->addWidget(eRok);
+    dol->addWidget(bbPobierz);
+    dol->addStretch(1);
+    dol->addWidget(bOK);
+    dol->addWidget(bAnuluj);
+    l->addLayout(dol);
+
+    connect(bbPobierz, &QPushButton::clicked, this, db::guard([this] { bbPobierzClick(); }, this));
+    connect(bOK, &QPushButton::clicked, this, db::guard([this] { bOKClick(); }, this));
+    connect(bAnuluj, &QPushButton::clicked, this, [this] { QDialog::done(core::mrIgnore); });
+    ui::setHelpContext(this, KontekstPomocy);
+    core::CzytajRozmiarFormy(this);
+}
+
+QLineEdit* TfrmZ10Info::Pole(QChar Kolumna, const QString& Sufiks) const {
+    return m_pola.value(Kolumna + Sufiks);
+}
+
+int TfrmZ10Info::WykonajForm() {
+    framework::TStanowisko* St = registry::TfrmStanowiska::BiezStanowisko();
+    if (!St) return core::mrCancel;
+    m_idStan = St->Id;
+    const QDate DataStanu = registry::TfrmStanowiska::DataStanu();
+    m_rokOdn = (DataStanu.isValid() ? DataStanu : QDate::currentDate()).year();
+    eRok->setText(QString::number(m_rokOdn));
+    if (!db::guarded([this] { CzytajRok(eRok->text()); }, this)) return core::mrCancel;
+    const int Wynik = exec();
+    core::ZapiszRozmiarFormy(this);
+    return Wynik;
+}
+
+void TfrmZ10Info::PokazWartosc(QLineEdit* Pole, double Wartosc, bool Kwota) {
+    Pole->setText(Kwota ? core::FormatujDwaMiejsca(Wartosc) : QString::number(qint64(std::llround(Wartosc))));
+}
+
+void TfrmZ10Info::CzytajRok(const QString& Rok) {
+    const int R = core::StrToInt(Rok);
+    db::Transaction Tr(core::DajBazeDanych());
+    const std::optional<DaneZ10> D = CzytajDaneZ10(Tr, m_idStan, R);
+    Tr.commit();
+    m_rok = R;
+    m_id = D ? D->Id : 0;
+    if (D) eRok->setText(QString::number(D->Rok));
+    for (int i = 0; i < kWierszeZ10; ++i) {
+        const bool Kwota = wierszeZ10()[size_t(i)].Kwota;
+        PokazWartosc(Pole(u'W', sufiks(i)), D ? D->W[size_t(i)] : 0.0, Kwota);
+        PokazWartosc(Pole(u'C', sufiks(i)), D ? D->C[size_t(i)] : 0.0, Kwota);
+        PrzeliczSume(i);
+    }
+}
+
+void TfrmZ10Info::PrzeliczSume(int Wiersz) {
+    const QString s = sufiks(Wiersz);
+    if (wierszeZ10()[size_t(Wiersz)].Kwota) {
+        const double w = core::StrToFloat(Pole(u'W', s)->text());
+        const double c = core::StrToFloat(Pole(u'C', s)->text());
+        Pole(u'O', s)->setText(core::FormatujDwaMiejsca(w + c));
+    } else {
+        const qint64 w = core::StrToInt(Pole(u'W', s)->text());
+        const qint64 c = core::StrToInt(Pole(u'C', s)->text());
+        Pole(u'O', s)->setText(QString::number(w + c));
+    }
+}
+
+void TfrmZ10Info::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TfrmZ10Info::FormShow() {
+    // Only the full right changes the figures; any other value only shows them.
+    m_pelny = core::Prawa().ASWIAD == core::pdPelny;
+    eRok->setReadOnly(!m_pelny);
+    for (auto it = m_pola.cbegin(); it != m_pola.cend(); ++it)
+        if (!it.key().startsWith(u'O')) it.value()->setReadOnly(!m_pelny);
+    bbPobierz->setEnabled(m_pelny);
+}
+
+void TfrmZ10Info::OnExitRok() {
+    const int Rok = core::StrToInt(eRok->text());
+    if (!RokZ10Dozwolony(Rok, m_rokOdn)) {
+        ui::prompter().warning(u"Ostrzeżenie"_s, u" Podaj właściwą datę! Bieżący rok lub poprzednie lata! "_s, this);
+        eRok->setFocus();
+        eRok->setText(QString::number(m_rokOdn));
+    }
+    CzytajRok(eRok->text());
+}
+
+bool TfrmZ10Info::eventFilter(QObject* o, QEvent* e) {
+    if (isVisible() && core::OpuszczaPole(e))
+        if (auto* Edit = qobject_cast<QLineEdit*>(o); Edit && !Edit->isReadOnly()) {
+            // A click on "Anuluj" leaves the edit too: nothing is checked on the way out.
+            const QWidget* Cel = QApplication::focusWidget();
+            if (!Cel || Cel != bAnuluj) {
+                if (Edit == eRok) {
+                    // The year loaded stays when the text is the same.
+                    if (Edit->text().trimmed() != QString::number(m_rok))
+                        db::guarded([this] { OnExitRok(); }, this);
+                } else {
+                    const int Wiersz = wierszZ10(Edit->objectName().mid(2));
+                    if (Wiersz >= 0) db::guarded([this, Wiersz] { PrzeliczSume(Wiersz); }, this);
+                }
+            }
+        }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmZ10Info::bbPobierzClick() {
+    if (!core::SprawdzPrawoZapisu(m_pelny ? core::pdPelny : core::pdOdczyt, this)) return;
+    const int Rok = core::StrToInt(eRok->text());
+    const bool DataZgloszenia =
+        core::StrToInt(core::IniFile().CzytajUstawienie(u"GLOBAL"_s, u"DataOdniesienia"_s)) != 0;
+    db::Transaction Tr(core::DajBazeDanych());
+    const WypadkiZ10 W = PobierzWypadkiZ10(Tr, m_idStan, Rok, DataZgloszenia);
+    Tr.commit();
+    Pole(u'W', u"LiczPrzyp"_s)->setText(QString::number(W.LiczbaWypadkow));
+    Pole(u'W', u"LiczOdszWyp"_s)->setText(QString::number(W.LiczbaOdszkodowan));
+    Pole(u'W', u"LiczAbsOgl"_s)->setText(QString::number(W.DniNiezdolnosci));
+    Pole(u'W', u"LiczAbsZak"_s)->setText(QString::number(W.DniNiezdolnosci));
+    Pole(u'W', u"KoszOdszWyp"_s)->setText(core::FormatujDwaMiejsca(W.KwotaOdszkodowan));
+    for (const char16_t* s : {u"LiczPrzyp", u"LiczOdszWyp", u"LiczAbsOgl", u"LiczAbsZak", u"KoszOdszWyp"})
+        PrzeliczSume(wierszZ10(QString::fromUtf16(s)));
+}
+
+void TfrmZ10Info::bOKClick() {
+    if (!m_pelny) {
+        QDialog::done(core::mrOk);
+        return;
+    }
+    // A year typed and not yet left is loaded first: the figures shown are always the year's.
+    if (eRok->text().trimmed() != QString::number(m_rok)) {
+        OnExitRok();
+        return;
+    }
+    DaneZ10 D;
+    D.Id = m_id;
+    D.IdStan = m_idStan;
+    D.Rok = m_rok;
+    for (int i = 0; i < kWierszeZ10; ++i) {
+        const bool Kwota = wierszeZ10()[size_t(i)].Kwota;
+        for (QChar c : {u'W', u'C'}) {
+            const QString t = Pole(c, sufiks(i))->text();
+            (c == u'W' ? D.W : D.C)[size_t(i)] = Kwota ? core::StrToFloat(t) : double(core::StrToInt(t));
+        }
+    }
+    // Stored while the window is open: a failure leaves everything typed in place.
+    db::Transaction Tr(core::DajBazeDanych());
+    ZapiszDaneZ10(Tr, D);
+    Tr.commit();
+    m_id = D.Id;
+    QDialog::done(core::mrOk);
+}
+
+void TfrmZ10Info::reject() {
+    if (ui::prompter().yesNo(u"Zamknąć okno ?"_s, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s,
+                             ui::Answer::Yes, this) != ui::Answer::Yes)
+        return;
+    QDialog::done(core::mrCancel);
+}
+
+TfrmZ10Info* frmZ10Info() {
+    static QPointer<TfrmZ10Info> w;
+    if (!w) {
+        QWidget* glowne = registry::frmStanowiska();
+        w = new TfrmZ10Info(glowne);
+        if (glowne)
+            w->setWindowFlag(Qt::Window);
+        else
+            core::windowRegistry().adopt(w);
+    }
+    return w;
+}
+
+} // namespace kelm::reports
