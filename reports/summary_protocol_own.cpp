@@ -1,8 +1,9 @@
 #include "reports/summary_protocol_own.h"
 
+#include "core/database_connection.h"
 #include "core/number_format.h"
 #include "core/options.h"
-#include "core/database_connection.h"
+#include "factors/own/rules/customer_methods.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/band.h"
@@ -97,11 +98,11 @@ void dodajFR() {
     dodajDwieWartosci(u"TfrmRepZbFR"_s, u"PCZYNNWL_FR"_s,
                       {WartoscMetody{u"Prawdopodobieństwo"_s, u"PRAWD"_s, u"ryzyko pożarowe: prawdopodobieństwo"_s,
                                      [](const report::DataSource& w) {
-                                         return PozycjaListy(PozycjePrawdopodobienstwaFR(), w.value(u"PRAWD"_s));
+                                         return PozycjaListy(own::PozycjePrawdFR(), w.value(u"PRAWD"_s));
                                      }},
                        WartoscMetody{u"Waga"_s, u"WAGA"_s, u"ryzyko pożarowe: waga"_s,
                                      [](const report::DataSource& w) {
-                                         return PozycjaListy(PozycjeWagiFR(), w.value(u"WAGA"_s));
+                                         return PozycjaListy(own::PozycjeWagiFR(), w.value(u"WAGA"_s));
                                      }}});
 }
 
@@ -315,17 +316,6 @@ QString TekstCiezkosciKryt(int CiezkNast) {
     }
 }
 
-const QStringList& PozycjePrawdopodobienstwaFR() {
-    static const QStringList l{u"mało prawdopodobne"_s, u"ekstremalne rzadkie"_s, u"rzadkie"_s, u"częste"_s,
-                               u"bardzo częste"_s};
-    return l;
-}
-
-const QStringList& PozycjeWagiFR() {
-    static const QStringList l{u"mała"_s, u"średnia"_s, u"wysoka"_s, u"bardzo wysoka"_s, u"katastrofalna"_s};
-    return l;
-}
-
 QString TekstParametrowNDS(const QList<own::TParametr>& Parametry) {
     QStringList Bloki;
     const int n = std::min<int>(int(Parametry.size()), 10);
@@ -348,20 +338,9 @@ QString PrzypisNDS() {
 }
 
 int LiczbaProgowKlienta(int Tag) {
-    switch (Tag) {
-    case 24:
-        return 5;
-    case 25:
-        return 9;
-    case 26:
-        return 4;
-    case 27:
-        return 4;
-    case 28:
-        return 5;
-    default:
-        return 0;
-    }
+    // The dialog's tags 24 to 28 are the methods 1 to 5 of the scales.
+    const own::OpisMetodyKlienta* m = Tag >= 24 && Tag <= 28 ? own::MetodaKlienta(Tag - 23) : nullptr;
+    return m ? std::min(m->LiczbaPar, own::kMaksParSkali) : 0;
 }
 
 QString MaksimumSkaliKlienta(int Tag) {
@@ -380,16 +359,17 @@ QString MaksimumSkaliKlienta(int Tag) {
     }
 }
 
-QString TekstPunktow(double Wartosc) {
+int ZaokraglonePunkty(double Wartosc) {
     // The default rounding mode rounds a half to the even neighbour.
-    return QString::number(qint64(std::nearbyint(Wartosc)));
+    return int(std::nearbyint(Wartosc));
 }
 
 TekstyKlienta TekstyOcenyKlienta(int Tag, const OcenaKlienta& O, bool Wszystkie) {
     TekstyKlienta t;
     if (O.TypDanych == 0) {
         t.Wartosc = u"-/-"_s;
-        t.Punkty = (Wszystkie && Tag == 27 ? u"CR"_s : QString()) + TekstPunktow(O.WartOc);
+        // The chemical risk's prefix only in the layout of all factors.
+        t.Punkty = own::TekstPunktow(Wszystkie && Tag == 27 ? int(own::tmCR) : 0, ZaokraglonePunkty(O.WartOc));
         return t;
     }
     const int k = LiczbaProgowKlienta(Tag);

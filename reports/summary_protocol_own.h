@@ -22,9 +22,6 @@ void RejestrujProtokolyWlasne();
 QString PozycjaListy(const QStringList& Pozycje, const QVariant& Kod);
 // The severity of consequences of the criteria method: 1 "Mała", 2 "Średnia", any other "Duża".
 QString TekstCiezkosciKryt(int CiezkNast);
-// The fire-risk lists of the customer's data tab (probability, weight).
-const QStringList& PozycjePrawdopodobienstwaFR();
-const QStringList& PozycjeWagiFR();
 
 // NDS/NDN: the parameters' text, one block per parameter (at most ten, lettered a to j):
 // "a) Nazwa [Jednostka]" and "   measured/M (K,Kc,Mł)" with the parameter's decimals.
@@ -36,7 +33,7 @@ QString PrzypisNDS();
 
 // The customer's point methods by the dialog's tag (24 KZU, 25 Pistow, 26 Tibex, 27 chemical
 // risk, 28 ATEX).
-// The thresholds a limit is the largest of: 5, 9, 4, 4, 5; 0 for any other tag.
+// The thresholds a limit is the largest of: the method's pairs (5, 9, 4, 4, 5); 0 for any other tag.
 int LiczbaProgowKlienta(int Tag);
 // The maximum of the points scale: "9", "10", "10", "CR10", "6"; empty for any other tag.
 QString MaksimumSkaliKlienta(int Tag);
@@ -55,7 +52,7 @@ struct TekstyKlienta {
 };
 TekstyKlienta TekstyOcenyKlienta(int Tag, const OcenaKlienta& O, bool Wszystkie);
 // Points rounded to the nearest integer, a half to the even neighbour (6.5 -> 6, 7.5 -> 8).
-QString TekstPunktow(double Wartosc);
+int ZaokraglonePunkty(double Wartosc);
 
 // Risk Score: the text of a value and of a risk with its description.
 QString TekstRyzykaRS(const QVariant& Opis, const QVariant& Wartosc);

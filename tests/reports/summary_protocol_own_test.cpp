@@ -6,6 +6,7 @@
 
 #include "reports/summary_protocol.h"
 #include "reports/summary_protocol_dialog.h"
+#include "factors/own/rules/customer_methods.h"
 #include "reports/summary_protocol_own.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
@@ -108,8 +109,8 @@ TEST(SummaryProtocolOwnRules, ListsSeverityAndRiskScoreScale) {
     EXPECT_EQ(PozycjaListy(p, 0), QString()) << "nothing chosen";
     EXPECT_EQ(PozycjaListy(p, 4), QString()) << "outside the list";
     EXPECT_EQ(PozycjaListy(p, QVariant()), QString());
-    EXPECT_EQ(PozycjaListy(PozycjePrawdopodobienstwaFR(), 2), u"ekstremalne rzadkie"_s);
-    EXPECT_EQ(PozycjaListy(PozycjeWagiFR(), 5), u"katastrofalna"_s);
+    EXPECT_EQ(PozycjaListy(kelm::own::PozycjePrawdFR(), 2), u"ekstremalne rzadkie"_s);
+    EXPECT_EQ(PozycjaListy(kelm::own::PozycjeWagiFR(), 5), u"katastrofalna"_s);
     EXPECT_EQ((QStringList{TekstCiezkosciKryt(1), TekstCiezkosciKryt(2), TekstCiezkosciKryt(3),
                            TekstCiezkosciKryt(0)}),
               (QStringList{u"Mała"_s, u"Średnia"_s, u"Duża"_s, u"Duża"_s}));
