@@ -232,3 +232,46 @@ CREATE TABLE PCzynnWl_1 (
   CONSTRAINT UQ_PCzynnWl_1 UNIQUE (IDSesjaPom, IDCzynn),
   CONSTRAINT FK_PCzynnWl_1_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID)
 );
+
+-- The ATEX assessment of an own factor in a session (Id = the session factor's PCzynSes id): points
+-- (TypDanych 0; WartOc the points chosen, -1 none) or a measured value (TypDanych 1; WartOc the
+-- value) with the parameter's name and decimals and the five thresholds of men and of women
+-- (TypWartDop 1: separate ones for women) copied from the factor's definition. The columns keep
+-- this order: rows are written in it.
+CREATE TABLE PCzynnWl_ATEX (
+  Id            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  TypDanych     SMALLINT,
+  NazwaParam    VARCHAR(128),
+  Precyzja      SMALLINT,
+  TypWartDop    SMALLINT,
+  WartOc        FLOAT,
+  WartDopM_1    FLOAT,
+  WartDopK_1    FLOAT,
+  WartDopM_2    FLOAT,
+  WartDopK_2    FLOAT,
+  WartDopM_3    FLOAT,
+  WartDopK_3    FLOAT,
+  WartDopM_4    FLOAT,
+  WartDopK_4    FLOAT,
+  WartDopM_5    FLOAT,
+  WartDopK_5    FLOAT,
+  CONSTRAINT PK_PCzynnWl_ATEX PRIMARY KEY (Id),
+  CONSTRAINT UQ_PCzynnWl_ATEX UNIQUE (IDSesjaPom, IDCzynn),
+  CONSTRAINT FK_PCzynnWl_ATEX_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID)
+);
+
+-- The fire-risk assessment of an own factor in a session (Id = the session factor's PCzynSes id):
+-- the weight of a fire (1 small .. 5 catastrophic) and its probability (1 unlikely .. 5 very
+-- frequent); 0 while not chosen.
+CREATE TABLE PCZYNNWL_FR (
+  Id            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  WAGA          SMALLINT,
+  PRAWD         SMALLINT,
+  CONSTRAINT PK_PCZYNNWL_FR PRIMARY KEY (Id),
+  CONSTRAINT UQ_PCZYNNWL_FR UNIQUE (IDSesjaPom, IDCzynn),
+  CONSTRAINT FK_PCZYNNWL_FR_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID)
+);

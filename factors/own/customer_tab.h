@@ -64,6 +64,8 @@ public:
     framework::TUstawOcenyGrup PrzekazOceneIqPiTi;
     // The thresholds of the measurement whose value is rated.
     TDaneSkali Skala;
+    // The measurement last shown on a panel: a kind reads the panels back only into it.
+    const void* Pokazany = nullptr;
 
     QGroupBox *gbPomIqPiTi = nullptr, *gbPunkty = nullptr, *gbWart = nullptr, *gbFR = nullptr;
     QLabel *lbPkt = nullptr, *lNazwaParam = nullptr, *lbMK = nullptr, *lbK = nullptr;

@@ -2,9 +2,11 @@
 
 #include "factors/own/criteria/criteria_card.h"
 #include "factors/own/criteria/kinds.h"
+#include "factors/own/atex/kinds.h"
 #include "factors/own/customer_tab.h"
 #include "factors/own/data_tab.h"
 #include "factors/own/definition_window.h"
+#include "factors/own/fire_risk/kinds.h"
 #include "factors/own/five_step/kinds.h"
 #include "factors/own/nds_ndn/kinds.h"
 #include "factors/own/list_window.h"
@@ -37,6 +39,8 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     R.registerKind(21, u"TCzynnikKryt"_s, [] { return std::make_unique<TCzynnikKryt>(); });
     // The customer methods' data tab: points, a measured value, fire risk.
     R.registerPanelForm(u"TfrmTab_IqPiTi"_s, [] { return std::make_unique<TfrmTab_IqPiTi>(); });
+    R.registerKind(28, u"TCzynnikATEX"_s, [] { return std::make_unique<TCzynnikATEX>(); });
+    R.registerKind(29, u"TCzynnikFR"_s, [] { return std::make_unique<TCzynnikFR>(); });
     // The criteria card of the own factors.
     registerCriteriaCard(R);
     // The tab keeps the measurement it shows; a new session's window shows its own.

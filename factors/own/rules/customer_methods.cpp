@@ -192,6 +192,23 @@ int OcenaRyzykaPozarowego(int W, int P) {
     return OcenaFR(W - 1, P - 1);
 }
 
+QString NazwaParamFR() {
+    return u"a) Prawdopodobieństwo  []\r\nb) Waga []\r\n"_s;
+}
+
+QString WynikTytulFR() {
+    return u"a) Prawdopodobieństwo []\r\nb) Waga []\r\n"_s;
+}
+
+QString WynikPomFR(int Waga, int Prawd) {
+    return u"a) "_s + TekstPrawdFR(Prawd) + kKoniecWierszaKl + u"b) "_s + TekstWagiFR(Waga);
+}
+
+QString ZbWynikPomRapFR(int Waga, int Prawd) {
+    return core::UlozBlokiWKolumny(u"a) "_s + TekstPrawdFR(Prawd) + kKoniecWierszaKl + u"$b) "_s + TekstWagiFR(Waga) +
+                                   u"\n\r"_s + u"$"_s);
+}
+
 float MaxProgATEX(const std::array<float, kMaksParSkali>& Progi) {
     return *std::max_element(Progi.begin(), Progi.begin() + kParATEX);
 }

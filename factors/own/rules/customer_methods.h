@@ -85,6 +85,13 @@ QString TekstPrawdFR(int Prawd);
 // weight gives 10; a weight without a probability: 4 gives 20, 5 gives 30, the others 10.
 int OcenaRyzykaPozarowego(int W, int P);
 
+// The texts of a fire-risk measurement: parameter names, results (probability first, "a) ", then
+// the weight, "b) "; a value without a choice gives an empty item text) and the summary blocks.
+QString NazwaParamFR();
+QString WynikTytulFR();
+QString WynikPomFR(int Waga, int Prawd);
+QString ZbWynikPomRapFR(int Waga, int Prawd);
+
 // ---- ATEX -------------------------------------------------------------------------------------
 
 inline constexpr int kParATEX = 5;

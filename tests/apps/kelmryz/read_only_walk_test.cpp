@@ -299,15 +299,24 @@ protected:
     int sessionOfEveryCard() {
         db::Database& db = core::DajBazeDanych();
         const int station = db.scalar(u"SELECT ID FROM OStrukt WHERE Kod = 'ST-00001'"_s).toInt();
-        // The demo has no own factors: one assessed by criteria (the own factors' card) and one
-        // by the five steps (no card), each with its definition.
+        // The demo has no own factors: one assessed by criteria (the own factors' card) and, with
+        // no card, one by the five steps, one by ATEX (a measured value) and one by fire risk, each
+        // with its definition.
         db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
                 u"VALUES (5900, 'Poślizg', '5900', 'TCzynnikKryt', 150, 'PWlasny', 0, '')"_s);
         db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
                 u"VALUES (5901, 'Praca na wysokości', '5901', 'TCzynnik5Krok', 60, 'PWlasny', 0, '')"_s);
         db.exec(u"INSERT INTO DPRWWLCZYN (IDCZYNN, PRZEDZ1PRAWD, PRZEDZ2PRAWD) VALUES (5900, 0.4, 0.6)"_s);
         db.exec(u"INSERT INTO D5KROKWLCZYN (IDCZYNN, CIEZKOSC, PRAWDOP) VALUES (5901, 2, 3)"_s);
-        QList<int> factors{5901};
+        db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+                u"VALUES (5902, 'Strefa Ex', '5902', 'TCzynnikATEX', 140, 'PWlasny', 0, '')"_s);
+        db.exec(u"INSERT INTO OCzynnWl_IqPiTi (Id, IdCzynn, TypMetody, TypDanych, NazwaParam, Precyzja, TypWartDop, "
+                u"WartDopM_1, WartDopK_1, WartDopM_2, WartDopK_2) VALUES (0, 5902, 5, 1, 'Stężenie', 1, 0, 5, 5, 10, "
+                u"10)"_s);
+        db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+                u"VALUES (5903, 'Pożar', '5903', 'TCzynnikFR', 140, 'PWlasny', 0, '')"_s);
+        db.exec(u"INSERT INTO D5KROKWLCZYN (IDCZYNN, CIEZKOSC, PRAWDOP) VALUES (5903, 4, 2)"_s);
+        QList<int> factors{5901, 5902, 5903};
         for (const auto& route : framework::FamilyRegistry::current().cardEditors())
             for (const auto& z : route.ids.ranges) {
                 const int id = db.scalar(u"SELECT MIN(ID) FROM DCzynn WHERE ID BETWEEN :Od AND :Do"_s,
