@@ -142,7 +142,8 @@ void dodajNDS() {
                 p.append(t);
             }
             f.UstawWartosc(0, TekstParametrowNDS(p));
-            f.UstawWysokoscLinii(WysokoscLiniiNDS(std::min<int>(int(p.size()), 10)));
+            // A measurement without parameters (one factor chosen) keeps a line's height.
+            f.UstawWysokoscLinii(p.isEmpty() ? 18 : WysokoscLiniiNDS(std::min<int>(int(p.size()), 10)));
             return true;
         };
     };

@@ -290,6 +290,16 @@ TEST_F(SummaryProtocolOwn, NdsThreeParametersLineHeight) {
     zaznacz(d.rbWszystkie);
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
     for (const auto* l : d.Forma()->Linie) EXPECT_EQ(l->height(), 93 + 24);
+
+    // One factor measured without parameters still prints its line, of a line's height.
+    czynnik(5901, u"Mgła olejowa"_s, u"TCzynnikNDN"_s);
+    pomiar(kSesja + 2, S4, 5901, u"2021-04-01"_s);
+    d.cbTypChange();
+    jeden(u"Mgła olejowa"_s);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_EQ(teksty(u"qrlKodNazwa2"_s), QStringList{u"S04 - Magazynier"_s});
+    EXPECT_EQ(teksty(u"lWart0_2"_s), QStringList{QString()});
+    EXPECT_EQ(d.Forma()->qrCzyn2->height(), 18);
 }
 
 TEST_F(SummaryProtocolOwn, CriteriaProtocol) {
