@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <QSet>
 #include <map>
 #include <tuple>
 #include <stdexcept>
@@ -74,6 +75,23 @@ const QStringList& TabeleProtokolow() {
     return t;
 }
 
+const QHash<QString, QString>& WarunkiProtokolow() {
+    static const QHash<QString, QString> w{
+        {u"z wartością dopuszczalną"_s,
+         u"(COALESCE(t.NDSWz, -1) <> -1 OR COALESCE(t.NDSChWz, -1) <> -1 OR COALESCE(t.NDSPWz, -1) <> -1)"_s},
+        {u"bez wartości dopuszczalnych"_s,
+         u"(COALESCE(t.NDSWz, -1) = -1 AND COALESCE(t.NDSChWz, -1) = -1 AND COALESCE(t.NDSPWz, -1) = -1)"_s},
+    };
+    return w;
+}
+
+const QStringList& PolaWiersza() {
+    static const QStringList p{u"IDSTAN"_s,   u"KOD"_s,         u"SKROTNAZWA"_s, u"ID"_s,
+                               u"IDCZYNN"_s,  u"IDSESJAPOM"_s, u"DATAPOM"_s,     u"CZASEKSP"_s,   u"JEDNOSTKA"_s,
+                               u"TERMNASTBAD"_s, u"ZMTERM"_s,   u"LICZPRAC"_s,   u"NAZWACZYNN"_s};
+    return p;
+}
+
 void DodajOpisProtokolu(OpisProtokolu Opis) {
     Opis.Tabela = Opis.Tabela.toUpper();
     if (!TabeleProtokolow().contains(Opis.Tabela))
@@ -88,6 +106,8 @@ void DodajOpisProtokolu(OpisProtokolu Opis) {
         if (!nazwaKolumny(p))
             throw std::invalid_argument("protocol column is no column name: " + p.toStdString());
     }
+    if (!Opis.Warunek.isEmpty() && !WarunkiProtokolow().contains(Opis.Warunek))
+        throw std::invalid_argument("protocol line condition not in the list: " + Opis.Warunek.toStdString());
     for (OpisProtokolu& o : opisy())
         if (o.Klasa == Opis.Klasa) {
             o = std::move(Opis);
@@ -100,6 +120,13 @@ const OpisProtokolu* OpisProtokoluKlasy(const QString& Klasa) {
     for (const OpisProtokolu& o : opisy())
         if (o.Klasa == Klasa) return &o;
     return nullptr;
+}
+
+QList<const OpisProtokolu*> OpisyProtokolow() {
+    QList<const OpisProtokolu*> l;
+    for (const OpisProtokolu& o : opisy())
+        l.append(&o);
+    return l;
 }
 
 void UsunOpisyProtokolow() {
@@ -144,6 +171,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     lNazwCzyn->setBold(true);
     QRLabel1 =
         Title->addLabel(u"QRLabel1"_s, 14, 28, 330, 16, u"PROTOKÓŁ POMIARÓW WYKONANYCH  w  dniach od :"_s);
+    if (!m_opis.LiniaTytulu.isEmpty()) QRLabel1->setCaption(m_opis.LiniaTytulu);
     QRLabel1->setBold(true);
     lOdDo = Title->addLabel(u"lOdDo"_s, 346, 28, 360, 16);
     lTytNazw->setTop(48);
@@ -165,6 +193,10 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         gora += 16;
     }
+    int LinieNaglowka = 2;
+    // The measured kinds' captions take as many lines as they have (8 pt); the own factors' two.
+    for (const KolumnaProtokolu& k : m_opis.Kolumny)
+        if (!m_opis.Wlasny) LinieNaglowka = std::max<int>(LinieNaglowka, k.Naglowek.count(u'\r') + 1);
     const struct {
         const char16_t* nazwa;
         double lewo, szer;
@@ -174,17 +206,19 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                  {u"lNaglZatr", 220, 40, u"Liczba\rnaraż."}};
     int n = 0;
     for (const auto& s : stale) {
-        auto* l = bNaglowki->addLabel(QString::fromUtf16(s.nazwa), s.lewo, gora, s.szer, 26,
+        auto* l = bNaglowki->addLabel(QString::fromUtf16(s.nazwa), s.lewo, gora, s.szer, 13.0 * LinieNaglowka,
                                       QString::fromUtf16(s.tekst));
         l->setWordWrap(true);
         ++n;
     }
+    const double WysNaglowka = 13.0 * LinieNaglowka;
     for (const KolumnaProtokolu& k : m_opis.Kolumny) {
-        auto* l = bNaglowki->addLabel(u"lNagl%1"_s.arg(n++), k.Lewo, gora, k.Szerokosc, 26, k.Naglowek);
+        auto* l = bNaglowki->addLabel(u"lNagl%1"_s.arg(n++), k.Lewo, gora, k.Szerokosc, WysNaglowka, k.Naglowek);
         l->setWordWrap(true);
+        if (!m_opis.Wlasny) UstawCzcionke(l, 8);
     }
-    bNaglowki->setHeight(gora + 30);
-    ramkaN->setHeight(gora + 28);
+    bNaglowki->setHeight(gora + WysNaglowka + 4);
+    ramkaN->setHeight(gora + WysNaglowka + 2);
 
     // The structure path above each workstation's lines, not repeated.
     DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
@@ -219,6 +253,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
             auto* w = b->addLabel(u"lWart%1"_s.arg(l.size()) + Przyrostek, k.Lewo, Gora, k.Szerokosc, 14);
             w->setWordWrap(true);
             w->setAutoStretch(true);
+            if (!m_opis.Wlasny) UstawCzcionke(w, 8);
             l.append(w);
         }
         return l;
@@ -263,6 +298,8 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
             }
             UstawWartosc(i, t);
         }
+        if (!Progi && !m_opis.ZnacznikProgow.isEmpty())
+            if (const RegulaWartosci* r = ReguleWartosci(m_opis.ZnacznikProgow)) Progi = !(*r)(*m_dane).isEmpty();
         const bool BezTerminu = dzien(m_dane->value(u"TERMNASTBAD"_s)) == kBrakTerminu;
         qrlBrakTerminuPkt->setVisible(BezTerminu);
         if (lNazwa) lNazwa->setCaption(m_dane->value(u"NAZWACZYNN"_s).toString());
@@ -280,10 +317,46 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         Drukuj = false;
     };
 
-    // The footnote, the signature and the member's legend.
+    // The limit values under their columns, the threshold row, the footnote, the signature and
+    // the member's legend.
     DetailFooter = Raport.addBand(BandType::Summary, u"DetailFooter"_s, 60);
+    double Blok = 0; // the height of the limit block
+    const auto wiersz = [&](const QString& Nazwa, const QString& Naglowek, double Gora,
+                            QString KolumnaProtokolu::*Tekst) {
+        double Wys = 0;
+        int i = 0;
+        for (const KolumnaProtokolu& k : m_opis.Kolumny) {
+            const QString t = k.*Tekst;
+            ++i;
+            if (t.isEmpty()) continue;
+            auto* l = DetailFooter->addLabel(Nazwa + QString::number(i - 1), k.Lewo, Gora, k.Szerokosc,
+                                             12.0 * (t.count(u'\r') + 1), t);
+            l->setWordWrap(true);
+            UstawCzcionke(l, 8);
+            Wys = std::max(Wys, l->height());
+        }
+        if (Wys == 0) return static_cast<report::Label*>(nullptr);
+        auto* n = DetailFooter->addLabel(Nazwa + u"Nagl"_s, 4, Gora, 256, 14, Naglowek);
+        n->setBold(true);
+        Blok = Gora + Wys + 4;
+        return n;
+    };
+    std::vector<report::Label*> Progowe;
+    if (wiersz(u"lDop"_s, m_opis.NaglowekDopuszczalnych, 2, &KolumnaProtokolu::Dopuszczalna)) {
+        const double Gora = Blok;
+        const size_t Przed = DetailFooter->controls().size();
+        lNaglowekProgow = wiersz(u"lProg"_s, m_opis.NaglowekProgow, Gora, &KolumnaProtokolu::Prog);
+        for (size_t i = Przed; i < DetailFooter->controls().size(); ++i)
+            if (auto* l = dynamic_cast<report::Label*>(DetailFooter->controls()[i].get())) Progowe.push_back(l);
+    }
+    std::vector<report::Shape*> LinieLegendy;
+    if (m_opis.WysLinii > 0)
+        for (const KolumnaProtokolu& k : m_opis.Kolumny)
+            if (!k.Dopuszczalna.isEmpty())
+                LinieLegendy.push_back(DetailFooter->addShape(u"lLinia%1"_s.arg(LinieLegendy.size()), report::Shape::Kind::VertLine,
+                                                       k.Lewo - 2, 0, 1, m_opis.WysLinii));
     qrlBrakTerminuUzasad =
-        DetailFooter->addLabel(u"qrlBrakTerminuUzasad"_s, 4, 4, kSzerokosc - 8, 40,
+        DetailFooter->addLabel(u"qrlBrakTerminuUzasad"_s, 4, Blok + 4, kSzerokosc - 8, 40,
                                m_opis.Przypis + u" pracodawca może odstąpić od wykonywania dalszych badań i "
                                                 u"pomiarów przedmiotowego czynnika szkodliwego aż "
                                                 u"do czasu wystąpienia zmiany w wyposażeniu technicznym, w "
@@ -292,7 +365,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                                                 u"poziomu emisji, poziomu narażenia albo wystąpiły "
                                                 u"okoliczności, które uzasadniają ich ponowne wykonanie"_s);
     qrlBrakTerminuUzasad->setWordWrap(true);
-    double y = 48;
+    double y = Blok + 48;
     for (int i = 0; i < m_opis.Legenda.size(); ++i) {
         DetailFooter->addLabel(u"lLegenda%1"_s.arg(i), 4, y, kSzerokosc - 8, 14, m_opis.Legenda[i]);
         y += 16;
@@ -301,6 +374,23 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                            u"......................................."_s);
     DetailFooter->addLabel(u"SignLabel"_s, 520, y + 30, 150, 14, u"(Data i podpis)"_s);
     DetailFooter->setHeight(y + 48);
+    if (lNaglowekProgow) {
+        // Without the threshold row what follows it moves up by the row's height.
+        const double WysWiersza = Blok - Progowe.front()->top();
+        std::vector<std::pair<report::Control*, double>> Nizej;
+        for (const auto& c : DetailFooter->controls())
+            if (c->top() >= Blok) Nizej.emplace_back(c.get(), c->top());
+        const double Pelna = DetailFooter->height();
+        DetailFooter->onBeforePrint = [this, Progowe, LinieLegendy, Nizej, WysWiersza, Pelna](report::Band& b, bool&) {
+            for (report::Label* l : Progowe)
+                l->setVisible(Progi);
+            for (report::Shape* s : LinieLegendy)
+                s->setHeight(Progi ? m_opis.WysLiniiProgow : m_opis.WysLinii);
+            for (const auto& [c, Gora] : Nizej)
+                c->setTop(Progi ? Gora : Gora - WysWiersza);
+            b.setHeight(Progi ? Pelna : Pelna - WysWiersza);
+        };
+    }
     if (m_opis.Rozszerzenie) m_opis.Rozszerzenie(*this);
 }
 
@@ -326,6 +416,7 @@ TRepZbPom::~TRepZbPom() = default;
 
 void TRepZbPom::PrzedRaportem() {
     LicznikLp = 0;
+    Progi = false;
     qrlBrakTerminuUzasad->setVisible(false);
     m_tekstBrakuTerminu[0] = m_tekstBrakuTerminu[1] = QString();
     if (PoStarcie) PoStarcie();
@@ -341,21 +432,33 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
     m_przebieg = P;
     m_tr = &Tr;
     m_wszystkie = m_opis.Wlasny && P.Gorny == 1;
-    lNazwCzyn->setCaption(P.Tytul);
+    lNazwCzyn->setCaption(m_opis.Tytul.isEmpty() ? P.Tytul : m_opis.Tytul);
     lOdDo->setCaption(P.Od.toString(u"yyyy-MM-dd"_s) + u" do: "_s + P.Do.toString(u"yyyy-MM-dd"_s) +
                       u"  w :"_s);
+    // The printed fields and those the rules read; a column of the line's own fields prints the
+    // session row's value, a rule's field of such a name is the table's under "T_".
     QString Pola;
+    QSet<QString> Wybrane;
+    const auto pole = [&](const QString& p, bool Regula) {
+        if (p.isEmpty()) return;
+        const bool Wlasne = PolaWiersza().contains(p);
+        if (Wlasne && !Regula) return;
+        const QString Nazwa = Wlasne ? u"T_"_s + p : p;
+        if (Wybrane.contains(Nazwa)) return;
+        Wybrane.insert(Nazwa);
+        Pola += u", t."_s + p + u" AS "_s + Nazwa;
+    };
     for (const KolumnaProtokolu& k : m_opis.Kolumny)
-        if (!k.Pole.isEmpty() && k.Pole != u"TERMNASTBAD"_s && k.Pole != u"DATAPOM"_s)
-            Pola += u", t."_s + k.Pole;
-    for (const QString& p : m_opis.PolaDodatkowe) Pola += u", t."_s + p;
+        pole(k.Pole, false);
+    for (const QString& p : m_opis.PolaDodatkowe)
+        pole(p, true);
     if (m_opis.WierszeSesji) Pola.clear();
-    if (m_opis.Wlasny) Pola += u", (SELECT n.Nazwa FROM DCzynn n WHERE n.Id = c.IdCzynn) AS NAZWACZYNN"_s;
     const ZakresCzynnikow z = ZakresPary(P.Dolny, P.Gorny);
     db::Params Par{
         {u"nowdata"_s, DataStanu}, {u"pOd"_s, P.Od}, {u"pDo"_s, P.Do}, {u"IdOd"_s, z.Od}, {u"IdDo"_s, z.Do}};
     QString Warunki = u" AND ((c.IdCzynn >= :IdOd AND c.IdCzynn <= :IdDo)"_s +
                       (z.Chemiczne ? u" OR (c.IdCzynn >= 8000 AND c.IdCzynn <= 9999))"_s : u")"_s);
+    if (!m_opis.Warunek.isEmpty()) Warunki += u" AND "_s + WarunkiProtokolow().value(m_opis.Warunek);
     QString Zlaczenia;
     if (!P.NazwaKlasy.isEmpty()) {
         Zlaczenia += u" JOIN DCzynn d ON d.Id = c.IdCzynn"_s;
@@ -373,7 +476,8 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
     const QString Sql =
         u"SELECT s.Id AS IDSTAN, s.Kod, s.SkrotNazwa, c.Id, c.IdSesjaPom, c.IdCzynn, c.DataPom, c.CzasEksp, c.Jednostka, "
         u"c.TermNastBad, c.ZmTerm, (SELECT Count(*) FROM OPracow z WHERE z.IdStan = s.Id AND z.DataZatr <= "
-        u"c.DataPom AND (z.DataZak IS NULL OR z.DataZak > c.DataPom)) AS LICZPRAC"_s +
+        u"c.DataPom AND (z.DataZak IS NULL OR z.DataZak > c.DataPom)) AS LICZPRAC, (SELECT n.Nazwa FROM DCzynn n "
+        u"WHERE n.Id = c.IdCzynn) AS NAZWACZYNN"_s +
         Pola + u" FROM TMPIDPOZ p JOIN OStrukt s ON s.Id = p.Id JOIN OSesPom o ON o.IdStan = s.Id "_s +
         u"JOIN PCzynSes c ON c.IdSesjaPom = o.Id"_s +
         (m_opis.WierszeSesji ? QString() : u" JOIN "_s + Tabela + u" t ON t.Id = c.Id"_s) + Zlaczenia +

@@ -40,6 +40,8 @@ struct KolumnaProtokolu {
     double Lewo = 0, Szerokosc = 0;
     QString Pole;
     QString Regula;
+    QString Dopuszczalna; // the limit values under the column in the legend (lines separated by CR)
+    QString Prog;         // the action threshold under the column (the threshold row)
 };
 // The descriptor of one protocol form (key: the form's class name).
 struct OpisProtokolu {
@@ -59,15 +61,33 @@ struct OpisProtokolu {
     QStringList PolaDodatkowe;
     // The member's own handlers, added when its form is built (may be empty).
     std::function<void(TRepZbPom&)> Rozszerzenie;
+    QString Tytul;       // the protocol's own title (empty: the dispatch row's caption)
+    QString LiniaTytulu; // the line before the period (empty: the common one)
+    QString Warunek;     // a line condition of WarunkiProtokolow() (empty: every line)
+    // The legend's row of limit values under the columns (printed when a column has one).
+    QString NaglowekDopuszczalnych = QStringLiteral("wartości dopuszczalne :");
+    // The threshold row: printed when a line of the run makes the rule ZnacznikProgow give a
+    // text; the legend's column separators are WysLiniiProgow high then, else WysLinii
+    // (0: no separators).
+    QString NaglowekProgow, ZnacznikProgow;
+    double WysLinii = 0, WysLiniiProgow = 0;
 };
 
 // The measurement tables a protocol may read.
 const QStringList& TabeleProtokolow();
+// The line conditions a protocol may set (name -> condition over the table's row "t").
+const QHash<QString, QString>& WarunkiProtokolow();
+// The fields every line has besides the table's: the session row's (IDSTAN, KOD, SKROTNAZWA, ID,
+// IDCZYNN, IDSESJAPOM, DATAPOM, CZASEKSP, JEDNOSTKA, TERMNASTBAD, ZMTERM), LICZPRAC and the factor's name
+// NAZWACZYNN. A table field of the same name is read as "T_" + its name.
+const QStringList& PolaWiersza();
 // The program's descriptors: added by the factor kinds' protocol rows; std::invalid_argument for a
 // table not in the list or a field that is no plain column name.
 void DodajOpisProtokolu(OpisProtokolu Opis);
 const OpisProtokolu* OpisProtokoluKlasy(const QString& Klasa);
 void UsunOpisyProtokolow();
+// Every descriptor added so far.
+QList<const OpisProtokolu*> OpisyProtokolow();
 
 // A named value rule: the text of a line's value from the line's row.
 using RegulaWartosci = std::function<QString(const report::DataSource& Wiersz)>;
@@ -112,7 +132,8 @@ public:
     report::Band *Title = nullptr, *bNaglowki = nullptr, *qrSubCzyn = nullptr, *DetailFooter = nullptr;
     report::Label *lNazwCzyn = nullptr, *QRLabel1 = nullptr, *lOdDo = nullptr, *lLp = nullptr,
                   *qrlKodNazwa = nullptr, *lZatrIlosc = nullptr, *qrlBrakTerminuPkt = nullptr,
-                  *qrlBrakTerminuUzasad = nullptr;
+                  *qrlBrakTerminuUzasad = nullptr, *lNaglowekProgow = nullptr;
+    bool Progi = false; // a line of the run asked for the threshold row
     int LicznikLp = 0;
     // The values of the line band, in the descriptor's column order.
     QList<report::Label*> Wartosci;

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
+#include "reports/summary_protocol_measured.h"
 #include "reports/summary_protocol_periods.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ TfrmRapCzynPom::TfrmRapCzynPom(QWidget* parent)
     : TDialogRaportu({u"frmRapCzynPom"_s, u"Zbiorcze zestawienie wyników pomiarów"_s, KontekstPomocy,
                       Okres::RokWstecz, ListaCzynnikow::Brak},
                      parent) {
+    DodajOpisyCzynnikowMierzonych();
     pcCzynniki = new QTabWidget(this);
     pcCzynniki->setObjectName(u"pcCzynniki"_s);
     tsCzynnPredef = new QWidget(pcCzynniki);

@@ -224,7 +224,7 @@ TEST_F(SummaryProtocol, CustomerMethodsAndAMissingForm) {
     kelm::test::PrompterGuard g;
     TfrmRapCzynPom& d = otworzProtokol();
     EXPECT_EQ(d.cbTyp->count(), 10);
-    klik(pole(u"cbMech"_s));
+    klik(pole(u"cbPromPodczerw"_s));
     g->expectWarning(u"nie jest jeszcze dostępne"_s);
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
     kelm::core::Opcje().MetodyKlienta = false;

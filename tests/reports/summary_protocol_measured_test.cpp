@@ -1,0 +1,256 @@
+// The protocols of the measured factor kinds printed from the protocol dialog on a database copy:
+// the chemical agents split between the protocols with and without limits (each numbered from 1),
+// the dust groups by card version and units, the noise action-threshold row, golden pages of the
+// forms with rules of their own; and the catalogue walk: every dispatch row's form has a descriptor
+// (or is listed as not built yet), every descriptor's table and fields exist in the database, and
+// every form prints a line of its table from the dialog.
+
+#include "core/options.h"
+#include "platform/db/query.h"
+#include "reports/summary_protocol.h"
+#include "reports/summary_protocol_dialog.h"
+#include "reports/summary_protocol_measured.h"
+#include "reports/summary_protocol_periods.h"
+#include "support/scripted_prompter.h"
+
+#include "report_fixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+using namespace kelm::reports;
+
+namespace {
+
+// The own-factor methods' forms, not built yet.
+const QStringList kWlasneNieGotowe{u"TfrmRepZbRiskScore"_s, u"TfrmRepZbCz5Krok"_s, u"TfrmRepZbCzNDS"_s,
+                                   u"TfrmRepZbCzKryt"_s,    u"TfrmRepZbIqPiTi"_s,  u"TfrmRepZbFR"_s};
+
+// The measured kinds' forms whose rows are still to come.
+const QStringList kMierzoneNieGotowe{
+    u"TfrmRepZbPsych"_s,      u"TfrmRepZbMech"_s,       u"TfrmRepZbBiol"_s,       u"TfrmRepZbWybuch"_s,
+    u"TfrmRepZbPole0_300G"_s, u"TfrmRepZbPradNis"_s,    u"TfrmRepZbPradWys"_s,    u"TfrmRepZbPolicja"_s,
+    u"TfrmRepZbMonot"_s,      u"TfrmRepZbObcS"_s,       u"TfrmRepZbPromW"_s,      u"TfrmRepZbPromJon"_s,
+    u"TfrmRepZbMag"_s,        u"TfrmRepZbPole50Hz"_s,   u"TfrmRepZbPole100KHz"_s, u"TfrmRepZbPole10Mhz"_s,
+    u"TfrmRepZbPole300MHz"_s, u"TfrmRepZbPole300GHz"_s, u"TfrmRepZbDrgKon"_s,     u"TfrmRepZbDrgKon01"_s,
+    u"TfrmRepZbDrgOg"_s,      u"TfrmRepZbDrgOg01"_s,    u"TfrmRepZbDrgOg02"_s,    u"TfrmRepZbOswN"_s,
+    u"TfrmRepZbOswN_01"_s,    u"TfrmRepZbOswO"_s,       u"TfrmRepZbOswO_1"_s,     u"TfrmRepZbOswR"_s,
+    u"TfrmRepZbOswR_1"_s,     u"TfrmRepZbOswT"_s,       u"TfrmRepZbOswT2"_s,      u"TfrmRepZbOswB"_s,
+    u"TfrmRepZbMikG"_s,       u"TfrmRepZbMikZ"_s,       u"TfrmRepZbMikZ2"_s,      u"TfrmRepZbMikZ3"_s,
+    u"TfrmRepZmPromL"_s,      u"TfrmRepZmPromL2"_s,     u"TfrmRepZbWysFiz"_s,     u"TfrmRepZbWysFiz1"_s,
+    u"TfrmRepZbMikU"_s};
+
+class MeasuredProtocol : public kelm::test::ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        kelm::core::programState().DataWydruku = QDate(2026, 2, 3);
+        kelm::core::Opcje().Operacyjni = true;
+    }
+    void TearDown() override {
+        protokol.reset();
+        UsunOpisyProtokolow();
+        ReportFixture::TearDown();
+    }
+    kelm::db::Database& baza() { return kelm::core::DajBazeDanych(); }
+    // A measured row of a factor on a workstation (session id * 100 + 1) and its table's row.
+    int pomiar(int sesjaId, int stan, const QDate& data, int czynnik, const QString& tabela,
+               const QString& pola = {}, const QString& wartosci = {}, double czasEksp = 0) {
+        sesja(sesjaId, stan, data.toString(Qt::ISODate), {czynnik});
+        const int id = sesjaId * 100 + 1;
+        baza().exec(u"UPDATE PCzynSes SET DataPom = :D, Mierzony = 1, TermNastBad = :T, CzasEksp = :C WHERE ID = :I"_s,
+                    {{u"D"_s, data}, {u"T"_s, data.addYears(1)}, {u"C"_s, czasEksp}, {u"I"_s, id}});
+        baza().exec(u"INSERT INTO "_s + tabela + u" (ID, IDSesjaPom, IDCzynn"_s + pola + u") VALUES (:I, :S, :C"_s +
+                        wartosci + u")"_s,
+                    {{u"I"_s, id}, {u"S"_s, sesjaId}, {u"C"_s, czynnik}});
+        return id;
+    }
+    QString nazwaCzynnika(int id) {
+        kelm::db::Transaction tr(baza());
+        kelm::db::Query q(tr, u"SELECT Nazwa FROM DCzynn WHERE Id = :I"_s);
+        q.bind(u"I"_s, id).exec();
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    void czynnik(int id, const QString& nazwa) {
+        baza().exec(u"UPDATE OR INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+                    u"VALUES (:I, :N, :I, 'TCzynnikChem', 10, 'PChem', 0, '') MATCHING (ID)"_s,
+                    {{u"I"_s, id}, {u"N"_s, nazwa}});
+    }
+    TfrmRapCzynPom& otworz() {
+        protokol = std::make_unique<TfrmRapCzynPom>();
+        protokol->PodgladModalny = false;
+        protokol->show();
+        kelm::test::pumpEvents();
+        choose(u"[AA] Firma Testowa"_s, protokol.get());
+        return *protokol;
+    }
+    // Runs the box's protocol over the period.
+    void uruchom(const QString& pole, const QDate& od, const QDate& do_) {
+        auto* c = protokol->findChild<QCheckBox*>(pole);
+        ASSERT_TRUE(c) << pole.toStdString();
+        if (!c->isChecked()) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+        protokol->dtOd->setDate(od);
+        protokol->dtDo->setDate(do_);
+        QTest::mouseClick(protokol->bPodglad, Qt::LeftButton);
+    }
+    const std::vector<kelm::report::Page>& strony() const { return protokol->Forma()->Raport.pages(); }
+    QStringList teksty(const QString& kontrolka) const { return controlTexts(strony(), kontrolka); }
+    std::unique_ptr<TfrmRapCzynPom> protokol;
+};
+
+TEST_F(MeasuredProtocol, ChemicalAgentsPrintInExactlyOneOfTheTwoProtocols) {
+    kelm::test::PrompterGuard g;
+    czynnik(8001, u"Bez wartości"_s);
+    czynnik(8002, u"Z wartością NDSCh"_s);
+    czynnik(8003, u"Z wartością NDS"_s);
+    const QDate d(2020, 3, 2);
+    const QString pola = u", NDSZm, NDSWz, NDSChZm, NDSChWz, NDSPZm, NDSPWz, CzySum, NDSLaczKrot, NDSPOM, "
+                         u"StanSkup, PozLotn, IloscSubst, KatZagr"_s;
+    pomiar(800001, S1, d, 8001, u"PCzChem"_s, pola, u", 0.5, -1, -1, -1, -1, -1, 'N', 0, 0, 1, 2, 3, '1'"_s);
+    pomiar(800002, S2, d, 8002, u"PCzChem"_s, pola, u", -1, -1, 2.5, 10, -1, -1, 'N', 0, 0, 2, 3, 1, ''"_s);
+    pomiar(800003, S4, d, 8003, u"PCzChem"_s, pola, u", 0.01, 4, -1, -1, -1, -1, 'T', 0.75, 1, 0, 0, 0, ''"_s);
+    otworz();
+    uruchom(u"cbChemCzynn"_s, d, d);
+    EXPECT_EQ(teksty(u"lLp"_s), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"Z wartością NDSCh"_s, u"Z wartością NDS"_s}));
+    EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{QString(), u"< 0.01 / 4"_s}));
+    EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{u"2.5 / 10"_s, QString()}));
+    EXPECT_EQ(teksty(u"lWart4"_s), (QStringList{QString(), u"0.75"_s}));
+    expectGolden(strony(), u"zb_pom_chem"_s);
+
+    uruchom(u"cbChemBezNDS"_s, d, d);
+    EXPECT_EQ(teksty(u"lLp"_s), QStringList{u"1"_s});
+    EXPECT_EQ(teksty(u"lNazwCzyn"_s), QStringList{u"Czynniki chemiczne"_s});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"Bez wartości"_s});
+    EXPECT_EQ(teksty(u"lWart2"_s), QStringList{u"Średniolotne"_s});
+    EXPECT_EQ(teksty(u"lWart3"_s), QStringList{u"Duża"_s});
+    expectGolden(strony(), u"zb_pom_chem_bez_nds"_s);
+}
+
+TEST_F(MeasuredProtocol, DustGroupsFollowTheKindOrTheUnits) {
+    kelm::test::PrompterGuard g;
+    const QString pola = u", Wersja, NazwaAtryb, PomCalk, NDSCalk, PomResp, NDSResp, PomCalkPOM, JednCalk, JednResp, "
+                         u"CzySum, NDSLaczKrot"_s;
+    pomiar(800011, S1, {2016, 7, 14}, 25010, u"PPyly"_s, pola, u", 3, 'rbBuk', 1.5, 2, 0.3, 1, 0, '', '', 'N', 0"_s);
+    pomiar(800012, S2, {2016, 7, 15}, 25010, u"PPyly"_s, pola, u", 3, 'rbBuk', 1.5, 2, 0.3, 1, 0, '', '', 'N', 0"_s);
+    pomiar(800013, S4, {2016, 8, 1}, 25050, u"PPyly"_s, pola,
+           u", 4, '', 0.02, 10, 0.5, 4, 1, 'mg/m3', '', 'T', 0.4"_s);
+    otworz();
+    uruchom(u"cbPyl"_s, {2016, 7, 1}, {2016, 8, 31});
+    EXPECT_EQ(teksty(u"lWart0"_s),
+              (QStringList{u"Pyły drewna - twardego - buku i dębu"_s, u"Pyły drewna buku i dębu"_s,
+                           nazwaCzynnika(25050)}));
+    EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{u"1.5 / 2"_s, u"1.5 / 2"_s, u"< 0.02 / 10"_s}));
+    EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{QString(), QString(), QString()}))
+        << "wood: no respirable group; version 4 without a respirable unit: hidden";
+    EXPECT_EQ(teksty(u"lWart3"_s), (QStringList{QString(), QString(), u"0.4"_s}));
+    expectGolden(strony(), u"zb_pom_pyly"_s);
+}
+
+TEST_F(MeasuredProtocol, NoiseActionThresholdRowOnlyAfterItsDate) {
+    kelm::test::PrompterGuard g;
+    const QString pola = u", ZmPoz, ZmSzcz, ZmMaks"_s;
+    pomiar(800021, S1, {2005, 8, 27}, 30001, u"PHalF"_s, pola, u", 86.2, 130, 110"_s);
+    pomiar(800022, S4, {2005, 8, 28}, 30001, u"PHalF"_s, pola, u", 79, 120, 100"_s);
+    otworz();
+    uruchom(u"cbHalasFiz"_s, {2001, 7, 23}, {2005, 8, 27});
+    ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZbHal2F"_s});
+    EXPECT_TRUE(teksty(u"lProgNagl"_s).isEmpty()) << "every line on or before 2005-08-27";
+    EXPECT_EQ(teksty(u"lDop0"_s), QStringList{u"85\rKc 65, Mł 80"_s});
+    expectGolden(strony(), u"zb_pom_halas_bez_progow"_s);
+
+    uruchom(u"cbHalasFiz"_s, {2001, 7, 23}, {2005, 12, 31});
+    EXPECT_EQ(teksty(u"lProgNagl"_s), QStringList{u"wartości progów działania:"_s});
+    EXPECT_EQ(teksty(u"lProg0"_s), QStringList{u"80"_s});
+    expectGolden(strony(), u"zb_pom_halas_progi"_s);
+}
+
+TEST_F(MeasuredProtocol, HcasPrintTheirScalesAsTexts) {
+    kelm::test::PrompterGuard g;
+    pomiar(800031, S1, {2020, 1, 10}, 98, u"PHCAs"_s, u", OHR, EL, LC"_s, u", 6, 2, 25"_s);
+    otworz();
+    uruchom(u"cbChemHCAs"_s, {2020, 1, 1}, {2020, 1, 31});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"Wadliwa"_s});
+    expectGolden(strony(), u"zb_pom_hcas"_s);
+}
+
+// ---- the catalogue ------------------------------------------------------------------------------
+
+class ProtocolCatalogue : public MeasuredProtocol {
+protected:
+    QStringList kolumny(const QString& tabela) {
+        QStringList l;
+        kelm::db::Transaction tr(baza());
+        kelm::db::Query q(tr, u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"_s);
+        q.bind(u"T"_s, tabela).exec();
+        while (q.next())
+            l << q.value(0).toString().toUpper();
+        return l;
+    }
+};
+
+TEST_F(ProtocolCatalogue, EveryDispatchRowHasItsDescriptorAndEveryDescriptorItsTableAndFields) {
+    DodajOpisyCzynnikowMierzonych();
+    QSet<QString> Rozdzielane;
+    for (const WierszZestawienia& w : TabelaZestawien())
+        for (const QString& c : w.Czlonkowie) {
+            Rozdzielane.insert(c);
+            const bool Opisany = OpisProtokoluKlasy(c) != nullptr;
+            const bool NieGotowy = kWlasneNieGotowe.contains(c) || CzlonkowieBezTabel().contains(c) ||
+                                   kMierzoneNieGotowe.contains(c);
+            EXPECT_NE(Opisany, NieGotowy) << c.toStdString() << (Opisany ? " is listed as not built" : " has no row");
+        }
+    for (const OpisProtokolu* o : OpisyProtokolow()) {
+        EXPECT_TRUE(Rozdzielane.contains(o->Klasa)) << o->Klasa.toStdString() << " is no form of the dispatch";
+        const QStringList Kolumny = kolumny(o->Tabela);
+        ASSERT_FALSE(Kolumny.isEmpty()) << o->Tabela.toStdString() << " is no table";
+        for (const KolumnaProtokolu& k : o->Kolumny) {
+            if (!k.Pole.isEmpty() && !PolaWiersza().contains(k.Pole))
+                EXPECT_TRUE(Kolumny.contains(k.Pole)) << o->Klasa.toStdString() << ": " << k.Pole.toStdString();
+            if (!k.Regula.isEmpty())
+                EXPECT_TRUE(ReguleWartosci(k.Regula)) << o->Klasa.toStdString() << ": " << k.Regula.toStdString();
+            EXPECT_TRUE(k.Pole.isEmpty() != k.Regula.isEmpty()) << o->Klasa.toStdString() << ": a field or a rule";
+        }
+        for (const QString& p : o->Pola)
+            EXPECT_TRUE(Kolumny.contains(p)) << o->Klasa.toStdString() << ": " << p.toStdString();
+        if (!o->ZnacznikProgow.isEmpty()) EXPECT_TRUE(ReguleWartosci(o->ZnacznikProgow));
+    }
+    for (const QString& c : CzlonkowieBezTabel()) {
+        const WierszZestawienia* w = nullptr;
+        for (const WierszZestawienia& r : TabelaZestawien())
+            if (r.Czlonkowie.contains(c)) w = &r;
+        ASSERT_TRUE(w);
+    }
+}
+
+// Every form with a row prints one line of its table from the dialog, in each regulation period.
+TEST_F(ProtocolCatalogue, EveryFormPrintsALineFromTheDialog) {
+    kelm::test::PrompterGuard g;
+    otworz();
+    int Sesja = 810000;
+    for (const WierszZestawienia& w : TabelaZestawien()) {
+        if (w.Wlasny) continue;
+        for (int i = 0; i < w.Czlonkowie.size(); ++i) {
+            const OpisProtokolu* o = OpisProtokoluKlasy(w.Czlonkowie[i]);
+            if (!o) continue;
+            const QDate d = i == 0 ? (w.Daty.isEmpty() ? QDate(2020, 6, 1) : w.Daty[0].addDays(-10))
+                                   : w.Daty[i - 1].addDays(1);
+            const int Czynnik = w.IdOd == 1 ? 8100 + Sesja % 100 : w.IdOd;
+            if (w.IdOd == 1) czynnik(Czynnik, u"Agent"_s);
+            const bool Chem = o->Tabela == u"PCZCHEM"_s;
+            const QString Pola = Chem ? u", NDSWz, NDSChWz, NDSPWz"_s : QString();
+            const QString Wart = !Chem ? QString() : w.Tag == 1000 ? u", -1, -1, -1"_s : u", 1, -1, -1"_s;
+            pomiar(++Sesja, S1, d, Czynnik, o->Tabela, Pola, Wart);
+            uruchom(w.Pole, d, d);
+            EXPECT_EQ(protokol->WykonaneKlasy, QStringList{o->Klasa}) << o->Klasa.toStdString();
+            if (protokol->WykonaneKlasy != QStringList{o->Klasa}) continue;
+            EXPECT_EQ(teksty(u"lLp"_s), QStringList{u"1"_s}) << o->Klasa.toStdString();
+            EXPECT_EQ(teksty(u"lOdDo"_s).size(), 1) << o->Klasa.toStdString();
+            baza().exec(u"DELETE FROM "_s + o->Tabela + u" WHERE ID = :I"_s, {{u"I"_s, Sesja * 100 + 1}});
+        }
+    }
+}
+
+} // namespace
