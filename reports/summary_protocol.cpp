@@ -71,7 +71,8 @@ const QStringList& TabeleProtokolow() {
         u"PPRMLAS"_s,     u"PPRMWIDZ"_s,     u"PPSYCH"_s,          u"PPYLY"_s,
         u"PWYSFIZ"_s,     u"PCZYNNWL_IQP"_s, u"PCZYNNWL_PISTOW"_s, u"PCZYNNWL_TIBEX"_s,
         u"PCZYNNWL_CR"_s, u"PCZYNNWL_ATEX"_s, u"PCZYNNWL_1"_s,      u"PCZYNNWL_2"_s,
-        u"PCZYNNWL_3"_s,  u"PCZYNNWL_FR"_s};
+        u"PCZYNNWL_3"_s,  u"PCZYNNWL_FR"_s,  u"PEM0"_s,            u"PEM50"_s,
+        u"PEM100K"_s,     u"PEM10M"_s,       u"PEM300M"_s,         u"PEM300G"_s};
     return t;
 }
 

@@ -43,14 +43,16 @@ KwalifikatorPylu DajKwalifikatorPylu(int IdCzynn, const QString& Atryb, const QD
                            u" - mieszane, zawierające pył drewna twardego - buku i dębu"),
                 false, false};
     case 25020:
-        return {wgAtrybutu(Atryb,
-                           {{u"Poniżej 2%", u" - zawierające wolną krystaliczną krzemionkę poniżej 2%"},
-                            {u"Powyżej 50%", u" - zawierające wolną krystaliczną krzemionkę powyżej 50%"},
-                            {u"Od 10% do 50%", u" - zawierające wolną krystaliczną krzemionkę od 10% do 50%"}},
-                           u" - zawierające wolną krystaliczną krzemionkę od 2% do 10%"),
-                false, Atryb != u"Poniżej 2%"_s};
+        return {
+            wgAtrybutu(Atryb,
+                       {{u"Poniżej 2%", u" - zawierające wolną krystaliczną krzemionkę poniżej 2%"},
+                        {u"Powyżej 50%", u" - zawierające wolną krystaliczną krzemionkę powyżej 50%"},
+                        {u"Od 10% do 50%", u" - zawierające wolną krystaliczną krzemionkę od 10% do 50%"}},
+                       u" - zawierające wolną krystaliczną krzemionkę od 2% do 10%"),
+            false, Atryb != u"Poniżej 2%"_s};
     case 25040:
-        return {wgAtrybutu(Atryb, {{u"Powyżej 2%", u" - zawierające wolną krystaliczną krzemionkę powyżej 2%"}},
+        return {wgAtrybutu(Atryb,
+                           {{u"Powyżej 2%", u" - zawierające wolną krystaliczną krzemionkę powyżej 2%"}},
                            u" - zawierające wolną krystaliczną krzemionkę poniżej 2%")};
     case 25070:
         // Another attribute has no qualifier and leaves the respirable cells empty.
@@ -83,16 +85,18 @@ KwalifikatorPylu DajKwalifikatorPylu(int IdCzynn, const QString& Atryb, const QD
                             {u"rbKrzemSynt", u" - krzemionka bezpostaciowa systetyczna"}},
                            u" - krzemionka stopiona (szkło kwarcowe)")};
     case 25140:
-        return {wgAtrybutu(Atryb,
-                           {{u"rbCer", u" - zwykłe"},
-                            {u"rbCerMiesz", u" - w mieszaninie z innymi sztucznymi włóknami mineralnymi (MMMF)"}},
-                           u" - w mieszaninie z azbestem")};
+        return {
+            wgAtrybutu(Atryb,
+                       {{u"rbCer", u" - zwykłe"},
+                        {u"rbCerMiesz", u" - w mieszaninie z innymi sztucznymi włóknami mineralnymi (MMMF)"}},
+                       u" - w mieszaninie z azbestem")};
     case 25200:
-        return {wgAtrybutu(Atryb,
-                           {{u"rbSztWlkn", u"Pyły sztucznych włókien mineralnych, z wyjątkiem ceramicznych"},
-                            {u"rbCerWlkn", u"Pyły włókien ceramicznych"}},
-                           u"Pyły włókien ceramicznych w mieszaninie z innymi sztucznymi włóknami mineralnymi"),
-                true};
+        return {
+            wgAtrybutu(Atryb,
+                       {{u"rbSztWlkn", u"Pyły sztucznych włókien mineralnych, z wyjątkiem ceramicznych"},
+                        {u"rbCerWlkn", u"Pyły włókien ceramicznych"}},
+                       u"Pyły włókien ceramicznych w mieszaninie z innymi sztucznymi włóknami mineralnymi"),
+            true};
     case 25030:
     case 25120:
     case 25150:
@@ -149,10 +153,6 @@ QString TekstLotnosciPylistosci(int StanSkup, int PozLotn) {
 QString TekstIlosciSubstancji(int IloscSubst) {
     static const char16_t* Ilosc[] = {u"Mała", u"Średnia", u"Duża"};
     return IloscSubst >= 1 && IloscSubst <= 3 ? QString::fromUtf16(Ilosc[IloscSubst - 1]) : u"-"_s;
-}
-
-QString TekstCiezkosciNastepstw(int CiezkNast) {
-    return CiezkNast == 1 ? u"Mała"_s : CiezkNast == 2 ? u"Średnia"_s : u"Duża"_s;
 }
 
 bool ProgiDzialaniaHalasu(const QDate& DataPom) {

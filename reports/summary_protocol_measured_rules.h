@@ -1,7 +1,7 @@
 #pragma once
 // The value texts of the summary protocols of the measured factor kinds (UI-free): the dust
 // kind's name qualifier and printed fraction groups, the measured / limit texts of dusts and
-// chemical agents, the texts of codes (volatility, quantity, severity, glare, flicker, laser,
+// chemical agents, the texts of codes (volatility, quantity, glare, flicker, laser,
 // air movement), the vibration multiplicities and exposure columns, the noise threshold row's
 // condition. The texts a factor family already keeps come from its rules library.
 
@@ -49,8 +49,6 @@ QString TekstLacznegoNarazenia(const QString& CzySum, double NDSLaczKrot, double
 QString TekstLotnosciPylistosci(int StanSkup, int PozLotn);
 // "Mała", "Średnia", "Duża" for 1..3; "-" otherwise.
 QString TekstIlosciSubstancji(int IloscSubst);
-// The severity of the effects: 1 "Mała", 2 "Średnia", any other "Duża".
-QString TekstCiezkosciNastepstw(int CiezkNast);
 
 // ---- noise ---------------------------------------------------------------------------------------
 
@@ -73,7 +71,7 @@ std::pair<QString, QString> KolumnyDrganOgolnych(double Wartosc, double CzasEksp
 
 // ---- lighting ------------------------------------------------------------------------------------
 
-QString TekstKlasyOlsnienia(int Klasa);    // 1 "I", 2 "II", 3 "III", otherwise empty
+QString TekstKlasyOlsnienia(int Klasa);     // 1 "I", 2 "II", 3 "III", otherwise empty
 QString TekstPlaszczyznyOprawy(int PlaOpr); // 1 "C0", 0 "C90", otherwise empty
 QString TekstTypuOprawy(int TypOpr);        // 0 "A", otherwise "B"
 QString TekstKataOprawy(int KatOpr);        // 0 "85", 1 "75", 2 "65", 3 "55", otherwise empty

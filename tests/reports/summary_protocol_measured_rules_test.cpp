@@ -19,16 +19,32 @@ TEST(MeasuredProtocolRules, DustQualifiersByKindAttributeAndDate) {
         QString nazwa;
         bool resp;
     } cases[] = {
-        {25010, u"rbNieBuk"_s, {2016, 7, 14}, u"P - z wyjątkiem pyłów drewna twardego - buku i dębu"_s, false},
+        {25010,
+         u"rbNieBuk"_s,
+         {2016, 7, 14},
+         u"P - z wyjątkiem pyłów drewna twardego - buku i dębu"_s,
+         false},
         {25010, u"rbBuk"_s, {2016, 7, 14}, u"P - twardego - buku i dębu"_s, false},
-        {25010, u"rbMiesz"_s, {2010, 1, 1}, u"P - mieszane, zawierające pył drewna twardego - buku i dębu"_s, false},
+        {25010,
+         u"rbMiesz"_s,
+         {2010, 1, 1},
+         u"P - mieszane, zawierające pył drewna twardego - buku i dębu"_s,
+         false},
         {25010, u"rbNieBuk"_s, {2016, 7, 15}, u"P - z wyjątkiem pyłów drewna buku i dębu"_s, false},
         {25010, u"rbBuk"_s, {2016, 7, 15}, u"P buku i dębu"_s, false},
-        {25100, u"rbAzbBezKrokid"_s, {2001, 7, 22}, u"P - nie zawierające krokidolitu i antygorytu włóknistego"_s, true},
+        {25100,
+         u"rbAzbBezKrokid"_s,
+         {2001, 7, 22},
+         u"P - nie zawierające krokidolitu i antygorytu włóknistego"_s,
+         true},
         {25100, u"rbAzbBezKrokid"_s, {2001, 7, 23}, u"P - nie zawierające krokidolitu"_s, true},
         {25100, u"rbAzbBezKrokid"_s, {2005, 11, 12}, u"P - nie zawierające krokidolitu"_s, true},
         {25100, u"rbAzbBezKrokid"_s, {2005, 11, 13}, u"P"_s, true},
-        {25100, u"rbAzbZKrokid"_s, {2001, 7, 22}, u"P - zawierające krokidolit i antygoryt włóknisty"_s, true},
+        {25100,
+         u"rbAzbZKrokid"_s,
+         {2001, 7, 22},
+         u"P - zawierające krokidolit i antygoryt włóknisty"_s,
+         true},
         {25100, u"rbAzbZKrokid"_s, {2003, 1, 1}, u"P - zawierające krokidolit"_s, true},
         {25100, u"rbAzbZKrokid"_s, {2006, 1, 1}, u"P"_s, true},
         {25020, u"Poniżej 2%"_s, {}, u"P - zawierające wolną krystaliczną krzemionkę poniżej 2%"_s, false},
@@ -43,7 +59,8 @@ TEST(MeasuredProtocolRules, DustQualifiersByKindAttributeAndDate) {
         {25440, u"x"_s, {}, u"P"_s, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NazwaPyluProtokolu(u"P"_s, 3, c.id, c.atryb, c.data), c.nazwa) << c.id << " " << c.atryb.toStdString();
+        EXPECT_EQ(NazwaPyluProtokolu(u"P"_s, 3, c.id, c.atryb, c.data), c.nazwa)
+            << c.id << " " << c.atryb.toStdString();
         const GrupyPylu g = WidoczneGrupyPylu(3, c.id, c.atryb, c.data, {}, {});
         EXPECT_EQ(g.Respirabilna, c.resp) << c.id << " " << c.atryb.toStdString();
         EXPECT_TRUE(g.Wdychalna);
@@ -72,8 +89,6 @@ TEST(MeasuredProtocolRules, MeasuredAndLimitTexts) {
         EXPECT_EQ(TekstLotnosciPylistosci(c.stan, c.poz), c.tekst) << c.stan << "," << c.poz;
     EXPECT_EQ(TekstIlosciSubstancji(1), u"Mała"_s);
     EXPECT_EQ(TekstIlosciSubstancji(4), u"-"_s);
-    EXPECT_EQ(TekstCiezkosciNastepstw(2), u"Średnia"_s);
-    EXPECT_EQ(TekstCiezkosciNastepstw(7), u"Duża"_s);
 }
 
 TEST(MeasuredProtocolRules, NoiseVibrationLightingAndOtherCodes) {
@@ -96,7 +111,8 @@ TEST(MeasuredProtocolRules, NoiseVibrationLightingAndOtherCodes) {
     EXPECT_EQ(TekstKataOprawy(2), u"65"_s);
     EXPECT_EQ(KolumnyTetnienia(1), (std::pair{u"efekt stroboskop."_s, QString()}));
     EXPECT_EQ(KolumnyTetnienia(4), (std::pair{QString(), u"brak tętnienia"_s}));
-    EXPECT_EQ(KolumnyTetnienia(7), (std::pair{QString(), QString()})) << "unknown code: empty, not the last line's";
+    EXPECT_EQ(KolumnyTetnienia(7), (std::pair{QString(), QString()}))
+        << "unknown code: empty, not the last line's";
     EXPECT_EQ(TekstJestNieMa(u"T"_s), u"jest"_s);
     EXPECT_EQ(TekstJestNieMa(u"N"_s), u"nie ma"_s);
     EXPECT_EQ(TekstLubKreska(0, true), u" - "_s);

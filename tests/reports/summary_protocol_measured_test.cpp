@@ -10,6 +10,7 @@
 #include "reports/summary_protocol.h"
 #include "reports/summary_protocol_dialog.h"
 #include "reports/summary_protocol_measured.h"
+#include "reports/summary_protocol_own.h"
 #include "reports/summary_protocol_periods.h"
 #include "support/scripted_prompter.h"
 
@@ -24,23 +25,9 @@ using namespace kelm::reports;
 
 namespace {
 
-// The own-factor methods' forms, not built yet.
-const QStringList kWlasneNieGotowe{u"TfrmRepZbRiskScore"_s, u"TfrmRepZbCz5Krok"_s, u"TfrmRepZbCzNDS"_s,
-                                   u"TfrmRepZbCzKryt"_s,    u"TfrmRepZbIqPiTi"_s,  u"TfrmRepZbFR"_s};
-
-// The measured kinds' forms whose rows are still to come.
-const QStringList kMierzoneNieGotowe{
-    u"TfrmRepZbPsych"_s,      u"TfrmRepZbMech"_s,       u"TfrmRepZbBiol"_s,       u"TfrmRepZbWybuch"_s,
-    u"TfrmRepZbPole0_300G"_s, u"TfrmRepZbPradNis"_s,    u"TfrmRepZbPradWys"_s,    u"TfrmRepZbPolicja"_s,
-    u"TfrmRepZbMonot"_s,      u"TfrmRepZbObcS"_s,       u"TfrmRepZbPromW"_s,      u"TfrmRepZbPromJon"_s,
-    u"TfrmRepZbMag"_s,        u"TfrmRepZbPole50Hz"_s,   u"TfrmRepZbPole100KHz"_s, u"TfrmRepZbPole10Mhz"_s,
-    u"TfrmRepZbPole300MHz"_s, u"TfrmRepZbPole300GHz"_s, u"TfrmRepZbDrgKon"_s,     u"TfrmRepZbDrgKon01"_s,
-    u"TfrmRepZbDrgOg"_s,      u"TfrmRepZbDrgOg01"_s,    u"TfrmRepZbDrgOg02"_s,    u"TfrmRepZbOswN"_s,
-    u"TfrmRepZbOswN_01"_s,    u"TfrmRepZbOswO"_s,       u"TfrmRepZbOswO_1"_s,     u"TfrmRepZbOswR"_s,
-    u"TfrmRepZbOswR_1"_s,     u"TfrmRepZbOswT"_s,       u"TfrmRepZbOswT2"_s,      u"TfrmRepZbOswB"_s,
-    u"TfrmRepZbMikG"_s,       u"TfrmRepZbMikZ"_s,       u"TfrmRepZbMikZ2"_s,      u"TfrmRepZbMikZ3"_s,
-    u"TfrmRepZmPromL"_s,      u"TfrmRepZmPromL2"_s,     u"TfrmRepZbWysFiz"_s,     u"TfrmRepZbWysFiz1"_s,
-    u"TfrmRepZbMikU"_s};
+// Forms with a row whose measurement tables are not in the database yet (the customer's point
+// methods, fire risk).
+const QStringList kTabeleNieGotowe{u"TfrmRepZbIqPiTi"_s, u"TfrmRepZbFR"_s};
 
 class MeasuredProtocol : public kelm::test::ReportFixture {
 protected:
@@ -60,10 +47,11 @@ protected:
                const QString& pola = {}, const QString& wartosci = {}, double czasEksp = 0) {
         sesja(sesjaId, stan, data.toString(Qt::ISODate), {czynnik});
         const int id = sesjaId * 100 + 1;
-        baza().exec(u"UPDATE PCzynSes SET DataPom = :D, Mierzony = 1, TermNastBad = :T, CzasEksp = :C WHERE ID = :I"_s,
-                    {{u"D"_s, data}, {u"T"_s, data.addYears(1)}, {u"C"_s, czasEksp}, {u"I"_s, id}});
-        baza().exec(u"INSERT INTO "_s + tabela + u" (ID, IDSesjaPom, IDCzynn"_s + pola + u") VALUES (:I, :S, :C"_s +
-                        wartosci + u")"_s,
+        baza().exec(
+            u"UPDATE PCzynSes SET DataPom = :D, Mierzony = 1, TermNastBad = :T, CzasEksp = :C WHERE ID = :I"_s,
+            {{u"D"_s, data}, {u"T"_s, data.addYears(1)}, {u"C"_s, czasEksp}, {u"I"_s, id}});
+        baza().exec(u"INSERT INTO "_s + tabela + u" (ID, IDSesjaPom, IDCzynn"_s + pola +
+                        u") VALUES (:I, :S, :C"_s + wartosci + u")"_s,
                     {{u"I"_s, id}, {u"S"_s, sesjaId}, {u"C"_s, czynnik}});
         return id;
     }
@@ -74,7 +62,8 @@ protected:
         return q.next() ? q.value(0).toString() : QString();
     }
     void czynnik(int id, const QString& nazwa) {
-        baza().exec(u"UPDATE OR INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+        baza().exec(u"UPDATE OR INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, "
+                    u"NazwaUzup) "
                     u"VALUES (:I, :N, :I, 'TCzynnikChem', 10, 'PChem', 0, '') MATCHING (ID)"_s,
                     {{u"I"_s, id}, {u"N"_s, nazwa}});
     }
@@ -110,7 +99,8 @@ TEST_F(MeasuredProtocol, ChemicalAgentsPrintInExactlyOneOfTheTwoProtocols) {
                          u"StanSkup, PozLotn, IloscSubst, KatZagr"_s;
     pomiar(800001, S1, d, 8001, u"PCzChem"_s, pola, u", 0.5, -1, -1, -1, -1, -1, 'N', 0, 0, 1, 2, 3, '1'"_s);
     pomiar(800002, S2, d, 8002, u"PCzChem"_s, pola, u", -1, -1, 2.5, 10, -1, -1, 'N', 0, 0, 2, 3, 1, ''"_s);
-    pomiar(800003, S4, d, 8003, u"PCzChem"_s, pola, u", 0.01, 4, -1, -1, -1, -1, 'T', 0.75, 1, 0, 0, 0, ''"_s);
+    pomiar(800003, S4, d, 8003, u"PCzChem"_s, pola,
+           u", 0.01, 4, -1, -1, -1, -1, 'T', 0.75, 1, 0, 0, 0, ''"_s);
     otworz();
     uruchom(u"cbChemCzynn"_s, d, d);
     EXPECT_EQ(teksty(u"lLp"_s), (QStringList{u"1"_s, u"2"_s}));
@@ -131,17 +121,19 @@ TEST_F(MeasuredProtocol, ChemicalAgentsPrintInExactlyOneOfTheTwoProtocols) {
 
 TEST_F(MeasuredProtocol, DustGroupsFollowTheKindOrTheUnits) {
     kelm::test::PrompterGuard g;
-    const QString pola = u", Wersja, NazwaAtryb, PomCalk, NDSCalk, PomResp, NDSResp, PomCalkPOM, JednCalk, JednResp, "
-                         u"CzySum, NDSLaczKrot"_s;
-    pomiar(800011, S1, {2016, 7, 14}, 25010, u"PPyly"_s, pola, u", 3, 'rbBuk', 1.5, 2, 0.3, 1, 0, '', '', 'N', 0"_s);
-    pomiar(800012, S2, {2016, 7, 15}, 25010, u"PPyly"_s, pola, u", 3, 'rbBuk', 1.5, 2, 0.3, 1, 0, '', '', 'N', 0"_s);
+    const QString pola =
+        u", Wersja, NazwaAtryb, PomCalk, NDSCalk, PomResp, NDSResp, PomCalkPOM, JednCalk, JednResp, "
+        u"CzySum, NDSLaczKrot"_s;
+    pomiar(800011, S1, {2016, 7, 14}, 25010, u"PPyly"_s, pola,
+           u", 3, 'rbBuk', 1.5, 2, 0.3, 1, 0, '', '', 'N', 0"_s);
+    pomiar(800012, S2, {2016, 7, 15}, 25010, u"PPyly"_s, pola,
+           u", 3, 'rbBuk', 1.5, 2, 0.3, 1, 0, '', '', 'N', 0"_s);
     pomiar(800013, S4, {2016, 8, 1}, 25050, u"PPyly"_s, pola,
            u", 4, '', 0.02, 10, 0.5, 4, 1, 'mg/m3', '', 'T', 0.4"_s);
     otworz();
     uruchom(u"cbPyl"_s, {2016, 7, 1}, {2016, 8, 31});
-    EXPECT_EQ(teksty(u"lWart0"_s),
-              (QStringList{u"Pyły drewna - twardego - buku i dębu"_s, u"Pyły drewna buku i dębu"_s,
-                           nazwaCzynnika(25050)}));
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"Pyły drewna - twardego - buku i dębu"_s,
+                                                u"Pyły drewna buku i dębu"_s, nazwaCzynnika(25050)}));
     EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{u"1.5 / 2"_s, u"1.5 / 2"_s, u"< 0.02 / 10"_s}));
     EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{QString(), QString(), QString()}))
         << "wood: no respirable group; version 4 without a respirable unit: hidden";
@@ -183,7 +175,8 @@ protected:
     QStringList kolumny(const QString& tabela) {
         QStringList l;
         kelm::db::Transaction tr(baza());
-        kelm::db::Query q(tr, u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"_s);
+        kelm::db::Query q(
+            tr, u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"_s);
         q.bind(u"T"_s, tabela).exec();
         while (q.next())
             l << q.value(0).toString().toUpper();
@@ -192,28 +185,41 @@ protected:
 };
 
 TEST_F(ProtocolCatalogue, EveryDispatchRowHasItsDescriptorAndEveryDescriptorItsTableAndFields) {
+    RejestrujProtokolyWlasne();
     DodajOpisyCzynnikowMierzonych();
     QSet<QString> Rozdzielane;
     for (const WierszZestawienia& w : TabelaZestawien())
         for (const QString& c : w.Czlonkowie) {
             Rozdzielane.insert(c);
             const bool Opisany = OpisProtokoluKlasy(c) != nullptr;
-            const bool NieGotowy = kWlasneNieGotowe.contains(c) || CzlonkowieBezTabel().contains(c) ||
-                                   kMierzoneNieGotowe.contains(c);
-            EXPECT_NE(Opisany, NieGotowy) << c.toStdString() << (Opisany ? " is listed as not built" : " has no row");
+            const bool NieGotowy = CzlonkowieBezTabel().contains(c);
+            EXPECT_NE(Opisany, NieGotowy)
+                << c.toStdString() << (Opisany ? " is listed as not built" : " has no row");
         }
     for (const OpisProtokolu* o : OpisyProtokolow()) {
-        EXPECT_TRUE(Rozdzielane.contains(o->Klasa)) << o->Klasa.toStdString() << " is no form of the dispatch";
+        EXPECT_TRUE(Rozdzielane.contains(o->Klasa))
+            << o->Klasa.toStdString() << " is no form of the dispatch";
         const QStringList Kolumny = kolumny(o->Tabela);
-        ASSERT_FALSE(Kolumny.isEmpty()) << o->Tabela.toStdString() << " is no table";
+        if (o->WierszeSesji) continue; // the lines are the session rows; the form reads its table itself
+        if (Kolumny.isEmpty()) {
+            EXPECT_TRUE(kTabeleNieGotowe.contains(o->Klasa))
+                << o->Klasa.toStdString() << ": " << o->Tabela.toStdString() << " is no table";
+            continue;
+        }
         for (const KolumnaProtokolu& k : o->Kolumny) {
             if (!k.Pole.isEmpty() && !PolaWiersza().contains(k.Pole))
-                EXPECT_TRUE(Kolumny.contains(k.Pole)) << o->Klasa.toStdString() << ": " << k.Pole.toStdString();
+                EXPECT_TRUE(Kolumny.contains(k.Pole))
+                    << o->Klasa.toStdString() << ": " << k.Pole.toStdString();
             if (!k.Regula.isEmpty())
-                EXPECT_TRUE(ReguleWartosci(k.Regula)) << o->Klasa.toStdString() << ": " << k.Regula.toStdString();
-            EXPECT_TRUE(k.Pole.isEmpty() != k.Regula.isEmpty()) << o->Klasa.toStdString() << ": a field or a rule";
+                EXPECT_TRUE(ReguleWartosci(k.Regula))
+                    << o->Klasa.toStdString() << ": " << k.Regula.toStdString();
+            // A measured kind's column has a field or a rule (the own factors' forms fill some
+            // columns by their own handlers).
+            if (!o->Wlasny && !o->Rozszerzenie)
+                EXPECT_TRUE(k.Pole.isEmpty() != k.Regula.isEmpty())
+                    << o->Klasa.toStdString() << ": a field or a rule";
         }
-        for (const QString& p : o->Pola)
+        for (const QString& p : o->PolaDodatkowe)
             EXPECT_TRUE(Kolumny.contains(p)) << o->Klasa.toStdString() << ": " << p.toStdString();
         if (!o->ZnacznikProgow.isEmpty()) EXPECT_TRUE(ReguleWartosci(o->ZnacznikProgow));
     }
@@ -239,6 +245,12 @@ TEST_F(ProtocolCatalogue, EveryFormPrintsALineFromTheDialog) {
                                    : w.Daty[i - 1].addDays(1);
             const int Czynnik = w.IdOd == 1 ? 8100 + Sesja % 100 : w.IdOd;
             if (w.IdOd == 1) czynnik(Czynnik, u"Agent"_s);
+            baza().exec(u"MERGE INTO DCzynn d USING RDB$DATABASE ON d.Id = :I WHEN NOT MATCHED THEN INSERT "
+                        u"(ID, Nazwa, "
+                        u"Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) VALUES (:I, 'Czynnik', :I, "
+                        u"'TCzynnik', "
+                        u"10, 'PChem', 0, '')"_s,
+                        {{u"I"_s, Czynnik}});
             const bool Chem = o->Tabela == u"PCZCHEM"_s;
             const QString Pola = Chem ? u", NDSWz, NDSChWz, NDSPWz"_s : QString();
             const QString Wart = !Chem ? QString() : w.Tag == 1000 ? u", -1, -1, -1"_s : u", 1, -1, -1"_s;
