@@ -1,5 +1,6 @@
 #include "factors/radiation/infrared/register.h"
 
+#include "factors/radiation/infrared/cards/card_routes.h"
 #include "factors/radiation/infrared/kinds.h"
 #include "factors/radiation/infrared/panels/ir_panel.h"
 #include "framework/family_registry.h"
@@ -13,6 +14,8 @@ void registerInfrared(framework::FamilyRegistry& r) {
     r.registerPanelForm(u"ThofrmPromPodczerw"_s, [] { return std::make_unique<ThofrmPromPodczerw>(); });
     // The form keeps the measurement it shows; a new session's window shows its own.
     r.onSessionOpened([] { ThofrmPromPodczerw::Forma().Odlacz(); });
+    // The card tables, editors and printouts of every card version.
+    registerInfraredCards(r);
 }
 
 } // namespace kelm::radiation
