@@ -188,6 +188,42 @@ TEST_F(UvIrKind, ValuesOfAnotherSessionWithoutALimitOrTimeKeepWhatTheMeasurement
     EXPECT_FLOAT_EQ(i.Alfa, 7);
 }
 
+TEST_F(UvIrKind, AfterTheEstimatorTheOwnRowIsReadBackAndTheMarkFollowsTheEstimateRows) {
+    const int sesja = nowaSesja(QDate(2002, 5, 1)).ID;
+    TSesjaPom& s = wczytana();
+    TPomCzynPromNadfiol& u = uv(s);
+    TPomCzynPromPodczerw& i = ir(s);
+    ASSERT_EQ(i.Wersja, 1);
+    // Without a row: nothing taken; a version-1 infrared measurement still takes its deciding time.
+    exec(u"DELETE FROM PPRMNADF"_s);
+    exec(u"DELETE FROM PPRMPODC"_s);
+    i.CzasEkspOko = 3;
+    i.CzasEkspSkora = 7;
+    EXPECT_FALSE(u.CzytajPoSzacowaniu());
+    EXPECT_FALSE(i.CzytajPoSzacowaniu());
+    EXPECT_FLOAT_EQ(i.CzasEksp, 7) << "equal multiples: the skin's time";
+    zapisz(u);
+    zapisz(i);
+    // What the estimator stored in the own rows.
+    exec(u"UPDATE PPRMNADF SET WARTZMNAPRKON = 9, CZASEKSP = 7.6, WERSJA = 2 WHERE IDSESJAPOM = :S"_s,
+         {{u"S"_s, sesja}});
+    exec(u"UPDATE PPRMPODC SET WARTZMNAPROKO = 600, CZASEKSPOKO = 4, WARTDOPNAPOKO = 600, BODZIEC = 1, "
+         u"WERSJA = 3 WHERE IDSESJAPOM = :S"_s,
+         {{u"S"_s, sesja}});
+    szacowanie(u"SZCRYZPRMPODC"_s, idPom(sesja, 50004));
+    EXPECT_TRUE(u.CzytajPoSzacowaniu());
+    EXPECT_FLOAT_EQ(u.WartZmNaprKon, 9);
+    EXPECT_FLOAT_EQ(u.CzasEksp, 8) << "a whole number of seconds";
+    EXPECT_EQ(u.Wersja, 1) << "the version is the measurement's";
+    EXPECT_FALSE(u.JestSzacowanie()) << "no estimate rows";
+    i.Bodziec = 1;
+    EXPECT_TRUE(i.CzytajPoSzacowaniu());
+    EXPECT_TRUE(i.JestSzacowanie());
+    EXPECT_EQ(i.Bodziec, 0);
+    EXPECT_EQ(i.Wersja, 1);
+    EXPECT_FLOAT_EQ(i.CzasEksp, 4) << "the eye's multiple 1 decides";
+}
+
 TEST_F(UvIrKind, RemovingTheSessionsDataTakesItsEstimatesAlong) {
     const int sesja = nowaSesja(QDate(2012, 5, 1)).ID;
     {

@@ -149,6 +149,30 @@ TEST_F(UvIrInSessionWindow, UltravioletVersionTwoPlacesAndThePregnantWomensQuart
     EXPECT_NEAR(krotnosc(u"WYB_M"_s), 0.3, 1e-6) << "the band";
 }
 
+TEST_F(UvIrInSessionWindow, UltravioletVersionFollowsTheMeasurementDateWithoutAQuestion) {
+    kelm::test::PrompterGuard prompts; // no question expected
+    nowaSesja(QDate(2003, 6, 18));
+    TfrmPomiar& w = otworz(50005);
+    ThofrmPromNadfiol& f = ThofrmPromNadfiol::Forma();
+    ASSERT_EQ(biezacyUV().Wersja, 1);
+    const struct {
+        QString data;
+        int wersja;
+    } cases[] = {{u"2003-06-19"_s, 2}, {QString(), 2}, {u"2003-06-18"_s, 1}, {u"2003-06-19"_s, 2}};
+    for (const auto& c : cases) {
+        w.eData->setText(c.data);
+        w.DataZmieniona = true;
+        w.ZapiszDaneOgolne(biezacyUV());
+        uvKind().ZczytajTabyDlaCzynnika(biezacyUV());
+        w.DataZmieniona = false;
+        EXPECT_EQ(biezacyUV().Wersja, c.wersja) << c.data.toStdString();
+    }
+    EXPECT_TRUE(prompts->calls.isEmpty());
+    // The panel chosen at selection stays until the factor is selected again.
+    EXPECT_FALSE(f.gbPromNadfiol->isHidden());
+    EXPECT_EQ(f.gbPromNadfiol01->parentWidget(), &f);
+}
+
 TEST_F(UvIrInSessionWindow, InfraredVersionOneTimesLimitsAndTheDecidingTime) {
     kelm::test::PrompterGuard prompts;
     nowaSesja(QDate(2002, 6, 1));
