@@ -275,3 +275,112 @@ CREATE TABLE PCZYNNWL_FR (
   CONSTRAINT UQ_PCZYNNWL_FR UNIQUE (IDSesjaPom, IDCzynn),
   CONSTRAINT FK_PCZYNNWL_FR_Pom FOREIGN KEY (Id) REFERENCES PCzynSes (ID)
 );
+
+-- The assessment of an own factor by one of the customer's point methods in a session (ID = the
+-- session factor's PCzynSes id; rows are written in column order): points chosen on the method's
+-- scale (TypDanych 0) or a measured value of the named parameter (1) shown with Precyzja decimals,
+-- separate thresholds for women (TypWartDop 1), the points or the value (WartOc, -1 no points
+-- chosen) and the factor's thresholds taken from its definition, men's and women's interleaved.
+-- KZU: five pairs.
+CREATE TABLE PCzynnWl_IqP (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  TypDanych     SMALLINT,
+  NazwaParam    VARCHAR(128),
+  Precyzja      SMALLINT,
+  TypWartDop    SMALLINT,
+  WartOc        FLOAT,
+  WartDopM_1    FLOAT,
+  WartDopK_1    FLOAT,
+  WartDopM_2    FLOAT,
+  WartDopK_2    FLOAT,
+  WartDopM_3    FLOAT,
+  WartDopK_3    FLOAT,
+  WartDopM_4    FLOAT,
+  WartDopK_4    FLOAT,
+  WartDopM_5    FLOAT,
+  WartDopK_5    FLOAT,
+  CONSTRAINT PK_PCzynnWl_IqP PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzynnWl_IqP UNIQUE (IDSesjaPom, IDCzynn),
+  CONSTRAINT FK_PCzynnWl_IqP_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- Pistow: nine pairs.
+CREATE TABLE PCzynnWl_Pistow (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  TypDanych     SMALLINT,
+  NazwaParam    VARCHAR(128),
+  Precyzja      SMALLINT,
+  TypWartDop    SMALLINT,
+  WartOc        FLOAT,
+  WartDopM_1    FLOAT,
+  WartDopK_1    FLOAT,
+  WartDopM_2    FLOAT,
+  WartDopK_2    FLOAT,
+  WartDopM_3    FLOAT,
+  WartDopK_3    FLOAT,
+  WartDopM_4    FLOAT,
+  WartDopK_4    FLOAT,
+  WartDopM_5    FLOAT,
+  WartDopK_5    FLOAT,
+  WartDopM_6    FLOAT,
+  WartDopK_6    FLOAT,
+  WartDopM_7    FLOAT,
+  WartDopK_7    FLOAT,
+  WartDopM_8    FLOAT,
+  WartDopK_8    FLOAT,
+  WartDopM_9    FLOAT,
+  WartDopK_9    FLOAT,
+  CONSTRAINT PK_PCzynnWl_Pistow PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzynnWl_Pistow UNIQUE (IDSesjaPom, IDCzynn),
+  CONSTRAINT FK_PCzynnWl_Pistow_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- Tibex: four pairs.
+CREATE TABLE PCzynnWl_Tibex (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  TypDanych     SMALLINT,
+  NazwaParam    VARCHAR(128),
+  Precyzja      SMALLINT,
+  TypWartDop    SMALLINT,
+  WartOc        FLOAT,
+  WartDopM_1    FLOAT,
+  WartDopK_1    FLOAT,
+  WartDopM_2    FLOAT,
+  WartDopK_2    FLOAT,
+  WartDopM_3    FLOAT,
+  WartDopK_3    FLOAT,
+  WartDopM_4    FLOAT,
+  WartDopK_4    FLOAT,
+  CONSTRAINT PK_PCzynnWl_Tibex PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzynnWl_Tibex UNIQUE (IDSesjaPom, IDCzynn),
+  CONSTRAINT FK_PCzynnWl_Tibex_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);
+
+-- Chemical risk (the points of classes CR1 .. CR10): four pairs.
+CREATE TABLE PCzynnWl_CR (
+  ID            INTEGER NOT NULL,
+  IDSesjaPom    INTEGER NOT NULL,
+  IDCzynn       INTEGER NOT NULL,
+  TypDanych     SMALLINT,
+  NazwaParam    VARCHAR(128),
+  Precyzja      SMALLINT,
+  TypWartDop    SMALLINT,
+  WartOc        FLOAT,
+  WartDopM_1    FLOAT,
+  WartDopK_1    FLOAT,
+  WartDopM_2    FLOAT,
+  WartDopK_2    FLOAT,
+  WartDopM_3    FLOAT,
+  WartDopK_3    FLOAT,
+  WartDopM_4    FLOAT,
+  WartDopK_4    FLOAT,
+  CONSTRAINT PK_PCzynnWl_CR PRIMARY KEY (ID),
+  CONSTRAINT UQ_PCzynnWl_CR UNIQUE (IDSesjaPom, IDCzynn),
+  CONSTRAINT FK_PCzynnWl_CR_Pom FOREIGN KEY (ID) REFERENCES PCzynSes (ID)
+);

@@ -3,6 +3,7 @@
 #include "factors/own/criteria/criteria_card.h"
 #include "factors/own/criteria/kinds.h"
 #include "factors/own/atex/kinds.h"
+#include "factors/own/customer/kinds.h"
 #include "factors/own/customer_tab.h"
 #include "factors/own/data_tab.h"
 #include "factors/own/definition_window.h"
@@ -41,6 +42,8 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     R.registerPanelForm(u"TfrmTab_IqPiTi"_s, [] { return std::make_unique<TfrmTab_IqPiTi>(); });
     R.registerKind(28, u"TCzynnikATEX"_s, [] { return std::make_unique<TCzynnikATEX>(); });
     R.registerKind(29, u"TCzynnikFR"_s, [] { return std::make_unique<TCzynnikFR>(); });
+    // The customer's point methods KZU, Pistow, Tibex and chemical risk on it.
+    registerCustomerMethodKinds(R);
     // The criteria card of the own factors.
     registerCriteriaCard(R);
     // The tab keeps the measurement it shows; a new session's window shows its own.

@@ -38,7 +38,7 @@ namespace {
 
 // The kinds whose families are not part of the program yet: they stay stand-ins. Take a type off
 // this list when its family lands.
-const QList<int> kNotBuiltYet = {24, 25, 26, 27};
+const QList<int> kNotBuiltYet = {};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
 const QList<int> kCardsNotBuiltYet = {6, 47};
 
