@@ -1,17 +1,20 @@
 // The own factors of the ATEX and fire-risk methods on a database copy: a new measurement takes the
 // factor's definition or defaults, is stored once and read back with its multiples and texts; a
 // changed ATEX definition taken over after the question; the fire-risk defaults taken again only
-// for -1 values; removing, copying, the kind check; and the customer methods' data tab in the
-// session window: points chosen by keys and rated by the session's date, a measured value typed,
-// the panel exchanged when the definition's kind of data changed, the fire-risk lists.
+// for -1 values; removing, copying, the kind check; the own-factor list's ATEX and fire-risk lists;
+// and the customer methods' data tab in the session window: points chosen by keys and rated by the
+// session's date, a measured value typed, the panel exchanged when the definition's kind of data
+// changed, the fire-risk lists.
 
 #include "core/modal_result.h"
+#include "core/options.h"
 #include "factors/own/atex/kinds.h"
 #include "factors/own/customer_tab.h"
 #include "factors/own/fire_risk/kinds.h"
 #include "factors/own/register.h"
 #include "framework/factor_manager.h"
 #include "framework/measurement_session_window.h"
+#include "framework/own_factor_list.h"
 #include "framework/workstation_factor.h"
 #include "support/family_workstation.h"
 #include "support/scripted_prompter.h"
@@ -22,6 +25,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -278,6 +283,45 @@ protected:
     }
     static TfrmTab_IqPiTi& tab() { return TfrmTab_IqPiTi::Forma(); }
 };
+
+TEST_F(AtexFrInSessionWindow, TheOwnFactorListTicksAndUnticksTheFactorsOfBothKinds) {
+    kelm::core::Opcje().MetodyKlienta = true; // the customer's methods are offered
+    exec(u"DELETE FROM OCzStan WHERE IDCzynn IN (5932, 5941)"_s);
+    QStringList listy[2];
+    const QString nazwy[2] = {u"chlbCzynnATEX"_s, u"chlbCzynnFR"_s};
+    kelm::test::whenModalShown([&](QWidget* okno) {
+        auto& f = *static_cast<kelm::framework::TfrmListaWlasne*>(okno);
+        for (int i = 0; i < 2; ++i) {
+            QListWidget* l = f.Lista(nazwy[i]);
+            for (int r = 0; r < l->count(); ++r)
+                listy[i] << l->item(r)->text() + (l->item(r)->checkState() == Qt::Checked ? u" +"_s : u""_s);
+        }
+        // On their page, Space on an entry ticks or unticks it.
+        for (int i = 0; i < 2; ++i) {
+            QListWidget* l = f.Lista(nazwy[i]);
+            for (int p = 0; p < f.Strony->count(); ++p)
+                if (f.Strony->widget(p)->isAncestorOf(l)) f.Strony->setCurrentIndex(p);
+            kelm::test::pumpEvents();
+            l->setFocus();
+            l->setCurrentRow(0);
+            QTest::keyClick(l, Qt::Key_Space);
+        }
+        f.findChild<QPushButton*>(u"bOk"_s)->click();
+    });
+    ASSERT_TRUE(kelm::framework::frmListaWlasne().WykonajForm(&st()));
+    EXPECT_EQ(listy[0].join(u'|'), u"Gaz 'palny' +|Pył bez progów|Strefa Ex +"_s);
+    EXPECT_EQ(listy[1].join(u'|'), u"Pożar biura|Pożar magazynu +"_s);
+    kelm::db::Transaction tr(db());
+    st().ZapiszCzynniki(tr);
+    tr.commit();
+    EXPECT_EQ(
+        scalar(u"SELECT LIST(IDCzynn, ',') FROM (SELECT IDCzynn FROM OCzStan WHERE IDStan = :S ORDER BY "
+               u"IDCzynn)"_s,
+               {{u"S"_s, kStan}})
+            .toString(),
+        u"5930,5940,5941"_s)
+        << "the first ATEX entry unticked, the first fire-risk entry ticked";
+}
 
 TEST_F(AtexFrInSessionWindow, AtexPointsRatedByTheSessionsDateSavedAndShownAgain) {
     kelm::test::PrompterGuard prompts;
