@@ -452,6 +452,21 @@ TEST_F(SummaryProtocolOwn, CustomerMethodsValuesPointsAndTheWomensLimit) {
     jeden(u"Rozpuszczalniki"_s);
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
     EXPECT_EQ(teksty(u"lWart1_2"_s), (QStringList{u"-"_s, u"8"_s})) << "one factor: no prefix";
+
+    // ATEX: the measured value's limits over its five thresholds.
+    czynnik(5908, u"Pyły palne"_s, u"TCzynnikATEX"_s);
+    id = pomiar(kSesja + 15, S1, 5908, u"2021-11-03"_s);
+    baza.exec(u"INSERT INTO PCzynnWl_ATEX (Id, IDSesjaPom, IDCzynn, TypDanych, Precyzja, TypWartDop, WartOc, "
+              u"WartDopM_1, WartDopK_1, WartDopM_2, WartDopK_2, WartDopM_5, WartDopK_5) VALUES (:I, :S, 5908, 1, "
+              u"0, 1, 40, 10, 5, 20, 10, 50, 25)"_s,
+              {{u"I"_s, id}, {u"S"_s, kSesja + 15}});
+    d.cbTyp->setCurrentIndex(d.cbTyp->findText(u"ATEX"_s));
+    d.cbTypChange();
+    zaznacz(d.rbWszystkie);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_EQ(d.Wykonane.value(0).Tabela, u"PCZYNNWL_ATEX"_s);
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"40/50 (25)*"_s});
+    EXPECT_EQ(teksty(u"lMaksPkt"_s), QStringList{u"6"_s});
     kelm::core::Opcje().MetodyKlienta = false;
 }
 
