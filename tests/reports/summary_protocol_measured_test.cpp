@@ -266,3 +266,103 @@ TEST_F(ProtocolCatalogue, EveryFormPrintsALineFromTheDialog) {
 }
 
 } // namespace
+
+// ---- the forms with rules of their own -------------------------------------------------------------
+
+namespace {
+
+TEST_F(MeasuredProtocol, VibrationPlanesMultiplicitiesAndTheThirtyMinuteRule) {
+    kelm::test::PrompterGuard g;
+    const QString k1 = u", PlaszDrgK, WspSzczKk, PrzyspDrgK, WartDopKK, WartDopKM"_s;
+    pomiar(800101, S1, {2000, 5, 2}, 10100, u"PDrgKonc"_s, k1, u", 0, 3, -2, 4, 2"_s);
+    pomiar(800102, S4, {2000, 5, 3}, 10100, u"PDrgKonc"_s, k1, u", 1, 3.5, 3, 4, 0"_s);
+    otworz();
+    uruchom(u"cbDrgKoncz"_s, {2000, 5, 1}, {2000, 5, 31});
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"X, Y"_s, u"Z"_s}));
+    EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{QString(), u"3"_s})) << "negative acceleration: hidden";
+    EXPECT_EQ(teksty(u"lWart3"_s), (QStringList{QString(), u"4"_s}));
+    EXPECT_EQ(teksty(u"lWart5"_s), (QStringList{u"0.5"_s, u"0.75"_s})) << "positive multiplicities";
+    EXPECT_EQ(teksty(u"lWart6"_s), (QStringList{u"1"_s, QString()})) << "a zero limit: no multiplicity";
+    expectGolden(strony(), u"zb_pom_drg_kon"_s);
+
+    const QString k2 = u", PrzyspDrgK01, WartDopKK01, WartDopKM01"_s;
+    pomiar(800103, S1, {2003, 5, 2}, 10100, u"PDrgKonc"_s, k2, u", 2.5, 2.5, 5"_s, 31);
+    uruchom(u"cbDrgKoncz"_s, {2003, 5, 1}, {2003, 5, 31});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"2.5/ - "_s});
+    EXPECT_EQ(teksty(u"lWart4"_s), QStringList{u"0.5"_s});
+
+    const QString o = u", PrzyspDrgO01, WartDopOK01, WartDopOM01"_s;
+    pomiar(800104, S1, {2010, 5, 2}, 10200, u"PDrgOgln"_s, o, u", 0.5, 0.19, 0.8"_s, 30);
+    pomiar(800105, S4, {2010, 5, 3}, 10200, u"PDrgOgln"_s, o, u", 0.5, 0.19, 0.8"_s, 31);
+    uruchom(u"cbDrgOgolne"_s, {2010, 5, 1}, {2010, 5, 31});
+    ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZbDrgOg02"_s});
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"-"_s, u"0.5"_s})) << "30 min: the maximum column";
+    EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{u"0.5"_s, u"- "_s})) << "31 min: the daily exposure";
+    expectGolden(strony(), u"zb_pom_drg_og"_s);
+}
+
+TEST_F(MeasuredProtocol, LaserHazardsAndThePhotochemicalLimitOfTheWavelength) {
+    kelm::test::PrompterGuard g;
+    const QString l = u", Prom, OkoSkora, DlFali, WartZm1, WartDop1, Jedn1, WartZm2, WartDop2, Jedn2"_s;
+    pomiar(800111, S1, {2015, 1, 5}, 50006, u"PPrmLas"_s, l, u", 0, 0, 600, 1.5, 10, 0, 0.2, 1, 1"_s);
+    pomiar(800112, S4, {2015, 1, 6}, 50006, u"PPrmLas"_s, l, u", 0, 1, 599, 1.5, 10, 0, 0.2, 1, 1"_s);
+    otworz();
+    uruchom(u"cbPromLaser"_s, {2015, 1, 1}, {2015, 1, 31});
+    ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZmPromL2"_s});
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"oko"_s, u"skóra"_s}));
+    EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{u"1.5 / 10 [W/m2]"_s, u"1.5 / 10 [W/m2]"_s}));
+    EXPECT_EQ(teksty(u"lWart5"_s), (QStringList{u"-"_s, u"0.2 / 1 [J/m2]"_s})) << "no photochemical value at 600 nm";
+    expectGolden(strony(), u"zb_pom_laser"_s);
+}
+
+TEST_F(MeasuredProtocol, LightingGlareAndFlickerTexts) {
+    kelm::test::PrompterGuard g;
+    pomiar(800121, S1, {2003, 2, 3}, 10400, u"POswOlsn"_s, u", KlasaOlsn, PlaOpr, TypOpr, KatOpr, OswOlsn, OswNatz"_s,
+           u", 2, 1, 0, 3, 1200, 350"_s);
+    otworz();
+    uruchom(u"cbOswOlsnienie"_s, {2003, 2, 1}, {2003, 2, 28});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"II"_s});
+    EXPECT_EQ(teksty(u"lWart1"_s), QStringList{u"A"_s});
+    EXPECT_EQ(teksty(u"lWart2"_s), QStringList{u"C0"_s});
+    EXPECT_EQ(teksty(u"lWart3"_s), QStringList{u"55"_s});
+    expectGolden(strony(), u"zb_pom_osw_olsn"_s);
+
+    pomiar(800122, S1, {2006, 2, 3}, 10600, u"POswTetn"_s, u", RodzMaszynT"_s, u", 1"_s);
+    pomiar(800123, S4, {2006, 2, 4}, 10600, u"POswTetn"_s, u", RodzMaszynT"_s, u", 9"_s);
+    uruchom(u"cbOswTetnienie"_s, {2006, 2, 1}, {2006, 2, 28});
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"efekt stroboskop."_s, QString()}))
+        << "an unknown code: empty, not the line before's";
+    EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{QString(), QString()}));
+}
+
+TEST_F(MeasuredProtocol, ClimateRadiationAndFieldTexts) {
+    kelm::test::PrompterGuard g;
+    pomiar(800131, S1, {2013, 1, 7}, 50002, u"PMKlmZim"_s, u", ICLr, IREQMin, IREQn, WartZm, DozwCzas, PracaNaZewn"_s,
+           u", 1.2, 2.5, 3, -30, 45, 0"_s);
+    pomiar(800132, S4, {2013, 1, 8}, 50002, u"PMKlmZim"_s, u", ICLr, IREQMin, IREQn, WartZm, DozwCzas, PracaNaZewn"_s,
+           u", 1.2, 2.5, 3, -30, 45, 1"_s);
+    otworz();
+    uruchom(u"cbMKlimZimny"_s, {2013, 1, 1}, {2013, 1, 31});
+    ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZbMikZ3"_s});
+    EXPECT_EQ(teksty(u"lWart3"_s), (QStringList{u" - "_s, u"-30"_s})) << "no work outside: no index";
+    EXPECT_EQ(teksty(u"lWart4"_s), (QStringList{u" - "_s, u"45"_s}));
+    expectGolden(strony(), u"zb_pom_mikz"_s);
+
+    pomiar(800133, S1, {2013, 2, 7}, 50010, u"PPRMJON"_s, u", NazwaUrz, WartRyzykaUrz, NazwaSubst, WartRyzykaSubst"_s,
+           u", '', 0, 'Cs-137', 12"_s);
+    uruchom(u"cbPromJon"_s, {2013, 2, 1}, {2013, 2, 28});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"-"_s});
+    EXPECT_EQ(teksty(u"lWart1"_s), QStringList{u"12"_s});
+    expectGolden(strony(), u"zb_pom_prom_jon"_s);
+
+    pomiar(800134, S1, {2013, 3, 7}, 40010, u"PEM0300"_s,
+           u", TypCStref, TypCEksp, TypKEksp, WartWCRyz, WartWKRyz, FWCRyz, FWKRyz, CzasPStref, FEMaxImp"_s,
+           u", 1, 2, 0, 0.456, 0.05, '50 Hz', '', 2.5, ''"_s);
+    uruchom(u"cbEM0_300"_s, {2013, 3, 1}, {2013, 3, 31});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"zagrożenia/pośrednia"_s});
+    EXPECT_EQ(teksty(u"lWart1"_s), QStringList{u"nadmierna\rpomijalna"_s});
+    EXPECT_EQ(teksty(u"lWart6"_s), QStringList{u"nie dotyczy"_s});
+    expectGolden(strony(), u"zb_pom_pole_em"_s);
+}
+
+} // namespace
