@@ -1,5 +1,6 @@
 #include "reports/summary_protocol.h"
 
+#include "core/delphi.h"
 #include "core/number_format.h"
 #include "core/options.h"
 #include "core/report_data.h"
@@ -35,11 +36,14 @@ bool nazwaKolumny(const QString& t) {
     return re.match(t).hasMatch();
 }
 
-QString tekstWartosci(const QVariant& v) {
+// A field's text; numbers of the measured kinds in the display format their value chooses (as
+// the bands' number fields), the own factors' in the standard number text.
+QString tekstWartosci(const QVariant& v, bool FormatPasma) {
     if (v.isNull() || !v.isValid()) return {};
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
+        if (FormatPasma) return core::FormatFloat(core::DajFormatLiczby(v.toDouble()), v.toDouble());
         return core::FormatujLiczbe(v.toDouble());
     case QMetaType::QDate:
         return v.toDate().toString(u"yyyy-MM-dd"_s);
@@ -295,7 +299,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                     m_tekstBrakuTerminu[Wlasny] = core::DajTxtTermin(Wlasny) + QString(u""_s);
                 t = TekstTerminu(m_dane->value(k.Pole), m_tekstBrakuTerminu[Wlasny]);
             } else {
-                t = tekstWartosci(m_dane->value(k.Pole));
+                t = tekstWartosci(m_dane->value(k.Pole), !m_opis.Wlasny);
             }
             UstawWartosc(i, t);
         }

@@ -363,6 +363,13 @@ TEST_F(MeasuredProtocol, ClimateRadiationAndFieldTexts) {
     EXPECT_EQ(teksty(u"lWart1"_s), QStringList{u"nadmierna\rpomijalna"_s});
     EXPECT_EQ(teksty(u"lWart6"_s), QStringList{u"nie dotyczy"_s});
     expectGolden(strony(), u"zb_pom_pole_em"_s);
+
+    // Printed fields in the display format of their values: no exponent for a large dose.
+    pomiar(800135, S1, {2013, 4, 7}, 40002, u"PEM50"_s, u", H50CZ, D50CZ, T50Z"_s, u", 12.345, 1500000, 0.25"_s);
+    uruchom(u"cbEM50Hz"_s, {2013, 4, 1}, {2013, 4, 30});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"12.3"_s});
+    EXPECT_EQ(teksty(u"lWart4"_s), QStringList{u"1500000"_s});
+    EXPECT_EQ(teksty(u"lWart6"_s), QStringList{u"0.25"_s});
 }
 
 } // namespace
