@@ -3,7 +3,8 @@
 // server, so both programs reach it: the measurement committed first, the argument vector, the
 // values and the estimate mark taken over afterwards and the window confirmed, "Szacowanie" on
 // the workstation's safety card; an estimator that stores nothing leaves no mark; one that fails
-// is reported and the window stays open. The argument vector of the three kinds from a table.
+// is reported and the window stays open. The argument vector of the three kinds from a table. The
+// ultraviolet and infrared panels pass their kind and card version and take over what was stored.
 
 #include "cards/card_data.h"
 #include "core/bit_btn_with_color.h"
@@ -13,6 +14,9 @@
 #include "core/program_state.h"
 #include "factors/radiation/estimator/estimator.h"
 #include "factors/radiation/visible/panels/visible_panel.h"
+#include "factors/radiation/infrared/panels/ir_panel.h"
+#include "factors/radiation/ultraviolet/panels/uv_panel.h"
+#include "factors/radiation/uv_ir/uv_ir_workstation.h"
 #include "factors/radiation/visible/visible_workstation.h"
 #include "framework/measurement_session_window.h"
 #include "platform/db/database.h"
@@ -52,14 +56,16 @@ TEST(EstimatorCall, ArgumentVectors) {
     }
 }
 
-class EstimatorStandIn : public kelm::test::SessionWindowOn<kelm::test::VisibleWorkstation> {
+// The session window of a family's workstation (Base) on the database reached through the test
+// server, the stand-in estimator in the program's folder noting its arguments.
+template <class Base> class EstimatorOn : public kelm::test::SessionWindowOn<Base> {
 protected:
     void SetUp() override {
-        SessionWindowOn::SetUp();
+        kelm::test::SessionWindowOn<Base>::SetUp();
         server = std::make_unique<kelm::test::TestServer>();
         ASSERT_TRUE(server->started()) << "the estimator test needs its server: " << server->reason().toStdString();
         // The same database file, now through the server, which the stand-in reaches too.
-        const QString plik = db().connectionString();
+        const QString plik = this->db().connectionString();
         kelm::core::resetDatabase();
         QFile haslo(server->passwordFile());
         ASSERT_TRUE(haslo.open(QIODevice::ReadOnly));
@@ -74,7 +80,7 @@ protected:
     }
     void TearDown() override {
         kelm::sys::setProgramFolderOverride(QString());
-        SessionWindowOn::TearDown();
+        kelm::test::SessionWindowOn<Base>::TearDown();
         kelm::core::resetDatabase();
         server.reset();
     }
@@ -82,8 +88,6 @@ protected:
         QFile f(dziennik);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
     }
-    TPomCzynPromWidz& biezacy() { return dynamic_cast<TPomCzynPromWidz&>(*window->BiezPomiar); }
-    static TvofrmPromWidz& forma() { return TvofrmPromWidz::Forma(); }
     static void wpisz(QLineEdit* e, const QString& Tekst) {
         e->setFocus();
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
@@ -91,6 +95,14 @@ protected:
         QTest::keyClicks(e, Tekst);
         QTest::keyClick(e, Qt::Key_Tab);
     }
+    std::unique_ptr<kelm::test::TestServer> server;
+    QString dziennik;
+};
+
+class EstimatorStandIn : public EstimatorOn<kelm::test::VisibleWorkstation> {
+protected:
+    TPomCzynPromWidz& biezacy() { return dynamic_cast<TPomCzynPromWidz&>(*window->BiezPomiar); }
+    static TvofrmPromWidz& forma() { return TvofrmPromWidz::Forma(); }
     // The method row (6) of the safety card's first column for the session.
     QString metodaNaKarcie() {
         stanowisko.reset();
@@ -105,8 +117,6 @@ protected:
         d.UstawWierszeKarty(kelm::cards::kKartaBezp);
         return d.NastepneKolumnyKB() ? d.DajWierszKarty(6).Kol1 : u"<none>"_s;
     }
-    std::unique_ptr<kelm::test::TestServer> server;
-    QString dziennik;
 };
 
 TEST_F(EstimatorStandIn, AnEstimateStoredIsTakenOverMarkedAndPrintedAsTheMethod) {
@@ -163,6 +173,41 @@ TEST_F(EstimatorStandIn, AFailingEstimatorIsReportedAndTheWindowStaysOpen) {
     forma().btSzacRyzW->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(biezacy().JestSzacowanie());
+}
+
+// The ultraviolet and infrared panels: the kind and the card version passed, the own row's values
+// taken over with the mark, the window left open.
+class UvIrEstimatorStandIn : public EstimatorOn<kelm::test::UvIrWorkstation> {};
+
+TEST_F(UvIrEstimatorStandIn, KindAndVersionPassedAndTheStoredValuesTakenOver) {
+    kelm::test::PrompterGuard prompts;
+    prompts->allowAnyMessage = true;
+    qputenv("KELM_STAND_IN_MODE", "zapisz");
+    const int sesja = nowaSesja(QDate(2002, 6, 1)).ID;
+    const struct {
+        int idCzynn;
+        std::function<QPushButton*()> przycisk;
+        QString argumenty, tabela;
+        std::function<QString()> pokazana;
+        QString wartosc;
+    } cases[] = {
+        {50005, [] { return ThofrmPromNadfiol::Forma().bSzacRyz; }, u"0 2 %1 1"_s, u"SZCRYZPRMNADF"_s,
+         [] { return ThofrmPromNadfiol::Forma().eWartZmNaprEryt->text(); }, u"12"_s},
+        {50004, [] { return ThofrmPromPodczerw::Forma().bSzacRyz; }, u"0 1 %1 1"_s, u"SZCRYZPRMPODC"_s,
+         [] { return ThofrmPromPodczerw::Forma().eWartZmNaprSkora->text(); }, u"2000"_s},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(dziennik);
+        TfrmPomiar& w = otworz(c.idCzynn);
+        const int id = idPom(sesja, c.idCzynn);
+        c.przycisk()->click();
+        EXPECT_EQ(argumenty(), c.argumenty.arg(id));
+        EXPECT_TRUE(w.isVisible()) << "the window stays open";
+        EXPECT_TRUE(w.BiezPomiar->JestSzacowanie()) << c.idCzynn;
+        EXPECT_EQ(c.pokazana(), c.wartosc) << c.idCzynn;
+        EXPECT_EQ(liczbaSzacowan(c.tabela), 1);
+        w.bAnuluj->click();
+    }
 }
 
 } // namespace
