@@ -21,6 +21,7 @@
 #include "reports/prevention_lists.h"
 #include "reports/risk_category_report.h"
 #include "reports/several_workstations_window.h"
+#include "reports/z10_print.h"
 #include "reports/z10_yearly_window.h"
 
 #include <QGuiApplication>
@@ -184,6 +185,7 @@ TfrmWydruk* frmWydruk() {
 void registerReports() {
     registry::UstawPolecenieWydrukow([] { frmWydruk()->WykonajForm(); });
     registry::UstawPolecenieSwiadczen([] { frmZ10Info()->WykonajForm(); });
+    registerReportDialog(u"bKartZ10"_s, [](QWidget* Rodzic) { return new TfrmZ10Druk(Rodzic); });
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bRapCzynZbior"_s, [](QWidget* Rodzic) { return new TfrmRapCzynPom(Rodzic); });
     RejestrujProtokolyWlasne();
