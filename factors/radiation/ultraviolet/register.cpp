@@ -1,5 +1,6 @@
 #include "factors/radiation/ultraviolet/register.h"
 
+#include "factors/radiation/ultraviolet/cards/card_routes.h"
 #include "factors/radiation/ultraviolet/kinds.h"
 #include "factors/radiation/ultraviolet/panels/uv_panel.h"
 #include "framework/family_registry.h"
@@ -13,6 +14,8 @@ void registerUltraviolet(framework::FamilyRegistry& r) {
     r.registerPanelForm(u"ThofrmPromNadfiol"_s, [] { return std::make_unique<ThofrmPromNadfiol>(); });
     // The form keeps the measurement it shows; a new session's window shows its own.
     r.onSessionOpened([] { ThofrmPromNadfiol::Forma().Odlacz(); });
+    // The card tables, editors and printouts of both card versions.
+    registerUltravioletCards(r);
 }
 
 } // namespace kelm::radiation

@@ -1,5 +1,7 @@
 #include "factors/radiation/infrared/cards/infrared_card_editors.h"
 
+#include "factors/radiation/infrared/cards/uv_ir_card_support.h"
+
 #include "core/delphi.h"
 #include "core/number_format.h"
 #include "core/window_positions.h"
@@ -36,71 +38,6 @@ QString tx(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
-bool jestWiersz(const db::Dataset& D) {
-    return D.isOpen() && !D.isEmpty();
-}
-
-db::GridColumn kol(const QString& Pole, const QString& Tytul, int Szerokosc, bool Odczyt = false,
-                   QStringList Lista = {}) {
-    return db::gridColumn(Pole, Tytul, Szerokosc, Odczyt, std::move(Lista));
-}
-
-db::GridColumn numer() {
-    db::GridColumn c = kol(u"POMIARID"_s, u"Pkt.\npom."_s, 4, true);
-    c.color = QColor(Qt::yellow);
-    return c;
-}
-
-QTableView* siatka(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds, const QList<db::GridColumn>& Kolumny,
-                   std::vector<std::unique_ptr<db::DatasetModel>>& Modele) {
-    auto* v = new QTableView(Rodzic);
-    v->setObjectName(Nazwa);
-    auto m = std::make_unique<db::DatasetModel>(&Ds);
-    m->setColumns(Kolumny);
-    db::attachDatasetView(v, m.get());
-    Modele.push_back(std::move(m));
-    return v;
-}
-
-// A bound edit on the page "Szczegóły".
-void edycja(framework::TBaseForm& F, QGridLayout* Pola, int& Wiersz, QWidget* Strona, const QString& Opis,
-            db::Dataset& Ds, const QString& Kolumna, bool Odczyt = false) {
-    Pola->addWidget(new QLabel(Opis, Strona), Wiersz, 0);
-    auto* e = new QLineEdit(Strona);
-    e->setObjectName(u"dbe"_s + Kolumna);
-    e->setReadOnly(Odczyt);
-    F.PowiazEdycje(e, Ds, Kolumna);
-    Pola->addWidget(e, Wiersz++, 1);
-}
-
-// A choice on the page "Szczegóły" that stores its item in the current point's column.
-QComboBox* wybor(framework::TBaseForm& F, QGridLayout* Pola, int& Wiersz, QWidget* Strona, const QString& Opis,
-                 const QString& Nazwa, const QStringList& Pozycje, const QString& Kolumna) {
-    Pola->addWidget(new QLabel(Opis, Strona), Wiersz, 0);
-    auto* cb = new QComboBox(Strona);
-    cb->setObjectName(Nazwa);
-    cb->addItems(Pozycje);
-    QObject::connect(cb, &QComboBox::activated, &F, db::guard([&F, cb, Kolumna](int i) {
-                         if (!jestWiersz(F.PTbl) || F.TylkoDoOdczytu()) return;
-                         F.PTbl.edit();
-                         F.PTbl.fieldByName(Kolumna).setAsString(cb->itemText(i));
-                         F.PTbl.post();
-                     }, &F));
-    Pola->addWidget(cb, Wiersz++, 1);
-    return cb;
-}
-
-void pokazWybor(QComboBox* Cb, const db::Dataset& Ds, const QString& Kolumna) {
-    if (Cb) Cb->setCurrentIndex(jestWiersz(Ds) ? Cb->findText(Ds.fieldByName(Kolumna).asString()) : -1);
-}
-
-// Refuses a negative value (or what the rules refuse) of a point's column.
-void nieUjemne(db::Field& F, const QString& Komunikat) {
-    F.onValidate = [Komunikat](db::Field& p) {
-        if (!p.isNull() && p.asFloat() < 0) throw db::DatasetError(Komunikat);
-    };
-}
-
 PunktIR punktIR(const db::Dataset& P) {
     const auto f = [&P](const char16_t* n) { return P.fieldByName(tx(n)).asFloat(); };
     PunktIR p;
@@ -130,14 +67,6 @@ PunktIRv1 punktIRv1(const db::Dataset& P) {
     p.E3 = f(u"E3");
     p.TS = f(u"TS");
     return p;
-}
-
-template <class P> QList<P> punkty(const db::Dataset& D, P (*Czytaj)(const db::Dataset&)) {
-    QList<P> l;
-    if (D.isOpen())
-        for (int r = 0; r < D.recordCount(); ++r)
-            D.withRow(r, [&] { l << Czytaj(D); });
-    return l;
 }
 
 void polaKartyPodczerwieni(db::Dataset& Tbl) {
@@ -186,10 +115,7 @@ void TEdRadIForm_02::polaTabel() {
     polaKartyPodczerwieni(Tbl);
     const bool bodziec = m_wersja != 2;
 
-    PTbl.setTableName(u"PPRPODCP_01"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
-    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
+    PolaPunktow(PTbl, u"PPRPODCP_01"_s);
     db::Field& miejsce = PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 12);
     db::Field& zagr = PTbl.addField(u"ZAGROZENIETERM"_s, FieldType::String, 18);
     for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSCZM"_s}) {
@@ -302,13 +228,13 @@ void TEdRadIForm_02::zbuduj() {
     auto* gora = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);
     gora->setObjectName(u"pGora"_s);
     auto* gl = new QHBoxLayout(gora);
-    DBGrid1 = siatka(gora, u"DBGrid1"_s, PTbl,
-                     {numer(), kol(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
-                      kol(u"TYPNARAZENIA"_s, u"Miejsce wykonania pomiarów"_s, 10, false, MiejscaPomiaruIR()),
-                      kol(u"ZAGROZENIETERM"_s, u"Zagrożenie termiczne"_s, 14, false, {}),
-                      kol(u"WYSPOM"_s, u"Wysokość miejsca pomiarów [m]"_s, 8),
-                      kol(u"ODLPOM"_s, u"Odl. miejsca pomiarów od źródła prom. [m]"_s, 8),
-                      kol(u"T"_s, u"Czas jednorazowej ekspozycji [s]"_s, 8)},
+    DBGrid1 = SiatkaKarty(gora, u"DBGrid1"_s, PTbl,
+                     {KolumnaNumeru(), KolumnaKarty(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
+                      KolumnaKarty(u"TYPNARAZENIA"_s, u"Miejsce wykonania pomiarów"_s, 10, false, MiejscaPomiaruIR()),
+                      KolumnaKarty(u"ZAGROZENIETERM"_s, u"Zagrożenie termiczne"_s, 14, false, {}),
+                      KolumnaKarty(u"WYSPOM"_s, u"Wysokość miejsca pomiarów [m]"_s, 8),
+                      KolumnaKarty(u"ODLPOM"_s, u"Odl. miejsca pomiarów od źródła prom. [m]"_s, 8),
+                      KolumnaKarty(u"T"_s, u"Czas jednorazowej ekspozycji [s]"_s, 8)},
                      m_modele);
     m_model1 = m_modele.back().get();
     gl->addWidget(DBGrid1, 1);
@@ -327,14 +253,14 @@ void TEdRadIForm_02::zbuduj() {
     srodek->setObjectName(u"pSrodek"_s);
     auto* sl = new QHBoxLayout(srodek);
     sl->setContentsMargins(0, 0, 0, 0);
-    QList<db::GridColumn> k2{numer(), kol(u"PARMIERZ"_s, u"Mierzony parametr i jego jednostka"_s, 14, true),
-                             kol(u"WARTOSCZM"_s, u"Wartość zmierzona"_s, 9),
-                             kol(u"ALFA"_s, u"Wielkość kątowa źródła [mrad]"_s, 9)};
-    if (v3) k2 << kol(u"BODZIEC"_s, u"Bodziec świetlny"_s, 9, false, {});
-    k2 << kol(u"PARPOR"_s, u"Parametr do oceny i jego jednostka"_s, 14, true)
-       << kol(u"WARTOSCPOR"_s, u"Wartość parametru do oceny"_s, 9, true)
-       << kol(u"WARTOSCNDN"_s, u"Wartość NDN"_s, 9, true);
-    DBGrid2 = siatka(srodek, u"DBGrid2"_s, PTbl, k2, m_modele);
+    QList<db::GridColumn> k2{KolumnaNumeru(), KolumnaKarty(u"PARMIERZ"_s, u"Mierzony parametr i jego jednostka"_s, 14, true),
+                             KolumnaKarty(u"WARTOSCZM"_s, u"Wartość zmierzona"_s, 9),
+                             KolumnaKarty(u"ALFA"_s, u"Wielkość kątowa źródła [mrad]"_s, 9)};
+    if (v3) k2 << KolumnaKarty(u"BODZIEC"_s, u"Bodziec świetlny"_s, 9, false, {});
+    k2 << KolumnaKarty(u"PARPOR"_s, u"Parametr do oceny i jego jednostka"_s, 14, true)
+       << KolumnaKarty(u"WARTOSCPOR"_s, u"Wartość parametru do oceny"_s, 9, true)
+       << KolumnaKarty(u"WARTOSCNDN"_s, u"Wartość NDN"_s, 9, true);
+    DBGrid2 = SiatkaKarty(srodek, u"DBGrid2"_s, PTbl, k2, m_modele);
     m_model2 = m_modele.back().get();
     sl->addWidget(DBGrid2, 1);
     sl->addWidget(interpretacja(srodek, u"mInterpretacja2"_s));
@@ -362,17 +288,17 @@ void TEdRadIForm_02::zbuduj() {
     auto* s = new QHBoxLayout(szczegoly);
     auto* pola = new QGridLayout;
     int r = 0;
-    edycja(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
-    edycja(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
-    edycja(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
-    cbMiejsce = wybor(*this, pola, r, szczegoly, u"Miejsce wykonania pomiarów :"_s, u"cbMiejsce"_s, MiejscaPomiaruIR(),
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
+    cbMiejsce = WyborSzczegolow(*this, pola, r, szczegoly, u"Miejsce wykonania pomiarów :"_s, u"cbMiejsce"_s, MiejscaPomiaruIR(),
                       u"TYPNARAZENIA"_s);
-    cbZagrozenie = wybor(*this, pola, r, szczegoly, u"Zagrożenie termiczne :"_s, u"cbZagrozenie"_s,
+    cbZagrozenie = WyborSzczegolow(*this, pola, r, szczegoly, u"Zagrożenie termiczne :"_s, u"cbZagrozenie"_s,
                          {tx(kZagrRogowki), tx(kZagrSiatkowki), tx(kZagrSkory)}, u"ZAGROZENIETERM"_s);
-    edycja(*this, pola, r, szczegoly, u"Wysokość miejsca pomiarów [m] :"_s, PTbl, u"WYSPOM"_s);
-    edycja(*this, pola, r, szczegoly, u"Odl. miejsca pomiarów od źródła prom. [m] :"_s, PTbl, u"ODLPOM"_s);
-    edycja(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"T"_s);
-    edycja(*this, pola, r, szczegoly, u"Wielkość kątowa źródła :"_s, PTbl, u"ALFA"_s);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Wysokość miejsca pomiarów [m] :"_s, PTbl, u"WYSPOM"_s);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Odl. miejsca pomiarów od źródła prom. [m] :"_s, PTbl, u"ODLPOM"_s);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"T"_s);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Wielkość kątowa źródła :"_s, PTbl, u"ALFA"_s);
     auto* lWartoscZm = new QLabel(szczegoly);
     lWartoscZm->setObjectName(u"lWartoscZm"_s);
     pola->addWidget(lWartoscZm, r, 0);
@@ -392,7 +318,7 @@ void TEdRadIForm_02::zbuduj() {
 }
 
 void TEdRadIForm_02::OdswiezListy() {
-    const bool wiersz = jestWiersz(PTbl);
+    const bool wiersz = MaWiersz(PTbl);
     const QString miejsce = wiersz ? PTbl.fieldByName(u"TYPNARAZENIA"_s).asString() : QString();
     const QString zagr = wiersz ? PTbl.fieldByName(u"ZAGROZENIETERM"_s).asString() : QString();
     m_model1->column(u"ZAGROZENIETERM"_s).pickList = ZagrozeniaDlaMiejsca(miejsce);
@@ -402,8 +328,8 @@ void TEdRadIForm_02::OdswiezListy() {
         m_model2->column(u"BODZIEC"_s).pickList = BodzceDlaZagrozenia(zagr);
         m_model2->column(u"BODZIEC"_s).readOnly = !siatkowka;
     }
-    pokazWybor(cbMiejsce, PTbl, u"TYPNARAZENIA"_s);
-    pokazWybor(cbZagrozenie, PTbl, u"ZAGROZENIETERM"_s);
+    PokazWybor(cbMiejsce, PTbl, u"TYPNARAZENIA"_s);
+    PokazWybor(cbZagrozenie, PTbl, u"ZAGROZENIETERM"_s);
     if (auto* l = findChild<QLabel*>(u"lWartoscZm"_s))
         l->setText(siatkowka ? u"Skuteczna luminancja energetyczna :"_s : u"Średnie natężenie napromienienia :"_s);
     lJednWartosci->setText(!siatkowka         ? u"[W/m^2]"_s
@@ -415,8 +341,8 @@ void TEdRadIForm_02::ObliczKarte() {
     if (!m_przeliczac) return;
     m_przeliczac = false;
     OdswiezListy();
-    const WynikKartyIR w = ObliczKarteIR(m_wersja, punkty(PTbl, punktIR));
-    if (!m_otwieranie && jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+    const WynikKartyIR w = ObliczKarteIR(m_wersja, PunktyKarty(PTbl, punktIR));
+    if (!m_otwieranie && MaWiersz(Tbl) && !TylkoDoOdczytu()) {
         if (!Tbl.isEditing()) Tbl.edit();
         const KartaIR& k = w.Karta;
         const std::pair<const char16_t*, double> kolumny[] = {
@@ -455,7 +381,7 @@ void TEdRadIForm_02::FormShow() {
         ObliczKarte();
         TekstStatusu.clear();
         DescrData->setPlainText(kPoOtwarciu);
-    } else if (jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+    } else if (MaWiersz(Tbl) && !TylkoDoOdczytu()) {
         Tbl.edit();
         for (const QString& n : kWartosciV1)
             Tbl.fieldByName(n).setAsFloat(0);
@@ -486,10 +412,7 @@ TEdRadIForm::~TEdRadIForm() {
 void TEdRadIForm::polaTabel() {
     using db::FieldType;
     polaKartyPodczerwieni(Tbl);
-    PTbl.setTableName(u"PPRPODCP"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer).setRequired(true);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
-    PTbl.addField(u"OPIS"_s, FieldType::String, 250);
+    PolaPunktow(PTbl, u"PPRPODCP"_s);
     PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 5).onValidate = [](db::Field& f) {
         if (!f.asString().isEmpty() && !kTypyV1.contains(f.asString())) throw db::DatasetError(kNieprawidlowa);
     };
@@ -497,9 +420,9 @@ void TEdRadIForm::polaTabel() {
         PTbl.addField(n, FieldType::Float);
     int i = 0;
     for (const QString& n : {u"E1"_s, u"E2"_s, u"E3"_s})
-        nieUjemne(PTbl.addField(n, FieldType::Float),
+        NieUjemne(PTbl.addField(n, FieldType::Float),
                   QString::number(++i) + u" wartość zmierzona nie może być mniejsza od zera"_s);
-    nieUjemne(PTbl.addField(u"TS"_s, FieldType::Float), u"Wartość czasu ekspozycji nie może być mniejsza od zera"_s);
+    NieUjemne(PTbl.addField(u"TS"_s, FieldType::Float), u"Wartość czasu ekspozycji nie może być mniejsza od zera"_s);
     PTbl.addCalculatedField(u"Esr"_s, FieldType::Double);
     PTbl.onCalcFields = [](db::Dataset& P) { P.fieldByName(u"Esr"_s).setAsFloat(ObliczPunktIRv1(punktIRv1(P)).Esr); };
     PTbl.setKeyFields(u"ID;POMIARID"_s);
@@ -510,7 +433,7 @@ void TEdRadIForm::polaTabel() {
         for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"TS"_s})
             P.fieldByName(n).setAsFloat(0);
     });
-    PTbl.afterScroll = [this](db::Dataset&) { pokazWybor(cbTyp, PTbl, u"TYPNARAZENIA"_s); };
+    PTbl.afterScroll = [this](db::Dataset&) { PokazWybor(cbTyp, PTbl, u"TYPNARAZENIA"_s); };
 }
 
 void TEdRadIForm::zbuduj() {
@@ -520,12 +443,12 @@ void TEdRadIForm::zbuduj() {
     DBGrid1 = new QTableView(gora);
     DBGrid1->setObjectName(u"DBGrid1"_s);
     m_model = std::make_unique<db::DatasetModel>(&PTbl);
-    m_model->setColumns({numer(), kol(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
-                         kol(u"TYPNARAZENIA"_s, u"Typ narażenia"_s, 7, false, kTypyV1),
-                         kol(u"PX"_s, u"Współrzędne pkt pom.\nX"_s, 5), kol(u"PY"_s, u"Y"_s, 5),
-                         kol(u"PZ"_s, u"Z"_s, 5), kol(u"E1"_s, u"E1 [W/m^2]"_s, 8), kol(u"E2"_s, u"E2 [W/m^2]"_s, 8),
-                         kol(u"E3"_s, u"E3 [W/m^2]"_s, 8), kol(u"Esr"_s, u"Wartość średnia [W/m^2]"_s, 8, true),
-                         kol(u"TS"_s, u"Czas ekspozycji [s]"_s, 8)});
+    m_model->setColumns({KolumnaNumeru(), KolumnaKarty(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
+                         KolumnaKarty(u"TYPNARAZENIA"_s, u"Typ narażenia"_s, 7, false, kTypyV1),
+                         KolumnaKarty(u"PX"_s, u"Współrzędne pkt pom.\nX"_s, 5), KolumnaKarty(u"PY"_s, u"Y"_s, 5),
+                         KolumnaKarty(u"PZ"_s, u"Z"_s, 5), KolumnaKarty(u"E1"_s, u"E1 [W/m^2]"_s, 8), KolumnaKarty(u"E2"_s, u"E2 [W/m^2]"_s, 8),
+                         KolumnaKarty(u"E3"_s, u"E3 [W/m^2]"_s, 8), KolumnaKarty(u"Esr"_s, u"Wartość średnia [W/m^2]"_s, 8, true),
+                         KolumnaKarty(u"TS"_s, u"Czas ekspozycji [s]"_s, 8)});
     db::attachDatasetView(DBGrid1, m_model.get());
     gl->addWidget(DBGrid1, 1);
     DodajNaStronie(gora, 1);
@@ -558,16 +481,16 @@ void TEdRadIForm::zbuduj() {
     auto* s = new QHBoxLayout(szczegoly);
     auto* pola = new QGridLayout;
     int r = 0;
-    edycja(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
-    edycja(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
-    edycja(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
-    cbTyp = wybor(*this, pola, r, szczegoly, u"Typ narażenia :"_s, u"cbTyp"_s, kTypyV1, u"TYPNARAZENIA"_s);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
+    cbTyp = WyborSzczegolow(*this, pola, r, szczegoly, u"Typ narażenia :"_s, u"cbTyp"_s, kTypyV1, u"TYPNARAZENIA"_s);
     for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s})
-        edycja(*this, pola, r, szczegoly, n.right(1) + u" :"_s, PTbl, n);
+        EdycjaSzczegolow(*this, pola, r, szczegoly, n.right(1) + u" :"_s, PTbl, n);
     for (const QString& n : {u"E1"_s, u"E2"_s, u"E3"_s})
-        edycja(*this, pola, r, szczegoly, u"Natężenie prom. "_s + n + u" :"_s, PTbl, n);
-    edycja(*this, pola, r, szczegoly, u"Natężenie średnie :"_s, PTbl, u"Esr"_s, true);
-    edycja(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"TS"_s);
+        EdycjaSzczegolow(*this, pola, r, szczegoly, u"Natężenie prom. "_s + n + u" :"_s, PTbl, n);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Natężenie średnie :"_s, PTbl, u"Esr"_s, true);
+    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"TS"_s);
     pola->setRowStretch(r, 1);
     s->addLayout(pola);
     UtworzMeasInfo(szczegoly);
@@ -577,8 +500,8 @@ void TEdRadIForm::zbuduj() {
 }
 
 void TEdRadIForm::ObliczKarte() {
-    const WynikKartyIRv1 w = ObliczKarteIRv1(punkty(PTbl, punktIRv1));
-    if (jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+    const WynikKartyIRv1 w = ObliczKarteIRv1(PunktyKarty(PTbl, punktIRv1));
+    if (MaWiersz(Tbl) && !TylkoDoOdczytu()) {
         if (!Tbl.isEditing()) Tbl.edit();
         Tbl.fieldByName(u"WARTZMNAPROKO"_s).setAsFloat(w.WartZmNaprOko);
         Tbl.fieldByName(u"CZASEKSPOKO"_s).setAsFloat(w.CzasEkspOko);
@@ -595,12 +518,12 @@ void TEdRadIForm::ObliczKarte() {
 
 void TEdRadIForm::FormShow() {
     TBaseForm::FormShow();
-    if ((Status == 0 || Status == 1) && jestWiersz(Tbl) && !TylkoDoOdczytu()) {
+    if ((Status == 0 || Status == 1) && MaWiersz(Tbl) && !TylkoDoOdczytu()) {
         Tbl.edit();
         for (const QString& n : kWartosciV1)
             Tbl.fieldByName(n).setAsFloat(0);
     }
-    pokazWybor(cbTyp, PTbl, u"TYPNARAZENIA"_s);
+    PokazWybor(cbTyp, PTbl, u"TYPNARAZENIA"_s);
     OdswiezEdycje();
 }
 

@@ -44,41 +44,6 @@ protected:
              {{u"Id"_s, kPom}, {u"N"_s, Nr}, {u"M"_s, Miejsce}, {u"Z"_s, Zagr}, {u"T"_s, T}, {u"W"_s, Wart},
               {u"A"_s, Alfa}, {u"B"_s, Bodziec}});
     }
-    // Opens the editor of the class E (window Okno); Test runs while it is shown.
-    template <class E> static bool otworz(const QString& Okno, const std::function<void(E&)>& Test) {
-        bool otwarty = false;
-        kelm::test::whenModalShown(Okno, [&](QWidget* w) {
-            otwarty = true;
-            Test(*static_cast<E*>(w));
-        });
-        E e;
-        const bool zapisany = e.WykonajForm(true, false, kPom, kSes, 50004, E::KontekstPomocy);
-        EXPECT_TRUE(otwarty);
-        return zapisany;
-    }
-    static kelm::db::DatasetModel* model(QTableView* v) { return static_cast<kelm::db::DatasetModel*>(v->model()); }
-    static void wpisz(QTableView* v, const QString& Pole, const QString& Tekst) {
-        kelm::test::gridEnter(v, std::max(0, v->currentIndex().row()), model(v)->columnOf(Pole), Tekst);
-    }
-    static QString tekst(QTableView* v, const QString& Pole) {
-        return v->model()->index(std::max(0, v->currentIndex().row()), model(v)->columnOf(Pole)).data().toString();
-    }
-    template <class F> static std::vector<kelm::report::Page> strony(F& w) {
-        w.QuickReport.setPrintDate(QDateTime(QDate(2016, 4, 1), QTime(12, 0)));
-        return w.PrzygotujKarte(true, kPom);
-    }
-    static void porownaj(const std::vector<kelm::report::Page>& Strony, const QString& Plik) {
-        const auto g = kelm::report::compareWithGolden(
-            kelm::report::dumpPages(Strony), kelm::test::sourceDir() + u"/tests/factors/radiation/golden/"_s + Plik);
-        EXPECT_TRUE(g.ok) << g.message.toStdString();
-    }
-    static QString tekst(const std::vector<kelm::report::Page>& Strony, const QString& Kontrolka) {
-        const auto t = wyd::Tekst(Strony, Kontrolka);
-        return t ? t->text : u"<none>"_s;
-    }
-    static int znaczniki(const std::vector<kelm::report::Page>& Strony) {
-        return int(kelm::report::dumpPages(Strony).count(u"rect"_s));
-    }
 };
 
 TEST_F(InfraredCards, Version3PointTypedByKeysComputedAndSaved) {
@@ -86,7 +51,7 @@ TEST_F(InfraredCards, Version3PointTypedByKeysComputedAndSaved) {
     prompts->allowAnyMessage = true;
     czynnikSesji(50004, 1);
     karta(3);
-    const bool zapisany = otworz<TEdRadIForm_02>(u"EdRadIForm_02"_s, [&](TEdRadIForm_02& e) {
+    const bool zapisany = otworz<TEdRadIForm_02>(u"EdRadIForm_02"_s, 50004, [&](TEdRadIForm_02& e) {
         EXPECT_EQ(e.windowTitle(), u"Promieniowanie podczerwone"_s);
         QTableView* g1 = e.DBGrid1;
         QTableView* g2 = e.DBGrid2;
@@ -147,7 +112,7 @@ TEST_F(InfraredCards, OpeningAComputedCardShowsItAndWritesNothing) {
     punkt(2, u"oczy"_s, u"siatkówki"_s, 1, 100000, 50, 1);
     punkt(3, u"oczy"_s, u"siatkówki"_s, 1, 100000, 50, 1);
     punkt(1, u"oczy"_s, u"skóry"_s, 1, 5, -1, -1);
-    const bool zapisany = otworz<TEdRadIForm_02>(u"EdRadIForm_02"_s, [&](TEdRadIForm_02& e) {
+    const bool zapisany = otworz<TEdRadIForm_02>(u"EdRadIForm_02"_s, 50004, [&](TEdRadIForm_02& e) {
         EXPECT_EQ(e.lPkt->text(), u"2"_s);
         EXPECT_EQ(e.lParam->text(), u"Lr [W*m^-2*sr^-1]"_s);
         EXPECT_EQ(e.DescrData->toPlainText(),
@@ -167,7 +132,7 @@ TEST_F(InfraredCards, Version3WithStatus1ClearsTheVersion1Values) {
     czynnikSesji(50004, 1);
     karta(3);
     punkt(1, u"twarz"_s, u"skóry"_s, 1, 5, -1, -1);
-    otworz<TEdRadIForm_02>(u"EdRadIForm_02"_s, [&](TEdRadIForm_02& e) {
+    otworz<TEdRadIForm_02>(u"EdRadIForm_02"_s, 50004, [&](TEdRadIForm_02& e) {
         for (const QString& n : {u"WARTZMNAPROKO"_s, u"WARTZMNAPRSKORA"_s, u"CZASEKSPOKO"_s, u"CZASEKSPSKORA"_s})
             EXPECT_EQ(e.Tbl.fieldByName(n).asFloat(), 0) << n.toStdString();
         EXPECT_TRUE(e.MeasInfo->toPlainText().isEmpty()) << "nothing computed at opening";
@@ -180,7 +145,7 @@ TEST_F(InfraredCards, Version2HasNoStimulusAndPrintsTheAngleAsANumber) {
     czynnikSesji(50004, 3);
     karta(2);
     punkt(1, u"oczy"_s, u"siatkówki"_s, 1, 7, 2, -1);
-    const bool zapisany = otworz<TEdRadIForm_01>(u"EdRadIForm_01"_s, [&](TEdRadIForm_01& e) {
+    const bool zapisany = otworz<TEdRadIForm_01>(u"EdRadIForm_01"_s, 50004, [&](TEdRadIForm_01& e) {
         EXPECT_EQ(model(e.DBGrid2)->columnOf(u"BODZIEC"_s), -1);
         EXPECT_EQ(tekst(e.DBGrid2, u"PARPOR"_s), u"Ls [W*cm^-2*sr^-1]"_s);
         EXPECT_NEAR(e.PTbl.fieldByName(u"WARTOSCNDN"_s).asFloat(), 2.5, 1e-6);
@@ -202,7 +167,7 @@ TEST_F(InfraredCards, Version1PointOfBothTypedAndTheCardsTime) {
     exec(u"INSERT INTO PPRPODCP (ID, POMIARID, TYPNARAZENIA, PX, PY, PZ, E1, E2, E3, TS) "
          u"VALUES (:Id, 1, 'oczy', 0, 0, 0, 1, 1, 1, 1)"_s,
          {{u"Id"_s, kPom}});
-    const bool zapisany = otworz<TEdRadIForm>(u"EdRadIForm"_s, [&](TEdRadIForm& e) {
+    const bool zapisany = otworz<TEdRadIForm>(u"EdRadIForm"_s, 50004, [&](TEdRadIForm& e) {
         EXPECT_EQ(e.Tbl.fieldByName(u"WARTZMNAPROKO"_s).asFloat(), 0) << "status 1 clears the card's values";
         QTableView* g = e.DBGrid1;
         g->setFocus();

@@ -4,7 +4,16 @@
 
 #include "core/access_rights.h"
 #include "factors/radiation/uv_ir/uv_ir_workstation.h"
+#include "factors/vibration_lighting/printout_pages.h"
+#include "platform/db/dataset_model.h"
 #include "support/card_session.h"
+#include "support/grid_typing.h"
+#include "support/test_env.h"
+
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace kelm::test {
 
@@ -24,6 +33,56 @@ protected:
     // Runs the SQL with :Id for the session factor's id.
     static void wykonaj(const QString& Sql) { exec(Sql, {{QStringLiteral("Id"), kPom}}); }
     static QVariant wartosc(const QString& Sql) { return scalar(Sql, {{QStringLiteral("Id"), kPom}}); }
+
+    // Opens the editor of the class E (window Okno) for the factor; Test runs while it is shown.
+    template <class E> static bool otworz(const QString& Okno, int IdCzynn, const std::function<void(E&)>& Test) {
+        bool otwarty = false;
+        whenModalShown(Okno, [&](QWidget* w) {
+            otwarty = true;
+            Test(*static_cast<E*>(w));
+        });
+        E e;
+        const bool zapisany = e.WykonajForm(true, false, kPom, kSes, IdCzynn, E::KontekstPomocy);
+        EXPECT_TRUE(otwarty);
+        return zapisany;
+    }
+    static db::DatasetModel* model(QTableView* v) { return static_cast<db::DatasetModel*>(v->model()); }
+    // Types into the cell of the current row (the first without one) and confirms it with Enter.
+    static void wpisz(QTableView* v, const QString& Pole, const QString& Tekst) {
+        gridEnter(v, std::max(0, v->currentIndex().row()), model(v)->columnOf(Pole), Tekst);
+    }
+    static QString tekst(QTableView* v, const QString& Pole) {
+        return v->model()->index(std::max(0, v->currentIndex().row()), model(v)->columnOf(Pole)).data().toString();
+    }
+    // A new row as a user adds it: Insert on an empty grid, else the down arrow on the last row.
+    static void nowyWiersz(QTableView* v) {
+        v->setFocus();
+        if (v->model()->rowCount() == 0) {
+            gridKey(v, Qt::Key_Insert);
+            return;
+        }
+        v->setCurrentIndex(v->model()->index(v->model()->rowCount() - 1, 1));
+        QTest::keyClick(v, Qt::Key_Down);
+        pumpEvents();
+    }
+
+    // ---- printouts: the pages of the card, compared with a dump, their texts and red marks
+    template <class F> static std::vector<report::Page> strony(F& w) {
+        w.QuickReport.setPrintDate(QDateTime(QDate(2016, 4, 1), QTime(12, 0)));
+        return w.PrzygotujKarte(true, kPom);
+    }
+    static void porownaj(const std::vector<report::Page>& Strony, const QString& Plik) {
+        const auto g = report::compareWithGolden(report::dumpPages(Strony),
+                                                 sourceDir() + QStringLiteral("/tests/factors/radiation/golden/") + Plik);
+        EXPECT_TRUE(g.ok) << g.message.toStdString();
+    }
+    static QString tekst(const std::vector<report::Page>& Strony, const QString& Kontrolka) {
+        const auto t = wydruki::Tekst(Strony, Kontrolka);
+        return t ? t->text : QStringLiteral("<none>");
+    }
+    static int znaczniki(const std::vector<report::Page>& Strony) {
+        return int(report::dumpPages(Strony).count(QStringLiteral("rect")));
+    }
 };
 
 } // namespace kelm::test
