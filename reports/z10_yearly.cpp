@@ -42,7 +42,7 @@ int wierszZ10(const QString& Sufiks) {
 namespace {
 
 // "WLiczPrzyp, CLiczPrzyp, ..." in table order.
-QStringList kolumny() {
+QStringList kolumnyOZ10() {
     QStringList l;
     for (const WierszZ10& w : wierszeZ10()) {
         const QString s = QString::fromUtf16(w.Sufiks);
@@ -53,24 +53,24 @@ QStringList kolumny() {
 
 // The value as stored: a count as an integer, an amount as text with two decimals (exact in the
 // decimal column).
-QVariant wartosc(double v, bool Kwota) {
+QVariant wartoscOZ10(double v, bool Kwota) {
     if (Kwota) return QString::number(std::round(v * 100.0) / 100.0, 'f', 2);
     return int(std::llround(v));
 }
 
-void wiazWartosci(db::Query& q, const DaneZ10& D) {
+void wiazWartosciOZ10(db::Query& q, const DaneZ10& D) {
     for (int i = 0; i < kWierszeZ10; ++i) {
         const WierszZ10& w = wierszeZ10()[size_t(i)];
         const QString s = QString::fromUtf16(w.Sufiks);
-        q.bind(u"W"_s + s, wartosc(D.W[size_t(i)], w.Kwota));
-        q.bind(u"C"_s + s, wartosc(D.C[size_t(i)], w.Kwota));
+        q.bind(u"W"_s + s, wartoscOZ10(D.W[size_t(i)], w.Kwota));
+        q.bind(u"C"_s + s, wartoscOZ10(D.C[size_t(i)], w.Kwota));
     }
 }
 
 } // namespace
 
 std::optional<DaneZ10> CzytajDaneZ10(db::Transaction& Tr, int IdStan, int Rok) {
-    db::Query q(Tr, u"SELECT Id, IdStan, Rok, "_s + kolumny().join(u", "_s) +
+    db::Query q(Tr, u"SELECT Id, IdStan, Rok, "_s + kolumnyOZ10().join(u", "_s) +
                         u" FROM OZ10 WHERE IdStan = :IdStan AND Rok = :Rok"_s);
     q.bind(u"IdStan"_s, IdStan).bind(u"Rok"_s, Rok).exec();
     if (!q.next()) return std::nullopt;
@@ -86,20 +86,20 @@ std::optional<DaneZ10> CzytajDaneZ10(db::Transaction& Tr, int IdStan, int Rok) {
 }
 
 void ZapiszDaneZ10(db::Transaction& Tr, DaneZ10& Dane) {
-    const QStringList k = kolumny();
+    const QStringList k = kolumnyOZ10();
     if (Dane.Id != 0) {
         QStringList zmiany;
         for (const QString& c : k) zmiany << c + u" = :"_s + c;
         db::Query q(Tr, u"UPDATE OZ10 SET Rok = :Rok, "_s + zmiany.join(u", "_s) + u" WHERE Id = :Id"_s);
         q.bind(u"Rok"_s, Dane.Rok).bind(u"Id"_s, Dane.Id);
-        wiazWartosci(q, Dane);
+        wiazWartosciOZ10(q, Dane);
         q.exec();
         return;
     }
     db::Query q(Tr, u"INSERT INTO OZ10 (Id, IdStan, Rok, "_s + k.join(u", "_s) + u") VALUES (:Id, :IdStan, :Rok, :"_s +
                         k.join(u", :"_s) + u")"_s);
     q.bind(u"IdStan"_s, Dane.IdStan).bind(u"Rok"_s, Dane.Rok);
-    wiazWartosci(q, Dane);
+    wiazWartosciOZ10(q, Dane);
     // The new Id is the greatest + 1; when another computer took it meanwhile, the next one.
     for (int Proba = 0;; ++Proba) {
         db::Query m(Tr, u"SELECT COALESCE(MAX(Id), 0) + 1 FROM OZ10"_s);

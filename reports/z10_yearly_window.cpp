@@ -18,6 +18,7 @@
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
+#include "registry/window_style.h"
 #include "reports/z10_yearly.h"
 
 #include <QApplication>
@@ -37,11 +38,11 @@ namespace {
 
 // The texts beside the rows: one per count or amount row, or one per benefit group of a
 // "Liczba" and a "Koszt" row.
-struct OpisWierszy {
+struct OpisWierszyZ10 {
     int Pierwszy, Ile;
     const char16_t* Tekst;
 };
-constexpr OpisWierszy kOpisy[] = {
+constexpr OpisWierszyZ10 kOpisyZ10[] = {
     {0, 1, u"Liczba przypadków"},
     {1, 1, u"Liczba dni absencji ogółem"},
     {2, 1, u"w tym : finansowanych przez zakład"},
@@ -55,7 +56,7 @@ constexpr OpisWierszy kOpisy[] = {
     {13, 2, u"Pozostałe świadczenia"},
 };
 
-QString sufiks(int i) {
+QString sufiksZ10(int i) {
     return QString::fromUtf16(wierszeZ10()[size_t(i)].Sufiks);
 }
 
@@ -81,7 +82,7 @@ TfrmZ10Info::TfrmZ10Info(QWidget* parent) : QDialog(parent) {
         n->setAlignment(Qt::AlignCenter);
         g->addWidget(n, 0, k++);
     }
-    for (const OpisWierszy& o : kOpisy) {
+    for (const OpisWierszyZ10& o : kOpisyZ10) {
         auto* opis = new QLabel(QString::fromUtf16(o.Tekst), this);
         opis->setWordWrap(true);
         opis->setMinimumWidth(320);
@@ -95,7 +96,7 @@ TfrmZ10Info::TfrmZ10Info(QWidget* parent) : QDialog(parent) {
         int kol = 2;
         for (QChar c : {u'W', u'C', u'O'}) {
             auto* e = new QLineEdit(this);
-            e->setObjectName(u"e"_s + c + sufiks(i));
+            e->setObjectName(u"e"_s + c + sufiksZ10(i));
             e->setAlignment(Qt::AlignRight);
             e->setMaximumWidth(110);
             if (c == u'O') {
@@ -104,7 +105,7 @@ TfrmZ10Info::TfrmZ10Info(QWidget* parent) : QDialog(parent) {
             } else {
                 e->installEventFilter(this);
             }
-            m_pola.insert(c + sufiks(i), e);
+            m_pola.insert(c + sufiksZ10(i), e);
             g->addWidget(e, 1 + i, kol++);
         }
     }
@@ -170,14 +171,14 @@ void TfrmZ10Info::CzytajRok(const QString& Rok) {
     if (D) eRok->setText(QString::number(D->Rok));
     for (int i = 0; i < kWierszeZ10; ++i) {
         const bool Kwota = wierszeZ10()[size_t(i)].Kwota;
-        PokazWartosc(Pole(u'W', sufiks(i)), D ? D->W[size_t(i)] : 0.0, Kwota);
-        PokazWartosc(Pole(u'C', sufiks(i)), D ? D->C[size_t(i)] : 0.0, Kwota);
+        PokazWartosc(Pole(u'W', sufiksZ10(i)), D ? D->W[size_t(i)] : 0.0, Kwota);
+        PokazWartosc(Pole(u'C', sufiksZ10(i)), D ? D->C[size_t(i)] : 0.0, Kwota);
         PrzeliczSume(i);
     }
 }
 
 void TfrmZ10Info::PrzeliczSume(int Wiersz) {
-    const QString s = sufiks(Wiersz);
+    const QString s = sufiksZ10(Wiersz);
     if (wierszeZ10()[size_t(Wiersz)].Kwota) {
         const double w = core::StrToFloat(Pole(u'W', s)->text());
         const double c = core::StrToFloat(Pole(u'C', s)->text());
@@ -266,7 +267,7 @@ void TfrmZ10Info::bOKClick() {
     for (int i = 0; i < kWierszeZ10; ++i) {
         const bool Kwota = wierszeZ10()[size_t(i)].Kwota;
         for (QChar c : {u'W', u'C'}) {
-            const QString t = Pole(c, sufiks(i))->text();
+            const QString t = Pole(c, sufiksZ10(i))->text();
             (c == u'W' ? D.W : D.C)[size_t(i)] = Kwota ? core::StrToFloat(t) : double(core::StrToInt(t));
         }
     }
@@ -286,16 +287,7 @@ void TfrmZ10Info::reject() {
 }
 
 TfrmZ10Info* frmZ10Info() {
-    static QPointer<TfrmZ10Info> w;
-    if (!w) {
-        QWidget* glowne = registry::frmStanowiska();
-        w = new TfrmZ10Info(glowne);
-        if (glowne)
-            w->setWindowFlag(Qt::Window);
-        else
-            core::windowRegistry().adopt(w);
-    }
-    return w;
+    return registry::oknoNaZadanie<TfrmZ10Info>();
 }
 
 } // namespace kelm::reports

@@ -50,6 +50,8 @@ public:
     float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const override;
     float DajKrotn() const override;
     int DajWersjeKarty() const override { return Wersja; }
+    // The dust's type flags (8 fibrogenic, 1 and 2 carcinogenic).
+    int DajTypSubstancji() const override { return TypCzynnika; }
     void ObliczKrotn() override;
 
     // Recomputes the four group ratings (plain levels) from the stored values and the combined

@@ -1,0 +1,196 @@
+// The Z-10 data form on the test enterprise: an element without a row for the year gets the
+// proposal at once (the persons employed on 31 December, the assessment of section 3, the
+// prevention benefits of section 4, the accident benefits of section 5 in thousands), "Ok"
+// stores it and a stored row is shown as stored with its status; "&Przelicz" keeps only the
+// e-mail address; a failed store keeps the form; a read-only user stores nothing.
+
+#include "core/bit_btn_with_color.h"
+#include "core/modal_result.h"
+#include "report_fixture.h"
+#include "reports/z10_form.h"
+#include "support/scripted_prompter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using namespace kelm;
+using namespace kelm::reports;
+using kelm::test::PrompterGuard;
+
+namespace {
+
+class Z10Form : public kelm::test::ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        core::programState().DataStanu = QDate(2026, 3, 10);
+        auto& b = core::DajBazeDanych();
+        b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2025, 3, 2, 0)"_s,
+               {{u"S"_s, S1}});
+        // A session of 2025 with an assessed noise measurement and its prevention record.
+        sesja(71, S1, u"2025-03-10"_s, {30001});
+        b.exec(u"UPDATE PCzynSes SET OcenaKomp = 20, DataPom = '2025-03-11' WHERE ID = 7101"_s);
+        b.exec(u"INSERT INTO OProfOrg (Id, IdSesja, IdStan, PosProfIlosc, NapojeIlosc) VALUES (9001, 71, :S, 3, 2)"_s,
+               {{u"S"_s, S1}});
+        // The yearly accident figures of both workstations of the element and of one outside it.
+        b.exec(u"INSERT INTO OZ10 (Id, IdStan, Rok, WLiczOdszWyp, CLiczOdszWyp, WKoszOdszWyp, CKoszOdszWyp, "
+               u"WKoszSwiadWyr, WKoszPozSwiad) VALUES (1, :S, 2025, 1, 2, 1500, 500, 1000, 7000)"_s,
+               {{u"S"_s, S1}});
+        b.exec(u"INSERT INTO OZ10 (Id, IdStan, Rok, WLiczOdszWyp, WKoszOdszWyp) VALUES (2, :S, 2025, 1, 250)"_s,
+               {{u"S"_s, S2}});
+        b.exec(u"INSERT INTO OZ10 (Id, IdStan, Rok, WLiczOdszWyp, WKoszOdszWyp) VALUES (3, :S, 2025, 5, 99999)"_s,
+               {{u"S"_s, S4}});
+        // Employed on 31 December 2025: person 1 (on two workstations), person 3 (until 1 January);
+        // person 2 left on 31 December, person 4 works outside the element.
+        struct Zatr {
+            int osoba, stan;
+            QString od;
+            QVariant koniec;
+        };
+        for (int o = 1; o <= 4; ++o)
+            b.exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Plec) VALUES (:I, 'Osoba', 1)"_s, {{u"I"_s, 90000 + o}});
+        for (const Zatr& z : {Zatr{1, S1, u"2020-01-01"_s, {}}, Zatr{1, S2, u"2021-01-01"_s, {}},
+                              Zatr{2, S2, u"2020-01-01"_s, u"2025-12-31"_s}, Zatr{3, S3, u"2020-01-01"_s, u"2026-01-01"_s},
+                              Zatr{4, S4, u"2020-01-01"_s, {}}})
+            b.exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr, DataZak) VALUES (:P, :S, :O, :K)"_s,
+                   {{u"P"_s, 90000 + z.osoba}, {u"S"_s, z.stan}, {u"O"_s, z.od}, {u"K"_s, z.koniec}});
+        glowne = registry::frmStanowiska();
+    }
+    // Opens the form on the element's node of the main tree for the year; fn drives it.
+    int otworz(const QString& wezel, int rok, const std::function<void(TfrmZ10&)>& fn) {
+        const QModelIndex i = kelm::test::nodeByText(glowne->tvStruktPrzeds, wezel);
+        EXPECT_TRUE(i.isValid()) << wezel.toStdString();
+        kelm::test::whenModalShown([&](QWidget* w) {
+            auto* f = qobject_cast<TfrmZ10*>(w);
+            if (!f) {
+                ADD_FAILURE() << "another window";
+                w->close();
+                return;
+            }
+            fn(*f);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the form stayed open";
+                f->done(core::mrIgnore);
+            }
+        });
+        return frmZ10()->WykonajForm(i, rok);
+    }
+    static QString pole(TfrmZ10& f, const QString& n) {
+        QLineEdit* e = f.Pole(n);
+        EXPECT_TRUE(e) << n.toStdString();
+        return e ? e->text() : QString();
+    }
+    static QVariant wartosc(const QString& sql) { return core::DajBazeDanych().scalar(sql); }
+
+    registry::TfrmStanowiska* glowne = nullptr;
+};
+
+TEST_F(Z10Form, MissingRowIsProposedAndOkStoresIt) {
+    PrompterGuard prompts;
+    const int wynik = otworz(u"[U1] Wydział A"_s, 2025, [&](TfrmZ10& f) {
+        EXPECT_EQ(f.windowTitle(), u"Dane do sprawozdania o warunkach pracy Z10"_s);
+        EXPECT_EQ(f.eRok->text(), u"2025"_s);
+        EXPECT_EQ(f.mStrukt->toPlainText(), u"Firma Testowa\n   Wydział A"_s);
+        EXPECT_EQ(f.pcZ10->count(), 5);
+        EXPECT_EQ(f.pcZ10->tabText(1), u"Dział 2. Pracownicy "_s);
+        EXPECT_EQ(pole(f, u"Zatr31XII"_s), u"2"_s);
+        EXPECT_EQ(pole(f, u"Dzial3_1_1"_s), u"1"_s);
+        EXPECT_EQ(pole(f, u"Dzial3_1_2"_s), u"5"_s);
+        EXPECT_EQ(pole(f, u"Dzial3_2_1"_s), u"0"_s);
+        // July and December are the same session.
+        EXPECT_EQ(pole(f, u"Dzial4_1_1"_s), u"3"_s);
+        EXPECT_EQ(pole(f, u"Dzial4_2_2"_s), u"2"_s);
+        EXPECT_EQ(pole(f, u"Dzial4_3_1"_s), u"0"_s);
+        // Section 5: both workstations of the element, costs in thousands.
+        EXPECT_EQ(pole(f, u"Dzial5_2_1"_s), u"4"_s);
+        EXPECT_EQ(pole(f, u"Dzial5_2_2"_s), u"2.3"_s);
+        EXPECT_EQ(pole(f, u"Dzial5_3_1"_s), u"2"_s);
+        EXPECT_EQ(pole(f, u"Dzial5_3_2"_s), u"1.8"_s);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(f.ComboBox1->count(), 8);
+        // The user's own entries.
+        f.Pole(u"CZASPRZYGOT"_s)->setText(u"30"_s);
+        f.Pole(u"EMAIL"_s)->setText(u"bhp@firma.pl"_s);
+        f.ComboBox1->setCurrentIndex(4);
+        f.Pole(u"Dzial1_07_5"_s)->setText(u"12"_s);
+        EXPECT_EQ(wartosc(u"SELECT COUNT(*) FROM WZ10"_s).toInt(), 0);
+        QTest::mouseClick(f.bOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(wynik, core::mrOk);
+    const QString w = u" FROM WZ10 WHERE IDStrukt = "_s + QString::number(U1) + u" AND Rok = 2025"_s;
+    EXPECT_EQ(wartosc(u"SELECT COUNT(*)"_s + w).toInt(), 1);
+    EXPECT_EQ(wartosc(u"SELECT ID"_s + w).toInt(), 0);
+    EXPECT_EQ(wartosc(u"SELECT AKTPRAW"_s + w).toInt(), 4);
+    EXPECT_EQ(wartosc(u"SELECT CZASPRZYGOT"_s + w).toInt(), 30);
+    EXPECT_EQ(wartosc(u"SELECT Dzial1_07_5"_s + w).toInt(), 12);
+    EXPECT_EQ(wartosc(u"SELECT EMAIL"_s + w).toString(), u"bhp@firma.pl"_s);
+    // Row 1 is rows 2, 4, 5 and 6 (not the other benefits of row 7).
+    EXPECT_DOUBLE_EQ(wartosc(u"SELECT Dzial5_2_2"_s + w).toDouble(), 2.25);
+    EXPECT_DOUBLE_EQ(wartosc(u"SELECT Dzial5_1_2"_s + w).toDouble(), 3.25);
+    EXPECT_DOUBLE_EQ(wartosc(u"SELECT Dzial5_7_2"_s + w).toDouble(), 7.0);
+
+    // Shown again as stored, with the stored status; "&Przelicz" keeps only the e-mail.
+    otworz(u"[U1] Wydział A"_s, 2025, [&](TfrmZ10& f) {
+        EXPECT_EQ(pole(f, u"Dzial1_07_5"_s), u"12"_s);
+        EXPECT_EQ(pole(f, u"CZASPRZYGOT"_s), u"30"_s);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), 4);
+        QTest::mouseClick(f.bPrzel, Qt::LeftButton);
+        EXPECT_EQ(pole(f, u"Dzial1_07_5"_s), u"0"_s);
+        EXPECT_EQ(pole(f, u"CZASPRZYGOT"_s), u"0"_s);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(pole(f, u"Zatr31XII"_s), u"2"_s);
+        EXPECT_EQ(pole(f, u"EMAIL"_s), u"bhp@firma.pl"_s);
+        // "Anuluj" stores nothing.
+        QTest::mouseClick(f.bAnuluj, Qt::LeftButton);
+    });
+    EXPECT_EQ(wartosc(u"SELECT Dzial1_07_5"_s + w).toInt(), 12);
+}
+
+TEST_F(Z10Form, FailedStoreKeepsTheFormAndReadOnlyStoresNothing) {
+    PrompterGuard prompts;
+    // Another computer holds the element's row.
+    core::DajBazeDanych().exec(u"INSERT INTO WZ10 (IDStrukt, Rok, EMAIL) VALUES (:S, 2025, 'a@b.pl')"_s,
+                               {{u"S"_s, S1}});
+    auto inna = core::openSecondConnection();
+    db::Transaction obca(*inna);
+    db::Query(obca, u"UPDATE WZ10 SET CZASWYPELN = 5"_s).exec();
+    otworz(u"[S01] Tokarz"_s, 2025, [&](TfrmZ10& f) {
+        EXPECT_EQ(pole(f, u"EMAIL"_s), u"a@b.pl"_s);
+        f.Pole(u"CZASWYPELN"_s)->setText(u"9"_s);
+        prompts->expectMessage(u"Server bazy danych zajęty!"_s);
+        QTest::mouseClick(f.bOk, Qt::LeftButton);
+        EXPECT_TRUE(prompts->queue.empty());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(pole(f, u"CZASWYPELN"_s), u"9"_s);
+        obca.rollback();
+        // A figure that is no number is refused; then the close box asks.
+        f.Pole(u"Dzial2_1_1"_s)->setText(u"x"_s);
+        prompts->expectWarning(u"'x'"_s);
+        QTest::mouseClick(f.bOk, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        prompts->expect(ui::PromptKind::YesNo, ui::Answer::No, {}, u"Nie zapamiętane zmiany"_s);
+        static_cast<QDialog&>(f).reject();
+        EXPECT_TRUE(f.isVisible());
+        f.Pole(u"Dzial2_1_1"_s)->setText(u"1"_s);
+        QTest::mouseClick(f.bOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(wartosc(u"SELECT CZASWYPELN FROM WZ10"_s).toInt(), 9);
+
+    // The WZ10 right read-only: the figures are shown, nothing can be changed or stored.
+    kelm::test::loginWithEveryRight(1);
+    const int wynik = otworz(u"[S02] Frezer"_s, 2025, [&](TfrmZ10& f) {
+        EXPECT_TRUE(f.Pole(u"Dzial1_07_5"_s)->isReadOnly());
+        EXPECT_TRUE(f.Pole(u"EMAIL"_s)->isReadOnly());
+        EXPECT_FALSE(f.bPrzel->isEnabled());
+        EXPECT_FALSE(f.ComboBox1->isEnabled());
+        QTest::mouseClick(f.bOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(wynik, core::mrOk);
+    EXPECT_EQ(wartosc(u"SELECT COUNT(*) FROM WZ10"_s).toInt(), 1);
+}
+
+} // namespace
