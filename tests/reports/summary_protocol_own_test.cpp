@@ -207,21 +207,6 @@ protected:
             if (protokol->chlbCzynn->item(i)->text() == nazwa)
                 protokol->chlbCzynn->item(i)->setCheckState(Qt::Checked);
     }
-    // A method's table as its family keeps it (made here while the family has not brought it).
-    static void tabela(const QString& nazwa, const QString& kolumny) {
-        auto& baza = kelm::core::DajBazeDanych();
-        if (baza.scalar(u"SELECT Count(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"_s,
-                        {{u"N"_s, nazwa.toUpper()}})
-                .toInt() == 0)
-            baza.executeScript(u"CREATE TABLE "_s + nazwa + u" (Id INTEGER NOT NULL, IDSesjaPom INTEGER NOT NULL, "_s +
-                               u"IDCzynn INTEGER NOT NULL, "_s + kolumny + u");\n"_s);
-    }
-    static void tabelaKlienta(const QString& nazwa, int pary) {
-        QString k = u"TypDanych SMALLINT, NazwaParam VARCHAR(128), Precyzja SMALLINT, TypWartDop SMALLINT, "
-                    u"WartOc FLOAT"_s;
-        for (int i = 1; i <= pary; ++i) k += u", WartDopM_%1 FLOAT, WartDopK_%1 FLOAT"_s.arg(i);
-        tabela(nazwa, k);
-    }
     const std::vector<kelm::report::Page>& strony() const { return protokol->Forma()->Raport.pages(); }
     QStringList teksty(const QString& kontrolka) const { return controlTexts(strony(), kontrolka); }
     std::unique_ptr<TfrmRapCzynPom> protokol;
@@ -398,8 +383,6 @@ TEST_F(SummaryProtocolOwn, FiveStepsTextsAndTheThirdFootnote) {
 TEST_F(SummaryProtocolOwn, CustomerMethodsValuesPointsAndTheWomensLimit) {
     kelm::core::Opcje().MetodyKlienta = true;
     kelm::test::PrompterGuard g;
-    tabelaKlienta(u"PCzynnWl_IqP"_s, 5);
-    tabelaKlienta(u"PCzynnWl_CR"_s, 4);
     czynnik(5905, u"Dźwiganie"_s, u"TCzynnikIqP"_s);
     czynnik(5906, u"Rozpuszczalniki"_s, u"TCzynnikCR"_s);
     auto& baza = kelm::core::DajBazeDanych();
@@ -453,6 +436,19 @@ TEST_F(SummaryProtocolOwn, CustomerMethodsValuesPointsAndTheWomensLimit) {
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
     EXPECT_EQ(teksty(u"lWart1_2"_s), (QStringList{u"-"_s, u"8"_s})) << "one factor: no prefix";
 
+    // Pistow: the limit over its nine thresholds.
+    czynnik(5909, u"Wibracje lokalne"_s, u"TCzynnikPistow"_s);
+    id = pomiar(kSesja + 16, S1, 5909, u"2021-11-04"_s);
+    baza.exec(u"INSERT INTO PCzynnWl_Pistow (ID, IDSesjaPom, IDCzynn, TypDanych, Precyzja, TypWartDop, WartOc, "
+              u"WartDopM_1, WartDopM_8, WartDopM_9) VALUES (:I, :S, 5909, 1, 1, 0, 2.5, 1, 3, 9.5)"_s,
+              {{u"I"_s, id}, {u"S"_s, kSesja + 16}});
+    d.cbTyp->setCurrentIndex(d.cbTyp->findText(u"Pistow"_s));
+    d.cbTypChange();
+    zaznacz(d.rbWszystkie);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"2.5/9.5"_s});
+    EXPECT_EQ(teksty(u"lMaksPkt"_s), QStringList{u"10"_s});
+
     // ATEX: the measured value's limits over its five thresholds.
     czynnik(5908, u"Pyły palne"_s, u"TCzynnikATEX"_s);
     id = pomiar(kSesja + 15, S1, 5908, u"2021-11-03"_s);
@@ -473,7 +469,6 @@ TEST_F(SummaryProtocolOwn, CustomerMethodsValuesPointsAndTheWomensLimit) {
 TEST_F(SummaryProtocolOwn, FireRiskTexts) {
     kelm::core::Opcje().MetodyKlienta = true;
     kelm::test::PrompterGuard g;
-    tabela(u"PCZYNNWL_FR"_s, u"WAGA SMALLINT, PRAWD SMALLINT"_s);
     czynnik(5907, u"Magazyn farb"_s, u"TCzynnikFR"_s);
     auto& baza = kelm::core::DajBazeDanych();
     for (const auto& [s, stan, waga, prawd] : {std::tuple{kSesja + 13, S1, 5, 2}, {kSesja + 14, S4, 0, 4}}) {
