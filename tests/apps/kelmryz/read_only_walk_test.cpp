@@ -300,8 +300,8 @@ protected:
         db::Database& db = core::DajBazeDanych();
         const int station = db.scalar(u"SELECT ID FROM OStrukt WHERE Kod = 'ST-00001'"_s).toInt();
         // The demo has no own factors: one assessed by criteria (the own factors' card) and, with
-        // no card, one by the five steps, one by ATEX (a measured value) and one by fire risk, each
-        // with its definition.
+        // no card, one by the five steps, one by ATEX (a measured value), one by fire risk, one by
+        // KZU (points) and one by chemical risk (a measured value), each with its definition.
         db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
                 u"VALUES (5900, 'Poślizg', '5900', 'TCzynnikKryt', 150, 'PWlasny', 0, '')"_s);
         db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
@@ -316,7 +316,16 @@ protected:
         db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
                 u"VALUES (5903, 'Pożar', '5903', 'TCzynnikFR', 140, 'PWlasny', 0, '')"_s);
         db.exec(u"INSERT INTO D5KROKWLCZYN (IDCZYNN, CIEZKOSC, PRAWDOP) VALUES (5903, 4, 2)"_s);
-        QList<int> factors{5901, 5902, 5903};
+        db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+                u"VALUES (5904, 'Hałas KZU', '5904', 'TCzynnikIqP', 140, 'PWlasny', 0, '')"_s);
+        db.exec(u"INSERT INTO OCzynnWl_IqPiTi (Id, IdCzynn, TypMetody, TypDanych, Precyzja, TypWartDop) "
+                u"VALUES (0, 5904, 1, 0, 0, 0)"_s);
+        db.exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
+                u"VALUES (5905, 'Rozpuszczalniki', '5905', 'TCzynnikCR', 10, 'PWlasny', 0, '')"_s);
+        db.exec(u"INSERT INTO OCzynnWl_IqPiTi (Id, IdCzynn, TypMetody, TypDanych, NazwaParam, Precyzja, TypWartDop, "
+                u"WartDopM_1, WartDopK_1, WartDopM_2, WartDopK_2) VALUES (0, 5905, 4, 1, 'Stężenie', 1, 1, 1, 2, 3, "
+                u"4)"_s);
+        QList<int> factors{5901, 5902, 5903, 5904, 5905};
         for (const auto& route : framework::FamilyRegistry::current().cardEditors())
             for (const auto& z : route.ids.ranges) {
                 const int id = db.scalar(u"SELECT MIN(ID) FROM DCzynn WHERE ID BETWEEN :Od AND :Do"_s,
@@ -337,6 +346,9 @@ protected:
         framework::TSesjaPom& s = st.DodajSesje(u"Wszystkie karty"_s, QDate::currentDate(), tr);
         tr.commit();
         EXPECT_GE(int(s.Pomiary().size()), factors.size() / 2) << "measurements made";
+        for (const QString& t : {u"PCzynnWl_IqP"_s, u"PCzynnWl_CR"_s})
+            EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM "_s + t + u" WHERE IDSesjaPom = :S"_s, {{u"S"_s, s.ID}}).toInt(), 1)
+                << t.toStdString() << ": the window shows the measurement";
         // measured on the session's day, so that their cards open
         db.exec(u"UPDATE PCzynSes SET DataPom = CURRENT_DATE WHERE IdSesjaPom = :S"_s, {{u"S"_s, s.ID}});
         // and the employment there changed: the notice comes at the start

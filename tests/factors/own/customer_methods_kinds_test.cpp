@@ -12,6 +12,7 @@
 #include "factors/own/customer_tab.h"
 #include "factors/own/register.h"
 #include "framework/factor_manager.h"
+#include "framework/factor_selection.h"
 #include "framework/measurement_session_window.h"
 #include "framework/workstation_factor.h"
 #include "support/family_workstation.h"
@@ -23,6 +24,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -566,6 +569,44 @@ TEST_F(CustomerMethodsInSessionWindow, ADefinitionTurnedFromPointsToAValueSwapsT
                      u"WHERE IDCzynn = 5950"_s)
                   .toString(),
               u"1/20/Poziom"_s);
+}
+
+TEST_F(CustomerMethodsInSessionWindow, TheOwnFactorListTicksTheFactorsOfTheFourMethods) {
+    exec(u"DELETE FROM OCzStan WHERE IDCzynn IN (5951, 5952, 5953, 5954, 5961, 5971, 5981)"_s);
+    QStringList listy;
+    bool widoczne = false;
+    kelm::test::whenModalShown([&](QWidget* okno) {
+        auto& f = *static_cast<kelm::framework::TfrmListaWlasne*>(okno);
+        for (const QString& n : {u"chlbCzynnIqP"_s, u"chlbCzynnPistow"_s, u"chlbCzynnTibex"_s, u"chlbCzynnCR"_s}) {
+            QListWidget* l = f.Lista(n);
+            QStringList t;
+            for (int r = 0; r < l->count(); ++r)
+                t << l->item(r)->text() + (l->item(r)->checkState() == Qt::Checked ? u" +"_s : u""_s);
+            listy << t.join(u'|');
+        }
+        // On their page, Space on the current entry ticks or unticks it.
+        for (int i = 0; i < f.Strony->count(); ++i)
+            if (f.Strony->widget(i)->isAncestorOf(f.Lista(u"chlbCzynnIqP"_s))) f.Strony->setCurrentIndex(i);
+        kelm::test::pumpEvents();
+        widoczne = f.Lista(u"chlbCzynnIqP"_s)->isVisible();
+        for (const auto& [n, r] : {std::pair{u"chlbCzynnIqP"_s, 0}, std::pair{u"chlbCzynnCR"_s, 0},
+                                   std::pair{u"chlbCzynnCR"_s, 1}}) {
+            QListWidget* l = f.Lista(n);
+            l->setFocus();
+            l->setCurrentRow(r);
+            QTest::keyClick(l, Qt::Key_Space);
+        }
+        f.findChild<QPushButton*>(u"bOk"_s)->click();
+    });
+    ASSERT_TRUE(kelm::framework::frmListaWlasne().WykonajForm(&st()));
+    EXPECT_TRUE(widoczne) << "offered with the customer's methods";
+    EXPECT_EQ(listy, (QStringList{u"Drgania KZU|Hałas KZU +|KZU bez definicji|KZU obcej metody|Pył KZU"_s,
+                                  u"Drgania Pistow|Hałas Pistow +"_s, u"Drgania Tibex|Hałas Tibex +"_s,
+                                  u"Kwasy|Rozpuszczalniki +"_s}));
+    QList<int> ids;
+    for (const auto& e : st().DajCzynniki()) ids << e.Object->ID;
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<int>{5950, 5951, 5960, 5970, 5981})) << "Drgania KZU and Kwasy ticked, Rozpuszczalniki not";
 }
 
 } // namespace
