@@ -2,7 +2,6 @@
 
 #include "factors/own/criteria/criteria_card.h"
 #include "factors/own/criteria/kinds.h"
-#include "factors/own/atex/kinds.h"
 #include "factors/own/customer/kinds.h"
 #include "factors/own/customer_tab.h"
 #include "factors/own/data_tab.h"
@@ -40,9 +39,8 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     R.registerKind(21, u"TCzynnikKryt"_s, [] { return std::make_unique<TCzynnikKryt>(); });
     // The customer methods' data tab: points, a measured value, fire risk.
     R.registerPanelForm(u"TfrmTab_IqPiTi"_s, [] { return std::make_unique<TfrmTab_IqPiTi>(); });
-    R.registerKind(28, u"TCzynnikATEX"_s, [] { return std::make_unique<TCzynnikATEX>(); });
     R.registerKind(29, u"TCzynnikFR"_s, [] { return std::make_unique<TCzynnikFR>(); });
-    // The customer's point methods KZU, Pistow, Tibex and chemical risk on it.
+    // The customer's point methods KZU, Pistow, Tibex, chemical risk and ATEX on it.
     registerCustomerMethodKinds(R);
     // The criteria card of the own factors.
     registerCriteriaCard(R);

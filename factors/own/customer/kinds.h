@@ -1,13 +1,13 @@
 #pragma once
 // TCzynnikKlienta: the kind of the own factors assessed by one of the customer's point methods -
-// KZU (TCzynnikIqP, type 24), Pistow (TCzynnikPistow, 25), Tibex (TCzynnikTibex, 26) and chemical
-// risk (TCzynnikCR, 27) - one class, told apart by the method's descriptor. The points or the
-// measured value are entered on the gbPunkty or gbWart panel of the customer methods' data tab
-// TfrmTab_IqPiTi, which rates them; the workstation's factors come from the method's check list
-// of the own-factor list; a session's assessment is kept in the method's table. A new
-// measurement takes the factor's definition of the method; a changed definition is offered to
-// the measurement when the admissible values are refreshed. Offered only with the customer's
-// methods switched on (the own-factor list hides their lists otherwise).
+// KZU (TCzynnikIqP, type 24), Pistow (TCzynnikPistow, 25), Tibex (TCzynnikTibex, 26), chemical
+// risk (TCzynnikCR, 27) and ATEX (TCzynnikATEX, 28) - one class, told apart by the method's
+// descriptor. The points or the measured value are entered on the gbPunkty or gbWart panel of the
+// customer methods' data tab TfrmTab_IqPiTi, which rates them; the workstation's factors come
+// from the method's check list of the own-factor list; a session's assessment is kept in the
+// method's table. A new measurement takes the factor's definition of the method; a changed
+// definition is offered to the measurement when the admissible values are refreshed. Offered only
+// with the customer's methods switched on (the own-factor list hides their lists otherwise).
 
 #include "factors/own/customer/measurements.h"
 #include "framework/measurement_table.h"
@@ -41,7 +41,7 @@ protected:
                                                      std::unique_ptr<framework::TGenSpecCzynnik> Spec) override;
 };
 
-// The four kinds under their class names.
+// The five kinds under their class names.
 void registerCustomerMethodKinds(framework::FamilyRegistry& R);
 
 } // namespace kelm::own

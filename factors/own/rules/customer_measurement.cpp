@@ -70,6 +70,8 @@ QList<const OpisPomiaruKlienta*> PomiaryKlienta() {
         {tmTibex, 26, u"TCzynnikTibex"_s, u"PCzynnWl_Tibex"_s, u"chlbCzynnTibex"_s, 10, {}, 8, 8, 0, true, true,
          false},
         {tmCR, 27, u"TCzynnikCR"_s, u"PCzynnWl_CR"_s, u"chlbCzynnCR"_s, 10, u"CR"_s, 5, 5, 0, false, false, false},
+        {tmATEX, 28, u"TCzynnikATEX"_s, u"PCzynnWl_ATEX"_s, u"chlbCzynnATEX"_s, 6, {}, 5, 5, 0, false, false,
+         false},
     };
     QList<const OpisPomiaruKlienta*> w;
     for (const OpisPomiaruKlienta& o : l)

@@ -1,6 +1,6 @@
 #pragma once
 // The measurement of an own factor by one of the customer's point methods (KZU, Pistow, Tibex,
-// chemical risk) described by one row per method (QtCore only): the kind's class, session table
+// chemical risk, ATEX) described by one row per method (QtCore only): the kind's class, session table
 // and check list, the number of threshold pairs, the scale's maximum and prefix, the divisors of
 // a points multiple as stored and as reported, and the few differences of the texts. From a
 // descriptor and a measurement's values (TDaneSkali) come the admissible values, the multiples
@@ -38,9 +38,9 @@ struct OpisPomiaruKlienta {
     int Pary() const { return Metoda().LiczbaPar; }
 };
 
-// The descriptor of a customer's point method (tmKZU .. tmCR); nullptr for any other number.
+// The descriptor of a customer's point method (tmKZU .. tmATEX); nullptr for any other number.
 const OpisPomiaruKlienta* PomiarKlienta(int TypMetody);
-// All four, in method order.
+// All five, in method order.
 QList<const OpisPomiaruKlienta*> PomiaryKlienta();
 
 // The admissible value of a group: the largest of the method's thresholds.

@@ -51,35 +51,6 @@ std::optional<double> iloraz(double a, double b) {
     return a / b;
 }
 
-QString zMiejscami(const TDaneSkali& D, double v) {
-    return core::FormatujZMiejscami(v, D.Precyzja);
-}
-
-QString punktyATEX(const TDaneSkali& D) {
-    return QString::number(core::Round(D.WartOc));
-}
-
-// The report text of an ATEX measurement; Zbiorczy leaves the last admissible-value line open so
-// that the first multiple follows on it.
-QString raportATEX(const TDaneSkali& D, bool Zbiorczy) {
-    if (D.TypDanych == 0) return u"Wyb.  "_s + punktyATEX(D) + kKoniecWierszaKl + u"Maks. 6"_s;
-    const double maxM = MaxProgATEX(D.WartDopM), maxK = MaxProgATEX(D.WartDopK);
-    QString t = u" ZM.     "_s + zMiejscami(D, D.WartOc) + kKoniecWierszaKl;
-    const QString koniecDop = Zbiorczy ? QString() : kKoniecWierszaKl;
-    if (D.TypWartDop == 1) {
-        t += u" Dop. M. "_s + zMiejscami(D, maxM) + kKoniecWierszaKl + u" Dop. K. "_s + zMiejscami(D, maxK) +
-             koniecDop;
-        const auto kM = iloraz(D.WartOc, maxM), kK = iloraz(D.WartOc, maxK);
-        if (kM && kK)
-            t += u" Kr. M.  "_s + core::FormatujLiczbe(*kM) + kKoniecWierszaKl + u" Kr. K.  "_s +
-                 core::FormatujLiczbe(*kK);
-    } else {
-        t += u" Dop.    "_s + zMiejscami(D, maxM) + koniecDop;
-        if (const auto k = iloraz(D.WartOc, maxM)) t += u" Kr.     "_s + core::FormatujLiczbe(*k);
-    }
-    return t;
-}
-
 } // namespace
 
 const OpisMetodyKlienta* MetodaKlienta(int Typ) {
@@ -88,7 +59,7 @@ const OpisMetodyKlienta* MetodaKlienta(int Typ) {
         {tmPistow, 9, {2, 3, 4, 5, 6, 7, 8, 9, 10}, liczby({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
         {tmTibex, 4, {3, 5, 8, 10}, liczby({1, 3, 5, 8, 10})},
         {tmCR, 4, {3, 5, 8, 10}, liczby({1, 3, 5, 8, 10}, u"CR"_s)},
-        {tmATEX, kParATEX, {2, 3, 4, 5, 6}, liczby({1, 2, 3, 4, 5, 6})},
+        {tmATEX, 5, {2, 3, 4, 5, 6}, liczby({1, 2, 3, 4, 5, 6})},
     };
     for (const OpisMetodyKlienta& m : l)
         if (m.Typ == Typ) return &m;
@@ -205,85 +176,8 @@ QString WynikPomFR(int Waga, int Prawd) {
 }
 
 QString ZbWynikPomRapFR(int Waga, int Prawd) {
-    return core::UlozBlokiWKolumny(u"a) "_s + TekstPrawdFR(Prawd) + kKoniecWierszaKl + u"$b) "_s + TekstWagiFR(Waga) +
-                                   u"\n\r"_s + u"$"_s);
-}
-
-float MaxProgATEX(const std::array<float, kMaksParSkali>& Progi) {
-    return *std::max_element(Progi.begin(), Progi.begin() + kParATEX);
-}
-
-KrotnosciATEX ObliczKrotnATEX(const TDaneSkali& D) {
-    KrotnosciATEX k;
-    float kAll = -1;
-    if (D.TypDanych == 0) {
-        kAll = float(core::Round(D.WartOc)) / 5;
-    } else if (D.TypWartDop == 1) {
-        if (const auto m = iloraz(D.WartOc, MaxProgATEX(D.WartDopM))) k.M = float(*m);
-        if (const auto m = iloraz(D.WartOc, MaxProgATEX(D.WartDopK))) k.K = float(*m);
-    } else if (const auto m = iloraz(D.WartOc, MaxProgATEX(D.WartDopM))) {
-        kAll = float(*m);
-    }
-    if (kAll != -1) k.M = k.K = kAll;
-    return k;
-}
-
-float DajMaxKrotnGrupATEX(const TDaneSkali& D, bool M, bool K) {
-    if (D.TypDanych == 0) return float(core::Round(D.WartOc)) / 5;
-    if (D.TypWartDop == 1) {
-        double kM = 0, kK = 0;
-        if (M) {
-            const auto k = iloraz(D.WartOc, MaxProgATEX(D.WartDopM));
-            if (!k) return -1;
-            kM = *k;
-        }
-        if (K) {
-            const auto k = iloraz(D.WartOc, MaxProgATEX(D.WartDopK));
-            if (!k) return -1;
-            kK = *k;
-        }
-        return float(std::max(kM, kK));
-    }
-    const auto k = iloraz(D.WartOc, MaxProgATEX(D.WartDopM));
-    return k ? float(*k) : -1.f;
-}
-
-QString NazwaParamATEX(const TDaneSkali& D) {
-    return D.TypDanych == 0 ? QString::fromUtf16(kNazwaPunktow) : D.NazwaParam;
-}
-
-QString WynikPomATEX(const TDaneSkali& D) {
-    return D.TypDanych == 0 ? punktyATEX(D) : zMiejscami(D, D.WartOc);
-}
-
-QString WynikNDSATEX(const TDaneSkali& D) {
-    // The scale of points ends at 6.
-    if (D.TypDanych == 0) return u"6"_s;
-    if (D.TypWartDop == 1)
-        return u"Mężczyźni: "_s + zMiejscami(D, MaxProgATEX(D.WartDopM)) + kKoniecWierszaKl +
-               u"Kobiety:   "_s + zMiejscami(D, MaxProgATEX(D.WartDopK));
-    return zMiejscami(D, MaxProgATEX(D.WartDopM));
-}
-
-QString WynikKrotnATEX(const TDaneSkali& D) {
-    if (D.TypDanych == 0) return {};
-    if (D.TypWartDop == 1) {
-        const auto kM = iloraz(D.WartOc, MaxProgATEX(D.WartDopM)),
-                   kK = iloraz(D.WartOc, MaxProgATEX(D.WartDopK));
-        if (!kM || !kK) return {};
-        return u"Mężczyźni: "_s + core::FormatujLiczbe(*kM) + kKoniecWierszaKl + u"Kobiety:   "_s +
-               core::FormatujLiczbe(*kK) + kKoniecWierszaKl;
-    }
-    const auto k = iloraz(D.WartOc, MaxProgATEX(D.WartDopM));
-    return k ? zMiejscami(D, *k) : QString();
-}
-
-QString WynikPomRapATEX(const TDaneSkali& D) {
-    return raportATEX(D, false);
-}
-
-QString ZbWynikPomRapATEX(const TDaneSkali& D) {
-    return core::UlozBlokiWKolumny(raportATEX(D, true) + u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(u"a) "_s + TekstPrawdFR(Prawd) + kKoniecWierszaKl + u"$b) "_s +
+                                   TekstWagiFR(Waga) + u"\n\r"_s + u"$"_s);
 }
 
 } // namespace kelm::own

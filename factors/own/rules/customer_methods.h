@@ -2,8 +2,8 @@
 // The customer's point methods of the own factors (KZU, Pistow, Tibex, chemical risk, ATEX) and
 // the fire-risk method (QtCore only): the methods' scales, the risk code of a number of points by
 // method and measurement date, the points that a measured value earns over a method's thresholds,
-// the fire-risk code of a weight and a probability with the texts of both lists, and the ATEX
-// measurement's admissible values, multiples and texts.
+// and the fire-risk code of a weight and a probability with the texts of both lists and of a
+// fire-risk measurement. The point methods' measurements are those of customer_measurement.h.
 
 #include <QDate>
 #include <QList>
@@ -91,25 +91,5 @@ QString NazwaParamFR();
 QString WynikTytulFR();
 QString WynikPomFR(int Waga, int Prawd);
 QString ZbWynikPomRapFR(int Waga, int Prawd);
-
-// ---- ATEX -------------------------------------------------------------------------------------
-
-inline constexpr int kParATEX = 5;
-// The admissible value of a group: the largest of its five thresholds.
-float MaxProgATEX(const std::array<float, kMaksParSkali>& Progi);
-// The multiples of men and women (-1 where a division fails).
-struct KrotnosciATEX {
-    float M = -1, K = -1;
-};
-KrotnosciATEX ObliczKrotnATEX(const TDaneSkali& D);
-// The highest multiple of the chosen groups (men's and women's flags; -1 on a failed division).
-float DajMaxKrotnGrupATEX(const TDaneSkali& D, bool M, bool K);
-
-QString NazwaParamATEX(const TDaneSkali& D);
-QString WynikPomATEX(const TDaneSkali& D);
-QString WynikNDSATEX(const TDaneSkali& D);
-QString WynikKrotnATEX(const TDaneSkali& D);
-QString WynikPomRapATEX(const TDaneSkali& D);
-QString ZbWynikPomRapATEX(const TDaneSkali& D);
 
 } // namespace kelm::own

@@ -8,7 +8,7 @@
 
 #include "core/modal_result.h"
 #include "core/options.h"
-#include "factors/own/atex/kinds.h"
+#include "factors/own/customer/kinds.h"
 #include "factors/own/customer_tab.h"
 #include "factors/own/fire_risk/kinds.h"
 #include "factors/own/register.h"
@@ -86,9 +86,11 @@ protected:
                 kolumny + u") VALUES (0, :Id, 5, :TD, :N, 1, :TW"_s + wartosci + u")"_s,
             p);
     }
-    static TPomCzynnikATEX& atex(TSesjaPom& s, int Id) {
-        return dynamic_cast<TPomCzynnikATEX&>(*s.ZnajdzPomiar(Id));
+    static TPomCzynnikKlienta& atex(TSesjaPom& s, int Id) {
+        return dynamic_cast<TPomCzynnikKlienta&>(*s.ZnajdzPomiar(Id));
     }
+    static float maxM(const TPomCzynnikKlienta& p) { return MaxProgu(p.Opis, p.WartDopM); }
+    static float maxK(const TPomCzynnikKlienta& p) { return MaxProgu(p.Opis, p.WartDopK); }
     static TPomCzynnikFR& fr(TSesjaPom& s, int Id) {
         return dynamic_cast<TPomCzynnikFR&>(*s.ZnajdzPomiar(Id));
     }
@@ -123,15 +125,15 @@ TEST_F(AtexFrWorkstation, AtexTableKeepsItsColumnOrder) {
 
 TEST_F(AtexFrWorkstation, AtexMeasurementsTakeTheDefinitionAreStoredOnceAndReadBack) {
     TSesjaPom& s = nowaSesja(QDate(2024, 3, 1));
-    TPomCzynnikATEX& pkt = atex(s, 5930);
+    TPomCzynnikKlienta& pkt = atex(s, 5930);
     EXPECT_EQ(pkt.TypDanych, 0);
     EXPECT_EQ(pkt.WartOc, -1.f) << "no points chosen";
-    TPomCzynnikATEX& wart = atex(s, 5931);
+    TPomCzynnikKlienta& wart = atex(s, 5931);
     EXPECT_EQ(wart.TypDanych, 1);
     EXPECT_EQ(wart.WartOc, 0.f);
     EXPECT_EQ(wart.NazwaParam, u"Stężenie 'gazu'"_s);
-    EXPECT_EQ(wart.MaxM(), 10.f);
-    EXPECT_EQ(wart.MaxK(), 5.f);
+    EXPECT_EQ(maxM(wart), 10.f);
+    EXPECT_EQ(maxK(wart), 5.f);
 
     pkt.WartOc = 6;
     pkt.ObliczKrotn();
@@ -143,7 +145,7 @@ TEST_F(AtexFrWorkstation, AtexMeasurementsTakeTheDefinitionAreStoredOnceAndReadB
     for (float k : {wart.MAKS_K, wart.MAKS_KC, wart.MAKS_ML, wart.WYB_K, wart.WYB_KC, wart.WYB_ML})
         EXPECT_FLOAT_EQ(k, 1.2f) << "pregnant women and juveniles as women";
     EXPECT_FLOAT_EQ(wart.DajMaxKrotnGrup(1, 0, 1, 1), 0.6f) << "only the men's and women's flags count";
-    TPomCzynnikATEX& zero = atex(s, 5932);
+    TPomCzynnikKlienta& zero = atex(s, 5932);
     zero.WartOc = 3;
     zero.ObliczKrotn();
     EXPECT_EQ(zero.MAKS_M, -1.f);
@@ -160,7 +162,7 @@ TEST_F(AtexFrWorkstation, AtexMeasurementsTakeTheDefinitionAreStoredOnceAndReadB
     EXPECT_EQ(atex(w, 5930).WartOc, 6.f);
     EXPECT_EQ(atex(w, 5930).DajWynikPomRap(), u"Wyb.  6\r\nMaks. 6"_s);
     EXPECT_EQ(atex(w, 5930).DajWynikNDS(), u"6"_s);
-    const TPomCzynnikATEX& r = atex(w, 5931);
+    const TPomCzynnikKlienta& r = atex(w, 5931);
     EXPECT_EQ(r.NazwaParam, u"Stężenie 'gazu'"_s);
     EXPECT_EQ(r.WartDopK[4], 5.f);
     EXPECT_EQ(r.DajWynikKrotn(), u"Mężczyźni: 0.6\r\nKobiety:   1.2\r\n"_s);
@@ -172,7 +174,7 @@ TEST_F(AtexFrWorkstation, AtexMeasurementsTakeTheDefinitionAreStoredOnceAndReadB
 TEST_F(AtexFrWorkstation, AChangedAtexDefinitionIsTakenOverAfterTheQuestion) {
     kelm::test::PrompterGuard prompts;
     TSesjaPom& s = nowaSesja(QDate(2024, 3, 1));
-    TPomCzynnikATEX& p = atex(s, 5931);
+    TPomCzynnikKlienta& p = atex(s, 5931);
     p.WartOc = 7;
     rodzaj(28).UaktWartDopPom(p); // nothing changed: no question
     exec(u"UPDATE OCzynnWl_IqPiTi SET WartDopK_5 = 6 WHERE IdCzynn = 5931"_s);
@@ -180,10 +182,10 @@ TEST_F(AtexFrWorkstation, AChangedAtexDefinitionIsTakenOverAfterTheQuestion) {
                     u" UWAGA: Przynajmniej jeden z parametrów definicji czynnika uległ zmianie.\r\n Czy "
                     u"zaktualizować dane?"_s);
     EXPECT_TRUE(rodzaj(28).UaktWartDopPom(p));
-    EXPECT_EQ(p.MaxK(), 5.f) << "No keeps the measurement's copy";
+    EXPECT_EQ(maxK(p), 5.f) << "No keeps the measurement's copy";
     prompts->expect(PromptKind::YesNo, Answer::Yes);
     EXPECT_TRUE(rodzaj(28).UaktWartDopPom(p));
-    EXPECT_EQ(p.MaxK(), 6.f);
+    EXPECT_EQ(maxK(p), 6.f);
     EXPECT_EQ(p.WartOc, 7.f) << "the value stays";
 }
 
@@ -236,8 +238,9 @@ TEST_F(AtexFrWorkstation, FireRiskTakesTheDefaultsIsStoredCopiedAndRemoved) {
 TEST_F(AtexFrWorkstation, AFactorOutsideTheOwnRangeIsAnInternalError) {
     auto& ka = rodzaj(28);
     auto& kf = rodzaj(29);
-    TPomCzynnikATEX obcyA(nullptr, std::make_unique<kelm::framework::TGenSpecCzynnik>(
-                                       100, u"100"_s, u"Hałas"_s, nullptr, &ka, 150, QString(), 0));
+    TPomCzynnikKlienta obcyA(*PomiarKlienta(tmATEX), nullptr,
+                             std::make_unique<kelm::framework::TGenSpecCzynnik>(
+                                 100, u"100"_s, u"Hałas"_s, nullptr, &ka, 150, QString(), 0));
     TPomCzynnikFR obcyF(nullptr, std::make_unique<kelm::framework::TGenSpecCzynnik>(
                                      7901, u"7901"_s, u"Obcy"_s, nullptr, &kf, 150, QString(), 0));
     const auto blad = [](auto&& f) {

@@ -41,15 +41,16 @@ TDaneSkali wartosc(float W, qint16 TypWartDop, qint16 Precyzja = 2) {
     return d;
 }
 
-TEST(CustomerMeasurement, TheFourMethodsAndTheirTables) {
+TEST(CustomerMeasurement, TheFiveMethodsAndTheirTables) {
     QStringList l;
     for (const OpisPomiaruKlienta* o : PomiaryKlienta())
         l << u"%1 %2 %3 %4 %5"_s.arg(o->TypCzynnika).arg(o->Klasa, o->Tabela, o->Lista).arg(o->Pary());
     EXPECT_EQ(l, (QStringList{u"24 TCzynnikIqP PCzynnWl_IqP chlbCzynnIqP 5"_s,
                               u"25 TCzynnikPistow PCzynnWl_Pistow chlbCzynnPistow 9"_s,
                               u"26 TCzynnikTibex PCzynnWl_Tibex chlbCzynnTibex 4"_s,
-                              u"27 TCzynnikCR PCzynnWl_CR chlbCzynnCR 4"_s}));
-    EXPECT_EQ(PomiarKlienta(tmATEX), nullptr);
+                              u"27 TCzynnikCR PCzynnWl_CR chlbCzynnCR 4"_s,
+                              u"28 TCzynnikATEX PCzynnWl_ATEX chlbCzynnATEX 5"_s}));
+    EXPECT_EQ(PomiarKlienta(6), nullptr);
 }
 
 TEST(CustomerMeasurement, PointsMultiplesStoredAndReported) {

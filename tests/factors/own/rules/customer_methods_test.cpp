@@ -2,6 +2,7 @@
 // items and of measured values over the thresholds, the fire-risk matrix with its missing choices
 // and item texts, and the ATEX admissible values, multiples and texts.
 
+#include "factors/own/rules/customer_measurement.h"
 #include "factors/own/rules/customer_methods.h"
 
 #include "support/printers.h"
@@ -161,6 +162,10 @@ TEST(CustomerMethods, FireRiskMatrixAndItemTexts) {
     EXPECT_TRUE(TekstPrawdFR(-1).isEmpty());
 }
 
+const OpisPomiaruKlienta& opisATEX() {
+    return *PomiarKlienta(tmATEX);
+}
+
 TDaneSkali atex(int TypDanych, float WartOc, int TypWartDop = 0) {
     TDaneSkali d;
     d.TypDanych = qint16(TypDanych);
@@ -175,74 +180,77 @@ TDaneSkali atex(int TypDanych, float WartOc, int TypWartDop = 0) {
 
 TEST(CustomerMethods, AtexMultiples) {
     // Points: divided by 5.
-    EXPECT_FLOAT_EQ(ObliczKrotnATEX(atex(0, 5)).M, 1.0f);
-    EXPECT_FLOAT_EQ(ObliczKrotnATEX(atex(0, 6)).K, 1.2f);
-    EXPECT_FLOAT_EQ(DajMaxKrotnGrupATEX(atex(0, 6), false, false), 1.2f) << "the flags are not used";
-    EXPECT_FLOAT_EQ(ObliczKrotnATEX(atex(0, -1)).M, -0.2f) << "no points chosen";
+    EXPECT_FLOAT_EQ(ObliczKrotnKlienta(opisATEX(), atex(0, 5), QDate()).M, 1.0f);
+    EXPECT_FLOAT_EQ(ObliczKrotnKlienta(opisATEX(), atex(0, 6), QDate()).K, 1.2f);
+    EXPECT_FLOAT_EQ(DajMaxKrotnGrupKlienta(opisATEX(), atex(0, 6), false, false, QDate()), 1.2f)
+        << "the flags are not used";
+    EXPECT_FLOAT_EQ(ObliczKrotnKlienta(opisATEX(), atex(0, -1), QDate()).M, -0.2f) << "no points chosen";
     // A value over the largest threshold of each group.
-    KrotnosciATEX k = ObliczKrotnATEX(atex(1, 5));
+    KrotnosciKlienta k = ObliczKrotnKlienta(opisATEX(), atex(1, 5), QDate());
     EXPECT_FLOAT_EQ(k.M, 0.5f);
     EXPECT_FLOAT_EQ(k.K, 0.5f) << "the men's thresholds serve both";
-    k = ObliczKrotnATEX(atex(1, 5, 1));
+    k = ObliczKrotnKlienta(opisATEX(), atex(1, 5, 1), QDate());
     EXPECT_FLOAT_EQ(k.M, 0.5f);
     EXPECT_FLOAT_EQ(k.K, 1.0f);
-    EXPECT_FLOAT_EQ(DajMaxKrotnGrupATEX(atex(1, 5, 1), true, true), 1.0f);
-    EXPECT_FLOAT_EQ(DajMaxKrotnGrupATEX(atex(1, 5, 1), true, false), 0.5f);
-    EXPECT_FLOAT_EQ(DajMaxKrotnGrupATEX(atex(1, 5, 1), false, false), 0.f);
+    EXPECT_FLOAT_EQ(DajMaxKrotnGrupKlienta(opisATEX(), atex(1, 5, 1), true, true, QDate()), 1.0f);
+    EXPECT_FLOAT_EQ(DajMaxKrotnGrupKlienta(opisATEX(), atex(1, 5, 1), true, false, QDate()), 0.5f);
+    EXPECT_FLOAT_EQ(DajMaxKrotnGrupKlienta(opisATEX(), atex(1, 5, 1), false, false, QDate()), 0.f);
     // Every threshold 0: the admissible value is 0 and every division fails.
     TDaneSkali zero = atex(1, 5, 1);
     zero.WartDopM.fill(0);
     zero.WartDopK.fill(0);
-    EXPECT_EQ(MaxProgATEX(zero.WartDopM), 0.f);
-    k = ObliczKrotnATEX(zero);
+    EXPECT_EQ(MaxProgu(opisATEX(), zero.WartDopM), 0.f);
+    k = ObliczKrotnKlienta(opisATEX(), zero, QDate());
     EXPECT_EQ(k.M, -1.f);
     EXPECT_EQ(k.K, -1.f);
-    EXPECT_EQ(DajMaxKrotnGrupATEX(zero, true, true), -1.f);
+    EXPECT_EQ(DajMaxKrotnGrupKlienta(opisATEX(), zero, true, true, QDate()), -1.f);
     zero.TypWartDop = 0;
-    EXPECT_EQ(ObliczKrotnATEX(zero).K, -1.f);
-    EXPECT_EQ(DajMaxKrotnGrupATEX(zero, true, true), -1.f);
-    EXPECT_EQ(WynikPomRapATEX(zero), u" ZM.     5.0\r\n Dop.    0.0\r\n"_s) << "no multiple lines";
-    EXPECT_TRUE(WynikKrotnATEX(zero).isEmpty());
+    EXPECT_EQ(ObliczKrotnKlienta(opisATEX(), zero, QDate()).K, -1.f);
+    EXPECT_EQ(DajMaxKrotnGrupKlienta(opisATEX(), zero, true, true, QDate()), -1.f);
+    EXPECT_EQ(WynikPomRapKlienta(opisATEX(), zero), u" ZM.     5.0\r\n Dop.    0.0\r\n"_s)
+        << "no multiple lines";
+    EXPECT_TRUE(WynikKrotnKlienta(opisATEX(), zero).isEmpty());
 }
 
 TEST(CustomerMethods, AtexTexts) {
     const TDaneSkali pkt = atex(0, 5);
-    EXPECT_EQ(NazwaParamATEX(pkt), u"Liczba punktów na skali"_s);
-    EXPECT_EQ(WynikPomATEX(pkt), u"5"_s);
-    EXPECT_EQ(WynikNDSATEX(pkt), u"6"_s) << "the scale of points ends at 6";
-    EXPECT_TRUE(WynikKrotnATEX(pkt).isEmpty());
-    EXPECT_EQ(WynikPomRapATEX(pkt), u"Wyb.  5\r\nMaks. 6"_s);
+    EXPECT_EQ(NazwaParamKlienta(pkt), u"Liczba punktów na skali"_s);
+    EXPECT_EQ(WynikPomKlienta(opisATEX(), pkt), u"5"_s);
+    EXPECT_EQ(WynikNDSKlienta(opisATEX(), pkt), u"6"_s) << "the scale of points ends at 6";
+    EXPECT_TRUE(WynikKrotnKlienta(opisATEX(), pkt).isEmpty());
+    EXPECT_EQ(WynikPomRapKlienta(opisATEX(), pkt), u"Wyb.  5\r\nMaks. 6"_s);
     // Lines of the column layout end with CR LF: the last line, ended the other way round, is not
     // one of them.
-    EXPECT_EQ(ZbWynikPomRapATEX(pkt), u"Wyb.  5   \r\n"_s);
+    EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), pkt), u"Wyb.  5   \r\n"_s);
 
     const TDaneSkali jedna = atex(1, 12.25f);
-    EXPECT_EQ(NazwaParamATEX(jedna), u"Stężenie 'pyłu'"_s);
-    EXPECT_EQ(WynikPomATEX(jedna), u"12.3"_s);
-    EXPECT_EQ(WynikNDSATEX(jedna), u"10.0"_s);
-    EXPECT_EQ(WynikKrotnATEX(jedna), u"1.2"_s) << "12.25 / 10 with one decimal";
-    EXPECT_EQ(WynikPomRapATEX(jedna), u" ZM.     12.3\r\n Dop.    10.0\r\n Kr.     1.23"_s);
-    EXPECT_EQ(ZbWynikPomRapATEX(jedna), u" ZM.     12.3   \r\n"_s);
+    EXPECT_EQ(NazwaParamKlienta(jedna), u"Stężenie 'pyłu'"_s);
+    EXPECT_EQ(WynikPomKlienta(opisATEX(), jedna), u"12.3"_s);
+    EXPECT_EQ(WynikNDSKlienta(opisATEX(), jedna), u"10.0"_s);
+    EXPECT_EQ(WynikKrotnKlienta(opisATEX(), jedna), u"1.2"_s) << "12.25 / 10 with one decimal";
+    EXPECT_EQ(WynikPomRapKlienta(opisATEX(), jedna), u" ZM.     12.3\r\n Dop.    10.0\r\n Kr.     1.23"_s);
+    EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), jedna), u" ZM.     12.3   \r\n"_s);
 
     const TDaneSkali dwie = atex(1, 6, 1);
-    EXPECT_EQ(WynikNDSATEX(dwie), u"Mężczyźni: 10.0\r\nKobiety:   5.0"_s);
-    EXPECT_EQ(WynikKrotnATEX(dwie), u"Mężczyźni: 0.6\r\nKobiety:   1.2\r\n"_s);
-    EXPECT_EQ(WynikPomRapATEX(dwie),
+    EXPECT_EQ(WynikNDSKlienta(opisATEX(), dwie), u"Mężczyźni: 10.0\r\nKobiety:   5.0"_s);
+    EXPECT_EQ(WynikKrotnKlienta(opisATEX(), dwie), u"Mężczyźni: 0.6\r\nKobiety:   1.2\r\n"_s);
+    EXPECT_EQ(WynikPomRapKlienta(opisATEX(), dwie),
               u" ZM.     6.0\r\n Dop. M. 10.0\r\n Dop. K. 5.0\r\n Kr. M.  0.6\r\n Kr. K.  1.2"_s);
-    EXPECT_EQ(ZbWynikPomRapATEX(dwie), u" ZM.     6.0               \r\n Dop. M. 10.0              \r\n"
-                                       u" Dop. K. 5.0 Kr. M.  0.6   \r\n"_s);
+    EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), dwie),
+              u" ZM.     6.0               \r\n Dop. M. 10.0              \r\n"
+              u" Dop. K. 5.0 Kr. M.  0.6   \r\n"_s);
 }
 
 TEST(CustomerMethods, ScaleDefinitionCompared) {
     TDaneSkali a = atex(1, 7), b = atex(1, 3);
-    EXPECT_FALSE(a.InnaDefinicja(b, kParATEX)) << "the value is not part of the definition";
+    EXPECT_FALSE(a.InnaDefinicja(b, 5)) << "the value is not part of the definition";
     b.WartDopK[4] = 6;
-    EXPECT_TRUE(a.InnaDefinicja(b, kParATEX));
+    EXPECT_TRUE(a.InnaDefinicja(b, 5));
     b = atex(1, 3);
     b.WartDopK[5] = 6;
-    EXPECT_FALSE(a.InnaDefinicja(b, kParATEX)) << "pairs past the method's";
+    EXPECT_FALSE(a.InnaDefinicja(b, 5)) << "pairs past the method's";
     b.NazwaParam = u"Inny"_s;
-    EXPECT_TRUE(a.InnaDefinicja(b, kParATEX));
+    EXPECT_TRUE(a.InnaDefinicja(b, 5));
     a.PrzejmijDefinicje(b);
     EXPECT_EQ(a.NazwaParam, u"Inny"_s);
     EXPECT_EQ(a.WartOc, 7.f);
