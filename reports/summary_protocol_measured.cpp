@@ -35,6 +35,15 @@ QDate dataPom(const DataSource& w) {
 QString F(double x) {
     return core::FormatujLiczbe(x);
 }
+// Two values one over the other; empty when both are.
+QString dwieLinie(const QString& a, const QString& b) {
+    return a.isEmpty() && b.isEmpty() ? QString() : a + u"\r"_s + b;
+}
+// A stored number's text; empty when none is stored.
+QString liczba(const DataSource& w, const QString& p) {
+    const QVariant v = w.value(p);
+    return v.isNull() || !v.isValid() ? QString() : F(v.toDouble());
+}
 
 void regula(const QString& Nazwa, RegulaWartosci r) {
     if (!ReguleWartosci(Nazwa)) DodajReguleWartosci(Nazwa, std::move(r));
@@ -235,10 +244,10 @@ void halas() {
                                   u"40"_s, u"50"_s,   u"63"_s, u"80"_s, u"100"_s};
     for (const QString& t : Tercje) {
         regula(u"ultradźwięki: "_s + t, [t](const DataSource& w) -> QString {
-            return F(d(w, u"ZMMAKS"_s + t)) + u"\r"_s + F(d(w, u"ZMPOZ"_s + t));
+            return dwieLinie(liczba(w, u"ZMMAKS"_s + t), liczba(w, u"ZMPOZ"_s + t));
         });
         regula(u"ultradźwięki od 2001: "_s + t, [t](const DataSource& w) -> QString {
-            return F(d(w, u"LMAKS"_s + t)) + u"\r"_s + F(d(w, u"LEQ"_s + t));
+            return dwieLinie(liczba(w, u"LMAKS"_s + t), liczba(w, u"LEQ"_s + t));
         });
     }
     QList<K> u1{{u"Czas\rczynności"_s, u"CZASCZYN"_s}};
@@ -310,7 +319,7 @@ void halas() {
         u"Pom2 - pomieszczenia administracyjne, biura projektowe, pomieszczenia prac teoretycznych"_s};
     dodaj(u3);
     regula(u"infradźwięki: poziom w czasie pobytu"_s, [](const DataSource& w) -> QString {
-        return n(w, u"PRACAKONC"_s) == 0 ? u"-"_s : F(d(w, u"RPOZGTE"_s));
+        return n(w, u"PRACAKONC"_s) == 0 ? u"-"_s : liczba(w, u"RPOZGTE"_s);
     });
     OpisProtokolu u4 =
         opis(u"TfrmRepZbHalInfraUc2"_s, u"PHALINFU"_s,
@@ -338,7 +347,7 @@ void drganiaIOswietlenie() {
                [Plaszcz](const DataSource& w) -> QString { return TekstPlaszczyznyDrgan(n(w, Plaszcz)); });
         for (const QString& p : {Wsp, Przysp, DopK, DopM})
             regula(r + p, [Przysp, p](const DataSource& w) -> QString {
-                return d(w, Przysp) < 0 ? QString() : F(d(w, p));
+                return d(w, Przysp) < 0 ? QString() : liczba(w, p);
             });
         regula(r + u"krotność K"_s, [Przysp, DopK](const DataSource& w) -> QString {
             return TekstKrotnosciDrgan(d(w, Przysp), d(w, DopK), true);
@@ -490,8 +499,8 @@ void klimatIObciazenie() {
     QStringList Pola;
     for (const QString& kat : {u"W1"_s, u"W2"_s, u"W3"_s, u"W4"_s, u"N1"_s, u"N2"_s}) {
         regula(u"obciążenie statyczne: "_s + kat, [kat](const DataSource& w) -> QString {
-            return u"M "_s + F(d(w, u"CZAS"_s + kat + u"M"_s)) + u"\rK "_s +
-                   F(d(w, u"CZAS"_s + kat + u"K"_s)) + u"\rMł "_s + F(d(w, u"CZAS"_s + kat + u"D"_s));
+            return u"M "_s + liczba(w, u"CZAS"_s + kat + u"M"_s) + u"\rK "_s +
+                   liczba(w, u"CZAS"_s + kat + u"K"_s) + u"\rMł "_s + liczba(w, u"CZAS"_s + kat + u"D"_s);
         });
         Kol.append(
             {(kat[0] == u'W' ? u"Wymuszona\rkat. "_s : u"Niewymuszona\rkat. "_s) + kat.mid(1) + u"\r[%]"_s,
@@ -575,10 +584,10 @@ void promieniowanie() {
     regula(u"widzialne: wielkość termiczna"_s,
            [](const DataSource& w) -> QString { return radiation::DajParJednTerm(n(w, u"WERSJA"_s)); });
     regula(u"widzialne: fotochemiczne"_s, [](const DataSource& w) -> QString {
-        return F(d(w, u"WARTZM"_s)) + u" / "_s + F(d(w, u"WARTZMDOP"_s));
+        return liczba(w, u"WARTZM"_s) + u" / "_s + liczba(w, u"WARTZMDOP"_s);
     });
     regula(u"widzialne: termiczne"_s, [](const DataSource& w) -> QString {
-        return F(d(w, u"WARTZMLS"_s)) + u" / "_s + F(d(w, u"WARTDOPLS"_s));
+        return liczba(w, u"WARTZMLS"_s) + u" / "_s + liczba(w, u"WARTDOPLS"_s);
     });
     OpisProtokolu w = opis(u"TfrmRepZbPromW"_s, u"PPRMWIDZ"_s,
                            {{u"Fotochem.:\rczas [s]"_s, u"T"_s, {}, {}, 0.6},
@@ -610,12 +619,12 @@ void promieniowanie() {
     regula(u"laser: źródło"_s,
            [](const DataSource& w) -> QString { return TekstZrodlaLasera(n(w, u"ZRODLOOKO"_s)); });
     regula(u"laser: czas ekspozycji"_s,
-           [](const DataSource& w) -> QString { return F(d(w, u"T_CZASEKSP"_s)); });
+           [](const DataSource& w) -> QString { return liczba(w, u"T_CZASEKSP"_s); });
     regula(u"laser: liczba impulsów"_s, [](const DataSource& w) -> QString {
-        return n(w, u"PROM"_s) != 0 ? F(d(w, u"LICZBAIMP"_s)) : QString();
+        return n(w, u"PROM"_s) != 0 ? liczba(w, u"LICZBAIMP"_s) : QString();
     });
     regula(u"laser: czas impulsu"_s, [](const DataSource& w) -> QString {
-        return n(w, u"PROM"_s) != 0 ? F(d(w, u"CZASIMP"_s)) : QString();
+        return n(w, u"PROM"_s) != 0 ? liczba(w, u"CZASIMP"_s) : QString();
     });
     OpisProtokolu l1 = opis(u"TfrmRepZmPromL"_s, u"PPRMLAS"_s,
                             {{u"Rodzaj\rpromien."_s, {}, u"laser: rodzaj"_s},

@@ -311,14 +311,15 @@ TEST_F(MeasuredProtocol, LaserHazardsAndThePhotochemicalLimitOfTheWavelength) {
     ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZmPromL2"_s});
     EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"oko"_s, u"skóra"_s}));
     EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{u"1.5 / 10 [W/m2]"_s, u"1.5 / 10 [W/m2]"_s}));
-    EXPECT_EQ(teksty(u"lWart5"_s), (QStringList{u"-"_s, u"0.2 / 1 [J/m2]"_s})) << "no photochemical value at 600 nm";
+    EXPECT_EQ(teksty(u"lWart5"_s), (QStringList{u"-"_s, u"0.2 / 1 [J/m2]"_s}))
+        << "no photochemical value at 600 nm";
     expectGolden(strony(), u"zb_pom_laser"_s);
 }
 
 TEST_F(MeasuredProtocol, LightingGlareAndFlickerTexts) {
     kelm::test::PrompterGuard g;
-    pomiar(800121, S1, {2003, 2, 3}, 10400, u"POswOlsn"_s, u", KlasaOlsn, PlaOpr, TypOpr, KatOpr, OswOlsn, OswNatz"_s,
-           u", 2, 1, 0, 3, 1200, 350"_s);
+    pomiar(800121, S1, {2003, 2, 3}, 10400, u"POswOlsn"_s,
+           u", KlasaOlsn, PlaOpr, TypOpr, KatOpr, OswOlsn, OswNatz"_s, u", 2, 1, 0, 3, 1200, 350"_s);
     otworz();
     uruchom(u"cbOswOlsnienie"_s, {2003, 2, 1}, {2003, 2, 28});
     EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"II"_s});
@@ -335,12 +336,79 @@ TEST_F(MeasuredProtocol, LightingGlareAndFlickerTexts) {
     EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{QString(), QString()}));
 }
 
+// Golden pages of further forms with value rules of their own, one measured row each.
+TEST_F(MeasuredProtocol, FurtherFormsWithRulesOfTheirOwn) {
+    kelm::test::PrompterGuard g;
+    otworz();
+    const struct {
+        const char16_t *pole, *tabela, *pola, *wartosci, *golden;
+        int czynnik;
+        QDate data;
+    } przypadki[] = {
+        {u"cbPromWidz",
+         u"PPRMWIDZ",
+         u", Wersja, T, WymiarZrF, WartZm, WartZmDop, TI, WartZmLS, WartDopLS",
+         u", 2, 100, 11, 0.5, 1.2, 10, 3000, 28000",
+         u"zb_pom_prom_widz",
+         50008,
+         {2019, 4, 2}},
+        {u"cbStatyczne",
+         u"POBCSTAT",
+         u", CzasW1M, CzasW1K, CzasW1D, CzasN2M",
+         u", 25, 10, 5, 50",
+         u"zb_pom_obc_stat",
+         30006,
+         {2019, 4, 2}},
+        {u"cbHalasUltra",
+         u"PHALULTF",
+         u", CzasCzyn, ZmMaks10, ZmPoz10, ZmMaks20, ZmPoz20",
+         u", 120, 95, 78, 105, 88",
+         u"zb_pom_hal_ultra",
+         30003,
+         {2000, 4, 2}},
+        {u"cbHalasInfraUc",
+         u"PHALINFU",
+         u", RodzPomieszcz, RPozG8h, PracaKonc, RPozGTe",
+         u", 1, 84.5, 0, 80",
+         u"zb_pom_hal_infra_uc",
+         30005,
+         {2012, 4, 2}},
+        {u"cbMech", u"PCZMECH", u", PrawdNast, CiezkNast", u", 3, 2", u"zb_pom_mech", 2001, {2019, 4, 2}},
+        {u"cbMKLimGrc",
+         u"PMKLMGRC",
+         u", Mtbl, OdczRuch, OsZaaklim, WartZm, WartDop",
+         u", 2, 'T', 'N', 27.5, 28",
+         u"zb_pom_mik_g",
+         50001,
+         {2019, 4, 2}},
+        {u"cbEM03_300GHz",
+         u"PEM300G",
+         u", TypPola, PZM, TZM, TDOP",
+         u", 0, 12.5, 2, 8",
+         u"zb_pom_pole_300g",
+         40006,
+         {2019, 4, 2}},
+    };
+    int Sesja = 800200;
+    for (const auto& c : przypadki) {
+        baza().exec(
+            u"MERGE INTO DCzynn d USING RDB$DATABASE ON d.Id = :I WHEN NOT MATCHED THEN INSERT (ID, Nazwa, "
+            u"Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) VALUES (:I, 'Czynnik mechaniczny', :I, "
+            u"'TCzynnikMech', 10, 'PMech', 0, '')"_s,
+            {{u"I"_s, c.czynnik}});
+        pomiar(++Sesja, S1, c.data, c.czynnik, QString::fromUtf16(c.tabela), QString::fromUtf16(c.pola),
+               QString::fromUtf16(c.wartosci));
+        uruchom(QString::fromUtf16(c.pole), c.data, c.data);
+        expectGolden(strony(), QString::fromUtf16(c.golden));
+    }
+}
+
 TEST_F(MeasuredProtocol, ClimateRadiationAndFieldTexts) {
     kelm::test::PrompterGuard g;
-    pomiar(800131, S1, {2013, 1, 7}, 50002, u"PMKlmZim"_s, u", ICLr, IREQMin, IREQn, WartZm, DozwCzas, PracaNaZewn"_s,
-           u", 1.2, 2.5, 3, -30, 45, 0"_s);
-    pomiar(800132, S4, {2013, 1, 8}, 50002, u"PMKlmZim"_s, u", ICLr, IREQMin, IREQn, WartZm, DozwCzas, PracaNaZewn"_s,
-           u", 1.2, 2.5, 3, -30, 45, 1"_s);
+    pomiar(800131, S1, {2013, 1, 7}, 50002, u"PMKlmZim"_s,
+           u", ICLr, IREQMin, IREQn, WartZm, DozwCzas, PracaNaZewn"_s, u", 1.2, 2.5, 3, -30, 45, 0"_s);
+    pomiar(800132, S4, {2013, 1, 8}, 50002, u"PMKlmZim"_s,
+           u", ICLr, IREQMin, IREQn, WartZm, DozwCzas, PracaNaZewn"_s, u", 1.2, 2.5, 3, -30, 45, 1"_s);
     otworz();
     uruchom(u"cbMKlimZimny"_s, {2013, 1, 1}, {2013, 1, 31});
     ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZbMikZ3"_s});
@@ -348,8 +416,8 @@ TEST_F(MeasuredProtocol, ClimateRadiationAndFieldTexts) {
     EXPECT_EQ(teksty(u"lWart4"_s), (QStringList{u" - "_s, u"45"_s}));
     expectGolden(strony(), u"zb_pom_mikz"_s);
 
-    pomiar(800133, S1, {2013, 2, 7}, 50010, u"PPRMJON"_s, u", NazwaUrz, WartRyzykaUrz, NazwaSubst, WartRyzykaSubst"_s,
-           u", '', 0, 'Cs-137', 12"_s);
+    pomiar(800133, S1, {2013, 2, 7}, 50010, u"PPRMJON"_s,
+           u", NazwaUrz, WartRyzykaUrz, NazwaSubst, WartRyzykaSubst"_s, u", '', 0, 'Cs-137', 12"_s);
     uruchom(u"cbPromJon"_s, {2013, 2, 1}, {2013, 2, 28});
     EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"-"_s});
     EXPECT_EQ(teksty(u"lWart1"_s), QStringList{u"12"_s});
@@ -365,7 +433,8 @@ TEST_F(MeasuredProtocol, ClimateRadiationAndFieldTexts) {
     expectGolden(strony(), u"zb_pom_pole_em"_s);
 
     // Printed fields in the display format of their values: no exponent for a large dose.
-    pomiar(800135, S1, {2013, 4, 7}, 40002, u"PEM50"_s, u", H50CZ, D50CZ, T50Z"_s, u", 12.345, 1500000, 0.25"_s);
+    pomiar(800135, S1, {2013, 4, 7}, 40002, u"PEM50"_s, u", H50CZ, D50CZ, T50Z"_s,
+           u", 12.345, 1500000, 0.25"_s);
     uruchom(u"cbEM50Hz"_s, {2013, 4, 1}, {2013, 4, 30});
     EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"12.3"_s});
     EXPECT_EQ(teksty(u"lWart4"_s), QStringList{u"1500000"_s});
