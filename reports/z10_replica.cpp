@@ -161,6 +161,20 @@ double naglowekDzialu1(Band* b, const QString& Nazwa, double y) {
     return y + 14;
 }
 
+// A section of two figure columns: its title and the head of its table at y (the head Wys high);
+// returns the y under the head.
+double dzialDwuKolumn(Band* b, const QString& Nazwa, double y, const Kolumny& K, double Wys,
+                      const QString& Tytul, const QString& Kolumna1, const QString& Kolumna2) {
+    const double x = K.Tekst + K.Nr;
+    tekst(b, u"l"_s + Nazwa, 0, y, kSzerZ10, 20, Tytul, 10, true);
+    y += 22;
+    naglowek(b, Nazwa + u"Wyszcz"_s, 0, y, K.Tekst, Wys, u"Wyszczególnienie"_s);
+    naglowek(b, Nazwa + u"Nr"_s, K.Tekst, y, K.Nr, Wys, u"Nr wiersza"_s);
+    naglowek(b, Nazwa + u"K1"_s, x, y, K.Pole, Wys, Kolumna1);
+    naglowek(b, Nazwa + u"K2"_s, x + K.Pole, y, K.Pole, Wys, Kolumna2);
+    return y + Wys;
+}
+
 // The activity statuses as the data form lists them, by AKTPRAW.
 const QStringList& tekstyStatusow() {
     static const QStringList l{
@@ -286,13 +300,9 @@ void TfrmQRepZ10::stronaTrzecia() {
     const Kolumny K3{318, 40, 180};
     x = K3.Tekst + K3.Nr;
     y += 24;
-    tekst(b, u"lDzial3"_s, 0, y, kSzerZ10, 20, u"Dział 3. Działania"_s, 10, true);
-    y += 22;
-    naglowek(b, u"h4Wyszcz"_s, 0, y, K3.Tekst, 40, u"Wyszczególnienie"_s);
-    naglowek(b, u"h4Nr"_s, K3.Tekst, y, K3.Nr, 40, u"Nr wiersza"_s);
-    naglowek(b, u"h4K1"_s, x, y, K3.Pole, 40, u"Liczba stanowisk pracy"_s);
-    naglowek(b, u"h4K2"_s, x + K3.Pole, y, K3.Pole, 40, u"Liczba osób zatrudnionych na tych stanowiskach"_s);
-    y = tabela(b, &qrDzial1, u"d3"_s, y + 40, K3,
+    y = dzialDwuKolumn(b, u"Dzial3"_s, y, K3, 40, u"Dział 3. Działania"_s, u"Liczba stanowisk pracy"_s,
+                       u"Liczba osób zatrudnionych na tych stanowiskach"_s);
+    y = tabela(b, &qrDzial1, u"d3"_s, y, K3,
                {{u"1"_s, u"Przeprowadzenie oceny ryzyka zawdowego"_s, pola(3, u"1"_s, 2)},
                 {u"2"_s, u"Wyeliminowanie lub ograniczenie ryzyka zawodowego"_s, pola(3, u"2"_s, 2)},
                 {u"3"_s, u"techniczne"_s, pola(3, u"3"_s, 2), false, 20},
@@ -301,14 +311,10 @@ void TfrmQRepZ10::stronaTrzecia() {
 
     // Section 4.
     y += 24;
-    tekst(b, u"lDzial4"_s, 0, y, kSzerZ10, 20, u"Dział 4. Świadczenia"_s, 10, true);
-    y += 22;
-    naglowek(b, u"h5Wyszcz"_s, 0, y, K3.Tekst, 30, u"Wyszczególnienie"_s);
-    naglowek(b, u"h5Nr"_s, K3.Tekst, y, K3.Nr, 30, u"Nr wiersza"_s);
-    naglowek(b, u"h5K1"_s, x, y, K3.Pole, 30, u"stan na koniec VII"_s);
-    naglowek(b, u"h5K2"_s, x + K3.Pole, y, K3.Pole, 30, u"stan w połowie XII"_s);
+    y = dzialDwuKolumn(b, u"Dzial4"_s, y, K3, 30, u"Dział 4. Świadczenia"_s, u"stan na koniec VII"_s,
+                       u"stan w połowie XII"_s);
     y = tabela(
-        b, &qrDzial1, u"d4"_s, y + 30, K3,
+        b, &qrDzial1, u"d4"_s, y, K3,
         {{u"1"_s, u"Posiłki profilaktyczne"_s, pola(4, u"1"_s, 2)},
          {u"2"_s, u"Napoje"_s, pola(4, u"2"_s, 2)},
          {u"3"_s, u"Inne środki odżywcze"_s, pola(4, u"3"_s, 2)},
@@ -320,13 +326,9 @@ void TfrmQRepZ10::stronaTrzecia() {
 
     // Section 5, rows 2 and 3.
     y += 24;
-    tekst(b, u"lDzial5"_s, 0, y, kSzerZ10, 20, u"Dział 5. Świadczenia"_s, 10, true);
-    y += 22;
-    naglowek(b, u"h6Wyszcz"_s, 0, y, K3.Tekst, 30, u"Wyszczególnienie"_s);
-    naglowek(b, u"h6Nr"_s, K3.Tekst, y, K3.Nr, 30, u"Nr wiersza"_s);
-    naglowek(b, u"h6K1"_s, x, y, K3.Pole, 30, u"liczba"_s);
-    naglowek(b, u"h6K2"_s, x + K3.Pole, y, K3.Pole, 30, u"koszty w tys. zł"_s);
-    y = tabela(b, &qrDzial1, u"d5"_s, y + 30, K3,
+    y = dzialDwuKolumn(b, u"Dzial5"_s, y, K3, 30, u"Dział 5. Świadczenia"_s, u"liczba"_s,
+                       u"koszty w tys. zł"_s);
+    y = tabela(b, &qrDzial1, u"d5"_s, y, K3,
                {{u"2"_s, u"Odszkodowania z tytułu wypadków przy pracy i chorób zawodowych"_s,
                  pola(5, u"2"_s, 2), false, 0, 30},
                 {u"3"_s, u"w tym z tytułu wypadków przy pracy"_s, pola(5, u"3"_s, 2), false, 20}});
@@ -335,8 +337,8 @@ void TfrmQRepZ10::stronaTrzecia() {
     y += 30;
     const Kolumny KC{x, 0, K3.Pole};
     tabela(b, &qrDzial1, u"c"_s, y, KC,
-           {{QString(), u"Czas przygotowania danych (w minutach)"_s, {u"CZASPRZYGOT"_s}},
-            {QString(), u"Czas wypełnienia formularza (w minutach)"_s, {u"CZASWYPELN"_s}}});
+           {{u"1"_s, u"Czas przygotowania danych (w minutach)"_s, {u"CZASPRZYGOT"_s}},
+            {u"2"_s, u"Czas wypełnienia formularza (w minutach)"_s, {u"CZASWYPELN"_s}}});
 }
 
 report::Label* TfrmQRepZ10::Etykieta(const QString& Nazwa) const {
