@@ -11,7 +11,11 @@
 #include "reports/z10_replica.h"
 #include "support/scripted_prompter.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace kelm;
@@ -314,6 +318,25 @@ TEST_F(Z10Print, ThePagesOfAStoredRow) {
     for (int k : z10::KodyStatusow())
         EXPECT_EQ(d.Forma().Etykieta(u"aktpraw_"_s + QString::number(k))->caption(), QString());
     EXPECT_EQ(kratki(u"kodpkd"_s, 5), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"Z"_s}));
+    EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
+}
+
+TEST_F(Z10Print, DrukujPrintsTheThreePages) {
+    zapiszWiersz(E, 2025, u"a@b.pl"_s, 0);
+    PrompterGuard prompts;
+    auto& d = pokaz();
+    wpiszRok(u"2025"_s);
+    const QString pdf = kelm::test::freshDir(u"z10-print"_s) + u"/z10.pdf"_s;
+    d.Drukarka().setOutputFormat(QPrinter::PdfFormat);
+    d.Drukarka().setOutputFileName(pdf);
+    QTest::mouseClick(d.bDrukuj, Qt::LeftButton);
+    EXPECT_FALSE(d.Podglad);
+    ASSERT_TRUE(QFileInfo(pdf).exists());
+    QProcess info;
+    info.start(u"pdfinfo"_s, {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(u"Pages:\\s+3\\n"_s))) << out.toStdString();
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
 }
 
