@@ -683,6 +683,21 @@ INSTANTIATE_TEST_SUITE_P(
                    u"PPRMLAS"_s,
                    u"WARTZM"_s,
                    50},
+        // infrared, version 3: a point on the face of 100 W/m2 for 5 s, 500 J/m2 on the skin
+        SesjaKarty{50004,
+                   {{u"CZYNNOSC"_s, u"Obsługa pieca"_s},
+                    {u"TYPNARAZENIA"_s, u"twarz"_s},
+                    {u"T"_s, u"5"_s},
+                    {u"WARTOSCZM"_s, u"100"_s, u"DBGrid2"_s}},
+                   u"PPRMPODC"_s,
+                   u"WARTPORSKORY"_s,
+                   500},
+        // ultraviolet, version 2: an effective irradiance of the eyes of 3 W/m2 for 10 s
+        SesjaKarty{50005,
+                   {{u"CZYNNOSC"_s, u"Spawanie"_s}, {u"T"_s, u"10"_s}, {u"WARTOSC"_s, u"3"_s}},
+                   u"PPRMNADF"_s,
+                   u"WARTPORNAPRSK"_s,
+                   30},
         // a mechanical factor: an own criterion of weight 2 at value 0, so p = 1 - 0 * 1.3^-t
         SesjaKarty{2001, {{u"KRYTERIUM"_s, u"Osłony"_s}, {u"WAGA"_s, u"2"_s}}, u"PCzMech"_s, u"PrawdNast"_s, 1},
         // explosion and fire: a row of 2 hours (its activity not yet picked), the total time 2
