@@ -21,6 +21,7 @@
 #include "reports/prevention_lists.h"
 #include "reports/risk_category_report.h"
 #include "reports/several_workstations_window.h"
+#include "reports/z10_form.h"
 #include "reports/z10_print.h"
 #include "reports/z10_yearly_window.h"
 
@@ -186,6 +187,11 @@ void registerReports() {
     registry::UstawPolecenieWydrukow([] { frmWydruk()->WykonajForm(); });
     registry::UstawPolecenieSwiadczen([] { frmZ10Info()->WykonajForm(); });
     registerReportDialog(u"bKartZ10"_s, [](QWidget* Rodzic) { return new TfrmZ10Druk(Rodzic); });
+    // Before each Z-10 preview or print: the element's figures of the year, stored on "Ok".
+    UstawFormeDanychZ10([](TfrmZ10Druk& Dialog) {
+        const std::optional<int> Rok = Dialog.Rok();
+        return Rok && frmZ10()->WykonajForm(Dialog.WybranyWezel(), *Rok) == core::mrOk;
+    });
     registerReportDialog(u"bStanPrzekrDop"_s, [](QWidget* Rodzic) { return new TfrmPrzekroczenia(Rodzic); });
     registerReportDialog(u"bRapCzynZbior"_s, [](QWidget* Rodzic) { return new TfrmRapCzynPom(Rodzic); });
     RejestrujProtokolyWlasne();

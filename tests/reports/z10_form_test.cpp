@@ -7,7 +7,9 @@
 #include "core/bit_btn_with_color.h"
 #include "core/modal_result.h"
 #include "report_fixture.h"
+#include "reports/reports_menu.h"
 #include "reports/z10_form.h"
+#include "reports/z10_print.h"
 #include "support/scripted_prompter.h"
 
 #include <QApplication>
@@ -191,6 +193,44 @@ TEST_F(Z10Form, FailedStoreKeepsTheFormAndReadOnlyStoresNothing) {
     });
     EXPECT_EQ(wynik, core::mrOk);
     EXPECT_EQ(wartosc(u"SELECT COUNT(*) FROM WZ10"_s).toInt(), 1);
+}
+
+TEST_F(Z10Form, ThePrintDialogAsksForTheFiguresBeforeThePreview) {
+    PrompterGuard prompts;
+    registerReports();
+    TfrmZ10Druk d;
+    d.PodgladModalny = false;
+    d.show();
+    kelm::test::pumpEvents();
+    d.maskRok->setText(u"2025"_s);
+    QTest::mouseClick(d.bUstaw, Qt::LeftButton);
+    const QModelIndex i = kelm::test::nodeByText(d.tvStrukt, u"[U1] Wydział A"_s);
+    ASSERT_TRUE(i.isValid());
+    d.tvStrukt->setCurrentIndex(i);
+    bool pokazana = false;
+    kelm::test::whenModalShown([&](QWidget* w) {
+        auto* f = qobject_cast<TfrmZ10*>(w);
+        if (!f) {
+            ADD_FAILURE() << "another window";
+            w->close();
+            return;
+        }
+        pokazana = true;
+        EXPECT_EQ(f->IdStrukt, U1);
+        EXPECT_EQ(pole(*f, u"Zatr31XII"_s), u"2"_s);
+        f->Pole(u"EMAIL"_s)->setText(u"z10@firma.pl"_s);
+        QTest::mouseClick(f->bOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    EXPECT_TRUE(pokazana);
+    EXPECT_TRUE(d.Podglad);
+    EXPECT_EQ(wartosc(u"SELECT EMAIL FROM WZ10 WHERE IDStrukt = "_s + QString::number(U1)).toString(),
+              u"z10@firma.pl"_s);
+    if (d.Podglad) d.Podglad->close();
+    UstawFormeDanychZ10({});
+    registerReportDialog(u"bKartZ10"_s, {});
+    registry::UstawPolecenieWydrukow({});
+    registry::UstawPolecenieSwiadczen({});
 }
 
 } // namespace

@@ -419,7 +419,7 @@ TEST_F(ReadOnlyWalk, EveryWindowReachedStoresNothing) {
 
     for (const QString& needed : {u"TfrmPomiar"_s, u"TfrmAdministracja"_s, u"TfrmKopDanStan"_s, u"TfrmZmStrZatr"_s,
                                   u"TfrmCzynnikiNaStanowisku"_s, u"TfrmKartBezpDruk"_s, u"TfrmProfilaktyka"_s,
-                                  u"TfrmZ10Info"_s})
+                                  u"TfrmZ10Info"_s, u"TfrmZ10 frmZ10"_s})
         EXPECT_TRUE(walker.walked.join(u'\n').contains(needed)) << needed.toStdString() << " not reached";
     EXPECT_GE(walker.cards, 10) << "the cards of the session's measurements were not opened";
     const QString after = everyTable();
