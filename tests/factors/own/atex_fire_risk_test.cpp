@@ -6,19 +6,14 @@
 // session's date, a measured value typed, the panel exchanged when the definition's kind of data
 // changed, the fire-risk lists.
 
-#include "core/modal_result.h"
 #include "core/options.h"
 #include "factors/own/customer/kinds.h"
 #include "factors/own/customer_tab.h"
 #include "factors/own/fire_risk/kinds.h"
-#include "factors/own/register.h"
-#include "framework/factor_manager.h"
-#include "framework/measurement_session_window.h"
 #include "framework/own_factor_list.h"
 #include "framework/workstation_factor.h"
-#include "support/family_workstation.h"
+#include "own_factor_fixture.h"
 #include "support/scripted_prompter.h"
-#include "support/session_window_fixture.h"
 #include "support/test_env.h"
 
 #include <QComboBox>
@@ -43,69 +38,24 @@ namespace kelm::test {
 // Own factors: 5930 ATEX by points; 5931 ATEX by a value with separate women's thresholds (men
 // 2..10, women 1..5, one decimal); 5932 ATEX by a value whose thresholds are all 0; 5940 fire risk
 // with defaults weight 3, probability 5; 5941 fire risk without defaults.
-class AtexFrWorkstation : public FamilyWorkstation {
+class AtexFrWorkstation : public OwnFactorWorkstation {
 protected:
-    void registerFamily(framework::FamilyRegistry& Registry) override { registerOwnFactors(Registry); }
     void SetUp() override {
-        FamilyWorkstation::SetUp();
-        const struct {
-            int Id;
-            const char16_t* Nazwa;
-            const char16_t* Klasa;
-        } czynniki[] = {{5930, u"Strefa Ex", u"TCzynnikATEX"},
-                        {5931, u"Gaz 'palny'", u"TCzynnikATEX"},
-                        {5932, u"Pył bez progów", u"TCzynnikATEX"},
-                        {5940, u"Pożar magazynu", u"TCzynnikFR"},
-                        {5941, u"Pożar biura", u"TCzynnikFR"}};
-        for (const auto& c : czynniki) {
-            exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
-                 u"VALUES (:Id, :N, :Id, :K, 140, 'PWlasny', 0, '')"_s,
-                 {{u"Id"_s, c.Id},
-                  {u"N"_s, QString::fromUtf16(c.Nazwa)},
-                  {u"K"_s, QString::fromUtf16(c.Klasa)}});
-            czynnik(c.Id);
-        }
-        skala(5930, 0, QString(), 0, {}, {});
-        skala(5931, 1, u"Stężenie 'gazu'"_s, 1, {2, 4, 6, 8, 10}, {1, 2, 3, 4, 5});
-        skala(5932, 1, u"Stężenie"_s, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+        OwnFactorWorkstation::SetUp();
+        czynniki({{5930, u"Strefa Ex", u"TCzynnikATEX", 140},
+                  {5931, u"Gaz 'palny'", u"TCzynnikATEX", 140},
+                  {5932, u"Pył bez progów", u"TCzynnikATEX", 140},
+                  {5940, u"Pożar magazynu", u"TCzynnikFR", 140},
+                  {5941, u"Pożar biura", u"TCzynnikFR", 140}});
+        skala(5930, tmATEX, 0, QString(), 1, 0, {}, {});
+        skala(5931, tmATEX, 1, u"Stężenie 'gazu'"_s, 1, 1, {2, 4, 6, 8, 10}, {1, 2, 3, 4, 5});
+        skala(5932, tmATEX, 1, u"Stężenie"_s, 1, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
         exec(u"INSERT INTO D5KROKWLCZYN (IDCZYNN, CIEZKOSC, PRAWDOP) VALUES (5940, 3, 5)"_s);
     }
-    static void skala(int Id, int TypDanych, const QString& Nazwa, int TypWartDop, const QList<double>& M,
-                      const QList<double>& K) {
-        db::Params p{{u"Id"_s, Id}, {u"TD"_s, TypDanych}, {u"N"_s, Nazwa}, {u"TW"_s, TypWartDop}};
-        QString kolumny, wartosci;
-        for (int i = 0; i < 5; ++i) {
-            const QString n = QString::number(i + 1);
-            kolumny += u", WartDopM_"_s + n + u", WartDopK_"_s + n;
-            wartosci += u", :M"_s + n + u", :K"_s + n;
-            p.append({u"M"_s + n, i < M.size() ? QVariant(M[i]) : QVariant()});
-            p.append({u"K"_s + n, i < K.size() ? QVariant(K[i]) : QVariant()});
-        }
-        exec(
-            u"INSERT INTO OCzynnWl_IqPiTi (Id, IdCzynn, TypMetody, TypDanych, NazwaParam, Precyzja, TypWartDop"_s +
-                kolumny + u") VALUES (0, :Id, 5, :TD, :N, 1, :TW"_s + wartosci + u")"_s,
-            p);
-    }
-    static TPomCzynnikKlienta& atex(TSesjaPom& s, int Id) {
-        return dynamic_cast<TPomCzynnikKlienta&>(*s.ZnajdzPomiar(Id));
-    }
+    static TPomCzynnikKlienta& atex(TSesjaPom& s, int Id) { return pomiar<TPomCzynnikKlienta>(s, Id); }
     static float maxM(const TPomCzynnikKlienta& p) { return MaxProgu(p.Opis, p.WartDopM); }
     static float maxK(const TPomCzynnikKlienta& p) { return MaxProgu(p.Opis, p.WartDopK); }
-    static TPomCzynnikFR& fr(TSesjaPom& s, int Id) {
-        return dynamic_cast<TPomCzynnikFR&>(*s.ZnajdzPomiar(Id));
-    }
-    TSesjaPom& wczytana(int i = 0) {
-        stanowisko.reset();
-        TSesjaPom& s = *st().DajSesje().object(i);
-        db::Transaction tr(db());
-        s.DajListePom(tr);
-        return s;
-    }
-    static framework::TGenCzynnik& rodzaj(int Typ) { return *framework::ZarzadcaCzynnikow().DajCzynnik(Typ); }
-    static int wiersze(const QString& Tabela, int IdSes) {
-        return scalar(u"SELECT COUNT(*) FROM "_s + Tabela + u" WHERE IDSesjaPom = :S"_s, {{u"S"_s, IdSes}})
-            .toInt();
-    }
+    static TPomCzynnikFR& fr(TSesjaPom& s, int Id) { return pomiar<TPomCzynnikFR>(s, Id); }
 };
 
 } // namespace kelm::test
@@ -258,32 +208,8 @@ TEST_F(AtexFrWorkstation, AFactorOutsideTheOwnRangeIsAnInternalError) {
     EXPECT_FALSE(blad([&] { ka.KopiujPom(obcyF, obcyA); }).isEmpty()) << "a measurement of another kind";
 }
 
-class AtexFrInSessionWindow : public kelm::test::SessionWindowOn<AtexFrWorkstation> {
+class AtexFrInSessionWindow : public kelm::test::OwnInSessionWindow<AtexFrWorkstation> {
 protected:
-    void wybierz(QComboBox* c, Qt::Key Klawisz) {
-        c->setFocus();
-        QTest::keyClick(c, Klawisz);
-        kelm::test::pumpEvents();
-    }
-    void wpisz(QLineEdit* e, const QString& Tekst) {
-        e->setFocus();
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, Tekst);
-        QTest::keyClick(e, Qt::Key_Tab);
-        kelm::test::pumpEvents();
-    }
-    static int ocena(TfrmPomiar& w, bool Kobiety = false) {
-        const auto k = Kobiety ? std::array{w.rbOcenaKbtMale, w.rbOcenaKbtSrednie, w.rbOcenaKbtDuze}
-                               : std::array{w.rbOcenaMzczMale, w.rbOcenaMzczSrednie, w.rbOcenaMzczDuze};
-        for (int i = 0; i < 3; ++i)
-            if (k[size_t(i)]->isChecked()) return 10 * (i + 1);
-        return 0;
-    }
-    void zatwierdz(TfrmPomiar& w) {
-        w.bOK->click();
-        ASSERT_EQ(w.result(), kelm::core::mrOk);
-        w.Zakoncz(w.result());
-    }
     static TfrmTab_IqPiTi& tab() { return TfrmTab_IqPiTi::Forma(); }
 };
 

@@ -6,18 +6,13 @@
 // keys: points rated by method and date, measured values over the thresholds, a stored value that
 // is not on the scale, a definition turned from points to a value.
 
-#include "core/modal_result.h"
 #include "core/options.h"
 #include "factors/own/customer/kinds.h"
 #include "factors/own/customer_tab.h"
-#include "factors/own/register.h"
-#include "framework/factor_manager.h"
 #include "framework/factor_selection.h"
-#include "framework/measurement_session_window.h"
 #include "framework/workstation_factor.h"
-#include "support/family_workstation.h"
+#include "own_factor_fixture.h"
 #include "support/scripted_prompter.h"
-#include "support/session_window_fixture.h"
 #include "support/test_env.h"
 
 #include <QComboBox>
@@ -46,28 +41,17 @@ namespace kelm::test {
 //   5960 Pistow points; 5961 Pistow value, men 1..9, three decimals;
 //   5970 Tibex points; 5971 Tibex value, men 1..4, three decimals;
 //   5980 chemical risk points; 5981 chemical risk value with women's thresholds, men 1..4, women 2..8.
-class CustomerMethodsWorkstation : public FamilyWorkstation {
+class CustomerMethodsWorkstation : public OwnFactorWorkstation {
 protected:
-    void registerFamily(framework::FamilyRegistry& Registry) override { registerOwnFactors(Registry); }
     void SetUp() override {
-        FamilyWorkstation::SetUp();
+        OwnFactorWorkstation::SetUp();
         core::Opcje().MetodyKlienta = true;
-        const struct {
-            int Id;
-            const char16_t* Nazwa;
-            const char16_t* Klasa;
-        } czynniki[] = {{5950, u"Hałas KZU", u"TCzynnikIqP"},      {5951, u"Drgania KZU", u"TCzynnikIqP"},
-                        {5952, u"Pył KZU", u"TCzynnikIqP"},        {5953, u"KZU bez definicji", u"TCzynnikIqP"},
-                        {5954, u"KZU obcej metody", u"TCzynnikIqP"}, {5960, u"Hałas Pistow", u"TCzynnikPistow"},
-                        {5961, u"Drgania Pistow", u"TCzynnikPistow"}, {5970, u"Hałas Tibex", u"TCzynnikTibex"},
-                        {5971, u"Drgania Tibex", u"TCzynnikTibex"},  {5980, u"Rozpuszczalniki", u"TCzynnikCR"},
-                        {5981, u"Kwasy", u"TCzynnikCR"}};
-        for (const auto& c : czynniki) {
-            exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
-                 u"VALUES (:Id, :N, :Id, :K, 10, 'PWlasny', 0, '')"_s,
-                 {{u"Id"_s, c.Id}, {u"N"_s, QString::fromUtf16(c.Nazwa)}, {u"K"_s, QString::fromUtf16(c.Klasa)}});
-            czynnik(c.Id);
-        }
+        czynniki({{5950, u"Hałas KZU", u"TCzynnikIqP", 10},         {5951, u"Drgania KZU", u"TCzynnikIqP", 10},
+                  {5952, u"Pył KZU", u"TCzynnikIqP", 10},           {5953, u"KZU bez definicji", u"TCzynnikIqP", 10},
+                  {5954, u"KZU obcej metody", u"TCzynnikIqP", 10},  {5960, u"Hałas Pistow", u"TCzynnikPistow", 10},
+                  {5961, u"Drgania Pistow", u"TCzynnikPistow", 10}, {5970, u"Hałas Tibex", u"TCzynnikTibex", 10},
+                  {5971, u"Drgania Tibex", u"TCzynnikTibex", 10},   {5980, u"Rozpuszczalniki", u"TCzynnikCR", 10},
+                  {5981, u"Kwasy", u"TCzynnikCR", 10}});
         skala(5950, tmKZU, 0, {}, 0, 0, {}, {});
         skala(5951, tmKZU, 1, u"Poziom 'A'"_s, 1, 0, {10, 20, 30, 40, 50}, {1, 1, 1, 1, 1});
         skala(5952, tmKZU, 1, u"Stężenie"_s, 0, 1, {10, 20, 30, 0, 0}, {5, 10, 15, 20, 25});
@@ -79,41 +63,7 @@ protected:
         skala(5980, tmCR, 0, {}, 0, 0, {}, {});
         skala(5981, tmCR, 1, u"Stężenie"_s, 1, 1, {1, 2, 3, 4}, {2, 4, 6, 8});
     }
-    static void skala(int Id, int Metoda, int TypDanych, const QString& Nazwa, int Precyzja, int TypWartDop,
-                      const QList<double>& M, const QList<double>& K) {
-        db::Params p{{u"Id"_s, Id}, {u"TM"_s, Metoda}, {u"TD"_s, TypDanych}, {u"N"_s, Nazwa},
-                     {u"P"_s, Precyzja}, {u"TW"_s, TypWartDop}};
-        QString kolumny, wartosci;
-        for (int i = 0; i < kMaksParSkali; ++i) {
-            const QString n = QString::number(i + 1);
-            kolumny += u", WartDopM_"_s + n + u", WartDopK_"_s + n;
-            wartosci += u", :M"_s + n + u", :K"_s + n;
-            p.append({u"M"_s + n, i < M.size() ? QVariant(M[i]) : QVariant()});
-            p.append({u"K"_s + n, i < K.size() ? QVariant(K[i]) : QVariant()});
-        }
-        exec(u"INSERT INTO OCzynnWl_IqPiTi (Id, IdCzynn, TypMetody, TypDanych, NazwaParam, Precyzja, TypWartDop"_s +
-                 kolumny + u") VALUES (0, :Id, :TM, :TD, :N, :P, :TW"_s + wartosci + u")"_s,
-             p);
-    }
-    static TPomCzynnikKlienta& pom(TSesjaPom& s, int Id) {
-        return dynamic_cast<TPomCzynnikKlienta&>(*s.ZnajdzPomiar(Id));
-    }
-    // The session read again from the database.
-    TSesjaPom& wczytana(int IdSesji) {
-        stanowisko.reset();
-        auto& l = st().DajSesje();
-        for (int i = 0; i < l.count(); ++i) {
-            if (l.object(i)->ID != IdSesji) continue;
-            db::Transaction tr(db());
-            l.object(i)->DajListePom(tr);
-            return *l.object(i);
-        }
-        throw std::runtime_error("no such session");
-    }
-    static framework::TGenCzynnik& rodzaj(int Typ) { return *framework::ZarzadcaCzynnikow().DajCzynnik(Typ); }
-    static int wiersze(const QString& Tabela, int IdSes) {
-        return scalar(u"SELECT COUNT(*) FROM "_s + Tabela + u" WHERE IDSesjaPom = :S"_s, {{u"S"_s, IdSes}}).toInt();
-    }
+    static TPomCzynnikKlienta& pom(TSesjaPom& s, int Id) { return pomiar<TPomCzynnikKlienta>(s, Id); }
     // Everything a measurement keeps of its method, as one text.
     static QString dane(const TPomCzynnikKlienta& p) {
         QStringList t{QString::number(p.TypDanych), p.NazwaParam, QString::number(p.Precyzja),
@@ -204,7 +154,7 @@ TEST_F(CustomerMethodsWorkstation, StoredOnceReadBackRemovedAndCopied) {
     const QList<int> ids{5950, 5951, 5952, 5961, 5970, 5981};
     QStringList zapisane;
     for (int Id : ids) zapisane << dane(pom(s, Id));
-    TSesjaPom& w = wczytana(s.ID);
+    TSesjaPom& w = wczytanaId(s.ID);
     for (int i = 0; i < ids.size(); ++i) EXPECT_EQ(dane(pom(w, ids[i])), zapisane[i]) << ids[i];
     EXPECT_EQ(pom(w, 5951).NazwaParam, u"Poziom 'A' i \"C\"; DROP"_s);
     EXPECT_EQ(pom(w, 5951).DajWynikTytul(), u"Poziom 'A' i \"C\"; DROP"_s);
@@ -313,33 +263,8 @@ TEST_F(CustomerMethodsWorkstation, AValueThatIsNoNumberOrAPanelThatNeverShowedTh
     EXPECT_TRUE(prompts->queue.empty());
 }
 
-class CustomerMethodsInSessionWindow : public kelm::test::SessionWindowOn<CustomerMethodsWorkstation> {
+class CustomerMethodsInSessionWindow : public kelm::test::OwnInSessionWindow<CustomerMethodsWorkstation> {
 protected:
-    void wybierz(QComboBox* c, int Indeks) {
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_Home);
-        for (int i = 0; i < Indeks; ++i) QTest::keyClick(c, Qt::Key_Down);
-        kelm::test::pumpEvents();
-    }
-    void wpisz(QLineEdit* e, const QString& Tekst) {
-        e->setFocus();
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, Tekst);
-        QTest::keyClick(e, Qt::Key_Tab);
-        kelm::test::pumpEvents();
-    }
-    static int ocena(TfrmPomiar& w, bool Kobiety = false) {
-        const auto k = Kobiety ? std::array{w.rbOcenaKbtMale, w.rbOcenaKbtSrednie, w.rbOcenaKbtDuze}
-                               : std::array{w.rbOcenaMzczMale, w.rbOcenaMzczSrednie, w.rbOcenaMzczDuze};
-        for (int i = 0; i < 3; ++i)
-            if (k[size_t(i)]->isChecked()) return 10 * (i + 1);
-        return 0;
-    }
-    void zatwierdz(TfrmPomiar& w) {
-        w.bOK->click();
-        ASSERT_EQ(w.result(), kelm::core::mrOk);
-        w.Zakoncz(w.result());
-    }
     static TfrmTab_IqPiTi& tab() { return TfrmTab_IqPiTi::Forma(); }
     static QVariant zapisane(const QString& Pole, const QString& Tabela, int Id) {
         return scalar(u"SELECT t."_s + Pole + u" FROM "_s + Tabela + u" t JOIN PCzynSes p ON p.ID = t.ID "
@@ -379,12 +304,12 @@ TEST_F(CustomerMethodsInSessionWindow, KzuPointsRatedByTheSessionsDateSavedWithT
         // Measured on the session's date: the multiples are stored.
         wpisz(w.eData, data.toString(Qt::ISODate));
         for (const auto& p : punkty) {
-            wybierz(tab().cmbPkt, p.Indeks);
+            wybierzPozycje(tab().cmbPkt, p.Indeks);
             EXPECT_EQ(tab().cmbPkt->currentText(), p.Pkt);
             EXPECT_EQ(ocena(w), data.year() == 2016 ? p.Przed : p.Od) << p.Pkt.toStdString();
             EXPECT_EQ(ocena(w, true), data.year() == 2016 ? p.Przed : p.Od);
         }
-        wybierz(tab().cmbPkt, 4);
+        wybierzPozycje(tab().cmbPkt, 4);
         zatwierdz(w);
         EXPECT_EQ(zapisane(u"WartOc"_s, u"PCzynnWl_IqP"_s, 5950).toDouble(), 6.0);
         EXPECT_NEAR(zapisane(u"ID"_s, u"PCzynnWl_IqP"_s, 5950).isNull() ? 0 : 1, 1, 0);
@@ -425,10 +350,10 @@ TEST_F(CustomerMethodsInSessionWindow, PistowTibexAndChemicalRiskPointsByKeys) {
         for (int i = 0; i < tab().cmbPkt->count(); ++i) pozycje << tab().cmbPkt->itemText(i);
         EXPECT_EQ(pozycje.join(u','), m.Pozycje);
         for (const auto& [indeks, kod] : m.Oceny) {
-            wybierz(tab().cmbPkt, indeks);
+            wybierzPozycje(tab().cmbPkt, indeks);
             EXPECT_EQ(ocena(w), kod) << m.Id << " " << tab().cmbPkt->currentText().toStdString();
         }
-        wybierz(tab().cmbPkt, m.Koncowa);
+        wybierzPozycje(tab().cmbPkt, m.Koncowa);
         zatwierdz(w);
         EXPECT_EQ(zapisane(u"WartOc"_s, m.Tabela, m.Id).toDouble(), m.Zapisana) << m.Id;
         EXPECT_NEAR(zapisane(u"ID"_s, m.Tabela, m.Id).toInt() > 0 ? scalar(u"SELECT MAKS_K FROM PCzynSesKrotn k "
@@ -527,7 +452,7 @@ TEST_F(CustomerMethodsInSessionWindow, AStoredValueNotOnTheScaleSelectsNoItem) {
     pom(s, 5970).WartOc = 4;
     pom(s, 5980).WartOc = 4;
     ASSERT_TRUE(s.Zapisz(db()));
-    EXPECT_EQ(pom(wczytana(s.ID), 5980).DajWynikPom(), u"CR4"_s);
+    EXPECT_EQ(pom(wczytanaId(s.ID), 5980).DajWynikPom(), u"CR4"_s);
     for (int Id : {5970, 5980}) {
         TfrmPomiar& w = otworz(Id);
         EXPECT_EQ(tab().cmbPkt->currentIndex(), -1) << Id;
@@ -542,7 +467,7 @@ TEST_F(CustomerMethodsInSessionWindow, ADefinitionTurnedFromPointsToAValueSwapsT
     TfrmPomiar& w = otworz(5950);
     w.activateWindow();
     kelm::test::pumpEvents();
-    wybierz(tab().cmbPkt, 5);
+    wybierzPozycje(tab().cmbPkt, 5);
     zatwierdz(w);
 
     exec(u"UPDATE OCzynnWl_IqPiTi SET TypDanych = 1, NazwaParam = 'Poziom', WartDopM_5 = 18 WHERE IdCzynn = 5950"_s);

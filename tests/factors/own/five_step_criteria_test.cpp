@@ -4,18 +4,13 @@
 // factor's or the whole session's data; copying a session; the kind check; and the data tab's
 // panels driven by keys and clicks in the session window.
 
-#include "core/modal_result.h"
 #include "factors/own/criteria/kinds.h"
 #include "factors/own/data_tab.h"
 #include "factors/own/five_step/kinds.h"
-#include "factors/own/register.h"
-#include "framework/factor_manager.h"
 #include "framework/factor_selection.h"
-#include "framework/measurement_session_window.h"
 #include "framework/workstation_factor.h"
-#include "support/family_workstation.h"
+#include "own_factor_fixture.h"
 #include "support/scripted_prompter.h"
-#include "support/session_window_fixture.h"
 #include "support/test_env.h"
 
 #include <QComboBox>
@@ -37,47 +32,19 @@ namespace kelm::test {
 
 // Four own factors: 5910 five-step with defaults severity 2, probability 3; 5911 five-step
 // without defaults; 5920 criteria with P1 0.4, P2 0.6; 5921 criteria without thresholds.
-class FiveStepCriteriaWorkstation : public FamilyWorkstation {
+class FiveStepCriteriaWorkstation : public OwnFactorWorkstation {
 protected:
-    void registerFamily(framework::FamilyRegistry& Registry) override { registerOwnFactors(Registry); }
     void SetUp() override {
-        FamilyWorkstation::SetUp();
-        const struct {
-            int Id;
-            const char16_t* Nazwa;
-            const char16_t* Klasa;
-            int Grupa;
-        } czynniki[] = {{5910, u"Praca na wysokości", u"TCzynnik5Krok", 60},
-                        {5911, u"Praca w nocy", u"TCzynnik5Krok", 150},
-                        {5920, u"Poślizg 'mokry'", u"TCzynnikKryt", 140},
-                        {5921, u"Upadek", u"TCzynnikKryt", 99}};
-        for (const auto& c : czynniki) {
-            exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
-                 u"VALUES (:Id, :N, :Id, :K, :G, 'PWlasny', 0, '')"_s,
-                 {{u"Id"_s, c.Id}, {u"N"_s, QString::fromUtf16(c.Nazwa)}, {u"K"_s, QString::fromUtf16(c.Klasa)},
-                  {u"G"_s, c.Grupa}});
-            czynnik(c.Id);
-        }
+        OwnFactorWorkstation::SetUp();
+        czynniki({{5910, u"Praca na wysokości", u"TCzynnik5Krok", 60},
+                  {5911, u"Praca w nocy", u"TCzynnik5Krok", 150},
+                  {5920, u"Poślizg 'mokry'", u"TCzynnikKryt", 140},
+                  {5921, u"Upadek", u"TCzynnikKryt", 99}});
         exec(u"INSERT INTO D5KROKWLCZYN (IDCZYNN, CIEZKOSC, PRAWDOP) VALUES (5910, 2, 3)"_s);
         exec(u"INSERT INTO DPRWWLCZYN (IDCZYNN, PRZEDZ1PRAWD, PRZEDZ2PRAWD) VALUES (5920, 0.4, 0.6)"_s);
     }
-    static TPomCzynnik5Krok& krok(TSesjaPom& s, int Id = 5910) {
-        return dynamic_cast<TPomCzynnik5Krok&>(*s.ZnajdzPomiar(Id));
-    }
-    static TPomCzynnikKryt& kryt(TSesjaPom& s, int Id = 5920) {
-        return dynamic_cast<TPomCzynnikKryt&>(*s.ZnajdzPomiar(Id));
-    }
-    TSesjaPom& wczytana(int i = 0) {
-        stanowisko.reset();
-        TSesjaPom& s = *st().DajSesje().object(i);
-        db::Transaction tr(db());
-        s.DajListePom(tr);
-        return s;
-    }
-    static framework::TGenCzynnik& rodzaj(int Typ) { return *framework::ZarzadcaCzynnikow().DajCzynnik(Typ); }
-    static int wiersze(const QString& Tabela, int IdSes) {
-        return scalar(u"SELECT COUNT(*) FROM "_s + Tabela + u" WHERE IDSesjaPom = :S"_s, {{u"S"_s, IdSes}}).toInt();
-    }
+    static TPomCzynnik5Krok& krok(TSesjaPom& s, int Id = 5910) { return pomiar<TPomCzynnik5Krok>(s, Id); }
+    static TPomCzynnikKryt& kryt(TSesjaPom& s, int Id = 5920) { return pomiar<TPomCzynnikKryt>(s, Id); }
 };
 
 } // namespace kelm::test
@@ -281,33 +248,7 @@ TEST_F(FiveStepCriteriaWorkstation, APanelThatNeverShowedTheMeasurementLeavesItA
     EXPECT_EQ(kryt(s).PrawdNast, 0.f);
 }
 
-class FiveStepCriteriaInSessionWindow : public kelm::test::SessionWindowOn<FiveStepCriteriaWorkstation> {
-protected:
-    void wybierz(QComboBox* c, Qt::Key Klawisz) {
-        c->setFocus();
-        QTest::keyClick(c, Klawisz);
-        kelm::test::pumpEvents();
-    }
-    void wpisz(QLineEdit* e, const QString& Tekst) {
-        e->setFocus();
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, Tekst);
-        QTest::keyClick(e, Qt::Key_Tab);
-        kelm::test::pumpEvents();
-    }
-    void kliknij(QRadioButton* b) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-        kelm::test::pumpEvents();
-    }
-    static bool ocena(TfrmPomiar& w, int Kod) {
-        return (Kod == 10 ? w.rbOcenaMzczMale : Kod == 20 ? w.rbOcenaMzczSrednie : w.rbOcenaMzczDuze)->isChecked();
-    }
-    void zatwierdz(TfrmPomiar& w) {
-        w.bOK->click();
-        ASSERT_EQ(w.result(), kelm::core::mrOk);
-        w.Zakoncz(w.result());
-    }
-};
+class FiveStepCriteriaInSessionWindow : public kelm::test::OwnInSessionWindow<FiveStepCriteriaWorkstation> {};
 
 TEST_F(FiveStepCriteriaInSessionWindow, TheOwnFactorListTicksAndUnticksTheFactorsOfBothKinds) {
     exec(u"DELETE FROM OCzStan WHERE IDCzynn IN (5911, 5921)"_s);
@@ -361,14 +302,14 @@ TEST_F(FiveStepCriteriaInSessionWindow, FiveStepGradesChosenByKeysRatedSavedAndS
     ASSERT_EQ(f.gbPom5Krok->window(), &w) << "the panel on the window's page";
     EXPECT_EQ(f.cbPrawd->currentText(), u"wysoce prawdopodobne"_s);
     EXPECT_EQ(f.cbCiezk->currentText(), u"średnia"_s);
-    EXPECT_TRUE(ocena(w, 30));
+    EXPECT_EQ(ocena(w), 30);
 
     wybierz(f.cbPrawd, Qt::Key_Home); // "mało prawdopodobne" with "średnia"
-    EXPECT_TRUE(ocena(w, 10));
+    EXPECT_EQ(ocena(w), 10);
     wybierz(f.cbCiezk, Qt::Key_End); // with "duża"
-    EXPECT_TRUE(ocena(w, 20));
+    EXPECT_EQ(ocena(w), 20);
     wybierz(f.cbPrawd, Qt::Key_Down); // "prawdopodobne" with "duża"
-    EXPECT_TRUE(ocena(w, 30));
+    EXPECT_EQ(ocena(w), 30);
     zatwierdz(w);
     EXPECT_EQ(scalar(u"SELECT Prawdop || '/' || Ciezkosc FROM PCzynnWl_1 WHERE IDCzynn = 5910"_s).toString(),
               u"2/3"_s);
@@ -377,7 +318,7 @@ TEST_F(FiveStepCriteriaInSessionWindow, FiveStepGradesChosenByKeysRatedSavedAndS
     TfrmPomiar& w2 = otworz(5911);
     EXPECT_EQ(f.cbPrawd->currentIndex(), -1);
     EXPECT_EQ(f.cbCiezk->currentIndex(), -1);
-    EXPECT_TRUE(ocena(w2, 10));
+    EXPECT_EQ(ocena(w2), 10);
     otworz(5910);
     EXPECT_EQ(f.cbPrawd->currentText(), u"prawdopodobne"_s);
     EXPECT_EQ(f.cbCiezk->currentText(), u"duża"_s);
@@ -395,7 +336,7 @@ TEST_F(FiveStepCriteriaInSessionWindow, CriteriaIndexTypedClassClickedSavedAndSh
     EXPECT_EQ(f.gbPomCzKryt->title(), u"Poślizg 'mokry'"_s);
     EXPECT_EQ(f.ePrawdZmierz->text(), u"0"_s);
     EXPECT_TRUE(f.rbMaleNast->isChecked());
-    EXPECT_TRUE(ocena(w, 10)) << "a new measurement";
+    EXPECT_EQ(ocena(w), 10) << "a new measurement";
     EXPECT_EQ(f.ePrawdMaks->text(), u"     1.0"_s);
 
     // P1 0.4, P2 0.6.
@@ -409,7 +350,7 @@ TEST_F(FiveStepCriteriaInSessionWindow, CriteriaIndexTypedClassClickedSavedAndSh
     for (const auto& c : przypadki) {
         kliknij(c.Klasa);
         wpisz(f.ePrawdZmierz, c.p);
-        EXPECT_TRUE(ocena(w, c.Kod)) << c.p.toStdString() << " " << c.Klasa->objectName().toStdString();
+        EXPECT_EQ(ocena(w), c.Kod) << c.p.toStdString() << " " << c.Klasa->objectName().toStdString();
     }
 
     // An index that is no number: the panel says so, the window's OK reports the conversion error
@@ -461,10 +402,10 @@ TEST_F(FiveStepCriteriaInSessionWindow, ANewMeasurementDateTakesTheFactorsChange
     kelm::test::pumpEvents();
     TfrmTaby& f = TfrmTaby::Forma();
     wpisz(f.ePrawdZmierz, u"0.45"_s);
-    EXPECT_TRUE(ocena(w, 10)) << "minor injuries below P2 0.6";
+    EXPECT_EQ(ocena(w), 10) << "minor injuries below P2 0.6";
     exec(u"UPDATE DPRWWLCZYN SET PRZEDZ1PRAWD = 0.2, PRZEDZ2PRAWD = 0.4 WHERE IDCZYNN = 5920"_s);
     wpisz(w.eData, u"2024-03-04"_s);
-    EXPECT_TRUE(ocena(w, 20)) << "0.45 is above the new P2";
+    EXPECT_EQ(ocena(w), 20) << "0.45 is above the new P2";
     const auto& p = dynamic_cast<TPomCzynnikKryt&>(*w.BiezPomiar);
     EXPECT_FLOAT_EQ(p.PrawdNast, 0.45f) << "the panel read before the thresholds";
     EXPECT_FLOAT_EQ(p.Przedz2Prawd, 0.4f);

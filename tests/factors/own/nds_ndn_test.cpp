@@ -5,17 +5,12 @@
 // in the session window with their multiples and ratings, a refused value, the five-step lists and
 // the criteria index.
 
-#include "core/modal_result.h"
 #include "factors/own/data_tab.h"
 #include "factors/own/nds_ndn/kinds.h"
-#include "factors/own/register.h"
-#include "framework/factor_manager.h"
-#include "framework/measurement_session_window.h"
+#include "own_factor_fixture.h"
 #include "own_tab_fixture.h"
-#include "support/family_workstation.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
-#include "support/session_window_fixture.h"
 #include "support/test_env.h"
 
 #include <QComboBox>
@@ -37,16 +32,13 @@ namespace kelm::test {
 
 // The own factor 5900 "Pył własny" measured by two parameters: a concentration with an upper limit
 // (men 1/10, women 1/5) and an oxygen content with a lower limit (every group 20/18).
-class NdnWorkstation : public FamilyWorkstation {
+class NdnWorkstation : public OwnFactorWorkstation {
 protected:
-    void registerFamily(framework::FamilyRegistry& Registry) override { registerOwnFactors(Registry); }
     void SetUp() override {
-        FamilyWorkstation::SetUp();
-        exec(u"INSERT INTO DCzynn (ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) "
-             u"VALUES (5900, 'Pył własny', '5900', 'TCzynnikNDN', 20, 'PWlasny', 0, '')"_s);
+        OwnFactorWorkstation::SetUp();
+        czynniki({{5900, u"Pył własny", u"TCzynnikNDN", 20}});
         parametr(1, 1, u"Stężenie 'całkowite'"_s, 0, 1, 10, 1, 5);
         parametr(2, 2, u"Tlen"_s, 1, 20, 18, 20, 18);
-        czynnik(5900);
     }
     static void parametr(int Id, int Nr, const QString& Nazwa, int Typ, double M1, double M3, double K1, double K3) {
         exec(u"INSERT INTO OCzynnWlParam (IdParam, IdCzynnWl, NrParam, NazwaParam, Jednostka, TypWartDop, Precyzja, "
@@ -56,15 +48,8 @@ protected:
              {{u"Id"_s, Id}, {u"Nr"_s, Nr}, {u"N"_s, Nazwa}, {u"T"_s, Typ}, {u"M1"_s, M1}, {u"M3"_s, M3},
               {u"K1"_s, K1}, {u"K3"_s, K3}});
     }
-    static TPomCzynnikNDN& ndn(TSesjaPom& s) { return dynamic_cast<TPomCzynnikNDN&>(*s.ZnajdzPomiar(5900)); }
-    TSesjaPom& wczytana(int i = 0) {
-        stanowisko.reset();
-        TSesjaPom& s = *st().DajSesje().object(i);
-        db::Transaction tr(db());
-        s.DajListePom(tr);
-        return s;
-    }
-    static framework::TGenCzynnik& rodzaj() { return *framework::ZarzadcaCzynnikow().DajCzynnik(20); }
+    static TPomCzynnikNDN& ndn(TSesjaPom& s) { return pomiar<TPomCzynnikNDN>(s, 5900); }
+    static framework::TGenCzynnik& rodzaj() { return OwnFactorWorkstation::rodzaj(20); }
 };
 
 } // namespace kelm::test
