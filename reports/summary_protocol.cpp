@@ -76,7 +76,8 @@ const QStringList& TabeleProtokolow() {
         u"PWYSFIZ"_s,     u"PCZYNNWL_IQP"_s, u"PCZYNNWL_PISTOW"_s, u"PCZYNNWL_TIBEX"_s,
         u"PCZYNNWL_CR"_s, u"PCZYNNWL_ATEX"_s, u"PCZYNNWL_1"_s,      u"PCZYNNWL_2"_s,
         u"PCZYNNWL_3"_s,  u"PCZYNNWL_FR"_s,  u"PEM0"_s,            u"PEM50"_s,
-        u"PEM100K"_s,     u"PEM10M"_s,       u"PEM300M"_s,         u"PEM300G"_s};
+        u"PEM100K"_s,     u"PEM10M"_s,       u"PEM300M"_s,         u"PEM300G"_s,
+        u"PPRMPODC"_s,    u"PPRMNADF"_s};
     return t;
 }
 
@@ -217,11 +218,20 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         ++n;
     }
     const double WysNaglowka = 13.0 * LinieNaglowka;
+    std::vector<std::pair<report::Label*, QString>> NaglowkiRegul;
     for (const KolumnaProtokolu& k : m_opis.Kolumny) {
         auto* l = bNaglowki->addLabel(u"lNagl%1"_s.arg(n++), k.Lewo, gora, k.Szerokosc, WysNaglowka, k.Naglowek);
         l->setWordWrap(true);
         if (!m_opis.Wlasny) UstawCzcionke(l, 8);
+        if (!k.RegulaNaglowka.isEmpty()) NaglowkiRegul.emplace_back(l, k.RegulaNaglowka);
     }
+    // A caption by rule reads the line printed next (the first of the page).
+    if (!NaglowkiRegul.empty())
+        bNaglowki->onBeforePrint = [this, NaglowkiRegul](report::Band&, bool&) {
+            if (!m_dane || m_dane->eof()) return;
+            for (const auto& [l, Regula] : NaglowkiRegul)
+                if (const RegulaWartosci* r = ReguleWartosci(Regula)) l->setCaption((*r)(*m_dane));
+        };
     bNaglowki->setHeight(gora + WysNaglowka + 4);
     ramkaN->setHeight(gora + WysNaglowka + 2);
 

@@ -42,6 +42,7 @@ struct KolumnaProtokolu {
     QString Regula;
     QString Dopuszczalna; // the limit values under the column in the legend (lines separated by CR)
     QString Prog;         // the action threshold under the column (the threshold row)
+    QString RegulaNaglowka; // a named value rule giving the caption from the page's first line
 };
 // The descriptor of one protocol form (key: the form's class name).
 struct OpisProtokolu {

@@ -57,6 +57,7 @@ struct K {
     QString Dop;
     double Waga = 1;
     QString Prog;
+    QString RegulaNaglowka;
 };
 
 constexpr double kLewo = 262, kPrawo = 696, kTermin = 64;
@@ -73,7 +74,7 @@ OpisProtokolu opis(const QString& Klasa, const QString& Tabela, const QList<K>& 
     double x = kLewo;
     for (const K& k : Kolumny) {
         const double Szer = (Koniec - kLewo) * k.Waga / Wagi;
-        o.Kolumny.append({k.Naglowek, x, Szer - 2, k.Pole, k.Regula, k.Dop, k.Prog});
+        o.Kolumny.append({k.Naglowek, x, Szer - 2, k.Pole, k.Regula, k.Dop, k.Prog, k.RegulaNaglowka});
         x += Szer;
     }
     if (Termin)
@@ -770,14 +771,70 @@ void mechaniczneIElektryczne() {
         dodaj(opis(Klasa, Tabela, {{u"Roczne ryzyko wypadków\rśmiertelnych"_s, u"PRAWDKONC"_s}}));
 }
 
+// ---- infrared and ultraviolet radiation -----------------------------------------------------------
+
+void promieniowanieOptyczne() {
+    // The eye's columns show the eye's exposure time (the skin's time would misstate it).
+    dodaj(opis(u"TfrmRepZbPromP"_s, u"PPRMPODC"_s,
+               {{u"Oko:\rczas ekspozycji\r[s]"_s, u"CZASEKSPOKO"_s},
+                {u"Oko: natężenie\rzmierzone\r[W/m2]"_s, u"WARTZMNAPROKO"_s},
+                {u"Oko: natężenie\rdopuszczalne\r[W/m2]"_s, u"WARTDOPNAPOKO"_s},
+                {u"Skóra:\rczas ekspozycji\r[s]"_s, u"CZASEKSPSKORA"_s},
+                {u"Skóra: natężenie\rzmierzone\r[W/m2]"_s, u"WARTZMNAPRSKORA"_s},
+                {u"Skóra: natężenie\rdopuszczalne\r[W/m2]"_s, u"WARTDOPNAPSK"_s}}));
+    const auto wzgledna = [](const QString& Regula, const QString& Zm, const QString& Dop) {
+        regula(Regula, [Zm, Dop](const DataSource& w) -> QString {
+            const QString z = liczba(w, Zm), d = liczba(w, Dop);
+            return z.isEmpty() && d.isEmpty() ? QString() : z + u" / "_s + d;
+        });
+    };
+    wzgledna(u"podczerwień: siatkówka"_s, u"WARTPORSIATKOWKI"_s, u"WARTDOPSIATKOWKI"_s);
+    wzgledna(u"podczerwień: rogówka"_s, u"WARTPORROGOWKI"_s, u"WARTDOPROGOWKI"_s);
+    wzgledna(u"podczerwień: skóra"_s, u"WARTPORSKORY"_s, u"WARTDOPSKORY"_s);
+    wzgledna(u"podczerwień: skóra (R)"_s, u"WARTPORSKORY_R"_s, u"WARTDOPSKORY_R"_s);
+    regula(u"podczerwień: nagłówek siatkówki"_s, [](const DataSource& w) -> QString {
+        return n(w, u"WERSJA"_s) == 2 ? u"siatkówki [W*cm^2*sr^-1]"_s : u"siatkówki [W*m^2*sr^-1]"_s;
+    });
+    OpisProtokolu p = opis(u"TfrmRepZbPromP_01"_s, u"PPRMPODC"_s,
+                           {{u"siatkówki [W*m^2*sr^-1]"_s,
+                             {},
+                             u"podczerwień: siatkówka"_s,
+                             {},
+                             1,
+                             {},
+                             u"podczerwień: nagłówek siatkówki"_s},
+                            {u"rogówki"_s, {}, u"podczerwień: rogówka"_s},
+                            {u"skóry"_s, {}, u"podczerwień: skóra"_s},
+                            {u"skóry (R)"_s, {}, u"podczerwień: skóra (R)"_s}});
+    p.TytulKolumn = u"Ekspozycja względna / wartość dopuszczalna"_s;
+    p.PolaDodatkowe = {u"WERSJA"_s,         u"WARTPORSIATKOWKI"_s, u"WARTDOPSIATKOWKI"_s,
+                       u"WARTPORROGOWKI"_s, u"WARTDOPROGOWKI"_s,   u"WARTPORSKORY"_s,
+                       u"WARTDOPSKORY"_s,   u"WARTPORSKORY_R"_s,   u"WARTDOPSKORY_R"_s};
+    dodaj(p);
+
+    // Repeated exposure is stored as 1.
+    regula(u"nadfiolet: ekspozycja powtarzana"_s,
+           [](const DataSource& w) -> QString { return n(w, u"EKSPPOWT"_s) == 1 ? u"Tak"_s : u"Nie"_s; });
+    OpisProtokolu u1 = opis(u"TfrmRepZbPromN"_s, u"PPRMNADF"_s,
+                            {{u"Ekspozycja\rpowtarzana"_s, {}, u"nadfiolet: ekspozycja powtarzana"_s},
+                             {u"Napromienienie\rspojówki zmierzone\r[J/m2]"_s, u"WARTZMNAPRKON"_s},
+                             {u"Napromienienie\rspojówki dopuszcz.\r[J/m2]"_s, u"WARTDOPNAPRKON"_s},
+                             {u"Napromienienie\rrumieniowe zmierz.\r[J/m2]"_s, u"WARTZMNAPRERYT"_s},
+                             {u"Napromienienie\rrumieniowe dopuszcz.\r[J/m2]"_s, u"WARTDOPNAPRERYT"_s}});
+    u1.PolaDodatkowe = {u"EKSPPOWT"_s};
+    dodaj(u1);
+    OpisProtokolu u2 =
+        opis(u"TfrmRepZbPromN_01"_s, u"PPRMNADF"_s,
+             {{u"Napromienienie\rskuteczne oczu\r[J/m2]"_s, u"WARTPORNAPRSK"_s, {}, u"30\rKc 7.5"_s},
+              {u"Napromienienie\rskuteczne twarzy\r[J/m2]"_s, u"WARTPORNAPRSK_T"_s, {}, u"30\rKc 7.5"_s},
+              {u"Napromienienie\rskuteczne rąk\r[J/m2]"_s, u"WARTPORNAPRSK_R"_s, {}, u"30\rKc 7.5"_s},
+              {u"Napromienienie oczu\r315-400 nm\r[J/m2]"_s, u"WARTPORNAPRUVA"_s, {}, u"10000\rKc 2500"_s}});
+    u2.Legenda = {kGrupy};
+    dodaj(u2);
+}
+
 } // namespace czlonkowie_mierzone
 using namespace czlonkowie_mierzone;
-
-const QStringList& CzlonkowieBezTabel() {
-    static const QStringList l{u"TfrmRepZbPromP"_s, u"TfrmRepZbPromP_01"_s, u"TfrmRepZbPromN"_s,
-                               u"TfrmRepZbPromN_01"_s};
-    return l;
-}
 
 void DodajOpisyCzynnikowMierzonych() {
     halas();
@@ -787,6 +844,7 @@ void DodajOpisyCzynnikowMierzonych() {
     promieniowanie();
     polaElektromagnetyczne();
     mechaniczneIElektryczne();
+    promieniowanieOptyczne();
 }
 
 } // namespace kelm::reports

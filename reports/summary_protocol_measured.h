@@ -10,7 +10,4 @@ namespace kelm::reports {
 // Adds the rows and rules not added yet (a row or rule already there is kept).
 void DodajOpisyCzynnikowMierzonych();
 
-// The forms of the dispatch whose measurement tables are not in the database yet (no row).
-const QStringList& CzlonkowieBezTabel();
-
 } // namespace kelm::reports

@@ -25,10 +25,6 @@ using namespace kelm::reports;
 
 namespace {
 
-// Forms with a row whose measurement tables are not in the database yet (the customer's point
-// methods, fire risk).
-const QStringList kTabeleNieGotowe{u"TfrmRepZbIqPiTi"_s, u"TfrmRepZbFR"_s};
-
 class MeasuredProtocol : public kelm::test::ReportFixture {
 protected:
     void SetUp() override {
@@ -191,21 +187,15 @@ TEST_F(ProtocolCatalogue, EveryDispatchRowHasItsDescriptorAndEveryDescriptorItsT
     for (const WierszZestawienia& w : TabelaZestawien())
         for (const QString& c : w.Czlonkowie) {
             Rozdzielane.insert(c);
-            const bool Opisany = OpisProtokoluKlasy(c) != nullptr;
-            const bool NieGotowy = CzlonkowieBezTabel().contains(c);
-            EXPECT_NE(Opisany, NieGotowy)
-                << c.toStdString() << (Opisany ? " is listed as not built" : " has no row");
+            EXPECT_TRUE(OpisProtokoluKlasy(c)) << c.toStdString() << " has no row";
         }
     for (const OpisProtokolu* o : OpisyProtokolow()) {
         EXPECT_TRUE(Rozdzielane.contains(o->Klasa))
             << o->Klasa.toStdString() << " is no form of the dispatch";
         const QStringList Kolumny = kolumny(o->Tabela);
         if (o->WierszeSesji) continue; // the lines are the session rows; the form reads its table itself
-        if (Kolumny.isEmpty()) {
-            EXPECT_TRUE(kTabeleNieGotowe.contains(o->Klasa))
-                << o->Klasa.toStdString() << ": " << o->Tabela.toStdString() << " is no table";
-            continue;
-        }
+        ASSERT_FALSE(Kolumny.isEmpty())
+            << o->Klasa.toStdString() << ": " << o->Tabela.toStdString() << " is no table";
         for (const KolumnaProtokolu& k : o->Kolumny) {
             if (!k.Pole.isEmpty() && !PolaWiersza().contains(k.Pole))
                 EXPECT_TRUE(Kolumny.contains(k.Pole))
@@ -222,12 +212,6 @@ TEST_F(ProtocolCatalogue, EveryDispatchRowHasItsDescriptorAndEveryDescriptorItsT
         for (const QString& p : o->PolaDodatkowe)
             EXPECT_TRUE(Kolumny.contains(p)) << o->Klasa.toStdString() << ": " << p.toStdString();
         if (!o->ZnacznikProgow.isEmpty()) EXPECT_TRUE(ReguleWartosci(o->ZnacznikProgow));
-    }
-    for (const QString& c : CzlonkowieBezTabel()) {
-        const WierszZestawienia* w = nullptr;
-        for (const WierszZestawienia& r : TabelaZestawien())
-            if (r.Czlonkowie.contains(c)) w = &r;
-        ASSERT_TRUE(w);
     }
 }
 
@@ -401,6 +385,40 @@ TEST_F(MeasuredProtocol, FurtherFormsWithRulesOfTheirOwn) {
         uruchom(QString::fromUtf16(c.pole), c.data, c.data);
         expectGolden(strony(), QString::fromUtf16(c.golden));
     }
+}
+
+TEST_F(MeasuredProtocol, InfraredAndUltravioletProtocols) {
+    kelm::test::PrompterGuard g;
+    pomiar(800301, S1, {2002, 3, 4}, 50004, u"PPRMPODC"_s,
+           u", CzasEkspOko, CzasEkspSkora, WartZmNaprOko, WartDopNapOko, WartZmNaprSkora, WartDopNapSk"_s,
+           u", 120, 600, 35, 100, 250, 1000"_s);
+    otworz();
+    uruchom(u"cbPromPodczerw"_s, {2002, 3, 1}, {2002, 3, 31});
+    ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZbPromP"_s});
+    EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"120"_s}) << "the eye's own exposure time";
+    EXPECT_EQ(teksty(u"lWart3"_s), QStringList{u"600"_s});
+
+    // The retina's caption by the card version of the page's first line.
+    for (const auto& [wersja, naglowek] :
+         {std::pair{2, u"siatkówki [W*cm^2*sr^-1]"_s}, std::pair{3, u"siatkówki [W*m^2*sr^-1]"_s}}) {
+        const int s = 800302 + wersja;
+        pomiar(s, S1, QDate(2010, 3, wersja), 50004, u"PPRMPODC"_s,
+               u", Wersja, WartPorSiatkowki, WartDopSiatkowki, WartPorRogowki, WartDopRogowki"_s,
+               u", "_s + QString::number(wersja) + u", 0.25, 1, 0.5, 1"_s);
+        uruchom(u"cbPromPodczerw"_s, QDate(2010, 3, wersja), QDate(2010, 3, wersja));
+        EXPECT_EQ(teksty(u"lNagl3"_s), QStringList{naglowek});
+        EXPECT_EQ(teksty(u"lWart0"_s), QStringList{u"0.25 / 1"_s});
+        if (wersja == 2) expectGolden(strony(), u"zb_pom_prom_p"_s);
+    }
+
+    const QString pola = u", EkspPowt, WartZmNaprKon, WartDopNaprKon, WartZmNaprEryt, WartDopNaprEryt"_s;
+    pomiar(800311, S1, {2002, 5, 6}, 50005, u"PPRMNADF"_s, pola, u", 1, 12, 18, 20, 30"_s);
+    pomiar(800312, S4, {2002, 5, 7}, 50005, u"PPRMNADF"_s, pola, u", 0, 12, 30, 20, 30"_s);
+    uruchom(u"cbPromNadfiol"_s, {2002, 5, 1}, {2002, 5, 31});
+    ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZbPromN"_s});
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"Tak"_s, u"Nie"_s})) << "repeated exposure is stored as 1";
+    EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{u"18"_s, u"30"_s}));
+    expectGolden(strony(), u"zb_pom_prom_n"_s);
 }
 
 TEST_F(MeasuredProtocol, ClimateRadiationAndFieldTexts) {

@@ -225,6 +225,7 @@ TEST_F(SummaryProtocol, CustomerMethodsAndAMissingForm) {
     TfrmRapCzynPom& d = otworzProtokol();
     EXPECT_EQ(d.cbTyp->count(), 10);
     klik(pole(u"cbPromPodczerw"_s));
+    UsunOpisyProtokolow(); // no form has a row now
     g->expectWarning(u"nie jest jeszcze dostępne"_s);
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
     kelm::core::Opcje().MetodyKlienta = false;
