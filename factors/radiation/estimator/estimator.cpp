@@ -94,12 +94,6 @@ bool JestSzacowanie(RodzajSzacowania Rodzaj, int IdPom) {
     return jest;
 }
 
-void UsunSzacowanie(RodzajSzacowania Rodzaj, int IdPom) {
-    db::Transaction Tr(core::DajBazeDanych());
-    UsunSzacowanie(Rodzaj, IdPom, Tr);
-    Tr.commit();
-}
-
 void OdrzucWynikSzacowania() {
     ui::prompter().warning(u"Uwaga!"_s,
                            u"Program szacowania ryzyka zapisał nieprawidłowe wartości pomiaru; "

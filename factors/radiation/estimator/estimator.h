@@ -50,9 +50,8 @@ bool UruchomSzacowanie(RodzajSzacowania Rodzaj, int IdPom, std::optional<int> We
 // Whether estimate rows of the measurement exist; deleting them.
 bool JestSzacowanie(RodzajSzacowania Rodzaj, int IdPom, db::Transaction& Tr);
 void UsunSzacowanie(RodzajSzacowania Rodzaj, int IdPom, db::Transaction& Tr);
-// The same, each in a transaction of its own on the program's database.
+// The same in a transaction of its own on the program's database.
 bool JestSzacowanie(RodzajSzacowania Rodzaj, int IdPom);
-void UsunSzacowanie(RodzajSzacowania Rodzaj, int IdPom);
 
 // Re-reads the columns of the Grupy of the measurement's own row (ID = the measurement's id) after
 // the estimator ran. False (nothing taken) without a row or when a value read is not a finite

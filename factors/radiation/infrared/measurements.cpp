@@ -50,7 +50,6 @@ const ColumnMap<TPomCzynPromPodczerw>& TPomCzynPromPodczerw::Mapa() {
 }
 
 void TPomCzynPromPodczerw::UsunSzacowanie() {
-    radiation::UsunSzacowanie(RodzajSzacowania::Podczerwien, Id);
     Szacowanie = false;
 }
 

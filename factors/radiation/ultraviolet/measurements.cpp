@@ -40,7 +40,6 @@ const ColumnMap<TPomCzynPromNadfiol>& TPomCzynPromNadfiol::Mapa() {
 }
 
 void TPomCzynPromNadfiol::UsunSzacowanie() {
-    radiation::UsunSzacowanie(RodzajSzacowania::Nadfiolet, Id);
     Szacowanie = false;
 }
 

@@ -26,7 +26,8 @@ public:
 
     bool JestSzacowanie() const override { return Szacowanie; }
     bool Szacowanie = false;
-    // Drops the estimate: its rows go (in their own transaction) and the mark is cleared.
+    // Drops the estimate of a changed value: the mark is cleared; its rows go when the measurement
+    // is saved (a cancelled window keeps them).
     void UsunSzacowanie();
     // After the estimator ran: the values of the own row taken over (true when the row was there
     // and its values usable); the mark set by whether estimate rows exist.

@@ -34,7 +34,6 @@ const ColumnMap<TPomCzynPromWidz>& TPomCzynPromWidz::Mapa() {
 }
 
 void TPomCzynPromWidz::UsunSzacowanie() {
-    radiation::UsunSzacowanie(RodzajSzacowania::Widzialne, Id);
     Szacowanie = false;
 }
 

@@ -1,7 +1,8 @@
 // The ultraviolet and infrared entry panels in the measurement-session window, driven by keys:
 // numbers refused and taken, limits and multiples of every card version, the codes of the four
-// groups, an estimate dropped by a changed value and kept by an equal one, the infrared skin time
-// limit, the infrared version change (its card rows go with the save), and the estimator absent.
+// groups, an estimate dropped by a changed value (its rows with the save) and kept by an equal
+// one, the infrared skin time limit, the infrared version change (its card rows go with the
+// save), and the estimator absent.
 
 #include "core/bit_btn_with_color.h"
 #include "core/delphi.h"
@@ -88,8 +89,8 @@ TEST_F(UvIrInSessionWindow, UltravioletVersionOneRepeatedExposureAndTheEstimate)
     wpisz(f.eWartZmNaprKon, u"0"_s);
     EXPECT_EQ(liczbaSzacowan(u"SZCRYZPRMNADF"_s), 1);
     wpisz(f.eWartZmNaprKon, u"20"_s);
-    EXPECT_EQ(liczbaSzacowan(u"SZCRYZPRMNADF"_s), 0);
     EXPECT_FALSE(biezacyUV().JestSzacowanie());
+    EXPECT_EQ(liczbaSzacowan(u"SZCRYZPRMNADF"_s), 1) << "the rows go with the save";
     EXPECT_EQ(f.eKrotnNaprKon->text(), u"1.11"_s);
     EXPECT_EQ(ocena, (Oceny{30, 30, 30, 30})) << "20 of 18";
     EXPECT_EQ(window->eCzasEksp->text(), u"1"_s) << "the window shows the ultraviolet exposure time";
@@ -100,6 +101,7 @@ TEST_F(UvIrInSessionWindow, UltravioletVersionOneRepeatedExposureAndTheEstimate)
     EXPECT_EQ(f.eWartDopNaprKon->text(), u"30"_s);
     EXPECT_EQ(ocena, (Oceny{10, 10, 10, 30}));
     zatwierdz();
+    EXPECT_EQ(liczbaSzacowan(u"SZCRYZPRMNADF"_s), 0);
     EXPECT_DOUBLE_EQ(scalar(u"SELECT WARTZMNAPRKON FROM PPRMNADF"_s).toDouble(), 20);
     EXPECT_EQ(scalar(u"SELECT EKSPPOWT FROM PPRMNADF"_s).toInt(), 0);
     EXPECT_DOUBLE_EQ(scalar(u"SELECT WARTDOPNAPRKON FROM PPRMNADF"_s).toDouble(), 30);
@@ -244,7 +246,6 @@ TEST_F(UvIrInSessionWindow, InfraredSkinTimeUpToTenSecondsAndTheStimulusDropping
     f.cbBodziec->setFocus();
     QTest::keyClick(f.cbBodziec, Qt::Key_Down);
     EXPECT_EQ(biezacyIR().Bodziec, 1);
-    EXPECT_EQ(liczbaSzacowan(u"SZCRYZPRMPODC"_s), 0);
     EXPECT_FALSE(biezacyIR().JestSzacowanie());
     EXPECT_FLOAT_EQ(biezacyIR().WartDopSiatkowki, float(5e7 / (20 * std::pow(5.0, 0.25))));
 
@@ -266,6 +267,7 @@ TEST_F(UvIrInSessionWindow, InfraredSkinTimeUpToTenSecondsAndTheStimulusDropping
     wpisz(f.eWartPorSiatkowki, u"1e9"_s);
     EXPECT_EQ(ocena, (Oceny{3012, 3012, 3012, 4012}));
     zatwierdz();
+    EXPECT_EQ(liczbaSzacowan(u"SZCRYZPRMPODC"_s), 0);
     EXPECT_EQ(scalar(u"SELECT BODZIEC FROM PPRMPODC"_s).toInt(), 1);
     EXPECT_DOUBLE_EQ(scalar(u"SELECT CZASEKSP_ST FROM PPRMPODC"_s).toDouble(), 10.5);
 }
@@ -350,6 +352,38 @@ TEST_F(InfraredVersionChange, VersionTwoWithoutATimeIntoVersionThreeGivesZero) {
     zatwierdz();
     EXPECT_EQ(wiersze(), 1) << "a card without data keeps its rows";
     EXPECT_EQ(scalar(u"SELECT WERSJA FROM PPRMPODC"_s).toInt(), 3);
+}
+
+// A changed value drops the estimate's mark at once; its rows go only with the saved session, so
+// a cancelled window leaves the measurement with its estimate.
+TEST_F(UvIrInSessionWindow, AnEstimateDroppedInACancelledWindowStays) {
+    kelm::test::PrompterGuard prompts;
+    prompts->allowAnyMessage = true;
+    const int sesja = nowaSesja(QDate(2012, 6, 1)).ID;
+    const struct {
+        int idCzynn;
+        QString tabela;
+        std::function<QLineEdit*()> edycja;
+    } cases[] = {
+        {50005, u"SZCRYZPRMNADF"_s, [] { return ThofrmPromNadfiol::Forma().eWartPorNaprSk_t; }},
+        {50004, u"SZCRYZPRMPODC"_s, [] { return ThofrmPromPodczerw::Forma().eWartPorSkory; }},
+    };
+    for (const auto& c : cases) {
+        szacowanie(c.tabela, idPom(sesja, c.idCzynn));
+        otworz(c.idCzynn);
+        ASSERT_TRUE(window->BiezPomiar->JestSzacowanie()) << c.idCzynn;
+        wpisz(c.edycja(), u"7"_s);
+        EXPECT_FALSE(window->BiezPomiar->JestSzacowanie()) << c.idCzynn;
+        window->bAnuluj->click();
+        window->Zakoncz(window->result());
+        EXPECT_EQ(liczbaSzacowan(c.tabela), 1) << c.idCzynn << ": the cancelled window keeps it";
+
+        otworz(c.idCzynn);
+        EXPECT_TRUE(window->BiezPomiar->JestSzacowanie()) << c.idCzynn;
+        wpisz(c.edycja(), u"7"_s);
+        zatwierdz();
+        EXPECT_EQ(liczbaSzacowan(c.tabela), 0) << c.idCzynn << ": the saved change takes it";
+    }
 }
 
 TEST_F(UvIrInSessionWindow, AnAbsentEstimatorIsReportedAndTheMeasurementStored) {

@@ -78,8 +78,8 @@ TEST_F(VisibleInSessionWindow, NumbersTypedLimitsAndTheEstimateTheyDrop) {
     EXPECT_EQ(liczbaSzacowan(), 1);
     EXPECT_TRUE(biezacy().JestSzacowanie());
     wpisz(f.eWartZm, u"0.008"_s);
-    EXPECT_EQ(liczbaSzacowan(), 0);
     EXPECT_FALSE(biezacy().JestSzacowanie());
+    EXPECT_EQ(liczbaSzacowan(), 1) << "the rows go with the save";
     EXPECT_EQ(f.eKrWartZm->text(), u"0.8"_s);
 
     // Over 20000 s: the long-exposure quantity and limit.
@@ -104,8 +104,28 @@ TEST_F(VisibleInSessionWindow, NumbersTypedLimitsAndTheEstimateTheyDrop) {
     w.bOK->click();
     ASSERT_EQ(w.result(), kelm::core::mrOk);
     w.Zakoncz(w.result());
+    EXPECT_EQ(liczbaSzacowan(), 0);
     EXPECT_DOUBLE_EQ(scalar(u"SELECT TI FROM PPRMWIDZ"_s).toDouble(), 1);
     EXPECT_DOUBLE_EQ(scalar(u"SELECT WARTDOPLS FROM PPRMWIDZ"_s).toDouble(), 2.5);
+}
+
+TEST_F(VisibleInSessionWindow, AnEstimateDroppedInACancelledWindowStays) {
+    kelm::test::PrompterGuard prompts;
+    prompts->allowAnyMessage = true;
+    const int sesja = nowaSesja(QDate(2009, 6, 1)).ID;
+    exec(u"UPDATE PPrmWidz SET WymiarZrF = 5, T = 100, WartZm = 0.005, WartZmDop = 0.01, Wersja = 1 "
+         u"WHERE IDSesjaPom = :S"_s,
+         {{u"S"_s, sesja}});
+    szacowanie(idPom(sesja));
+    TfrmPomiar& w = otworzWidz();
+    ASSERT_TRUE(biezacy().JestSzacowanie());
+    wpisz(forma().eWartZm, u"0.008"_s);
+    EXPECT_FALSE(biezacy().JestSzacowanie());
+    w.bAnuluj->click();
+    w.Zakoncz(w.result());
+    EXPECT_EQ(liczbaSzacowan(), 1);
+    otworzWidz();
+    EXPECT_TRUE(biezacy().JestSzacowanie());
 }
 
 TEST_F(VisibleInSessionWindow, BothHazardsGiveOneCodeTheLongerPeriodWinningOnEqualLevels) {
