@@ -6,6 +6,14 @@
 
 #include "core/bit_btn_with_color.h"
 #include "core/modal_result.h"
+#include "framework/factor_kind_catalog.h"
+#include "framework/family_registry.h"
+#include "framework/measurement.h"
+#include "framework/session.h"
+#include "framework/stand_in_kind.h"
+#include "framework/workstation_factor.h"
+#include "support/families.h"
+#include "support/method_change_rows.h"
 #include "report_fixture.h"
 #include "reports/reports_menu.h"
 #include "reports/z10_form.h"
@@ -24,6 +32,40 @@ using namespace kelm::reports;
 using kelm::test::PrompterGuard;
 
 namespace {
+
+// A noise measurement whose highest multiple is the stored one of the groups employed.
+class PomiarZKrotnoscia : public framework::TGenPomCzynnika {
+public:
+    using TGenPomCzynnika::TGenPomCzynnika;
+    float DajMaxKrotnGrup(qint16 M, qint16 K, qint16 KC, qint16 Ml) const override {
+        float w = -1.0f;
+        for (const auto& [ile, krotn] : {std::pair{M, MAKS_M}, std::pair{K, MAKS_K}, std::pair{KC, MAKS_KC},
+                                         std::pair{Ml, MAKS_ML}})
+            if (ile > 0) w = std::max(w, krotn);
+        return w;
+    }
+};
+
+// The noise kind of this test: the stand-in with such measurements.
+class RodzajZKrotnoscia : public framework::TCzynnikZastepczy {
+public:
+    RodzajZKrotnoscia() : TCzynnikZastepczy(u"TCzynnikHalasFiz"_s) {}
+    void DBReadPomDlaSesji(framework::TSesjaPom* Sesja, db::Transaction& Tr) override {
+        QList<std::pair<int, QString>> Czynniki;
+        {
+            db::Query q(Tr, u"SELECT d.ID, d.Nazwa FROM PCzynSes p JOIN DCzynn d ON d.ID = p.IDCzynn "
+                            u"WHERE p.IDSesjaPom = :S AND d.NazwaKlasy = 'TCzynnikHalasFiz'"_s);
+            q.bind(u"S"_s, Sesja->ID).exec();
+            while (q.next()) Czynniki << std::pair{q.value(0).toInt(), q.value(1).toString()};
+        }
+        for (const auto& [id, nazwa] : Czynniki) {
+            auto Pom = std::make_unique<PomiarZKrotnoscia>(
+                Sesja, std::make_unique<framework::TGenSpecCzynnik>(id, QString(), nazwa, nullptr, this, 0, QString(), 0));
+            Pom->DBReadPom(Tr);
+            Sesja->DodajPomiar(std::move(Pom));
+        }
+    }
+};
 
 class Z10Form : public kelm::test::ReportFixture {
 protected:
@@ -231,6 +273,44 @@ TEST_F(Z10Form, ThePrintDialogAsksForTheFiguresBeforeThePreview) {
     registerReportDialog(u"bKartZ10"_s, {});
     registry::UstawPolecenieWydrukow({});
     registry::UstawPolecenieSwiadczen({});
+}
+
+TEST_F(Z10Form, ExceedancesOfTheSessionsByThePersonsEmployedOnTheirDates) {
+    PrompterGuard prompts;
+    // The program again with the noise kind of this test.
+    core::windowRegistry().clear();
+    framework::FamilyRegistry& rodziny = kelm::test::freshFamilies();
+    for (const framework::FactorKindInfo& k : framework::factorKindCatalog())
+        if (k.classNameString() == u"TCzynnikHalasFiz"_s)
+            rodziny.registerKind(k.type, k.classNameString(), [] { return std::make_unique<RodzajZKrotnoscia>(); });
+    rodziny.registerStandInKinds();
+    kelm::test::registerMethodChangeRows(rodziny);
+    glowne = kelm::test::openMainWindowFromRegistry();
+
+    auto& b = core::DajBazeDanych();
+    b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2025, 4, 2, 0)"_s,
+           {{u"S"_s, S2}});
+    b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2024, 4, 0, 0)"_s,
+           {{u"S"_s, S2}});
+    // Only men work there on both dates: the women's multiple of 5 does not count.
+    sesja(81, S2, u"2024-05-01"_s, {30001});
+    sesja(82, S2, u"2025-06-01"_s, {30001});
+    for (const auto& [id, m, k] : {std::tuple{8101, 2.5, -1.0}, std::tuple{8201, 1.8, 5.0}})
+        b.exec(u"INSERT INTO PCzynSesKrotn (Id, MAKS_M, MAKS_K, MAKS_KC, MAKS_ML, WYB_M, WYB_K, WYB_KC, WYB_ML, "
+               u"GrZatr, MaxMinKrotn) VALUES (:I, :M, :K, -1, -1, -1, -1, -1, -1, 0, 0)"_s,
+               {{u"I"_s, id}, {u"M"_s, m}, {u"K"_s, k}});
+    otworz(u"[S02] Frezer"_s, 2025, [&](TfrmZ10& f) {
+        // Reduced (column 3) with every person, revealed (column 4) for the two more than last
+        // year, and the state at the end of the year.
+        const QStringList wiersz7{pole(f, u"Dzial1_07_1"_s), pole(f, u"Dzial1_07_2"_s), pole(f, u"Dzial1_07_3"_s),
+                                  pole(f, u"Dzial1_07_4"_s), pole(f, u"Dzial1_07_5"_s)};
+        EXPECT_EQ(wiersz7, (QStringList{u"6"_s, u"0"_s, u"6"_s, u"2"_s, u"6"_s}));
+        EXPECT_EQ(pole(f, u"Dzial1_01_5"_s), u"6"_s);
+        EXPECT_EQ(pole(f, u"Dzial2_1_1"_s), u"6"_s);
+        EXPECT_EQ(pole(f, u"Dzial2_1_2"_s), u"2"_s);
+        EXPECT_EQ(pole(f, u"Dzial2_1_3"_s), u"6"_s);
+        QTest::mouseClick(f.bAnuluj, Qt::LeftButton);
+    });
 }
 
 } // namespace
