@@ -40,7 +40,7 @@ namespace {
 // this list when its family lands.
 const QList<int> kNotBuiltYet = {};
 // Built kinds whose measurement cards (editor and printout) are not built yet.
-const QList<int> kCardsNotBuiltYet = {6};
+const QList<int> kCardsNotBuiltYet = {};
 
 // Tables of the session's data that the framework itself keeps (not a family's).
 const QStringList kFrameworkTables = {u"PCZYNSES"_s, u"PCZYNSESKROTN"_s, u"PINTERPOM"_s, u"OMETPSES"_s};
