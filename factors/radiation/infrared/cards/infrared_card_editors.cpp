@@ -12,6 +12,7 @@
 #include "platform/db/error_display.h"
 
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,8 +32,6 @@ namespace {
 const QString kNieprawidlowa = u"Nieprawidłowa wartość parametru !!!"_s;
 const QString kNieprawidlowaZListy = u"Nieprawidłowa wartość parametru !!!\r\nPo powrocie do pola z wartością "
                                      u"parametru wciśnij klawisz Esc \r\ni wybierz wartość z listy"_s;
-const QString kPoOtwarciu =
-    u"Od momentu otwarcia formularza karty pomiarowej nie wykonano żadnej operacji na danych szczegółowych."_s;
 
 QString tx(const char16_t* s) {
     return QString::fromUtf16(s);
@@ -115,7 +114,7 @@ void TEdRadIForm_02::polaTabel() {
     polaKartyPodczerwieni(Tbl);
     const bool bodziec = m_wersja != 2;
 
-    PolaPunktow(PTbl, u"PPRPODCP_01"_s);
+    PolaPunktow(*this, u"PPRPODCP_01"_s);
     db::Field& miejsce = PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 12);
     db::Field& zagr = PTbl.addField(u"ZAGROZENIETERM"_s, FieldType::String, 18);
     for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSCZM"_s}) {
@@ -158,10 +157,10 @@ void TEdRadIForm_02::polaTabel() {
         if (!t.isEmpty() && !MiejscaPomiaruIR().contains(t)) throw db::DatasetError(kNieprawidlowaZListy);
     };
     miejsce.onChange = [this](db::Field& f) {
-        const bool byl = m_przeliczac;
-        m_przeliczac = false;
-        zmienPole(u"ZAGROZENIETERM"_s, f.asString() == tx(kMiejsceOczy) ? QString() : tx(kZagrSkory));
-        m_przeliczac = byl;
+        {
+            const QScopedValueRollback wstrzymane(m_przeliczac, false);
+            zmienPole(u"ZAGROZENIETERM"_s, f.asString() == tx(kMiejsceOczy) ? QString() : tx(kZagrSkory));
+        }
         if (m_przeliczac) OdswiezListy();
     };
     zagr.onValidate = [this](db::Field& f) {
@@ -170,20 +169,22 @@ void TEdRadIForm_02::polaTabel() {
             throw db::DatasetError(kNieprawidlowa);
     };
     zagr.onChange = [this, bodziec](db::Field& f) {
-        const bool byl = m_przeliczac;
-        m_przeliczac = false;
-        db::Field& a = PTbl.fieldByName(u"ALFA"_s);
-        if (f.asString() != tx(kZagrSiatkowki)) {
-            a.setAsFloat(-1);
-            if (bodziec) PTbl.fieldByName(u"BODZIEC"_s).setAsInteger(-1);
-        } else {
-            if (a.isNull() || a.asFloat() == -1) a.setAsFloat(0);
+        {
+            const QScopedValueRollback wstrzymane(m_przeliczac, false);
+            db::Field& a = PTbl.fieldByName(u"ALFA"_s);
+            const bool siatkowka = f.asString() == tx(kZagrSiatkowki);
+            if (!siatkowka)
+                a.setAsFloat(-1);
+            else if (a.isNull() || a.asFloat() == -1)
+                a.setAsFloat(0);
             if (bodziec) {
                 db::Field& b = PTbl.fieldByName(u"BODZIEC"_s);
-                if (b.isNull() || b.asInteger() == -1) b.setAsInteger(0);
+                if (!siatkowka)
+                    b.setAsInteger(-1);
+                else if (b.isNull() || b.asInteger() == -1)
+                    b.setAsInteger(0);
             }
         }
-        m_przeliczac = byl;
         if (m_przeliczac) OdswiezListy();
     };
 
@@ -199,18 +200,13 @@ void TEdRadIForm_02::polaTabel() {
         P.fieldByName(u"WARTOSCPOR"_s).setAsFloat(w.WartoscPor);
         P.fieldByName(u"WARTOSCNDN"_s).setAsFloat(w.WartoscNDN);
     };
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
     NumerujWierszePTbl([this, bodziec](db::Dataset& P, int) {
-        const bool byl = m_przeliczac;
-        m_przeliczac = false;
+        const QScopedValueRollback wstrzymane(m_przeliczac, false);
         P.fieldByName(u"TYPNARAZENIA"_s).setAsString(tx(kMiejsceOczy));
         for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSCZM"_s})
             P.fieldByName(n).setAsFloat(0);
         P.fieldByName(u"ALFA"_s).setAsFloat(-1);
         if (bodziec) P.fieldByName(u"BODZIEC"_s).setAsInteger(-1);
-        m_przeliczac = byl;
     });
     PTbl.afterScroll = [this](db::Dataset&) {
         if (m_przeliczac) OdswiezListy();
@@ -225,19 +221,16 @@ void TEdRadIForm_02::zmienPole(const QString& Kolumna, const QString& Wartosc) {
 void TEdRadIForm_02::zbuduj() {
     const bool v3 = m_wersja != 2;
     // ---- page "Pomiary": the points' place and hazard, their values, the deciding point
-    auto* gora = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);
-    gora->setObjectName(u"pGora"_s);
-    auto* gl = new QHBoxLayout(gora);
-    DBGrid1 = SiatkaKarty(gora, u"DBGrid1"_s, PTbl,
+    QGroupBox* gora =
+        PanelPunktow(PTbl, DBGrid1,
                      {KolumnaNumeru(), KolumnaKarty(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
                       KolumnaKarty(u"TYPNARAZENIA"_s, u"Miejsce wykonania pomiarów"_s, 10, false, MiejscaPomiaruIR()),
                       KolumnaKarty(u"ZAGROZENIETERM"_s, u"Zagrożenie termiczne"_s, 14, false, {}),
                       KolumnaKarty(u"WYSPOM"_s, u"Wysokość miejsca pomiarów [m]"_s, 8),
                       KolumnaKarty(u"ODLPOM"_s, u"Odl. miejsca pomiarów od źródła prom. [m]"_s, 8),
                       KolumnaKarty(u"T"_s, u"Czas jednorazowej ekspozycji [s]"_s, 8)},
-                     m_modele);
+                     m_modele, true);
     m_model1 = m_modele.back().get();
-    gl->addWidget(DBGrid1, 1);
     const auto interpretacja = [](QWidget* Rodzic, const QString& Nazwa) {
         auto* m = new QPlainTextEdit(Rodzic);
         m->setObjectName(Nazwa);
@@ -246,7 +239,7 @@ void TEdRadIForm_02::zbuduj() {
         m->setMaximumWidth(160);
         return m;
     };
-    gl->addWidget(interpretacja(gora, u"mInterpretacja1"_s));
+    gora->layout()->addWidget(interpretacja(gora, u"mInterpretacja1"_s));
     DodajNaStronie(gora, 1);
 
     auto* srodek = new QWidget;
@@ -283,38 +276,29 @@ void TEdRadIForm_02::zbuduj() {
     DescrData->show();
 
     // ---- page "Szczegóły": the current point and the report
-    auto* szczegoly = new QWidget(PageControl1);
-    szczegoly->setObjectName(u"TabSheet2"_s);
-    auto* s = new QHBoxLayout(szczegoly);
-    auto* pola = new QGridLayout;
-    int r = 0;
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
-    cbMiejsce = WyborSzczegolow(*this, pola, r, szczegoly, u"Miejsce wykonania pomiarów :"_s, u"cbMiejsce"_s, MiejscaPomiaruIR(),
-                      u"TYPNARAZENIA"_s);
-    cbZagrozenie = WyborSzczegolow(*this, pola, r, szczegoly, u"Zagrożenie termiczne :"_s, u"cbZagrozenie"_s,
-                         {tx(kZagrRogowki), tx(kZagrSiatkowki), tx(kZagrSkory)}, u"ZAGROZENIETERM"_s);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Wysokość miejsca pomiarów [m] :"_s, PTbl, u"WYSPOM"_s);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Odl. miejsca pomiarów od źródła prom. [m] :"_s, PTbl, u"ODLPOM"_s);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"T"_s);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Wielkość kątowa źródła :"_s, PTbl, u"ALFA"_s);
-    auto* lWartoscZm = new QLabel(szczegoly);
+    StronaSzczegolow sz(*this);
+    sz.Edycja(u"L.p. :"_s, u"POMIARID"_s, true);
+    sz.Edycja(u"Opis czynności :"_s, u"CZYNNOSC"_s);
+    sz.Edycja(u"Opis szczegółowy :"_s, u"OPIS"_s);
+    cbMiejsce = sz.Wybor(u"Miejsce wykonania pomiarów :"_s, u"cbMiejsce"_s, MiejscaPomiaruIR(), u"TYPNARAZENIA"_s);
+    cbZagrozenie = sz.Wybor(u"Zagrożenie termiczne :"_s, u"cbZagrozenie"_s,
+                            {tx(kZagrRogowki), tx(kZagrSiatkowki), tx(kZagrSkory)}, u"ZAGROZENIETERM"_s);
+    sz.Edycja(u"Wysokość miejsca pomiarów [m] :"_s, u"WYSPOM"_s);
+    sz.Edycja(u"Odl. miejsca pomiarów od źródła prom. [m] :"_s, u"ODLPOM"_s);
+    sz.Edycja(u"Czas ekspozycji :"_s, u"T"_s);
+    sz.Edycja(u"Wielkość kątowa źródła :"_s, u"ALFA"_s);
+    // The measured value's caption and unit follow the point's hazard.
+    auto* lWartoscZm = new QLabel(sz.Strona);
     lWartoscZm->setObjectName(u"lWartoscZm"_s);
-    pola->addWidget(lWartoscZm, r, 0);
-    auto* e = new QLineEdit(szczegoly);
+    sz.Pola->addWidget(lWartoscZm, sz.Wiersz, 0);
+    auto* e = new QLineEdit(sz.Strona);
     e->setObjectName(u"dbeWARTOSCZM"_s);
     PowiazEdycje(e, PTbl, u"WARTOSCZM"_s);
-    pola->addWidget(e, r, 1);
-    lJednWartosci = new QLabel(szczegoly);
+    sz.Pola->addWidget(e, sz.Wiersz, 1);
+    lJednWartosci = new QLabel(sz.Strona);
     lJednWartosci->setObjectName(u"lJednWartosci"_s);
-    pola->addWidget(lJednWartosci, r++, 2);
-    pola->setRowStretch(r, 1);
-    s->addLayout(pola);
-    UtworzMeasInfo(szczegoly);
-    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
-    s->addWidget(MeasInfo, 1);
-    PageControl1->addTab(szczegoly, u"Szczegóły"_s);
+    sz.Pola->addWidget(lJednWartosci, sz.Wiersz++, 2);
+    sz.Zakoncz();
 }
 
 void TEdRadIForm_02::OdswiezListy() {
@@ -342,10 +326,9 @@ void TEdRadIForm_02::ObliczKarte() {
     m_przeliczac = false;
     OdswiezListy();
     const WynikKartyIR w = ObliczKarteIR(m_wersja, PunktyKarty(PTbl, punktIR));
-    if (!m_otwieranie && MaWiersz(Tbl) && !TylkoDoOdczytu()) {
-        if (!Tbl.isEditing()) Tbl.edit();
+    if (!m_otwieranie && EdytujKarte(*this)) {
         const KartaIR& k = w.Karta;
-        const std::pair<const char16_t*, double> kolumny[] = {
+        WpiszDoKarty(*this, {
             {u"WARTPORROGOWKI", k.WartPorRogowki},     {u"WARTDOPROGOWKI", k.WartDopRogowki},
             {u"WARTPORSIATKOWKI", k.WartPorSiatkowki}, {u"WARTDOPSIATKOWKI", k.WartDopSiatkowki},
             {u"WARTPORSKORY", k.WartPorSkory},         {u"WARTDOPSKORY", k.WartDopSkory},
@@ -353,9 +336,7 @@ void TEdRadIForm_02::ObliczKarte() {
             {u"CZASEKSP", k.CzasEksp},                 {u"CZASEKSP_ROG", k.CzasEkspRog},
             {u"CZASEKSP_ST", k.CzasEkspSt},            {u"CZASEKSP_SR", k.CzasEkspSr},
             {u"ALFA", k.Alfa},                         {u"KP_WARTOSCZM", k.KpWartoscZm},
-            {u"KP_WARTOSCNDN", k.KpWartoscNdn}};
-        for (const auto& [n, v] : kolumny)
-            Tbl.fieldByName(tx(n)).setAsFloat(v);
+            {u"KP_WARTOSCNDN", k.KpWartoscNdn}});
         if (m_wersja != 2) Tbl.fieldByName(u"BODZIEC"_s).setAsInteger(k.Bodziec);
         Tbl.fieldByName(u"TYPNARAZENIA"_s).setAsInteger(k.TypNarazenia);
         Tbl.fieldByName(u"KP_POMIERID"_s).setAsInteger(k.KpPomiarId);
@@ -364,10 +345,7 @@ void TEdRadIForm_02::ObliczKarte() {
     lParam->setText(w.lParam);
     lWartosc->setText(core::FormatujLiczbe(w.lWartosc));
     lPkt->setText(QString::number(w.lPkt));
-    BladDanych = w.Blad;
-    MeasInfo->setPlainText(w.Raport.join(u'\n'));
-    TekstStatusu = w.Opis;
-    Status = 3;
+    PokazWynik(*this, w.Blad, w.Raport, w.Opis);
     m_przeliczac = true;
     OdswiezEdycje();
 }
@@ -377,15 +355,10 @@ void TEdRadIForm_02::FormShow() {
     m_przeliczac = true;
     OdswiezListy();
     m_otwieranie = true;
-    if (Status == 2 || Status == 3) {
-        ObliczKarte();
-        TekstStatusu.clear();
-        DescrData->setPlainText(kPoOtwarciu);
-    } else if (MaWiersz(Tbl) && !TylkoDoOdczytu()) {
-        Tbl.edit();
-        for (const QString& n : kWartosciV1)
-            Tbl.fieldByName(n).setAsFloat(0);
-    }
+    if (Status == 2 || Status == 3)
+        PrzeliczPoOtwarciu(*this);
+    else
+        ZerujKarte(*this, kWartosciV1);
     m_otwieranie = false;
     OdswiezEdycje();
 }
@@ -412,7 +385,7 @@ TEdRadIForm::~TEdRadIForm() {
 void TEdRadIForm::polaTabel() {
     using db::FieldType;
     polaKartyPodczerwieni(Tbl);
-    PolaPunktow(PTbl, u"PPRPODCP"_s);
+    PolaPunktow(*this, u"PPRPODCP"_s);
     PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 5).onValidate = [](db::Field& f) {
         if (!f.asString().isEmpty() && !kTypyV1.contains(f.asString())) throw db::DatasetError(kNieprawidlowa);
     };
@@ -425,9 +398,6 @@ void TEdRadIForm::polaTabel() {
     NieUjemne(PTbl.addField(u"TS"_s, FieldType::Float), u"Wartość czasu ekspozycji nie może być mniejsza od zera"_s);
     PTbl.addCalculatedField(u"Esr"_s, FieldType::Double);
     PTbl.onCalcFields = [](db::Dataset& P) { P.fieldByName(u"Esr"_s).setAsFloat(ObliczPunktIRv1(punktIRv1(P)).Esr); };
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
     NumerujWierszePTbl([](db::Dataset& P, int) {
         P.fieldByName(u"TYPNARAZENIA"_s).setAsString(tx(kTypOko));
         for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"TS"_s})
@@ -437,92 +407,54 @@ void TEdRadIForm::polaTabel() {
 }
 
 void TEdRadIForm::zbuduj() {
-    auto* gora = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);
-    gora->setObjectName(u"pGora"_s);
-    auto* gl = new QVBoxLayout(gora);
-    DBGrid1 = new QTableView(gora);
-    DBGrid1->setObjectName(u"DBGrid1"_s);
-    m_model = std::make_unique<db::DatasetModel>(&PTbl);
-    m_model->setColumns({KolumnaNumeru(), KolumnaKarty(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
-                         KolumnaKarty(u"TYPNARAZENIA"_s, u"Typ narażenia"_s, 7, false, kTypyV1),
-                         KolumnaKarty(u"PX"_s, u"Współrzędne pkt pom.\nX"_s, 5), KolumnaKarty(u"PY"_s, u"Y"_s, 5),
-                         KolumnaKarty(u"PZ"_s, u"Z"_s, 5), KolumnaKarty(u"E1"_s, u"E1 [W/m^2]"_s, 8), KolumnaKarty(u"E2"_s, u"E2 [W/m^2]"_s, 8),
-                         KolumnaKarty(u"E3"_s, u"E3 [W/m^2]"_s, 8), KolumnaKarty(u"Esr"_s, u"Wartość średnia [W/m^2]"_s, 8, true),
-                         KolumnaKarty(u"TS"_s, u"Czas ekspozycji [s]"_s, 8)});
-    db::attachDatasetView(DBGrid1, m_model.get());
-    gl->addWidget(DBGrid1, 1);
-    DodajNaStronie(gora, 1);
-
-    auto* karta = new QWidget;
-    karta->setObjectName(u"pKarta"_s);
-    auto* kl = new QGridLayout(karta);
-    kl->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char16_t *opis, *kolumna, *jedn;
-        int w, k;
-    } wartosci[] = {{u"Natężenie napromienienia dla oka :", u"WARTZMNAPROKO", u"[W/m^2]", 0, 0},
-                    {u"Natężenie napromienienia dla skóry :", u"WARTZMNAPRSKORA", u"[W/m^2]", 1, 0},
-                    {u"Czas ekspozycji dla oka :", u"CZASEKSPOKO", u"[s]", 0, 3},
-                    {u"Czas ekspozycji dla skóry :", u"CZASEKSPSKORA", u"[s]", 1, 3}};
-    for (const auto& w : wartosci) {
-        kl->addWidget(new QLabel(tx(w.opis), karta), w.w, w.k);
-        auto* e = new QLineEdit(karta);
-        e->setObjectName(u"dbe"_s + tx(w.kolumna));
-        e->setReadOnly(true);
-        PowiazEdycje(e, Tbl, tx(w.kolumna));
-        kl->addWidget(e, w.w, w.k + 1);
-        kl->addWidget(new QLabel(tx(w.jedn), karta), w.w, w.k + 2);
-    }
-    DodajNaStronie(karta);
+    DodajNaStronie(PanelPunktow(PTbl, DBGrid1,
+                                {KolumnaNumeru(), KolumnaKarty(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
+                                 KolumnaKarty(u"TYPNARAZENIA"_s, u"Typ narażenia"_s, 7, false, kTypyV1),
+                                 KolumnaKarty(u"PX"_s, u"Współrzędne pkt pom.\nX"_s, 5), KolumnaKarty(u"PY"_s, u"Y"_s, 5),
+                                 KolumnaKarty(u"PZ"_s, u"Z"_s, 5), KolumnaKarty(u"E1"_s, u"E1 [W/m^2]"_s, 8),
+                                 KolumnaKarty(u"E2"_s, u"E2 [W/m^2]"_s, 8), KolumnaKarty(u"E3"_s, u"E3 [W/m^2]"_s, 8),
+                                 KolumnaKarty(u"Esr"_s, u"Wartość średnia [W/m^2]"_s, 8, true),
+                                 KolumnaKarty(u"TS"_s, u"Czas ekspozycji [s]"_s, 8)},
+                                m_modele),
+                   1);
+    DodajNaStronie(PanelWartosci(*this, u"pKarta"_s,
+                                 {{u"Natężenie napromienienia dla oka :", u"WARTZMNAPROKO", u"[W/m^2]", 0, 0},
+                                  {u"Natężenie napromienienia dla skóry :", u"WARTZMNAPRSKORA", u"[W/m^2]", 1, 0},
+                                  {u"Czas ekspozycji dla oka :", u"CZASEKSPOKO", u"[s]", 0, 3},
+                                  {u"Czas ekspozycji dla skóry :", u"CZASEKSPSKORA", u"[s]", 1, 3}})
+                       ->parentWidget());
     DescrData->show();
 
-    auto* szczegoly = new QWidget(PageControl1);
-    szczegoly->setObjectName(u"TabSheet2"_s);
-    auto* s = new QHBoxLayout(szczegoly);
-    auto* pola = new QGridLayout;
-    int r = 0;
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"L.p. :"_s, PTbl, u"POMIARID"_s, true);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
-    cbTyp = WyborSzczegolow(*this, pola, r, szczegoly, u"Typ narażenia :"_s, u"cbTyp"_s, kTypyV1, u"TYPNARAZENIA"_s);
+    StronaSzczegolow sz(*this);
+    sz.Edycja(u"L.p. :"_s, u"POMIARID"_s, true);
+    sz.Edycja(u"Opis czynności :"_s, u"CZYNNOSC"_s);
+    sz.Edycja(u"Opis szczegółowy :"_s, u"OPIS"_s);
+    cbTyp = sz.Wybor(u"Typ narażenia :"_s, u"cbTyp"_s, kTypyV1, u"TYPNARAZENIA"_s);
     for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s})
-        EdycjaSzczegolow(*this, pola, r, szczegoly, n.right(1) + u" :"_s, PTbl, n);
+        sz.Edycja(n.right(1) + u" :"_s, n);
     for (const QString& n : {u"E1"_s, u"E2"_s, u"E3"_s})
-        EdycjaSzczegolow(*this, pola, r, szczegoly, u"Natężenie prom. "_s + n + u" :"_s, PTbl, n);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Natężenie średnie :"_s, PTbl, u"Esr"_s, true);
-    EdycjaSzczegolow(*this, pola, r, szczegoly, u"Czas ekspozycji :"_s, PTbl, u"TS"_s);
-    pola->setRowStretch(r, 1);
-    s->addLayout(pola);
-    UtworzMeasInfo(szczegoly);
-    MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
-    s->addWidget(MeasInfo, 1);
-    PageControl1->addTab(szczegoly, u"Szczegóły"_s);
+        sz.Edycja(u"Natężenie prom. "_s + n + u" :"_s, n);
+    sz.Edycja(u"Natężenie średnie :"_s, u"Esr"_s, true);
+    sz.Edycja(u"Czas ekspozycji :"_s, u"TS"_s);
+    sz.Zakoncz();
 }
 
 void TEdRadIForm::ObliczKarte() {
     const WynikKartyIRv1 w = ObliczKarteIRv1(PunktyKarty(PTbl, punktIRv1));
-    if (MaWiersz(Tbl) && !TylkoDoOdczytu()) {
-        if (!Tbl.isEditing()) Tbl.edit();
-        Tbl.fieldByName(u"WARTZMNAPROKO"_s).setAsFloat(w.WartZmNaprOko);
-        Tbl.fieldByName(u"CZASEKSPOKO"_s).setAsFloat(w.CzasEkspOko);
-        Tbl.fieldByName(u"WARTZMNAPRSKORA"_s).setAsFloat(w.WartZmNaprSkora);
-        Tbl.fieldByName(u"CZASEKSPSKORA"_s).setAsFloat(w.CzasEkspSkora);
+    if (EdytujKarte(*this)) {
+        WpiszDoKarty(*this, {{u"WARTZMNAPROKO", w.WartZmNaprOko},
+                             {u"CZASEKSPOKO", w.CzasEkspOko},
+                             {u"WARTZMNAPRSKORA", w.WartZmNaprSkora},
+                             {u"CZASEKSPSKORA", w.CzasEkspSkora}});
         CzasEksp = w.CzasEksp;
     }
-    BladDanych = w.Blad;
-    MeasInfo->setPlainText(w.Raport.join(u'\n'));
-    TekstStatusu = w.Opis;
-    Status = 3;
+    PokazWynik(*this, w.Blad, w.Raport, w.Opis);
     OdswiezEdycje();
 }
 
 void TEdRadIForm::FormShow() {
     TBaseForm::FormShow();
-    if ((Status == 0 || Status == 1) && MaWiersz(Tbl) && !TylkoDoOdczytu()) {
-        Tbl.edit();
-        for (const QString& n : kWartosciV1)
-            Tbl.fieldByName(n).setAsFloat(0);
-    }
+    if (Status == 0 || Status == 1) ZerujKarte(*this, kWartosciV1);
     PokazWybor(cbTyp, PTbl, u"TYPNARAZENIA"_s);
     OdswiezEdycje();
 }

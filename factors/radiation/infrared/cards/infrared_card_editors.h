@@ -82,7 +82,7 @@ public:
 private:
     void polaTabel();
     void zbuduj();
-    std::unique_ptr<db::DatasetModel> m_model;
+    std::vector<std::unique_ptr<db::DatasetModel>> m_modele;
 };
 
 } // namespace kelm::radiation

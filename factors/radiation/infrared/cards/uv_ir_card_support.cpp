@@ -6,9 +6,14 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -31,48 +36,127 @@ db::GridColumn KolumnaNumeru() {
     return c;
 }
 
-void EdycjaSzczegolow(framework::TBaseForm& F, QGridLayout* Pola, int& Wiersz, QWidget* Strona, const QString& Opis,
-                      db::Dataset& Ds, const QString& Kolumna, bool Odczyt) {
+QGroupBox* PanelPunktow(db::Dataset& PTbl, QTableView*& Siatka, const QList<db::GridColumn>& Kolumny,
+                        std::vector<std::unique_ptr<db::DatasetModel>>& Modele, bool WWierszu) {
+    auto* gora = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);
+    gora->setObjectName(u"pGora"_s);
+    QBoxLayout* gl = WWierszu ? static_cast<QBoxLayout*>(new QHBoxLayout(gora)) : new QVBoxLayout(gora);
+    Siatka = SiatkaKarty(gora, u"DBGrid1"_s, PTbl, Kolumny, Modele);
+    gl->addWidget(Siatka, 1);
+    return gora;
+}
+
+QGridLayout* PanelWartosci(framework::TBaseForm& F, const QString& Nazwa,
+                           std::initializer_list<WartoscKarty> Wartosci) {
+    auto* panel = new QWidget;
+    panel->setObjectName(Nazwa);
+    auto* l = new QGridLayout(panel);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (const WartoscKarty& w : Wartosci) {
+        const QString kolumna = QString::fromUtf16(w.kolumna);
+        l->addWidget(new QLabel(QString::fromUtf16(w.opis), panel), w.w, w.k);
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(u"dbe"_s + kolumna);
+        e->setReadOnly(true);
+        F.PowiazEdycje(e, F.Tbl, kolumna);
+        l->addWidget(e, w.w, w.k + 1);
+        l->addWidget(new QLabel(QString::fromUtf16(w.jedn), panel), w.w, w.k + 2);
+    }
+    return l;
+}
+
+StronaSzczegolow::StronaSzczegolow(framework::TBaseForm& Forma)
+    : F(Forma), Strona(new QWidget(Forma.PageControl1)), Pola(new QGridLayout) {
+    Strona->setObjectName(u"TabSheet2"_s);
+}
+
+void StronaSzczegolow::Edycja(const QString& Opis, const QString& Kolumna, bool Odczyt) {
     Pola->addWidget(new QLabel(Opis, Strona), Wiersz, 0);
     auto* e = new QLineEdit(Strona);
     e->setObjectName(u"dbe"_s + Kolumna);
     e->setReadOnly(Odczyt);
-    F.PowiazEdycje(e, Ds, Kolumna);
+    F.PowiazEdycje(e, F.PTbl, Kolumna);
     Pola->addWidget(e, Wiersz++, 1);
 }
 
-QComboBox* WyborSzczegolow(framework::TBaseForm& F, QGridLayout* Pola, int& Wiersz, QWidget* Strona,
-                           const QString& Opis, const QString& Nazwa, const QStringList& Pozycje,
-                           const QString& Kolumna) {
+QComboBox* StronaSzczegolow::Wybor(const QString& Opis, const QString& Nazwa, const QStringList& Pozycje,
+                                   const QString& Kolumna) {
     Pola->addWidget(new QLabel(Opis, Strona), Wiersz, 0);
     auto* cb = new QComboBox(Strona);
     cb->setObjectName(Nazwa);
     cb->addItems(Pozycje);
-    QObject::connect(cb, &QComboBox::activated, &F, db::guard([&F, cb, Kolumna](int i) {
-                         if (!MaWiersz(F.PTbl) || F.TylkoDoOdczytu()) return;
-                         F.PTbl.edit();
-                         F.PTbl.fieldByName(Kolumna).setAsString(cb->itemText(i));
-                         F.PTbl.post();
-                     }, &F));
+    framework::TBaseForm* f = &F;
+    QObject::connect(cb, &QComboBox::activated, f, db::guard([f, cb, Kolumna](int i) {
+                         if (!MaWiersz(f->PTbl) || f->TylkoDoOdczytu()) return;
+                         f->PTbl.edit();
+                         f->PTbl.fieldByName(Kolumna).setAsString(cb->itemText(i));
+                         f->PTbl.post();
+                     }, f));
     Pola->addWidget(cb, Wiersz++, 1);
     return cb;
+}
+
+void StronaSzczegolow::Zakoncz() {
+    Pola->setRowStretch(Wiersz, 1);
+    auto* s = new QHBoxLayout(Strona);
+    s->addLayout(Pola);
+    F.UtworzMeasInfo(Strona);
+    s->addWidget(F.MeasInfo, 1);
+    F.PageControl1->addTab(Strona, u"Szczegóły"_s);
 }
 
 void PokazWybor(QComboBox* Cb, const db::Dataset& Ds, const QString& Kolumna) {
     if (Cb) Cb->setCurrentIndex(MaWiersz(Ds) ? Cb->findText(Ds.fieldByName(Kolumna).asString()) : -1);
 }
 
-void PolaPunktow(db::Dataset& PTbl, const QString& Tabela) {
+void PolaPunktow(framework::TBaseForm& F, const QString& Tabela) {
+    db::Dataset& PTbl = F.PTbl;
     PTbl.setTableName(Tabela);
     PTbl.addField(u"POMIARID"_s, db::FieldType::Integer).setRequired(true);
     PTbl.addField(u"CZYNNOSC"_s, db::FieldType::String, 75);
     PTbl.addField(u"OPIS"_s, db::FieldType::String, 250);
+    PTbl.setKeyFields(u"ID;POMIARID"_s);
+    PTbl.setOrderBy(u"ID, POMIARID"_s);
+    PTbl.setMaster(&F.Tbl, u"ID"_s, u"ID"_s);
 }
 
 void NieUjemne(db::Field& F, const QString& Komunikat) {
     F.onValidate = [Komunikat](db::Field& p) {
         if (!p.isNull() && p.asFloat() < 0) throw db::DatasetError(Komunikat);
     };
+}
+
+bool EdytujKarte(framework::TBaseForm& F) {
+    if (!MaWiersz(F.Tbl) || F.TylkoDoOdczytu()) return false;
+    if (!F.Tbl.isEditing()) F.Tbl.edit();
+    return true;
+}
+
+void WpiszDoKarty(framework::TBaseForm& F, std::initializer_list<std::pair<const char16_t*, double>> Wartosci) {
+    for (const auto& [n, v] : Wartosci)
+        F.Tbl.fieldByName(QString::fromUtf16(n)).setAsFloat(v);
+}
+
+void PokazWynik(framework::TBaseForm& F, bool Blad, const QStringList& Raport, const QString& Opis) {
+    F.BladDanych = Blad;
+    F.MeasInfo->setPlainText(Raport.join(u'\n'));
+    F.TekstStatusu = Opis;
+    F.Status = 3;
+}
+
+void PrzeliczPoOtwarciu(framework::TBaseForm& F) {
+    F.ObliczKarte();
+    F.TekstStatusu.clear();
+    F.DescrData->setPlainText(u"Od momentu otwarcia formularza karty pomiarowej nie wykonano żadnej operacji na "
+                              u"danych szczegółowych."_s);
+}
+
+bool ZerujKarte(framework::TBaseForm& F, const QStringList& Kolumny) {
+    if (!MaWiersz(F.Tbl) || F.TylkoDoOdczytu()) return false;
+    F.Tbl.edit();
+    for (const QString& n : Kolumny)
+        F.Tbl.fieldByName(n).setAsFloat(0);
+    return true;
 }
 
 } // namespace kelm::radiation

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,8 +33,6 @@ QString tu(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
-const QString kPoOtwarciuUV =
-    u"Od momentu otwarcia formularza karty pomiarowej nie wykonano żadnej operacji na danych szczegółowych."_s;
 const QStringList kTypyProm{tu(kPromKoniunkt), tu(kPromEryt)};
 
 void polaKartyNadfioletu(db::Dataset& Tbl) {
@@ -75,34 +74,6 @@ PunktUVv2 punktUVv2(const db::Dataset& P) {
     return p;
 }
 
-QGroupBox* gornyPanel(QTableView*& Siatka, db::Dataset& PTbl, const QList<db::GridColumn>& Kolumny,
-                      std::unique_ptr<db::DatasetModel>& Model) {
-    auto* gora = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);
-    gora->setObjectName(u"pGora"_s);
-    auto* gl = new QVBoxLayout(gora);
-    Siatka = new QTableView(gora);
-    Siatka->setObjectName(u"DBGrid1"_s);
-    Model = std::make_unique<db::DatasetModel>(&PTbl);
-    Model->setColumns(Kolumny);
-    db::attachDatasetView(Siatka, Model.get());
-    gl->addWidget(Siatka, 1);
-    return gora;
-}
-
-// The page "Szczegóły" with its grid of edits and the report memo; returns the grid.
-QGridLayout* stronaSzczegolow(framework::TBaseForm& F, QWidget*& Strona) {
-    Strona = new QWidget(F.PageControl1);
-    Strona->setObjectName(u"TabSheet2"_s);
-    auto* s = new QHBoxLayout(Strona);
-    auto* pola = new QGridLayout;
-    s->addLayout(pola);
-    F.UtworzMeasInfo(Strona);
-    F.MeasInfo->setToolTip(u"Informacje z danymi obliczeń"_s);
-    s->addWidget(F.MeasInfo, 1);
-    F.PageControl1->addTab(Strona, u"Szczegóły"_s);
-    return pola;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -123,7 +94,7 @@ TEdRadUForm::~TEdRadUForm() {
 void TEdRadUForm::polaTabel() {
     using db::FieldType;
     polaKartyNadfioletu(Tbl);
-    PolaPunktow(PTbl, u"PPRMNADFP"_s);
+    PolaPunktow(*this, u"PPRMNADFP"_s);
     for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s})
         PTbl.addField(n, FieldType::Float);
     PTbl.addField(u"TYPPROM"_s, FieldType::String, 14);
@@ -132,9 +103,6 @@ void TEdRadUForm::polaTabel() {
         NieUjemne(PTbl.addField(n, FieldType::Float), u"Wartość zmierzona nie może być ujemna"_s);
     PTbl.addCalculatedField(u"Esr"_s, FieldType::Double);
     PTbl.onCalcFields = [](db::Dataset& P) { P.fieldByName(u"Esr"_s).setAsFloat(EsrUV(punktUVv1(P))); };
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
     NumerujWierszePTbl([](db::Dataset& P, int) {
         for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"TS"_s, u"E1"_s, u"E2"_s, u"E3"_s})
             P.fieldByName(n).setAsFloat(0);
@@ -144,7 +112,7 @@ void TEdRadUForm::polaTabel() {
 }
 
 void TEdRadUForm::zbuduj() {
-    DodajNaStronie(gornyPanel(DBGrid1, PTbl,
+    DodajNaStronie(PanelPunktow(PTbl, DBGrid1,
                               {KolumnaNumeru(), KolumnaKarty(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
                                KolumnaKarty(u"PX"_s, u"Współrzędne\nX"_s, 5), KolumnaKarty(u"PY"_s, u"Y"_s, 5),
                                KolumnaKarty(u"PZ"_s, u"Z"_s, 5), KolumnaKarty(u"E1"_s, u"1 wartość zmierzona [W/m2]"_s, 8),
@@ -153,29 +121,16 @@ void TEdRadUForm::zbuduj() {
                                KolumnaKarty(u"Esr"_s, u"Wartość średnia"_s, 8, true),
                                KolumnaKarty(u"TS"_s, u"Czas ekspozycji [s]"_s, 8),
                                KolumnaKarty(u"TYPPROM"_s, u"Typ narażenia"_s, 12, false, kTypyProm)},
-                              m_model),
+                              m_modele),
                    1);
 
-    auto* dol = new QWidget;
-    dol->setObjectName(u"pKarta"_s);
-    auto* dl = new QGridLayout(dol);
-    dl->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char16_t *opis, *kolumna, *jedn;
-        int w, k;
-    } wartosci[] = {{u"Wartość napromienienia erytemalnego", u"WARTZMNAPRERYT", u"[J/m^2]", 0, 0},
-                    {u"Wartość napromienienia koniunktywalnego", u"WARTZMNAPRKON", u"[J/m^2]", 1, 0},
-                    {u"Czas ekspozycji dla napromienienia koniunktywalnego", u"CZASEKSPK", u"[s]", 0, 3},
-                    {u"Czas ekspozycji dla napromienienia erytemalnego", u"CZASEKSPE", u"[s]", 1, 3}};
-    for (const auto& w : wartosci) {
-        dl->addWidget(new QLabel(tu(w.opis), dol), w.w, w.k);
-        auto* e = new QLineEdit(dol);
-        e->setObjectName(u"dbe"_s + tu(w.kolumna));
-        e->setReadOnly(true);
-        PowiazEdycje(e, Tbl, tu(w.kolumna));
-        dl->addWidget(e, w.w, w.k + 1);
-        dl->addWidget(new QLabel(tu(w.jedn), dol), w.w, w.k + 2);
-    }
+    QGridLayout* dl =
+        PanelWartosci(*this, u"pKarta"_s,
+                      {{u"Wartość napromienienia erytemalnego", u"WARTZMNAPRERYT", u"[J/m^2]", 0, 0},
+                       {u"Wartość napromienienia koniunktywalnego", u"WARTZMNAPRKON", u"[J/m^2]", 1, 0},
+                       {u"Czas ekspozycji dla napromienienia koniunktywalnego", u"CZASEKSPK", u"[s]", 0, 3},
+                       {u"Czas ekspozycji dla napromienienia erytemalnego", u"CZASEKSPE", u"[s]", 1, 3}});
+    QWidget* dol = dl->parentWidget();
     auto* grupa = new QGroupBox(u"Typ ekspozycji"_s, dol);
     grupa->setObjectName(u"gbEkspPowt"_s);
     auto* gl = new QHBoxLayout(grupa);
@@ -193,20 +148,17 @@ void TEdRadUForm::zbuduj() {
     DodajNaStronie(dol);
     DescrData->show();
 
-    QWidget* strona = nullptr;
-    QGridLayout* pola = stronaSzczegolow(*this, strona);
-    int r = 0;
-    EdycjaSzczegolow(*this, pola, r, strona, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
-    cbTypProm =
-        WyborSzczegolow(*this, pola, r, strona, u"Typ narażenia :"_s, u"cbTypProm"_s, kTypyProm, u"TYPPROM"_s);
+    StronaSzczegolow sz(*this);
+    sz.Edycja(u"Opis czynności :"_s, u"CZYNNOSC"_s);
+    sz.Edycja(u"Opis szczegółowy :"_s, u"OPIS"_s);
+    cbTypProm = sz.Wybor(u"Typ narażenia :"_s, u"cbTypProm"_s, kTypyProm, u"TYPPROM"_s);
     for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s})
-        EdycjaSzczegolow(*this, pola, r, strona, n.right(1) + u" :"_s, PTbl, n);
+        sz.Edycja(n.right(1) + u" :"_s, n);
     for (const QString& n : {u"E1"_s, u"E2"_s, u"E3"_s})
-        EdycjaSzczegolow(*this, pola, r, strona, u"Natężenie prom. "_s + n + u" :"_s, PTbl, n);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Natężenie średnie :"_s, PTbl, u"Esr"_s, true);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Czas ekspozycji :"_s, PTbl, u"TS"_s);
-    pola->setRowStretch(r, 1);
+        sz.Edycja(u"Natężenie prom. "_s + n + u" :"_s, n);
+    sz.Edycja(u"Natężenie średnie :"_s, u"Esr"_s, true);
+    sz.Edycja(u"Czas ekspozycji :"_s, u"TS"_s);
+    sz.Zakoncz();
 }
 
 void TEdRadUForm::PokazTypEkspozycji() {
@@ -225,32 +177,24 @@ void TEdRadUForm::ObliczKarte() {
     const auto dop = [&](const QString& n) { return karta ? Tbl.fieldByName(n).asFloat() : 0.0; };
     const WynikKartyUVv1 w = ObliczKarteUVv1(PunktyKarty(PTbl, punktUVv1), dop(u"WARTDOPNAPRKON"_s),
                                              dop(u"WARTDOPNAPRERYT"_s));
-    if (karta && !TylkoDoOdczytu()) {
-        if (!Tbl.isEditing()) Tbl.edit();
-        Tbl.fieldByName(u"CZASEKSPK"_s).setAsFloat(w.Tk);
-        Tbl.fieldByName(u"CZASEKSPE"_s).setAsFloat(w.Te);
-        Tbl.fieldByName(u"CZASEKSP"_s).setAsFloat(w.CzasEksp);
-        Tbl.fieldByName(u"WARTZMNAPRKON"_s).setAsFloat(w.Nk);
-        Tbl.fieldByName(u"WARTZMNAPRERYT"_s).setAsFloat(w.Ne);
+    if (EdytujKarte(*this)) {
+        WpiszDoKarty(*this, {{u"CZASEKSPK", w.Tk},
+                             {u"CZASEKSPE", w.Te},
+                             {u"CZASEKSP", w.CzasEksp},
+                             {u"WARTZMNAPRKON", w.Nk},
+                             {u"WARTZMNAPRERYT", w.Ne}});
         Tbl.fieldByName(u"EKSPPOWT"_s).setAsInteger(std::max(0, EkspPowt->checkedId()));
         CzasEksp = w.CzasEksp;
     }
-    BladDanych = w.Blad;
-    MeasInfo->setPlainText(w.Raport.join(u'\n'));
-    TekstStatusu = w.Opis;
-    Status = 3;
+    PokazWynik(*this, w.Blad, w.Raport, w.Opis);
     OdswiezEdycje();
 }
 
 void TEdRadUForm::FormShow() {
     TBaseForm::FormShow();
-    if ((Status == 0 || Status == 1) && MaWiersz(Tbl) && !TylkoDoOdczytu()) {
-        Tbl.edit();
-        for (const QString& n :
-             {u"WARTZMNAPRKON"_s, u"WARTZMNAPRERYT"_s, u"CZASEKSPK"_s, u"CZASEKSPE"_s, u"CZASEKSP"_s})
-            Tbl.fieldByName(n).setAsFloat(0);
+    if ((Status == 0 || Status == 1) &&
+        ZerujKarte(*this, {u"WARTZMNAPRKON"_s, u"WARTZMNAPRERYT"_s, u"CZASEKSPK"_s, u"CZASEKSPE"_s, u"CZASEKSP"_s}))
         Tbl.fieldByName(u"EKSPPOWT"_s).setAsInteger(0);
-    }
     PokazTypEkspozycji();
     PokazWybor(cbTypProm, PTbl, u"TYPPROM"_s);
     OdswiezEdycje();
@@ -274,7 +218,7 @@ TEdRadUForm_01::~TEdRadUForm_01() {
 void TEdRadUForm_01::polaTabel() {
     using db::FieldType;
     polaKartyNadfioletu(Tbl);
-    PolaPunktow(PTbl, u"PPRMNADFP_01"_s);
+    PolaPunktow(*this, u"PPRMNADFP_01"_s);
     db::Field& miejsce = PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 12);
     for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s})
         PTbl.addField(n, FieldType::Float);
@@ -287,11 +231,11 @@ void TEdRadUForm_01::polaTabel() {
                                    u"parametru wciśnij klawisz Esc \r\ni wybierz wartość z listy"_s);
     };
     miejsce.onChange = [this](db::Field&) {
-        const bool byl = m_przeliczac;
-        m_przeliczac = false;
-        PTbl.fieldByName(u"MIERZ_PAR"_s).setAsString(tu(kParSkuteczne));
-        PTbl.fieldByName(u"WARTOSC"_s).setAsFloat(0);
-        m_przeliczac = byl;
+        {
+            const QScopedValueRollback wstrzymane(m_przeliczac, false);
+            PTbl.fieldByName(u"MIERZ_PAR"_s).setAsString(tu(kParSkuteczne));
+            PTbl.fieldByName(u"WARTOSC"_s).setAsFloat(0);
+        }
         if (m_przeliczac) UstawListeParametrow();
     };
     par.onValidate = [this](db::Field& f) {
@@ -299,17 +243,12 @@ void TEdRadUForm_01::polaTabel() {
             !ParametryDlaMiejscaUV(PTbl.fieldByName(u"TYPNARAZENIA"_s).asString()).contains(f.asString()))
             throw db::DatasetError(u"Nieprawidłowa wartość parametru !!!"_s);
     };
-    PTbl.setKeyFields(u"ID;POMIARID"_s);
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
-    PTbl.setMaster(&Tbl, u"ID"_s, u"ID"_s);
     NumerujWierszePTbl([this](db::Dataset& P, int) {
-        const bool byl = m_przeliczac;
-        m_przeliczac = false;
+        const QScopedValueRollback wstrzymane(m_przeliczac, false);
         P.fieldByName(u"TYPNARAZENIA"_s).setAsString(tu(kMiejsceOczy));
         for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSC"_s})
             P.fieldByName(n).setAsFloat(0);
         P.fieldByName(u"MIERZ_PAR"_s).setAsString(tu(kParSkuteczne));
-        m_przeliczac = byl;
     });
     PTbl.afterScroll = [this](db::Dataset&) {
         if (m_przeliczac) UstawListeParametrow();
@@ -318,7 +257,7 @@ void TEdRadUForm_01::polaTabel() {
 
 void TEdRadUForm_01::zbuduj() {
     DodajNaStronie(
-        gornyPanel(DBGrid1, PTbl,
+        PanelPunktow(PTbl, DBGrid1,
                    {KolumnaNumeru(), KolumnaKarty(u"CZYNNOSC"_s, u"Opis czynności"_s, 20),
                     KolumnaKarty(u"TYPNARAZENIA"_s, u"Miejsce wykonania pomiarów"_s, 10, false, MiejscaPomiaruIR()),
                     KolumnaKarty(u"WYSPOM"_s, u"Wysokość miejsca pomiarów [m]"_s, 8),
@@ -327,7 +266,7 @@ void TEdRadUForm_01::zbuduj() {
                     KolumnaKarty(u"MIERZ_PAR"_s, u"Mierzone natężenie napromienienia"_s, 14, false,
                                  ParametryDlaMiejscaUV(tu(kMiejsceOczy))),
                     KolumnaKarty(u"WARTOSC"_s, u"Wartość zmierzona [W/m2]"_s, 9)},
-                   m_model),
+                   m_modele),
         1);
 
     auto* dol = new QWidget;
@@ -356,25 +295,22 @@ void TEdRadUForm_01::zbuduj() {
     DodajNaStronie(dol);
     DescrData->show();
 
-    QWidget* strona = nullptr;
-    QGridLayout* pola = stronaSzczegolow(*this, strona);
-    int r = 0;
-    EdycjaSzczegolow(*this, pola, r, strona, u"Opis czynności :"_s, PTbl, u"CZYNNOSC"_s);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Opis szczegółowy :"_s, PTbl, u"OPIS"_s);
-    cbMiejsce = WyborSzczegolow(*this, pola, r, strona, u"Miejsce wykonania pomiarów :"_s, u"cbMiejsce"_s,
-                                MiejscaPomiaruIR(), u"TYPNARAZENIA"_s);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Wysokość miejsca pomiarów [m] :"_s, PTbl, u"WYSPOM"_s);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Odl. miejsca pomiarów od źródła prom. [m] :"_s, PTbl, u"ODLPOM"_s);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Czas ekspozycji [s] :"_s, PTbl, u"T"_s);
-    cbParametr = WyborSzczegolow(*this, pola, r, strona, u"Mierzone natężenie napromienienia :"_s, u"cbParametr"_s,
-                                 ParametryDlaMiejscaUV(tu(kMiejsceOczy)), u"MIERZ_PAR"_s);
-    EdycjaSzczegolow(*this, pola, r, strona, u"Wartość zmierzona [W/m2] :"_s, PTbl, u"WARTOSC"_s);
-    pola->setRowStretch(r, 1);
+    StronaSzczegolow sz(*this);
+    sz.Edycja(u"Opis czynności :"_s, u"CZYNNOSC"_s);
+    sz.Edycja(u"Opis szczegółowy :"_s, u"OPIS"_s);
+    cbMiejsce = sz.Wybor(u"Miejsce wykonania pomiarów :"_s, u"cbMiejsce"_s, MiejscaPomiaruIR(), u"TYPNARAZENIA"_s);
+    sz.Edycja(u"Wysokość miejsca pomiarów [m] :"_s, u"WYSPOM"_s);
+    sz.Edycja(u"Odl. miejsca pomiarów od źródła prom. [m] :"_s, u"ODLPOM"_s);
+    sz.Edycja(u"Czas ekspozycji [s] :"_s, u"T"_s);
+    cbParametr = sz.Wybor(u"Mierzone natężenie napromienienia :"_s, u"cbParametr"_s,
+                          ParametryDlaMiejscaUV(tu(kMiejsceOczy)), u"MIERZ_PAR"_s);
+    sz.Edycja(u"Wartość zmierzona [W/m2] :"_s, u"WARTOSC"_s);
+    sz.Zakoncz();
 }
 
 void TEdRadUForm_01::UstawListeParametrow() {
     const QString miejsce = MaWiersz(PTbl) ? PTbl.fieldByName(u"TYPNARAZENIA"_s).asString() : QString();
-    m_model->column(u"MIERZ_PAR"_s).pickList = ParametryDlaMiejscaUV(miejsce);
+    m_modele.front()->column(u"MIERZ_PAR"_s).pickList = ParametryDlaMiejscaUV(miejsce);
     PokazWybor(cbMiejsce, PTbl, u"TYPNARAZENIA"_s);
     PokazWybor(cbParametr, PTbl, u"MIERZ_PAR"_s);
 }
@@ -384,13 +320,11 @@ void TEdRadUForm_01::ObliczKarte() {
     m_przeliczac = false;
     UstawListeParametrow();
     const WynikKartyUVv2 w = ObliczKarteUVv2(PunktyKarty(PTbl, punktUVv2));
-    if (!m_pokazywanie && MaWiersz(Tbl) && !TylkoDoOdczytu()) {
-        if (!Tbl.isEditing()) Tbl.edit();
-        Tbl.fieldByName(u"WARTPORNAPRSK"_s).setAsFloat(w.So);
-        Tbl.fieldByName(u"WARTPORNAPRSK_T"_s).setAsFloat(w.St);
-        Tbl.fieldByName(u"WARTPORNAPRSK_R"_s).setAsFloat(w.Sr);
-        Tbl.fieldByName(u"WARTPORNAPRUVA"_s).setAsFloat(w.Su);
-    }
+    if (!m_pokazywanie && EdytujKarte(*this))
+        WpiszDoKarty(*this, {{u"WARTPORNAPRSK", w.So},
+                             {u"WARTPORNAPRSK_T", w.St},
+                             {u"WARTPORNAPRSK_R", w.Sr},
+                             {u"WARTPORNAPRUVA", w.Su}});
     lNsk->setText(core::FormatujLiczbe(w.So));
     lNsk_t->setText(core::FormatujLiczbe(w.St));
     lNsk_r->setText(core::FormatujLiczbe(w.Sr));
@@ -399,10 +333,7 @@ void TEdRadUForm_01::ObliczKarte() {
     lLsk_t->setText(w.ListaT);
     lLsk_r->setText(w.ListaR);
     lLuva->setText(w.ListaU);
-    BladDanych = w.Blad;
-    MeasInfo->setPlainText(w.Raport.join(u'\n'));
-    TekstStatusu = w.Opis;
-    Status = 3;
+    PokazWynik(*this, w.Blad, w.Raport, w.Opis);
     m_przeliczac = true;
     OdswiezEdycje();
 }
@@ -413,16 +344,12 @@ void TEdRadUForm_01::FormShow() {
     UstawListeParametrow();
     m_pokazywanie = true;
     if (Status != 0 && Status != 1) {
-        ObliczKarte();
-        TekstStatusu.clear();
-        DescrData->setPlainText(kPoOtwarciuUV);
-    } else if (MaWiersz(Tbl) && !TylkoDoOdczytu()) {
+        PrzeliczPoOtwarciu(*this);
+    } else if (ZerujKarte(*this, {u"WARTPORNAPRSK"_s, u"WARTPORNAPRUVA"_s, u"WARTPORNAPRSK_T"_s,
+                                  u"WARTPORNAPRSK_R"_s})) {
         // A card never computed starts from zero sums, the face's and hands' too.
-        Tbl.edit();
         Tbl.fieldByName(u"TYPNARAZENIA"_s).setAsInteger(0);
         Tbl.fieldByName(u"ZAWIERAUVA"_s).setAsInteger(0);
-        for (const QString& n : {u"WARTPORNAPRSK"_s, u"WARTPORNAPRUVA"_s, u"WARTPORNAPRSK_T"_s, u"WARTPORNAPRSK_R"_s})
-            Tbl.fieldByName(n).setAsFloat(0);
     }
     m_pokazywanie = false;
     OdswiezEdycje();

@@ -11,6 +11,7 @@
 #include "framework/card_editor.h"
 
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -43,7 +44,7 @@ public:
 private:
     void polaTabel();
     void zbuduj();
-    std::unique_ptr<db::DatasetModel> m_model;
+    std::vector<std::unique_ptr<db::DatasetModel>> m_modele;
 };
 
 class TEdRadUForm_01 : public framework::TBaseForm {
@@ -70,7 +71,7 @@ private:
     bool m_przeliczac = false;
     // On while the window is being shown: the calculation leaves the card row as it is.
     bool m_pokazywanie = false;
-    std::unique_ptr<db::DatasetModel> m_model;
+    std::vector<std::unique_ptr<db::DatasetModel>> m_modele;
 };
 
 } // namespace kelm::radiation
