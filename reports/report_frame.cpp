@@ -164,7 +164,9 @@ TRamkaRaportu::TRamkaRaportu(const OpisRamki& Opis) : m_opis(Opis) {
         f.setUnderline(true);
         qrdbTytSpraw->setFont(f);
     }
-    qrlDataWydr = PageHeader->addLabel(u"qrlDataWydr"_s, Opis.Szeroki ? 584 : 568, 2, 145, 16);
+    // Right-aligned to the band's edge, wide enough for the whole date.
+    qrlDataWydr = PageHeader->addLabel(u"qrlDataWydr"_s, Opis.Szeroki ? 509 : 493, 2, 220, 16);
+    qrlDataWydr->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     // The footer lines and the page number.
     PageFooter = Raport.addBand(BandType::PageFooter, u"PageFooter"_s, 37);

@@ -176,10 +176,10 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     lNazwCzyn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lNazwCzyn->setBold(true);
     QRLabel1 =
-        Title->addLabel(u"QRLabel1"_s, 14, 28, 330, 16, u"PROTOKÓŁ POMIARÓW WYKONANYCH  w  dniach od :"_s);
+        Title->addLabel(u"QRLabel1"_s, 14, 28, 376, 16, u"PROTOKÓŁ POMIARÓW WYKONANYCH  w  dniach od :"_s);
     if (!m_opis.LiniaTytulu.isEmpty()) QRLabel1->setCaption(m_opis.LiniaTytulu);
     QRLabel1->setBold(true);
-    lOdDo = Title->addLabel(u"lOdDo"_s, 346, 28, 360, 16);
+    lOdDo = Title->addLabel(u"lOdDo"_s, 392, 28, 314, 16);
     lTytNazw->setTop(48);
     Title->onBeforePrint = [this, ramka](report::Band& b, bool&) {
         const TytulSciezki t = ObliczTytulSciezki(Stan.SciezkaWezla, lTytNazw->font().pointSizeF());

@@ -186,6 +186,14 @@ protected:
             if (t.control == control) l << t.text;
         return l;
     }
+    // The controls whose text does not fit its place and is printed cut.
+    static QStringList cutTexts(const std::vector<report::Page>& pages) {
+        QStringList l;
+        for (const report::Page& p : pages)
+            for (const report::PageItem& i : p.items)
+                if (const auto* t = std::get_if<report::TextItem>(&i); t && t->clip) l << t->control;
+        return l;
+    }
     const std::vector<report::Page>& shownPages() const { return dialog->Forma.Raport.pages(); }
 
     int E = 0, U1 = 0, U11 = 0, S1 = 0, S2 = 0, S3 = 0, U2 = 0, S4 = 0;

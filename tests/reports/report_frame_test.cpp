@@ -117,6 +117,7 @@ TEST_F(ReportDialog, OpensOnTheEnterpriseAndPreviewsTheFrame) {
     EXPECT_EQ(controlTexts(pages, u"lTytNazw"_s), QStringList{u"Firma Testowa\r"_s});
     EXPECT_EQ(controlTexts(pages, u"qrdbTytSpraw"_s), QStringList{u"Sprawozdanie zakładu"_s});
     EXPECT_EQ(controlTexts(pages, u"qrlDataWydr"_s), QStringList{u"Wydrukowano : 2026-02-03"_s});
+    EXPECT_FALSE(cutTexts(pages).contains(u"qrlDataWydr"_s)) << "the whole print date";
     EXPECT_EQ(controlTexts(pages, u"qrStopka"_s), QStringList{u"Stopka raportu"_s});
     EXPECT_EQ(controlTexts(pages, u"qrlStopkaOg"_s), QStringList{u"Stopka ogólna"_s});
     // Without the firm mark option the firm block is left out, its child band prints.

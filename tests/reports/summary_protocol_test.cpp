@@ -162,6 +162,9 @@ TEST_F(SummaryProtocol, TheLinesOfAPeriodPrintUnderTheirStructure) {
               (QStringList{u"S01 - Tokarz"_s, u"S04 - Magazynier"_s}));
     EXPECT_TRUE(controlTexts(strony, u"qrlBrakTerminuUzasad"_s).isEmpty()) << "every line has its date";
     EXPECT_EQ(d.Forma()->LiczbaStron, 0) << "no page numbering: no counting pass";
+    // The title line and the period beside it are printed whole.
+    for (const QString& c : {u"QRLabel1"_s, u"lOdDo"_s, u"qrlDataWydr"_s})
+        EXPECT_FALSE(cutTexts(strony).contains(c)) << c.toStdString();
     expectGolden(strony, u"zb_pom_halas"_s);
 
     // A workstation deleted before the reference date is not listed.
