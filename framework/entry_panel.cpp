@@ -18,6 +18,12 @@ QLineEdit* edycjaPanelu(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt)
     return e;
 }
 
+QLineEdit* edycjaPaneluZero(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt) {
+    QLineEdit* e = edycjaPanelu(Rodzic, Nazwa, TylkoOdczyt);
+    e->setText(QStringLiteral("0"));
+    return e;
+}
+
 QLabel* etykietaPanelu(QWidget* Rodzic, const QString& Tekst, const QString& Nazwa) {
     auto* l = new QLabel(Tekst, Rodzic);
     if (!Nazwa.isEmpty()) l->setObjectName(Nazwa);

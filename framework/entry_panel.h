@@ -14,6 +14,8 @@ namespace kelm::framework {
 
 // An edit of an entry panel with its component name (read-only for computed and limit values).
 QLineEdit* edycjaPanelu(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt);
+// The same edit showing "0" until its measurement is shown.
+QLineEdit* edycjaPaneluZero(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt = false);
 // A label of an entry panel; named when it is looked up by name.
 QLabel* etykietaPanelu(QWidget* Rodzic, const QString& Tekst, const QString& Nazwa = {});
 // The date in the measurement-session window's date edit; null without a window, with an empty

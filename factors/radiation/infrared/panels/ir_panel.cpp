@@ -3,7 +3,7 @@
 #include "core/bit_btn_with_color.h"
 #include "core/delphi.h"
 #include "core/number_format.h"
-#include "factors/radiation/estimator/estimator.h"
+#include "factors/radiation/estimator/estimate_panel.h"
 #include "factors/radiation/infrared/measurements.h"
 #include "factors/radiation/rules/uv_ir_limits.h"
 #include "framework/entry_panel.h"
@@ -35,19 +35,6 @@ QString krotn(double v, double a) {
     return a != 0 ? FP(v / a) : u"0.00"_s;
 }
 
-QLineEdit* edycja(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt = false) {
-    QLineEdit* e = framework::edycjaPanelu(Rodzic, Nazwa, TylkoOdczyt);
-    e->setText(u"0"_s);
-    return e;
-}
-
-core::TBitBtnWithColor* przyciskSzacowania(QWidget* Rodzic, const QString& Nazwa) {
-    auto* b = new core::TBitBtnWithColor(u"Szacowanie ryzyka"_s, Rodzic);
-    b->setObjectName(Nazwa);
-    b->setAutoDefault(false);
-    return b;
-}
-
 const QString kCzasSkoryTwarzy =
     u"Przy ocenie zagrożenia termicznego skóry od promieniowania podczerwonego \n\rwartość czasu ekspozycji nie "
     u"może być większa od 10 s. \n\rByć może na tym stanowisku należy przeprowadzić ocenę ryzyka dla mikroklimatu "
@@ -75,21 +62,21 @@ ThofrmPromPodczerw::ThofrmPromPodczerw() {
         czas->setWordWrap(true);
         g->addWidget(czas, 0, 0, 1, 4);
         g->addWidget(framework::etykietaPanelu(p, u"oko [s]"_s), 1, 0);
-        g->addWidget(eCzasEkspOko = edycja(p, u"eCzasEkspOko"_s), 1, 1);
+        g->addWidget(eCzasEkspOko = framework::edycjaPaneluZero(p, u"eCzasEkspOko"_s), 1, 1);
         g->addWidget(framework::etykietaPanelu(p, u"skóra [s]"_s), 1, 2);
-        g->addWidget(eCzasEkspSkora = edycja(p, u"eCzasEkspSkora"_s), 1, 3);
+        g->addWidget(eCzasEkspSkora = framework::edycjaPaneluZero(p, u"eCzasEkspSkora"_s), 1, 3);
         g->addWidget(framework::etykietaPanelu(p, u"Natężenie napromienienia:"_s), 2, 0);
         g->addWidget(framework::etykietaPanelu(p, u"Wartość zmierzona"_s), 2, 1);
         g->addWidget(framework::etykietaPanelu(p, u"Wartość dopuszczalna"_s), 2, 2);
         g->addWidget(framework::etykietaPanelu(p, u"Krotność"_s), 2, 3);
         g->addWidget(framework::etykietaPanelu(p, u"oka [W/m2]"_s), 3, 0);
-        g->addWidget(eWartZmNaprOko = edycja(p, u"eWartZmNaprOko"_s), 3, 1);
-        g->addWidget(eWartDopNaprOko = edycja(p, u"eWartDopNaprOko"_s, true), 3, 2);
-        g->addWidget(eKrotnNaprOko = edycja(p, u"eKrotnNaprOko"_s, true), 3, 3);
+        g->addWidget(eWartZmNaprOko = framework::edycjaPaneluZero(p, u"eWartZmNaprOko"_s), 3, 1);
+        g->addWidget(eWartDopNaprOko = framework::edycjaPaneluZero(p, u"eWartDopNaprOko"_s, true), 3, 2);
+        g->addWidget(eKrotnNaprOko = framework::edycjaPaneluZero(p, u"eKrotnNaprOko"_s, true), 3, 3);
         g->addWidget(framework::etykietaPanelu(p, u"skóry [W/m2]"_s), 4, 0);
-        g->addWidget(eWartZmNaprSkora = edycja(p, u"eWartZmNaprSkora"_s), 4, 1);
-        g->addWidget(eWartDopNaprSkora = edycja(p, u"eWartDopNaprSkora"_s, true), 4, 2);
-        g->addWidget(eKrotnNaprSkora = edycja(p, u"eKrotnNaprSkora"_s, true), 4, 3);
+        g->addWidget(eWartZmNaprSkora = framework::edycjaPaneluZero(p, u"eWartZmNaprSkora"_s), 4, 1);
+        g->addWidget(eWartDopNaprSkora = framework::edycjaPaneluZero(p, u"eWartDopNaprSkora"_s, true), 4, 2);
+        g->addWidget(eKrotnNaprSkora = framework::edycjaPaneluZero(p, u"eKrotnNaprSkora"_s, true), 4, 3);
         g->addWidget(bSzacRyz = przyciskSzacowania(p, u"bSzacRyz"_s), 5, 3);
         g->setRowStretch(6, 1);
     }
@@ -137,13 +124,13 @@ ThofrmPromPodczerw::ThofrmPromPodczerw() {
             *w.Etykieta = framework::etykietaPanelu(p, QString(), QString::fromUtf16(w.NazwaEtykiety));
             (*w.Etykieta)->setToolTip(QString::fromUtf16(w.Podpowiedz));
             g->addWidget(*w.Etykieta, r, 0);
-            g->addWidget(*w.Zm = edycja(p, QString::fromUtf16(w.NazwaZm)), r, 1);
-            g->addWidget(*w.Czas = edycja(p, QString::fromUtf16(w.NazwaCzasu)), r, 2);
-            g->addWidget(*w.Dop = edycja(p, QString::fromUtf16(w.NazwaDop), true), r, 5);
-            g->addWidget(*w.Kr = edycja(p, QString::fromUtf16(w.NazwaKr), true), r, 6);
+            g->addWidget(*w.Zm = framework::edycjaPaneluZero(p, QString::fromUtf16(w.NazwaZm)), r, 1);
+            g->addWidget(*w.Czas = framework::edycjaPaneluZero(p, QString::fromUtf16(w.NazwaCzasu)), r, 2);
+            g->addWidget(*w.Dop = framework::edycjaPaneluZero(p, QString::fromUtf16(w.NazwaDop), true), r, 5);
+            g->addWidget(*w.Kr = framework::edycjaPaneluZero(p, QString::fromUtf16(w.NazwaKr), true), r, 6);
             ++r;
         }
-        g->addWidget(eAlfa = edycja(p, u"eAlfa"_s), 1, 3);
+        g->addWidget(eAlfa = framework::edycjaPaneluZero(p, u"eAlfa"_s), 1, 3);
         cbBodziec = new QComboBox(p);
         cbBodziec->setObjectName(u"cbBodziec"_s);
         cbBodziec->addItems({u"słaby"_s, u"silny"_s});
@@ -226,25 +213,8 @@ void ThofrmPromPodczerw::PokazPom(TPomCzynPromPodczerw& P) {
     DajOcene();
 }
 
-std::optional<float> ThofrmPromPodczerw::liczba(QLineEdit* Edit) {
-    const std::optional<double> v = core::TryStrToFloat(Edit->text());
-    if (!v) {
-        ui::prompter().error(ui::programTitle(), u" Niepoprawna liczba !!!"_s, Edit);
-        Edit->setFocus();
-        return std::nullopt;
-    }
-    return float(*v);
-}
-
 bool ThofrmPromPodczerw::wez(QLineEdit* Edit, float& Pole, bool JakTekst) {
-    if (!Pomiar) return false;
-    const std::optional<float> v = liczba(Edit);
-    if (!v) return false;
-    // A value the estimate rests on changed: the estimate goes.
-    const bool zmiana = JakTekst ? Edit->text() != core::FormatujLiczbeSingle(Pole) : *v != Pole;
-    if (zmiana && Pomiar->JestSzacowanie()) Pomiar->UsunSzacowanie();
-    Pole = *v;
-    return true;
+    return wezWartoscPanelu(Pomiar, Edit, Pole, JakTekst ? ZmianaWartosci::Tekst : ZmianaWartosci::Liczba);
 }
 
 void ThofrmPromPodczerw::eCzasEkspOkoExit() {
@@ -379,15 +349,7 @@ void ThofrmPromPodczerw::DajOcene() {
 }
 
 void ThofrmPromPodczerw::bSzacRyzClick() {
-    framework::TfrmPomiar* okno = framework::frmPomiar();
-    if (!Pomiar || !okno) return;
-    TPomCzynPromPodczerw* P = Pomiar;
-    // The estimator works on the stored measurement through its own connection.
-    if (!okno->ZapiszWybranyPomiar()) return;
-    if (!UruchomSzacowanie(RodzajSzacowania::Podczerwien, P->Id, P->Wersja, okno)) return;
-    P->CzytajPoSzacowaniu();
-    if (framework::TGenCzynnik* Rodzaj = P->DajCzynnik()) Rodzaj->OdswiezForm(*P);
-    okno->OdswiezWartWprowadzone(P);
+    if (Pomiar) szacujPomiar(Pomiar, RodzajSzacowania::Podczerwien, Pomiar->Wersja);
 }
 
 } // namespace kelm::radiation

@@ -79,8 +79,6 @@ public:
     core::TBitBtnWithColor* BitBtnWithColor1 = nullptr;
 
 private:
-    // The number an edit holds, or the refusal (message, focus back) and nothing.
-    std::optional<float> liczba(QLineEdit* Edit);
     // Version 1: the text is compared with the stored value's text; versions 2 and 3: the numbers.
     bool wez(QLineEdit* Edit, float& Pole, bool JakTekst);
     void pokazSiatkowke();

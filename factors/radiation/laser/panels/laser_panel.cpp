@@ -35,12 +35,6 @@ QString F(double x) {
     return core::FormatujLiczbe(x);
 }
 
-QLineEdit* edycja(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt = false) {
-    QLineEdit* e = framework::edycjaPanelu(Rodzic, Nazwa, TylkoOdczyt);
-    e->setText(u"0"_s);
-    return e;
-}
-
 std::optional<double> liczbaCicho(const QLineEdit* Edit) {
     return core::TryStrToFloat(Edit->text());
 }
@@ -129,7 +123,7 @@ void ThofrmPromLaser::zbudujPanel1() {
         QLabel* l = framework::etykietaPanelu(p, Tekst, NazwaEtykiety);
         if (Etykieta) *Etykieta = l;
         g->addWidget(l, w, 0, 1, 2);
-        g->addWidget(e = edycja(p, Nazwa, TylkoOdczyt), w, 2);
+        g->addWidget(e = framework::edycjaPaneluZero(p, Nazwa, TylkoOdczyt), w, 2);
     };
     wiersz(1, u"Długość fali [nm]"_s, eDlFali, u"eDlFali"_s);
     wiersz(2, u"Czas ekspozycji [s]"_s, eCzasEksp, u"eCzasEksp"_s);
@@ -167,7 +161,7 @@ void ThofrmPromLaser::zbudujPanel2() {
         QLabel* l = framework::etykietaPanelu(p, Tekst, NazwaEtykiety);
         if (Etykieta) *Etykieta = l;
         g->addWidget(l, w, 0, 1, 2);
-        g->addWidget(e = edycja(p, Nazwa), w, 2);
+        g->addWidget(e = framework::edycjaPaneluZero(p, Nazwa), w, 2);
     };
     wiersz(1, u"Długość fali [nm]"_s, edDlFali, u"edDlFali"_s);
     wiersz(2, u"Kąt alfa [mrad]"_s, edKatAlfa, u"edKatAlfa"_s, &lbKatAlfa, u"lbKatAlfa"_s);
@@ -187,9 +181,9 @@ void ThofrmPromLaser::zbudujPanel2() {
         const QString n = QString::number(i + 1);
         g->addWidget(lbParamJedn1[size_t(i)] = framework::etykietaPanelu(p, QString(), u"lbParamJedn"_s + n),
                      9 + i, 0);
-        g->addWidget(edWart[size_t(i)] = edycja(p, u"edWart"_s + n, true), 9 + i, 1);
-        g->addWidget(edWartDop[size_t(i)] = edycja(p, u"edWartDop"_s + n, true), 9 + i, 2);
-        g->addWidget(edKrotn[size_t(i)] = edycja(p, u"edKrotn"_s + n, true), 9 + i, 3);
+        g->addWidget(edWart[size_t(i)] = framework::edycjaPaneluZero(p, u"edWart"_s + n, true), 9 + i, 1);
+        g->addWidget(edWartDop[size_t(i)] = framework::edycjaPaneluZero(p, u"edWartDop"_s + n, true), 9 + i, 2);
+        g->addWidget(edKrotn[size_t(i)] = framework::edycjaPaneluZero(p, u"edKrotn"_s + n, true), 9 + i, 3);
     }
 
     const std::pair<QLineEdit*, void (ThofrmPromLaser::*)()> wyjscia[] = {

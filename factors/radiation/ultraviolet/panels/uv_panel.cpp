@@ -3,7 +3,7 @@
 #include "core/bit_btn_with_color.h"
 #include "core/delphi.h"
 #include "core/number_format.h"
-#include "factors/radiation/estimator/estimator.h"
+#include "factors/radiation/estimator/estimate_panel.h"
 #include "factors/radiation/rules/uv_ir_limits.h"
 #include "factors/radiation/ultraviolet/measurements.h"
 #include "framework/entry_panel.h"
@@ -28,19 +28,6 @@ namespace {
 
 QString FP(double x) {
     return core::FormatujLiczbe(x);
-}
-
-QLineEdit* edycja(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt = false) {
-    QLineEdit* e = framework::edycjaPanelu(Rodzic, Nazwa, TylkoOdczyt);
-    e->setText(u"0"_s);
-    return e;
-}
-
-core::TBitBtnWithColor* przyciskSzacowania(QWidget* Rodzic, const QString& Nazwa) {
-    auto* b = new core::TBitBtnWithColor(u"Szacowanie ryzyka"_s, Rodzic);
-    b->setObjectName(Nazwa);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // The group selectors of the window's check of the previous measurement: the adults, or the
@@ -74,13 +61,13 @@ ThofrmPromNadfiol::ThofrmPromNadfiol() {
         g->addWidget(framework::etykietaPanelu(p, u"Wartość dopuszczalna"_s), 0, 2);
         g->addWidget(framework::etykietaPanelu(p, u"Krotność"_s), 0, 3);
         g->addWidget(framework::etykietaPanelu(p, u"Koniunktywalne [J/m2]"_s), 1, 0);
-        g->addWidget(eWartZmNaprKon = edycja(p, u"eWartZmNaprKon"_s), 1, 1);
-        g->addWidget(eWartDopNaprKon = edycja(p, u"eWartDopNaprKon"_s, true), 1, 2);
-        g->addWidget(eKrotnNaprKon = edycja(p, u"eKrotnNaprKon"_s, true), 1, 3);
+        g->addWidget(eWartZmNaprKon = framework::edycjaPaneluZero(p, u"eWartZmNaprKon"_s), 1, 1);
+        g->addWidget(eWartDopNaprKon = framework::edycjaPaneluZero(p, u"eWartDopNaprKon"_s, true), 1, 2);
+        g->addWidget(eKrotnNaprKon = framework::edycjaPaneluZero(p, u"eKrotnNaprKon"_s, true), 1, 3);
         g->addWidget(framework::etykietaPanelu(p, u"Erytemalne [J/m2]"_s), 2, 0);
-        g->addWidget(eWartZmNaprEryt = edycja(p, u"eWartZmNaprEryt"_s), 2, 1);
-        g->addWidget(eWartDopNaprEryt = edycja(p, u"eWartDopNaprEryt"_s, true), 2, 2);
-        g->addWidget(eKrotnNaprEryt = edycja(p, u"eKrotnNaprEryt"_s, true), 2, 3);
+        g->addWidget(eWartZmNaprEryt = framework::edycjaPaneluZero(p, u"eWartZmNaprEryt"_s), 2, 1);
+        g->addWidget(eWartDopNaprEryt = framework::edycjaPaneluZero(p, u"eWartDopNaprEryt"_s, true), 2, 2);
+        g->addWidget(eKrotnNaprEryt = framework::edycjaPaneluZero(p, u"eKrotnNaprEryt"_s, true), 2, 3);
         cbEkspPowt = new QCheckBox(u"&Ekpozycja powtarzalna"_s, p);
         cbEkspPowt->setObjectName(u"cbEkspPowt"_s);
         g->addWidget(cbEkspPowt, 3, 0, 1, 2);
@@ -123,12 +110,12 @@ ThofrmPromNadfiol::ThofrmPromNadfiol() {
             const QString kc = n.endsWith(u"_t"_s) || n.endsWith(u"_r"_s) ? QString(n.left(n.size() - 2) + u"_kc"_s + n.right(2))
                                                                           : QString(n + u"_kc"_s);
             g->addWidget(framework::etykietaPanelu(p, QString::fromUtf16(w.Tytul)), r, 0);
-            g->addWidget(*w.Zm = edycja(p, u"eWartPorNapr"_s + n), r, 1);
-            g->addWidget(*w.Dop = edycja(p, u"eWartDopNapr"_s + n, true), r, 2);
-            g->addWidget(*w.Kr = edycja(p, u"eKrotnNapr"_s + n, true), r, 3);
+            g->addWidget(*w.Zm = framework::edycjaPaneluZero(p, u"eWartPorNapr"_s + n), r, 1);
+            g->addWidget(*w.Dop = framework::edycjaPaneluZero(p, u"eWartDopNapr"_s + n, true), r, 2);
+            g->addWidget(*w.Kr = framework::edycjaPaneluZero(p, u"eKrotnNapr"_s + n, true), r, 3);
             g->addWidget(framework::etykietaPanelu(p, u"kobiety w ciąży :"_s), r + 1, 0, Qt::AlignRight);
-            g->addWidget(*w.DopKc = edycja(p, u"eWartDopNapr"_s + kc, true), r + 1, 2);
-            g->addWidget(*w.KrKc = edycja(p, u"eKrotnNapr"_s + kc, true), r + 1, 3);
+            g->addWidget(*w.DopKc = framework::edycjaPaneluZero(p, u"eWartDopNapr"_s + kc, true), r + 1, 2);
+            g->addWidget(*w.KrKc = framework::edycjaPaneluZero(p, u"eKrotnNapr"_s + kc, true), r + 1, 3);
             r += 2;
         }
         g->addWidget(bSzacRyz01 = przyciskSzacowania(p, u"bSzacRyz01"_s), r, 3);
@@ -204,17 +191,7 @@ void ThofrmPromNadfiol::PokazPom(TPomCzynPromNadfiol& P) {
 }
 
 bool ThofrmPromNadfiol::wez(QLineEdit* Edit, float& Pole) {
-    if (!Pomiar) return false;
-    const std::optional<double> v = core::TryStrToFloat(Edit->text());
-    if (!v) {
-        ui::prompter().error(ui::programTitle(), u" Niepoprawna liczba !!!"_s, Edit);
-        Edit->setFocus();
-        return false;
-    }
-    // A value the estimate rests on changed: the estimate goes.
-    if (Edit->text() != core::FormatujLiczbeSingle(Pole) && Pomiar->JestSzacowanie()) Pomiar->UsunSzacowanie();
-    Pole = float(*v);
-    return true;
+    return wezWartoscPanelu(Pomiar, Edit, Pole, ZmianaWartosci::Tekst);
 }
 
 void ThofrmPromNadfiol::cbEkspPowtClick() {
@@ -275,16 +252,9 @@ void ThofrmPromNadfiol::DajOcene() {
 }
 
 void ThofrmPromNadfiol::bSzacRyzClick() {
-    framework::TfrmPomiar* okno = framework::frmPomiar();
-    if (!Pomiar || !okno) return;
-    TPomCzynPromNadfiol* P = Pomiar;
-    // The estimator works on the stored measurement through its own connection.
-    if (!okno->ZapiszWybranyPomiar()) return;
-    if (!UruchomSzacowanie(RodzajSzacowania::Nadfiolet, P->Id, P->Wersja, okno)) return;
-    okno->eCzasEksp->setText(FP(P->CzasEksp));
-    P->CzytajPoSzacowaniu();
-    if (framework::TGenCzynnik* Rodzaj = P->DajCzynnik()) Rodzaj->OdswiezForm(*P);
-    okno->OdswiezWartWprowadzone(P);
+    if (TPomCzynPromNadfiol* P = Pomiar)
+        szacujPomiar(P, RodzajSzacowania::Nadfiolet, P->Wersja,
+                     [P](framework::TfrmPomiar& Okno) { Okno.eCzasEksp->setText(FP(P->CzasEksp)); });
 }
 
 } // namespace kelm::radiation

@@ -4,7 +4,7 @@
 #include "core/delphi.h"
 #include "core/number_format.h"
 #include "core/worker_groups.h"
-#include "factors/radiation/estimator/estimator.h"
+#include "factors/radiation/estimator/estimate_panel.h"
 #include "factors/radiation/rules/optical_rating.h"
 #include "factors/radiation/visible/measurements.h"
 #include "framework/entry_panel.h"
@@ -38,12 +38,6 @@ double pokazana(const QLineEdit* Edit) {
     return core::TryStrToFloat(Edit->text()).value_or(0.0);
 }
 
-QLineEdit* edycjaWidz(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt = false) {
-    QLineEdit* e = framework::edycjaPanelu(Rodzic, Nazwa, TylkoOdczyt);
-    e->setText(u"0"_s);
-    return e;
-}
-
 QLabel* naglowek(QWidget* Rodzic, const QString& Tekst) {
     QLabel* l = framework::etykietaPanelu(Rodzic, Tekst);
     QFont f = l->font();
@@ -64,18 +58,18 @@ TvofrmPromWidz::TvofrmPromWidz() {
     auto* g = new QGridLayout(p);
     g->addWidget(naglowek(p, u"Zagrożenie fotochemiczne siatkówki oka"_s), 0, 0, 1, 4);
     g->addWidget(framework::etykietaPanelu(p, u"Całkowity czas ekspozycji [s] :"_s), 1, 0);
-    g->addWidget(eT = edycjaWidz(p, u"eT"_s), 1, 1);
+    g->addWidget(eT = framework::edycjaPaneluZero(p, u"eT"_s), 1, 1);
     g->addWidget(framework::etykietaPanelu(p, u"Wymiar kątowy źródła [mrad]:"_s), 1, 2);
-    g->addWidget(eWymiarZrF = edycjaWidz(p, u"eWymiarZrF"_s), 1, 3);
+    g->addWidget(eWymiarZrF = framework::edycjaPaneluZero(p, u"eWymiarZrF"_s), 1, 3);
     g->addWidget(framework::etykietaPanelu(p, u"Oceniany parametr"_s), 2, 0);
     g->addWidget(framework::etykietaPanelu(p, u"Wartość zmierzona"_s), 2, 1);
     g->addWidget(framework::etykietaPanelu(p, u"Wartość dopuszczalna"_s), 2, 2);
     g->addWidget(framework::etykietaPanelu(p, u"Krotność"_s), 2, 3);
     g->addWidget(lParJedn = framework::etykietaPanelu(p, QString(), u"lParJedn"_s), 3, 0);
     lParJedn->setWordWrap(true);
-    g->addWidget(eWartZm = edycjaWidz(p, u"eWartZm"_s), 3, 1);
-    g->addWidget(eWartZmDop = edycjaWidz(p, u"eWartZmDop"_s, true), 3, 2);
-    g->addWidget(eKrWartZm = edycjaWidz(p, u"eKrWartZm"_s, true), 3, 3);
+    g->addWidget(eWartZm = framework::edycjaPaneluZero(p, u"eWartZm"_s), 3, 1);
+    g->addWidget(eWartZmDop = framework::edycjaPaneluZero(p, u"eWartZmDop"_s, true), 3, 2);
+    g->addWidget(eKrWartZm = framework::edycjaPaneluZero(p, u"eKrWartZm"_s, true), 3, 3);
 
     cbZagrTerm = new QCheckBox(u"Zagrożenie termiczne siatkówki oka"_s, p);
     cbZagrTerm->setObjectName(u"cbZagrTerm"_s);
@@ -84,20 +78,18 @@ TvofrmPromWidz::TvofrmPromWidz() {
     cbZagrTerm->setFont(f);
     g->addWidget(cbZagrTerm, 4, 0, 1, 4);
     g->addWidget(framework::etykietaPanelu(p, u"Czas jednorazowej ekspozycji [s] :"_s), 5, 0);
-    g->addWidget(eTi = edycjaWidz(p, u"eTi"_s), 5, 1);
+    g->addWidget(eTi = framework::edycjaPaneluZero(p, u"eTi"_s), 5, 1);
     g->addWidget(framework::etykietaPanelu(p, u"Wymiar kątowy źródła [mrad]"_s), 5, 2);
-    g->addWidget(eWymiarZrT = edycjaWidz(p, u"eWymiarZrT"_s), 5, 3);
+    g->addWidget(eWymiarZrT = framework::edycjaPaneluZero(p, u"eWymiarZrT"_s), 5, 3);
     g->addWidget(lParJedn2 = framework::etykietaPanelu(p, u"Skuteczna luminancja energetyczna Ls [Wcm^-2sr^-1]"_s,
                                                          u"lParJedn2"_s),
                  6, 0);
     lParJedn2->setWordWrap(true);
-    g->addWidget(eWartZmLs = edycjaWidz(p, u"eWartZmLs"_s), 6, 1);
-    g->addWidget(eWartDopLs = edycjaWidz(p, u"eWartDopLs"_s, true), 6, 2);
-    g->addWidget(eKrWartLs = edycjaWidz(p, u"eKrWartLs"_s, true), 6, 3);
+    g->addWidget(eWartZmLs = framework::edycjaPaneluZero(p, u"eWartZmLs"_s), 6, 1);
+    g->addWidget(eWartDopLs = framework::edycjaPaneluZero(p, u"eWartDopLs"_s, true), 6, 2);
+    g->addWidget(eKrWartLs = framework::edycjaPaneluZero(p, u"eKrWartLs"_s, true), 6, 3);
 
-    btSzacRyzW = new core::TBitBtnWithColor(u"Szacowanie ryzyka"_s, p);
-    btSzacRyzW->setObjectName(u"btSzacRyzW"_s);
-    btSzacRyzW->setAutoDefault(false);
+    btSzacRyzW = przyciskSzacowania(p, u"btSzacRyzW"_s);
     g->addWidget(btSzacRyzW, 7, 3);
     g->setRowStretch(8, 1);
     pokazTermiczne(false);
@@ -171,25 +163,8 @@ void TvofrmPromWidz::cbZagrTermClick() {
     eTExit();
 }
 
-std::optional<float> TvofrmPromWidz::liczba(QLineEdit* Edit) {
-    const std::optional<double> v = core::TryStrToFloat(Edit->text());
-    if (!v) {
-        ui::prompter().error(ui::programTitle(), u" Niepoprawna liczba !!!"_s, Edit);
-        Edit->setFocus();
-        return std::nullopt;
-    }
-    return float(*v);
-}
-
 bool TvofrmPromWidz::wez(QLineEdit* Edit, float& Pole) {
-    if (!Pomiar) return false;
-    const std::optional<float> v = liczba(Edit);
-    if (!v) return false;
-    // A value the estimate rests on changed: the estimate goes.
-    if (Edit->text().trimmed() != core::FormatujLiczbeSingle(Pole) && Pomiar->JestSzacowanie())
-        Pomiar->UsunSzacowanie();
-    Pole = *v;
-    return true;
+    return wezWartoscPanelu(Pomiar, Edit, Pole, ZmianaWartosci::TekstBezOdstepow);
 }
 
 void TvofrmPromWidz::przeliczFotochem() {
@@ -264,16 +239,8 @@ void TvofrmPromWidz::DajOcene() {
 
 void TvofrmPromWidz::btSzacRyzWClick() {
     framework::TfrmPomiar* okno = framework::frmPomiar();
-    if (!Pomiar || !okno) return;
-    TPomCzynPromWidz* P = Pomiar;
-    // The estimator works on the stored measurement through its own connection.
-    if (!okno->ZapiszWybranyPomiar()) return;
-    if (!UruchomSzacowanie(RodzajSzacowania::Widzialne, P->Id, std::nullopt, okno)) return;
-    P->CzytajPoSzacowaniu();
-    if (framework::TGenCzynnik* Rodzaj = P->DajCzynnik()) Rodzaj->OdswiezForm(*P);
-    okno->OdswiezWartWprowadzone(P);
     // The button confirms the window, as its OK does.
-    okno->bOKClick();
+    if (szacujPomiar(Pomiar, RodzajSzacowania::Widzialne, std::nullopt)) okno->bOKClick();
 }
 
 } // namespace kelm::radiation

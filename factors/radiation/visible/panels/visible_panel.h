@@ -65,8 +65,6 @@ public:
     core::TBitBtnWithColor* btSzacRyzW = nullptr;
 
 private:
-    // The number an edit holds, or the refusal (message, focus back) and nothing.
-    std::optional<float> liczba(QLineEdit* Edit);
     // A value left in an edit: refused, or taken into Pole (dropping an estimate it changes).
     bool wez(QLineEdit* Edit, float& Pole);
     void pokazTermiczne(bool Widoczne);
