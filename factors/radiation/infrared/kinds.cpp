@@ -25,13 +25,12 @@ namespace kelm::radiation {
 
 namespace {
 
-const QString kNazwaNaLisciePodcz = u"Promieniowanie podczerwone"_s;
 const QDate kOd2003(2003, 6, 19), kOd2010(2010, 8, 21);
 
 } // namespace
 
 TCzynnikPromPodczerw::TCzynnikPromPodczerw()
-    : TRodzajZTabela(u"TCzynnikPromPodczerw"_s, TPomCzynPromPodczerw::Mapa()) {
+    : TRodzajZSzacowaniem(u"TCzynnikPromPodczerw"_s, TPomCzynPromPodczerw::Mapa(), u"Promieniowanie podczerwone"_s) {
     PowiazPanel<ThofrmPromPodczerw, TPomCzynPromPodczerw>(&ThofrmPromPodczerw::PrzekazOcene)
         .Strony([](auto& f, auto& p) {
             QGroupBox* g = f.gbPromPodczerw;
@@ -102,10 +101,6 @@ void TCzynnikPromPodczerw::UstawEtykietyWersji(int Wersja) {
     ThofrmPromPodczerw::Forma().UstawEtykietyWersji(Wersja);
 }
 
-void TCzynnikPromPodczerw::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
-    Grupa = u"Fizyczne"_s;
-}
-
 bool TCzynnikPromPodczerw::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     ThofrmPromPodczerw::Forma();
     TPomCzynPromPodczerw& p = wlasny(P);
@@ -116,37 +111,6 @@ bool TCzynnikPromPodczerw::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     p.WartDopSkory = radiation::DajWartDopSkoryTerm(p.CzasEksp_st);
     p.WartDopSkory_r = radiation::DajWartDopSkoryTerm(p.CzasEksp_sr);
     return true;
-}
-
-void TCzynnikPromPodczerw::IniPolaFormCzynnNaStan(framework::TStanowisko* St) {
-    framework::ZaznaczWgStanowiska(*this, St, TPomCzynPromPodczerw::IdCzynnika);
-}
-
-void TCzynnikPromPodczerw::UaktListeCzynnNaStan(framework::TStanowisko* St) {
-    framework::UaktWgCheckBoxa(*this, St, TPomCzynPromPodczerw::IdCzynnika);
-}
-
-bool TCzynnikPromPodczerw::UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) {
-    return PowiazCheckBox(Kontrolka)->isChecked();
-}
-
-bool TCzynnikPromPodczerw::UzupCzynnStan(QObject*, QObject* CheckBox) {
-    return PowiazCheckBox(CheckBox)->isChecked();
-}
-
-int TCzynnikPromPodczerw::DajLiczbeCzynn(QObject*) {
-    return 1;
-}
-
-void TCzynnikPromPodczerw::UaktListeCzynn(QObject*, QListWidget* Lista) {
-    if (!Lista) return;
-    for (QListWidgetItem* w : Lista->findItems(kNazwaNaLisciePodcz, Qt::MatchExactly))
-        delete w;
-    if (QAbstractButton* b = CheckBox(); b && b->isChecked()) Lista->addItem(kNazwaNaLisciePodcz);
-}
-
-void TCzynnikPromPodczerw::DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
-    framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
 }
 
 void TCzynnikPromPodczerw::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {
@@ -183,27 +147,6 @@ void TCzynnikPromPodczerw::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika
         }
         p.CzasEkspSkora = w.CzasEkspSkora;
     }
-}
-
-void TCzynnikPromPodczerw::DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
-    TPomCzynPromPodczerw& p = wlasny(P);
-    if (p.UsunKarteWZapisie && p.Sesja)
-        framework::UsunDaneSzczCzynn(p.Sesja->ID, TPomCzynPromPodczerw::IdCzynnika,
-                                     TPomCzynPromPodczerw::IdCzynnika, Tr);
-    TRodzajZTabela::DBUpdatePomDlaSesji(P, Tr);
-    if (!p.JestSzacowanie()) UsunSzacowanie(RodzajSzacowania::Podczerwien, p.Id, Tr);
-    p.UsunKarteWZapisie = false;
-}
-
-void TCzynnikPromPodczerw::DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int, db::Transaction& Tr) {
-    db::Query& q = Tr.prepared(u"DELETE FROM SZCRYZPRMPODC WHERE IDPOM IN "
-                               u"(SELECT ID FROM PPRMPODC WHERE IDSesjaPom = :IdSes)"_s);
-    q.bind(u"IdSes"_s, Sesja->ID).exec();
-    TRodzajZTabela::DBRemovePomDlaSesji(Sesja, 0, Tr);
-}
-
-void TCzynnikPromPodczerw::PoOdczycie(TPomCzynPromPodczerw& P, db::Transaction& Tr) {
-    P.Szacowanie = JestSzacowanie(RodzajSzacowania::Podczerwien, P.Id, Tr);
 }
 
 float TCzynnikPromPodczerw::DajWartDopOka(double t) {

@@ -18,17 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::radiation {
 
-namespace {
-
-const QString kNazwaNaLiscieLasera = u"Promieniowanie laserowe"_s;
-
-bool zaznaczony(QAbstractButton* Box) {
-    return Box && Box->isChecked();
-}
-
-} // namespace
-
-TCzynnikPromLaser::TCzynnikPromLaser() : TRodzajZTabela(u"TCzynnikPromLaser"_s, TPomCzynPromLaser::Mapa()) {
+TCzynnikPromLaser::TCzynnikPromLaser()
+    : TRodzajPromieniowania(u"TCzynnikPromLaser"_s, TPomCzynPromLaser::Mapa(), u"Promieniowanie laserowe"_s) {
     PowiazPanel<ThofrmPromLaser, TPomCzynPromLaser>(&ThofrmPromLaser::PrzekazOcene)
         .Strony([](auto& f, auto& p) {
             if (p.Wersja == 1) return QList<QGroupBox*>{f.gbPromLaser};
@@ -60,46 +51,11 @@ void TCzynnikPromLaser::SprawdzWersje(TPomCzynPromLaser& P) {
     P.Wersja = qint16(nowa);
 }
 
-void TCzynnikPromLaser::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
-    Grupa = u"Fizyczne"_s;
-}
-
 bool TCzynnikPromLaser::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     ThofrmPromLaser::Forma();
     TPomCzynPromLaser& p = wlasny(P);
     if (p.Wersja == 1) UaktWartDopLaseraV1(p);
     return true;
-}
-
-void TCzynnikPromLaser::IniPolaFormCzynnNaStan(framework::TStanowisko* St) {
-    framework::ZaznaczWgStanowiska(*this, St, TPomCzynPromLaser::IdCzynnika);
-}
-
-void TCzynnikPromLaser::UaktListeCzynnNaStan(framework::TStanowisko* St) {
-    framework::UaktWgCheckBoxa(*this, St, TPomCzynPromLaser::IdCzynnika);
-}
-
-bool TCzynnikPromLaser::UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) {
-    return PowiazCheckBox(Kontrolka)->isChecked();
-}
-
-bool TCzynnikPromLaser::UzupCzynnStan(QObject*, QObject* CheckBox) {
-    return PowiazCheckBox(CheckBox)->isChecked();
-}
-
-int TCzynnikPromLaser::DajLiczbeCzynn(QObject*) {
-    return 1;
-}
-
-void TCzynnikPromLaser::UaktListeCzynn(QObject*, QListWidget* Lista) {
-    if (!Lista) return;
-    for (QListWidgetItem* w : Lista->findItems(kNazwaNaLiscieLasera, Qt::MatchExactly))
-        delete w;
-    if (zaznaczony(CheckBox())) Lista->addItem(kNazwaNaLiscieLasera);
-}
-
-void TCzynnikPromLaser::DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
-    framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
 }
 
 void TCzynnikPromLaser::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {
@@ -112,10 +68,6 @@ void TCzynnikPromLaser::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P
     if (wiersz.WartDop == 0) return;
     Mapa().copyAll(wiersz, p);
     p.LiczbaImp = float(core::Round(wiersz.LiczbaImp));
-}
-
-void TCzynnikPromLaser::DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int, db::Transaction& Tr) {
-    TRodzajZTabela::DBRemovePomDlaSesji(Sesja, 0, Tr);
 }
 
 void TCzynnikPromLaser::KopiujPom(const framework::TGenPomCzynnika& Zrodlo, framework::TGenPomCzynnika& Cel) {

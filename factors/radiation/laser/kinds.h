@@ -5,33 +5,22 @@
 // offers the first-regulation limits (rules/laser_limits_v1.h) under its own name.
 
 #include "factors/radiation/laser/measurements.h"
-#include "framework/measurement_table.h"
+#include "factors/radiation/radiation_kind.h"
 
 namespace kelm::radiation {
 
-class TCzynnikPromLaser : public framework::TRodzajZTabela<TPomCzynPromLaser> {
+class TCzynnikPromLaser : public TRodzajPromieniowania<TPomCzynPromLaser> {
 public:
     // Bound to ThofrmPromLaser, which writes the measurement as it is edited. Reading it back
     // re-checks the card version against the measurement date (a date just changed asks whether
     // to switch; the exposed organ keeps its meaning), then computes the multiples.
     TCzynnikPromLaser();
 
-    void DajGrupeCzynn(const framework::TGenSpecCzynnik& SpecCzynnik, QString& Grupa) override;
     // Version 1: the limit of the measurement's own values. Always true.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override;
-    void UaktListeCzynnNaStan(framework::TStanowisko* St) override;
-    bool UzupCzynnNaStan(framework::TStanowisko* St, QObject* Kontrolka) override;
-    bool UzupCzynnStan(QObject* Argument, QObject* CheckBox) override;
-    int DajLiczbeCzynn(QObject* Argument) override;
-    // The list box shows "Promieniowanie laserowe" while the check box is ticked.
-    void UaktListeCzynn(QObject* Argument, QListWidget* Lista) override;
-    void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override;
     // The values of another session's row, taken only when its WartDop is not 0 (the pulse
     // multiple marker stays; the pulse count is read as a whole number).
     void DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) override;
-    // A session's rows go whatever factor the caller names.
-    void DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int IdCzynn, db::Transaction& Tr) override;
     // Every value but the laser class, the exposed organ and the pulse multiple marker.
     void KopiujPom(const framework::TGenPomCzynnika& Zrodlo, framework::TGenPomCzynnika& Cel) override;
     // An empty measurement (every value 0, no class) filled by KopiujPom.

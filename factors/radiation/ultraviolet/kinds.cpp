@@ -17,14 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::radiation {
 
-namespace {
-
-const QString kNazwaNaLiscieNadf = u"Promieniowanie nadfioletowe"_s;
-
-} // namespace
-
 TCzynnikPromNadfiol::TCzynnikPromNadfiol()
-    : TRodzajZTabela(u"TCzynnikPromNadfiol"_s, TPomCzynPromNadfiol::Mapa()) {
+    : TRodzajZSzacowaniem(u"TCzynnikPromNadfiol"_s, TPomCzynPromNadfiol::Mapa(), u"Promieniowanie nadfioletowe"_s) {
     PowiazPanel<ThofrmPromNadfiol, TPomCzynPromNadfiol>(&ThofrmPromNadfiol::PrzekazOcene)
         .Strony([](auto& f, auto& p) {
             // The panel of the version at selection; it stays until the factor is selected again.
@@ -41,10 +35,6 @@ TCzynnikPromNadfiol::TCzynnikPromNadfiol()
         .Pokaz([](auto& f, auto& p) { f.PokazPom(p); });
 }
 
-void TCzynnikPromNadfiol::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
-    Grupa = u"Fizyczne"_s;
-}
-
 bool TCzynnikPromNadfiol::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     ThofrmPromNadfiol::Forma();
     TPomCzynPromNadfiol& p = wlasny(P);
@@ -53,37 +43,6 @@ bool TCzynnikPromNadfiol::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     p.WartDopNaprSk = kWartDopNaprSk;
     p.WartDopNaprUVA = kWartDopNaprUVA;
     return true;
-}
-
-void TCzynnikPromNadfiol::IniPolaFormCzynnNaStan(framework::TStanowisko* St) {
-    framework::ZaznaczWgStanowiska(*this, St, TPomCzynPromNadfiol::IdCzynnika);
-}
-
-void TCzynnikPromNadfiol::UaktListeCzynnNaStan(framework::TStanowisko* St) {
-    framework::UaktWgCheckBoxa(*this, St, TPomCzynPromNadfiol::IdCzynnika);
-}
-
-bool TCzynnikPromNadfiol::UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) {
-    return PowiazCheckBox(Kontrolka)->isChecked();
-}
-
-bool TCzynnikPromNadfiol::UzupCzynnStan(QObject*, QObject* CheckBox) {
-    return PowiazCheckBox(CheckBox)->isChecked();
-}
-
-int TCzynnikPromNadfiol::DajLiczbeCzynn(QObject*) {
-    return 1;
-}
-
-void TCzynnikPromNadfiol::UaktListeCzynn(QObject*, QListWidget* Lista) {
-    if (!Lista) return;
-    for (QListWidgetItem* w : Lista->findItems(kNazwaNaLiscieNadf, Qt::MatchExactly))
-        delete w;
-    if (QAbstractButton* b = CheckBox(); b && b->isChecked()) Lista->addItem(kNazwaNaLiscieNadf);
-}
-
-void TCzynnikPromNadfiol::DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
-    framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
 }
 
 void TCzynnikPromNadfiol::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {
@@ -112,23 +71,6 @@ void TCzynnikPromNadfiol::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika&
     p.Wersja = w.Wersja;
     p.WartPorNaprSk_t = w.WartPorNaprSk_t;
     p.WartPorNaprSk_r = w.WartPorNaprSk_r;
-}
-
-void TCzynnikPromNadfiol::DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
-    TPomCzynPromNadfiol& p = wlasny(P);
-    TRodzajZTabela::DBUpdatePomDlaSesji(P, Tr);
-    if (!p.JestSzacowanie()) UsunSzacowanie(RodzajSzacowania::Nadfiolet, p.Id, Tr);
-}
-
-void TCzynnikPromNadfiol::DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int, db::Transaction& Tr) {
-    db::Query& q = Tr.prepared(u"DELETE FROM SZCRYZPRMNADF WHERE IDPOM IN "
-                               u"(SELECT ID FROM PPRMNADF WHERE IDSesjaPom = :IdSes)"_s);
-    q.bind(u"IdSes"_s, Sesja->ID).exec();
-    TRodzajZTabela::DBRemovePomDlaSesji(Sesja, 0, Tr);
-}
-
-void TCzynnikPromNadfiol::PoOdczycie(TPomCzynPromNadfiol& P, db::Transaction& Tr) {
-    P.Szacowanie = JestSzacowanie(RodzajSzacowania::Nadfiolet, P.Id, Tr);
 }
 
 } // namespace kelm::radiation

@@ -26,8 +26,6 @@ namespace kelm::radiation {
 
 namespace {
 
-const QString kNazwaNaLiscieWidz = u"Promieniowanie widzialne"_s;
-
 float zEdycji(const QLineEdit* Edit, float Obecna) {
     const auto v = core::TryStrToFloat(Edit->text());
     return v ? float(*v) : Obecna;
@@ -35,7 +33,8 @@ float zEdycji(const QLineEdit* Edit, float Obecna) {
 
 } // namespace
 
-TCzynnikPromWidz::TCzynnikPromWidz() : TRodzajZTabela(u"TCzynnikPromWidz"_s, TPomCzynPromWidz::Mapa()) {
+TCzynnikPromWidz::TCzynnikPromWidz()
+    : TRodzajZSzacowaniem(u"TCzynnikPromWidz"_s, TPomCzynPromWidz::Mapa(), u"Promieniowanie widzialne"_s) {
     PowiazPanel<TvofrmPromWidz, TPomCzynPromWidz>(&TvofrmPromWidz::PrzekazOcene)
         .Strony([](auto& f, auto& p) {
             // The estimator is offered for the first variant only.
@@ -92,67 +91,12 @@ void TCzynnikPromWidz::SprawdzWariant(TvofrmPromWidz& F, TPomCzynPromWidz& P) {
     P.WartDopLs = zEdycji(F.eWartDopLs, P.WartDopLs);
 }
 
-void TCzynnikPromWidz::DajGrupeCzynn(const framework::TGenSpecCzynnik&, QString& Grupa) {
-    Grupa = u"Fizyczne"_s;
-}
-
 bool TCzynnikPromWidz::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     TvofrmPromWidz::Forma();
     TPomCzynPromWidz& p = wlasny(P);
     p.WartZmDop = radiation::DajWartDopFotochem(p.Wersja, p.T, p.WymiarZrF);
     p.WartDopLs = radiation::DajWartDopTerm(p.Wersja, p.Ti, p.WymiarZrT);
     return true;
-}
-
-void TCzynnikPromWidz::IniPolaFormCzynnNaStan(framework::TStanowisko* St) {
-    framework::ZaznaczWgStanowiska(*this, St, TPomCzynPromWidz::IdCzynnika);
-}
-
-void TCzynnikPromWidz::UaktListeCzynnNaStan(framework::TStanowisko* St) {
-    framework::UaktWgCheckBoxa(*this, St, TPomCzynPromWidz::IdCzynnika);
-}
-
-bool TCzynnikPromWidz::UzupCzynnNaStan(framework::TStanowisko*, QObject* Kontrolka) {
-    return PowiazCheckBox(Kontrolka)->isChecked();
-}
-
-bool TCzynnikPromWidz::UzupCzynnStan(QObject*, QObject* CheckBox) {
-    return PowiazCheckBox(CheckBox)->isChecked();
-}
-
-int TCzynnikPromWidz::DajLiczbeCzynn(QObject*) {
-    return 1;
-}
-
-void TCzynnikPromWidz::UaktListeCzynn(QObject*, QListWidget* Lista) {
-    if (!Lista) return;
-    for (QListWidgetItem* w : Lista->findItems(kNazwaNaLiscieWidz, Qt::MatchExactly))
-        delete w;
-    if (QAbstractButton* b = CheckBox(); b && b->isChecked()) Lista->addItem(kNazwaNaLiscieWidz);
-}
-
-void TCzynnikPromWidz::DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) {
-    framework::PrzepiszCzynnikiNaStanowisku(*this, St, Tr);
-}
-
-void TCzynnikPromWidz::DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
-    TPomCzynPromWidz& p = wlasny(P);
-    if (p.UsunKarteWZapisie && p.Sesja)
-        framework::UsunDaneSzczCzynn(p.Sesja->ID, TPomCzynPromWidz::IdCzynnika, TPomCzynPromWidz::IdCzynnika, Tr);
-    TRodzajZTabela::DBUpdatePomDlaSesji(P, Tr);
-    if (!p.JestSzacowanie()) UsunSzacowanie(RodzajSzacowania::Widzialne, p.Id, Tr);
-    p.UsunKarteWZapisie = false;
-}
-
-void TCzynnikPromWidz::DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int, db::Transaction& Tr) {
-    db::Query& q = Tr.prepared(u"DELETE FROM SZCRYZPRMWIDZ WHERE IDPOM IN "
-                               u"(SELECT ID FROM PPrmWidz WHERE IDSesjaPom = :IdSes)"_s);
-    q.bind(u"IdSes"_s, Sesja->ID).exec();
-    TRodzajZTabela::DBRemovePomDlaSesji(Sesja, 0, Tr);
-}
-
-void TCzynnikPromWidz::PoOdczycie(TPomCzynPromWidz& P, db::Transaction& Tr) {
-    P.Szacowanie = JestSzacowanie(RodzajSzacowania::Widzialne, P.Id, Tr);
 }
 
 float TCzynnikPromWidz::DajWartDopFotochem(int Wersja, float T, float Alfa) {

@@ -6,33 +6,19 @@
 // converted to the new variant's units, and the card's rows of a computed card go with the next
 // save of the session).
 
+#include "factors/radiation/estimator/estimated_kind.h"
 #include "factors/radiation/visible/measurements.h"
-#include "framework/measurement_table.h"
 
 namespace kelm::radiation {
 
 class TvofrmPromWidz;
 
-class TCzynnikPromWidz : public framework::TRodzajZTabela<TPomCzynPromWidz> {
+class TCzynnikPromWidz : public TRodzajZSzacowaniem<TPomCzynPromWidz, RodzajSzacowania::Widzialne> {
 public:
     TCzynnikPromWidz();
 
-    void DajGrupeCzynn(const framework::TGenSpecCzynnik& SpecCzynnik, QString& Grupa) override;
     // The limits of the measurement's values. Always true.
     bool UaktWartDopPom(framework::TGenPomCzynnika& P) override;
-    void IniPolaFormCzynnNaStan(framework::TStanowisko* St) override;
-    void UaktListeCzynnNaStan(framework::TStanowisko* St) override;
-    bool UzupCzynnNaStan(framework::TStanowisko* St, QObject* Kontrolka) override;
-    bool UzupCzynnStan(QObject* Argument, QObject* CheckBox) override;
-    int DajLiczbeCzynn(QObject* Argument) override;
-    // The list box shows "Promieniowanie widzialne" while the check box is ticked.
-    void UaktListeCzynn(QObject* Argument, QListWidget* Lista) override;
-    void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override;
-    // The card rows of a confirmed variant change go first; the row is stored; a measurement
-    // without a valid estimate keeps no estimate rows.
-    void DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) override;
-    // The session's estimate rows, then its rows, whatever factor the caller names.
-    void DBRemovePomDlaSesji(framework::TSesjaPom* Sesja, int IdCzynn, db::Transaction& Tr) override;
 
     // The variant re-check and the reading of the panel (see the class comment).
     static void SprawdzWariant(TvofrmPromWidz& F, TPomCzynPromWidz& P);
@@ -46,10 +32,6 @@ public:
     static QString DajParJednTerm(int Wersja);
     static float PrzeliczWartFotochem(int Stara, int Nowa, float T, float Alfa, float X);
     static float PrzeliczWartTerm(int Stara, int Nowa, float X);
-
-protected:
-    // Whether the estimator stored an estimate for the measurement read.
-    void PoOdczycie(TPomCzynPromWidz& P, db::Transaction& Tr) override;
 };
 
 } // namespace kelm::radiation
