@@ -271,6 +271,52 @@ TEST_F(EMBandPrintouts, MultiplesAndTheirBars) {
     EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// The page of every other band against its stored dump: per band a card row with one multiple
+// above 1 (its red bar), one at most 1 and a value only line, and one detail row.
+TEST_F(EMBandPrintouts, EveryOtherBandsPageMatchesItsDump) {
+    struct Przypadek {
+        int IdCzynn;
+        const char* Plik;
+        QString Kolumny, Wartosci, KolumnySzczeg, WartosciSzczeg;
+    };
+    const Przypadek przypadki[] = {
+        {40001, "card_0hz", u"HCZ, HCD, DCZ, DCD, HKZ, HKD, DKZ, DKD"_s, u"2.5, 2, 12, 16, 3.2, 4, 0, 0"_s,
+         u"PIONNUM, PIONTYP, CZESCCIALA, SYMBZR, CZYNNOSC, WARTHMAKS, WYSHMAKS, CZASEKSPGODZ"_s,
+         u"1, 'SP', 'ciało', 'M1', 'Obsługa magnesu', 2.5, 1.1, 4.8"_s},
+        {40003, "card_100khz", u"WARTEZM, WARTEDOP, WARTDEZM, WARTDEDOP, WARTHZM, WARTHDOP, WARTDHZM, WARTDHDOP"_s,
+         u"150, 100, 900, 1000, 12, 800, 96000, 80000"_s,
+         u"PIONNUM, PIONTYP, SYMBZR, CZYNNOSC, WARTEMAKS, WYSEMAKS, WARTHMAKS, WYSHMAKS, CZASEKSPGODZ"_s,
+         u"1, 'SP', 'G2', 'Zgrzewanie', 150, 1.4, 12, 0.7, 6"_s},
+        {40004, "card_10mhz", u"E10ZM, E10DOP, H10ZM, H10DOP"_s, u"50, 100, 12.6, 10"_s,
+         u"PIONNUM, PIONTYP, SYMBZR, CZYNNOSC, WARTEMAKS, WYSEMAKS, WARTHMAKS, WYSHMAKS, CZASEKSPGODZ"_s,
+         u"2, 'inny', 'N1', 'Nagrzewanie', 50, 1.4, 12.6, 1.1, 2.5"_s},
+        {40005, "card_300mhz", u"WARTEZM, WARTEDOP, WARTTZM, WARTTDOP"_s, u"25, 20, 1.5, 5.12"_s,
+         u"PIONNUM, PIONTYP, SYMBZR, CZYNNOSC, WARTEMAKS, WYSEMAKS, CZASEKSPGODZ"_s,
+         u"1, 'SP', 'A7', 'Strojenie nadajnika', 25, 1.7, 1.5"_s},
+        {40006, "card_300ghz", u"PZM, PDOP, TZM, TDOP, TYPPOLA"_s, u"80, 100, 3, 8, 1"_s,
+         u"PIONNUM, PIONTYP, SYMBZR, CZYNNOSC, WARTPMAKS, WYSPMAKS, CZASEKSPGODZ"_s,
+         u"3, 'SP', 'R4', 'Praca przy radarze', 80, 1.2, 3"_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Plik);
+        karta(p.IdCzynn, 3, p.Kolumny, p.Wartosci);
+        exec(u"INSERT INTO "_s + QString::fromUtf16(opis(p.IdCzynn).TabelaSzczeg) + u" (ID, POMIARID, "_s +
+                 p.KolumnySzczeg + u") VALUES (:Id, 1, "_s + p.WartosciSzczeg + u")"_s,
+             {{u"Id"_s, kPomK}});
+        const auto w = UtworzWydrukEM(opis(p.IdCzynn).Pasmo);
+        const auto& strony = w->PrzygotujKarte(true, kPomK);
+        ASSERT_FALSE(strony.empty());
+        const auto g = kelm::report::compareWithGolden(kelm::report::dumpPages(strony),
+                                                       kelm::test::sourceDir() + u"/tests/factors/emf/bands/golden/"_s +
+                                                           QString::fromLatin1(p.Plik) + u".txt"_s);
+        EXPECT_TRUE(g.ok) << g.message.toStdString();
+        exec(u"DELETE FROM "_s + QString::fromUtf16(opis(p.IdCzynn).TabelaSzczeg) + u" WHERE ID = :Id"_s,
+             {{u"Id"_s, kPomK}});
+        exec(u"DELETE FROM "_s + QString::fromUtf16(opis(p.IdCzynn).Tabela) + u" WHERE ID = :Id"_s, {{u"Id"_s, kPomK}});
+        exec(u"DELETE FROM PCzynSes WHERE ID = :Id"_s, {{u"Id"_s, kPomK}});
+    }
+}
+
 TEST_F(EMBandPrintouts, TheDispatcherPrintsEveryBandAndExports) {
     kelm::test::PrompterGuard prompts;
     karta(40006, 3, u"PZM, PDOP, TZM, TDOP, TYPPOLA"_s, u"150, 100, 2, 0.5, 1"_s);
