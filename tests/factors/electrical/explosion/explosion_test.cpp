@@ -345,23 +345,55 @@ TEST_F(Explosion, TheCardWeighsItsActivitiesByTheirHours) {
                               u"0.750", u"0.250", u"Udział czasu", u"Napełnianie butli"})
         EXPECT_TRUE(t.contains(QString::fromUtf16(s))) << QString::fromUtf16(s).toStdString() << "\n"
                                                        << t.join(u" | "_s).toStdString();
+    const auto g = kelm::report::compareWithGolden(
+        kelm::report::dumpPages(r.QuickReport.pages()),
+        kelm::test::sourceDir() + u"/tests/factors/electrical/golden/wybuch_karta.txt"_s);
+    EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// The activity printout of an open space (both zone pieces) and of a closed room classified as a
+// whole zone 1 with its outer zones, each with two criteria; each page is compared with its dump.
 TEST_F(Explosion, TheActivityPrintoutPrintsTheZones) {
     czynnosc(31, u"Rozładunek"_s, 0.25, 2);
-    exec(
-        u"UPDATE PWybuchCzynnosc SET D = 25, PR = 0.1, F = 490.625, W = 3, Z = 1, N = 0.333 WHERE ID = 31"_s);
-    TfrmWybCzynnR1 w;
-    w.QuickReport.setPrintDate(QDateTime(QDate(2024, 5, 2), QTime(12, 0)));
-    QStringList t;
-    for (const auto& s : w.Przygotuj(31))
-        t << kelm::report::pageTexts(s);
-    const QString wszystko = t.join(u'\n');
-    EXPECT_TRUE(t.contains(u"Rozładunek"_s));
-    EXPECT_TRUE(t.contains(u" Z2"_s));
-    EXPECT_TRUE(wszystko.contains(u"Przestrzenie otwarte. Wyloty rur wydmuchowych"_s))
-        << wszystko.toStdString();
-    EXPECT_TRUE(wszystko.contains(kelm::core::FormatujLiczbe(4.375) + u" [mm]"_s)) << "metres, not 4375";
+    exec(u"UPDATE PWybuchCzynnosc SET D = 25, PR = 0.1, F = 490.625, PR2 = 0.07, W = 3, Z = 1, N = 0.333 "
+         u"WHERE ID = 31"_s);
+    czynnosc(32, u"Napełnianie zbiornika w sprężarkowni"_s, 0.769, 1);
+    exec(u"UPDATE PWybuchCzynnosc SET CZASPRACY = 500, CZASEKSPOZYCJI = 520, PRZESTRZEN = 1, POLROZL = -1, "
+         u"PRMAX = 0.07, SZER = 1, DLUG = 1, WYS = 1, WENTMECH = 0, QWENT = 0, ILSC = 1, HW = 2, FWENT = 0.001, "
+         u"W = 13, Z = 10, N = 0.769 WHERE ID = 32"_s);
+    for (const int Id : {31, 32})
+        for (const int Nr : {1, 2})
+            exec(u"INSERT INTO PWybuchKWCzynnosc (ID, CZYNNOSCID, KRYTERIUM, WAGA, A, TYPKRYTERIUM) "
+                 u"VALUES (:Id, :Nr, :K, :W, :A, 'z listy')"_s,
+                 {{u"Id"_s, Id},
+                  {u"Nr"_s, Nr},
+                  {u"K"_s, Nr == 1 ? u"Szczelność instalacji gazowej"_s : u"Wentylacja pomieszczenia"_s},
+                  {u"W"_s, Nr == 1 ? 3 : 10},
+                  {u"A"_s, Nr == 1 ? 1 : 0}});
+    const struct {
+        int Id;
+        const char16_t* Plik;
+    } przypadki[] = {{31, u"wybuch_czynnosc_otwarta"}, {32, u"wybuch_czynnosc_zamknieta"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Id);
+        TfrmWybCzynnR1 w;
+        w.QuickReport.setPrintDate(QDateTime(QDate(2024, 5, 2), QTime(12, 0)));
+        const auto& strony = w.Przygotuj(p.Id);
+        ASSERT_FALSE(strony.empty());
+        const auto g = kelm::report::compareWithGolden(
+            kelm::report::dumpPages(strony),
+            kelm::test::sourceDir() + u"/tests/factors/electrical/golden/"_s + QString::fromUtf16(p.Plik) + u".txt"_s);
+        EXPECT_TRUE(g.ok) << g.message.toStdString();
+        if (p.Id != 31) continue;
+        QStringList t;
+        for (const auto& s : strony)
+            t << kelm::report::pageTexts(s);
+        const QString wszystko = t.join(u'\n');
+        EXPECT_TRUE(t.contains(u"Rozładunek"_s));
+        EXPECT_TRUE(t.contains(u" Z2"_s));
+        EXPECT_TRUE(wszystko.contains(u"Przestrzenie otwarte. Wyloty rur wydmuchowych"_s)) << wszystko.toStdString();
+        EXPECT_TRUE(wszystko.contains(kelm::core::FormatujLiczbe(4.375) + u" [mm]"_s)) << "metres, not 4375";
+    }
 }
 
 } // namespace
