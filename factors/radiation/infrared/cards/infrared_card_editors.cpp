@@ -37,22 +37,6 @@ QString tx(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
-PunktIR punktIR(const db::Dataset& P) {
-    const auto f = [&P](const char16_t* n) { return P.fieldByName(tx(n)).asFloat(); };
-    PunktIR p;
-    p.PomiarId = P.fieldByName(u"POMIARID"_s).asInteger();
-    p.Miejsce = P.fieldByName(u"TYPNARAZENIA"_s).asString();
-    p.Zagrozenie = P.fieldByName(u"ZAGROZENIETERM"_s).asString();
-    p.WysPom = f(u"WYSPOM");
-    p.OdlPom = f(u"ODLPOM");
-    p.T = f(u"T");
-    p.WartoscZm = f(u"WARTOSCZM");
-    p.Alfa = P.fieldByName(u"ALFA"_s).isNull() ? -1 : f(u"ALFA");
-    const db::Field* b = P.findField(u"BODZIEC"_s);
-    p.Bodziec = b && !b->isNull() ? b->asInteger() : -1;
-    return p;
-}
-
 PunktIRv1 punktIRv1(const db::Dataset& P) {
     const auto f = [&P](const char16_t* n) { return P.fieldByName(tx(n)).asFloat(); };
     PunktIRv1 p;
@@ -124,10 +108,7 @@ void TEdRadIForm_02::polaTabel() {
         };
     }
     db::Field& alfa = PTbl.addField(u"ALFA"_s, FieldType::Float);
-    alfa.onGetText = [](const db::Field& f, bool) {
-        if (f.isNull()) return QString();
-        return f.asFloat() == -1 ? tx(kNieDotyczy) : core::FormatujLiczbe(f.asFloat());
-    };
+    alfa.onGetText = [](const db::Field& f, bool) { return TekstAlfy(f.isNull(), f.asFloat()); };
     alfa.onSetText = [](db::Field& f, const QString& t) {
         if (t.trimmed() == tx(kNieDotyczy)) return f.setAsFloat(-1);
         if (t.trimmed().isEmpty()) return f.clear();
@@ -193,7 +174,7 @@ void TEdRadIForm_02::polaTabel() {
     for (const QString& n : {u"WARTOSCPOR"_s, u"WARTOSCNDN"_s})
         PTbl.addCalculatedField(n, FieldType::Double);
     PTbl.onCalcFields = [this](db::Dataset& P) {
-        const WartosciPunktuIR w = WartosciPunktuEdytoraIR(m_wersja, punktIR(P));
+        const WartosciPunktuIR w = WartosciPunktuEdytoraIR(m_wersja, PunktIRZWiersza(P));
         if (!w.Ustawione) return;
         P.fieldByName(u"PARMIERZ"_s).setAsString(w.ParMierz);
         P.fieldByName(u"PARPOR"_s).setAsString(w.ParPor);
@@ -325,7 +306,7 @@ void TEdRadIForm_02::ObliczKarte() {
     if (!m_przeliczac) return;
     m_przeliczac = false;
     OdswiezListy();
-    const WynikKartyIR w = ObliczKarteIR(m_wersja, PunktyKarty(PTbl, punktIR));
+    const WynikKartyIR w = ObliczKarteIR(m_wersja, PunktyKarty(PTbl, PunktIRZWiersza));
     if (!m_otwieranie && EdytujKarte(*this)) {
         const KartaIR& k = w.Karta;
         WpiszDoKarty(*this, {

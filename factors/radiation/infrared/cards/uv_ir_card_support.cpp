@@ -1,5 +1,7 @@
 #include "factors/radiation/infrared/cards/uv_ir_card_support.h"
 
+#include "core/number_format.h"
+#include "factors/radiation/rules/uv_ir_cards.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/error_display.h"
@@ -124,6 +126,27 @@ void NieUjemne(db::Field& F, const QString& Komunikat) {
     F.onValidate = [Komunikat](db::Field& p) {
         if (!p.isNull() && p.asFloat() < 0) throw db::DatasetError(Komunikat);
     };
+}
+
+PunktIR PunktIRZWiersza(const db::Dataset& P) {
+    const auto f = [&P](const QString& n) { return P.fieldByName(n).asFloat(); };
+    PunktIR p;
+    p.PomiarId = P.fieldByName(u"POMIARID"_s).asInteger();
+    p.Miejsce = P.fieldByName(u"TYPNARAZENIA"_s).asString();
+    p.Zagrozenie = P.fieldByName(u"ZAGROZENIETERM"_s).asString();
+    p.WysPom = f(u"WYSPOM"_s);
+    p.OdlPom = f(u"ODLPOM"_s);
+    p.T = f(u"T"_s);
+    p.WartoscZm = f(u"WARTOSCZM"_s);
+    p.Alfa = P.fieldByName(u"ALFA"_s).isNull() ? -1 : f(u"ALFA"_s);
+    const db::Field* b = P.findField(u"BODZIEC"_s);
+    p.Bodziec = b && !b->isNull() ? b->asInteger() : -1;
+    return p;
+}
+
+QString TekstAlfy(bool Pusta, double Alfa) {
+    if (Pusta) return QString();
+    return Alfa == -1 ? QString::fromUtf16(kNieDotyczy) : core::FormatujLiczbe(Alfa);
 }
 
 bool EdytujKarte(framework::TBaseForm& F) {

@@ -21,6 +21,8 @@ class QTableView;
 
 namespace kelm::radiation {
 
+struct PunktIR;
+
 inline bool MaWiersz(const db::Dataset& D) {
     return D.isOpen() && !D.isEmpty();
 }
@@ -73,6 +75,11 @@ void PokazWybor(QComboBox* Cb, const db::Dataset& Ds, const QString& Kolumna);
 void PolaPunktow(framework::TBaseForm& F, const QString& Tabela);
 // A negative value of the column is refused with the message.
 void NieUjemne(db::Field& F, const QString& Komunikat);
+// An infrared point of card version 2 or 3 from the current row of the points' dataset.
+PunktIR PunktIRZWiersza(const db::Dataset& P);
+// The source's angular size as shown and printed: empty, "nie dotyczy" for -1, else the number.
+QString TekstAlfy(bool Pusta, double Alfa);
+
 
 // Every point of the dataset read by Czytaj.
 template <class P> QList<P> PunktyKarty(const db::Dataset& D, P (*Czytaj)(const db::Dataset&)) {

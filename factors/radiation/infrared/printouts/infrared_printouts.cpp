@@ -2,6 +2,7 @@
 
 #include "core/delphi.h"
 #include "core/number_format.h"
+#include "factors/radiation/infrared/cards/uv_ir_card_support.h"
 #include "factors/radiation/rules/uv_ir_cards.h"
 
 using namespace Qt::StringLiterals;
@@ -32,19 +33,6 @@ QString tekstU(const char16_t* s) {
 
 bool maWiersz(const db::Dataset& D) {
     return D.isOpen() && !D.isEmpty();
-}
-
-PunktIR punktWydruku(const db::Dataset& P) {
-    const auto f = [&P](const char16_t* n) { return P.fieldByName(tekstU(n)).asFloat(); };
-    PunktIR p;
-    p.Miejsce = P.fieldByName(u"TYPNARAZENIA"_s).asString();
-    p.Zagrozenie = P.fieldByName(u"ZAGROZENIETERM"_s).asString();
-    p.T = f(u"T");
-    p.WartoscZm = f(u"WARTOSCZM");
-    p.Alfa = P.fieldByName(u"ALFA"_s).isNull() ? -1 : f(u"ALFA");
-    const db::Field* b = P.findField(u"BODZIEC"_s);
-    p.Bodziec = b && !b->isNull() ? b->asInteger() : -1;
-    return p;
 }
 
 // The base's headings of the results band: the quantity, its value, the limit ("NDN").
@@ -84,6 +72,13 @@ report::Shape* OptycznyWierszWyniku(Band* b, const OpcjeWierszaWyniku& W) {
     return znak;
 }
 
+void PolaPunktowWydruku(db::Dataset& PTbl, const QString& Tabela) {
+    PTbl.setTableName(Tabela);
+    PTbl.addField(u"POMIARID"_s, db::FieldType::Integer);
+    PTbl.addField(u"CZYNNOSC"_s, db::FieldType::String, 75);
+    PTbl.setOrderBy(u"ID, POMIARID"_s);
+}
+
 void PokazZnaczniki(Band* Pasmo, db::Dataset& Tbl, QList<std::pair<report::Shape*, QString>> Znaczniki) {
     framework::PoHakuBazy(Pasmo, [&Tbl, Znaczniki](Band&, bool&) {
         for (const auto& [znak, krotnosc] : Znaczniki)
@@ -108,9 +103,7 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
         Tbl.addCalculatedField(n, FieldType::Double);
     Tbl.onCalcFields = [this](db::Dataset&) { TblCalcFields(); };
 
-    PTbl.setTableName(u"PPRPODCP_01"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
+    PolaPunktowWydruku(PTbl, u"PPRPODCP_01"_s);
     PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 12);
     PTbl.addField(u"ZAGROZENIETERM"_s, FieldType::String, 18);
     for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSCZM"_s, u"ALFA"_s})
@@ -121,7 +114,6 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
     for (const QString& n : {u"WartoscPor"_s, u"WartoscNDN"_s, u"Krotnosc"_s})
         PTbl.addCalculatedField(n, FieldType::Double);
     PTbl.onCalcFields = [this](db::Dataset&) { PTblCalcFields(); };
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
 
     // ---- the card's results: four quantities
     naglowkiWyniku(*this, u"Wartość parametru do oceny"_s, u"NDN"_s);
@@ -179,10 +171,7 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
             napis(PrimaryPMeas, u"lN"_s + nr, c.x, 34 + 34 * l, c.w, tekstU(c.naglowek), 32);
             report::DataField* f = pole(Detail, tekstU(c.kolumna), c.x, kWiersz * l, c.w);
             if (tekstU(c.kolumna) == u"ALFA"_s)
-                f->setTextHook([](const QVariant& v) {
-                    if (v.isNull()) return QString();
-                    return v.toDouble() == -1 ? tekstU(kNieDotyczy) : core::FormatujLiczbe(v.toDouble());
-                });
+                f->setTextHook([](const QVariant& v) { return TekstAlfy(v.isNull(), v.toDouble()); });
             else if (tekstU(c.kolumna) == u"BODZIEC"_s)
                 f->setTextHook([](const QVariant& v) { return v.isNull() ? QString() : TekstBodzca(v.toInt()); });
             else if (tekstU(c.kolumna) == u"Krotnosc"_s)
@@ -213,7 +202,7 @@ void TEdRadIR1Form02::TblCalcFields() {
 }
 
 void TEdRadIR1Form02::PTblCalcFields() {
-    const WartosciPunktuIR w = WartosciPunktuWydrukuIR(m_wersja, punktWydruku(PTbl));
+    const WartosciPunktuIR w = WartosciPunktuWydrukuIR(m_wersja, PunktIRZWiersza(PTbl));
     if (!w.Ustawione) return;
     PTbl.fieldByName(u"ParMierz"_s).setAsString(w.ParMierz);
     PTbl.fieldByName(u"ParPor"_s).setAsString(w.ParPor);
@@ -234,9 +223,7 @@ TEdRadIR1Form::TEdRadIR1Form() {
     Tbl.addCalculatedField(u"KrotnSkora"_s, FieldType::Double);
     Tbl.onCalcFields = [this](db::Dataset&) { TblCalcFields(); };
 
-    PTbl.setTableName(u"PPRPODCP"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
+    PolaPunktowWydruku(PTbl, u"PPRPODCP"_s);
     PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 5);
     for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"TS"_s})
         PTbl.addField(n, FieldType::Float);
@@ -245,7 +232,6 @@ TEdRadIR1Form::TEdRadIR1Form() {
         const auto f = [this](const char16_t* n) { return PTbl.fieldByName(tekstU(n)).asFloat(); };
         PTbl.fieldByName(u"Esr"_s).setAsFloat((f(u"E1") + f(u"E2") + f(u"E3")) / 3);
     };
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
 
     naglowkiWyniku(*this, u"Wartość"_s, u"Wartość"_s, u"dopuszczalna"_s);
     PrimaryMeas->control<Label>(u"lZmierzona"_s)->setVisible(true);

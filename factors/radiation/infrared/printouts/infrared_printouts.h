@@ -25,6 +25,8 @@ struct OpcjeWierszaWyniku {
 };
 // Returns the red mark behind the multiple (none without a multiple).
 report::Shape* OptycznyWierszWyniku(report::Band* Pasmo, const OpcjeWierszaWyniku& W);
+// The points' table of a printout: its name, the point's number and activity, in the points' order.
+void PolaPunktowWydruku(db::Dataset& PTbl, const QString& Tabela);
 // The marks shown for the multiples above 1 of the card row (Tbl), before the band prints.
 void PokazZnaczniki(report::Band* Pasmo, db::Dataset& Tbl, QList<std::pair<report::Shape*, QString>> Znaczniki);
 

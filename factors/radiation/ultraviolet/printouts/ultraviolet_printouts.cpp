@@ -54,13 +54,10 @@ TEdRadUR1Form::TEdRadUR1Form() {
     Tbl.addCalculatedField(u"KrotnE"_s, FieldType::Double);
     Tbl.onCalcFields = [this](db::Dataset&) { TblCalcFields(); };
 
-    PTbl.setTableName(u"PPRMNADFP"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
+    PolaPunktowWydruku(PTbl, u"PPRMNADFP"_s);
     PTbl.addField(u"TYPPROM"_s, FieldType::String, 14);
     for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"TS"_s})
         PTbl.addField(n, FieldType::Float);
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
 
     QRLabel23->setCaption(u"Wartość"_s);
     uzyjPasma(PrimaryMeas1, Tbl);
@@ -130,14 +127,11 @@ TEdRadUR1Form_01::TEdRadUR1Form_01() {
             Tbl.addCalculatedField(t(n), FieldType::Double);
     Tbl.onCalcFields = [this](db::Dataset&) { TblCalcFields(); };
 
-    PTbl.setTableName(u"PPRMNADFP_01"_s);
-    PTbl.addField(u"POMIARID"_s, FieldType::Integer);
-    PTbl.addField(u"CZYNNOSC"_s, FieldType::String, 75);
+    PolaPunktowWydruku(PTbl, u"PPRMNADFP_01"_s);
     PTbl.addField(u"TYPNARAZENIA"_s, FieldType::String, 12);
     PTbl.addField(u"MIERZ_PAR"_s, FieldType::String, 16);
     for (const QString& n : {u"WYSPOM"_s, u"ODLPOM"_s, u"T"_s, u"WARTOSC"_s})
         PTbl.addField(n, FieldType::Float);
-    PTbl.setOrderBy(u"ID, POMIARID"_s);
 
     QRLabel23->setCaption(u"Wartość"_s);
     PrimaryMeas->control<Label>(u"lDopuszczalna"_s)->setCaption(u"dopuszczalna (1)"_s);
