@@ -18,6 +18,7 @@
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -525,7 +526,10 @@ ParametryPodgladu& parametryPodgladu() {
 
 TfrmPodglad* PokazPodglad(report::Report& raport, const ParametryPodgladu& parametry, bool modal) {
     if (raport.pages().empty()) raport.prepareWithPageCount();
-    auto* okno = new TfrmPodglad(core::windowRegistry().mainWindow());
+    // A preview opened from a modal window (a card printed from the session window) belongs to that
+    // window: a window of the main window would be blocked by it and take no mouse or keys.
+    QWidget* wlasciciel = modal ? nullptr : QApplication::activeModalWidget();
+    auto* okno = new TfrmPodglad(wlasciciel ? wlasciciel : core::windowRegistry().mainWindow());
     okno->setAttribute(Qt::WA_DeleteOnClose);
     ParametryPodgladu p = parametry;
     if (!p.Raport) p.Raport = &raport;

@@ -9,6 +9,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +127,32 @@ TEST(PreviewWindow, ShowReportPreparesAndOpensItsPages) {
     EXPECT_TRUE(w->Obieg.PlikRaportu.startsWith(u"ZestKatRyz_"_s));
     w->close();
     test::pumpEvents();
+}
+
+// A card printed from a modal window (the session window) opens its preview beside that window:
+// the preview must take the mouse, not be blocked by the window it was opened from.
+TEST(PreviewWindow, APreviewOpenedFromAModalWindowTakesTheMouse) {
+    report::Report r;
+    report::Band* title = r.addBand(report::BandType::Title, u"Title"_s, 40);
+    title->addLabel(u"qrlTytul"_s, 10, 10, 300, 16, u"Karta"_s);
+    QDialog sesja;
+    QPointer<TfrmPodglad> podglad;
+    bool zamkniety = false;
+    QTimer::singleShot(0, &sesja, [&] {
+        podglad = output::PokazPodglad(r, {u"KartPom"_s, 0, false, nullptr});
+        ASSERT_TRUE(podglad);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(podglad));
+        QPushButton* zamknij = podglad->bbZamknij;
+        QTest::mouseClick(podglad->windowHandle(), Qt::LeftButton, {},
+                          zamknij->mapTo(podglad.data(), zamknij->rect().center()));
+        test::pumpEvents();
+        zamkniety = !podglad || !podglad->isVisible();
+        if (podglad) podglad->close();
+        sesja.reject();
+    });
+    sesja.exec();
+    test::pumpEvents();
+    EXPECT_TRUE(zamkniety) << "the preview's Zamknij did not take the click";
 }
 
 // --- Export and circulation -----------------------------------------------------------
