@@ -13,7 +13,7 @@ using kelm::framework::ColumnMap;
 namespace kelm::radiation {
 
 TPomCzynPromPodczerw::TPomCzynPromPodczerw(framework::TSesjaPom* S, std::unique_ptr<framework::TGenSpecCzynnik> Spec)
-    : TGenPomCzynnika(S, std::move(Spec)) {
+    : TPomSzacowany(S, std::move(Spec)) {
     WartDopNapOko = DajWartDopOka(CzasEkspOko);
     WartDopNapSk = DajWartDopSkory(CzasEkspSkora);
     // Without a session date: the middle version.
@@ -49,18 +49,9 @@ const ColumnMap<TPomCzynPromPodczerw>& TPomCzynPromPodczerw::Mapa() {
     return mapa;
 }
 
-void TPomCzynPromPodczerw::UsunSzacowanie() {
-    Szacowanie = false;
-}
-
-bool TPomCzynPromPodczerw::CzytajPoSzacowaniu() {
-    db::Transaction Tr(core::DajBazeDanych());
-    const bool wiersz = radiation::CzytajPoSzacowaniu(Mapa(), kPoSzacowaniuIR, *this, Tr);
-    if (wiersz) Bodziec = 0;
+void TPomCzynPromPodczerw::PoSzacowaniu(bool Wiersz) {
+    if (Wiersz) Bodziec = 0;
     UstawCzasEkspV1(*this);
-    Szacowanie = radiation::JestSzacowanie(RodzajSzacowania::Podczerwien, Id, Tr);
-    Tr.commit();
-    return wiersz;
 }
 
 QString TPomCzynPromPodczerw::DajNazweParamIJedn() const {

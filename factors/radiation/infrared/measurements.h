@@ -4,16 +4,17 @@
 // the session date for a new measurement and changes only through the kind's re-check. It knows
 // whether the outside estimator stored an estimate for it (JestSzacowanie).
 
+#include "factors/radiation/estimator/estimated_measurement.h"
 #include "factors/radiation/rules/uv_ir_measurement.h"
 #include "framework/column_map.h"
-#include "framework/measurement.h"
 
 namespace kelm::radiation {
 
 // The copy group of the values the estimator may rewrite (all but the version and the stimulus).
 constexpr unsigned kPoSzacowaniuIR = 1;
 
-class TPomCzynPromPodczerw : public framework::TGenPomCzynnika, public PomiarPodczerwieni {
+class TPomCzynPromPodczerw : public TPomSzacowany<TPomCzynPromPodczerw, RodzajSzacowania::Podczerwien, kPoSzacowaniuIR>,
+                             public PomiarPodczerwieni {
 public:
     static constexpr int IdCzynnika = 50004;
 
@@ -24,15 +25,9 @@ public:
     // The infrared exposure time, not the general part's.
     using PomiarPodczerwieni::CzasEksp;
 
-    bool JestSzacowanie() const override { return Szacowanie; }
-    bool Szacowanie = false;
-    // Drops the estimate of a changed value: the mark is cleared; its rows go when the measurement
-    // is saved (a cancelled window keeps them).
-    void UsunSzacowanie();
-    // After the estimator ran: the values of the own row taken over (true when the row was there
-    // and its values usable), the stimulus 0; a version-1 measurement then takes the time of its
-    // deciding exposure. The mark is set by whether estimate rows exist.
-    bool CzytajPoSzacowaniu();
+    // After the estimator ran: the stimulus 0 when its row was taken over; a version-1
+    // measurement then takes the time of its deciding exposure.
+    void PoSzacowaniu(bool Wiersz);
 
     // A confirmed change of the card version that drops the card's data: the session save
     // deletes the card's rows (the measurement's status is 1 from then on).

@@ -15,7 +15,7 @@ using kelm::framework::ColumnMap;
 namespace kelm::radiation {
 
 TPomCzynPromNadfiol::TPomCzynPromNadfiol(framework::TSesjaPom* S, std::unique_ptr<framework::TGenSpecCzynnik> Spec)
-    : TGenPomCzynnika(S, std::move(Spec)) {
+    : TPomSzacowany(S, std::move(Spec)) {
     Wersja = qint16(WersjaNadfioletu(framework::DataSesji(S)));
 }
 
@@ -39,18 +39,8 @@ const ColumnMap<TPomCzynPromNadfiol>& TPomCzynPromNadfiol::Mapa() {
     return mapa;
 }
 
-void TPomCzynPromNadfiol::UsunSzacowanie() {
-    Szacowanie = false;
-}
-
-bool TPomCzynPromNadfiol::CzytajPoSzacowaniu() {
-    db::Transaction Tr(core::DajBazeDanych());
-    const bool wiersz = radiation::CzytajPoSzacowaniu(Mapa(), kPoSzacowaniuUV, *this, Tr);
-    // The estimator's exposure time is taken as a whole number of seconds.
-    if (wiersz) CzasEksp = float(std::nearbyint(CzasEksp));
-    Szacowanie = radiation::JestSzacowanie(RodzajSzacowania::Nadfiolet, Id, Tr);
-    Tr.commit();
-    return wiersz;
+void TPomCzynPromNadfiol::PoSzacowaniu(bool Wiersz) {
+    if (Wiersz) CzasEksp = float(std::nearbyint(CzasEksp));
 }
 
 QString TPomCzynPromNadfiol::DajNazweParamIJedn() const {

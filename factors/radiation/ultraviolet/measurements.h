@@ -4,16 +4,17 @@
 // the session date for a new measurement and follows the measurement date when the panel is read.
 // It knows whether the outside estimator stored an estimate for it (JestSzacowanie).
 
+#include "factors/radiation/estimator/estimated_measurement.h"
 #include "factors/radiation/rules/uv_ir_measurement.h"
 #include "framework/column_map.h"
-#include "framework/measurement.h"
 
 namespace kelm::radiation {
 
 // The copy group of the values the estimator may rewrite (all but the version).
 constexpr unsigned kPoSzacowaniuUV = 1;
 
-class TPomCzynPromNadfiol : public framework::TGenPomCzynnika, public PomiarNadfioletu {
+class TPomCzynPromNadfiol : public TPomSzacowany<TPomCzynPromNadfiol, RodzajSzacowania::Nadfiolet, kPoSzacowaniuUV>,
+                            public PomiarNadfioletu {
 public:
     static constexpr int IdCzynnika = 50005;
 
@@ -24,14 +25,8 @@ public:
     // The ultraviolet exposure time, not the general part's.
     using PomiarNadfioletu::CzasEksp;
 
-    bool JestSzacowanie() const override { return Szacowanie; }
-    bool Szacowanie = false;
-    // Drops the estimate of a changed value: the mark is cleared; its rows go when the measurement
-    // is saved (a cancelled window keeps them).
-    void UsunSzacowanie();
-    // After the estimator ran: the values of the own row taken over (true when the row was there
-    // and its values usable); the mark set by whether estimate rows exist.
-    bool CzytajPoSzacowaniu();
+    // After the estimator ran: its exposure time taken as a whole number of seconds.
+    void PoSzacowaniu(bool Wiersz);
 
     QString DajNazweParamIJedn() const override;
     QString DajJednCzasuEksp() const override;

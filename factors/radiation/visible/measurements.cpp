@@ -13,7 +13,7 @@ using kelm::framework::ColumnMap;
 namespace kelm::radiation {
 
 TPomCzynPromWidz::TPomCzynPromWidz(framework::TSesjaPom* S, std::unique_ptr<framework::TGenSpecCzynnik> Spec)
-    : TGenPomCzynnika(S, std::move(Spec)) {
+    : TPomSzacowany(S, std::move(Spec)) {
     Wersja = qint16(WariantMetodyWidz(framework::DataSesji(S)));
 }
 
@@ -31,18 +31,6 @@ const ColumnMap<TPomCzynPromWidz>& TPomCzynPromWidz::Mapa() {
                                          .real(u"WartDopLs"_s, &P::WartDopLs, w)
                                          .small(u"Wersja"_s, &P::Wersja, kWersjaWidz);
     return mapa;
-}
-
-void TPomCzynPromWidz::UsunSzacowanie() {
-    Szacowanie = false;
-}
-
-bool TPomCzynPromWidz::CzytajPoSzacowaniu() {
-    db::Transaction Tr(core::DajBazeDanych());
-    const bool wiersz = radiation::CzytajPoSzacowaniu(Mapa(), kWartosciWidz, *this, Tr);
-    Szacowanie = radiation::JestSzacowanie(RodzajSzacowania::Widzialne, Id, Tr);
-    Tr.commit();
-    return wiersz;
 }
 
 QString TPomCzynPromWidz::DajNazweParamIJedn() const {

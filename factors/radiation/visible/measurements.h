@@ -4,9 +4,9 @@
 // session date for a new measurement and changes only through the kind's re-check. It knows
 // whether the outside estimator stored an estimate for it (JestSzacowanie).
 
+#include "factors/radiation/estimator/estimated_measurement.h"
 #include "factors/radiation/rules/visible_radiation.h"
 #include "framework/column_map.h"
-#include "framework/measurement.h"
 
 namespace kelm::radiation {
 
@@ -15,7 +15,8 @@ constexpr unsigned kWartosciWidz = 1;
 // The copy group of the variant.
 constexpr unsigned kWersjaWidz = 2;
 
-class TPomCzynPromWidz : public framework::TGenPomCzynnika, public PomiarWidzialny {
+class TPomCzynPromWidz : public TPomSzacowany<TPomCzynPromWidz, RodzajSzacowania::Widzialne, kWartosciWidz>,
+                         public PomiarWidzialny {
 public:
     static constexpr int IdCzynnika = 50008;
 
@@ -23,15 +24,6 @@ public:
     TPomCzynPromWidz(framework::TSesjaPom* Sesja, std::unique_ptr<framework::TGenSpecCzynnik> Spec);
     static const framework::ColumnMap<TPomCzynPromWidz>& Mapa();
 
-    // The estimator stored an estimate for this measurement.
-    bool JestSzacowanie() const override { return Szacowanie; }
-    bool Szacowanie = false;
-    // Drops the estimate of a changed value: the mark is cleared; its rows go when the measurement
-    // is saved (a cancelled window keeps them).
-    void UsunSzacowanie();
-    // After the estimator ran: the measured values of the own row taken over (true when the row
-    // was there and its values usable), the mark set by whether estimate rows exist.
-    bool CzytajPoSzacowaniu();
 
     // A confirmed change of the variant of a measurement with card data: the session save
     // deletes the card's rows (and the measurement's status is 1 from then on).
