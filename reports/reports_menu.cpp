@@ -27,6 +27,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -98,15 +99,18 @@ TfrmWydruk::TfrmWydruk(QWidget* parent) : QDialog(parent) {
         const QString Nazwa = QString::fromUtf16(p.Nazwa);
         auto* b =
             core::przycisk(this, Nazwa, QString::fromUtf16(p.Tytul), this, [this, Nazwa] { Otworz(Nazwa); });
-        b->setFixedWidth(kSzerokoscPrzycisku);
         b->setAutoDefault(false);
         m_przyciski.insert(Nazwa, b);
         l->addWidget(b);
     }
     bOK = core::przycisk(this, u"bOK"_s, u"Zamknij"_s, this, [this] { done(core::mrOk); });
-    bOK->setFixedWidth(kSzerokoscPrzycisku);
     bOK->setDefault(true);
     l->addWidget(bOK);
+    // One width for all, wide enough for the longest title.
+    int Szerokosc = kSzerokoscPrzycisku;
+    for (const QPushButton* b : std::as_const(m_przyciski)) Szerokosc = std::max(Szerokosc, b->sizeHint().width());
+    for (QPushButton* b : std::as_const(m_przyciski)) b->setFixedWidth(Szerokosc);
+    bOK->setFixedWidth(Szerokosc);
     l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -123,13 +127,22 @@ void TfrmWydruk::showEvent(QShowEvent* e) {
         r.moveCenter(s->availableGeometry().center());
         move(r.topLeft());
     }
-    db::guarded([this] { FormActivate(); }, this);
+    // The buttons now; the carry-over question once the window is on the screen (a modal
+    // question inside the show left the window without its size).
+    UstawPrzyciski();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) db::guarded([this] { FormActivate(); }, this);
+    });
 }
 
-void TfrmWydruk::FormActivate() {
+void TfrmWydruk::UstawPrzyciski() {
     const QStringList Wylaczone = PrzyciskiWydrukowWylaczone(core::Prawa());
     for (auto it = m_przyciski.cbegin(); it != m_przyciski.cend(); ++it)
         it.value()->setEnabled(!Wylaczone.contains(it.key()) && maDialog(it.key()));
+}
+
+void TfrmWydruk::FormActivate() {
+    UstawPrzyciski();
     KopiujZatrudn();
 }
 

@@ -52,6 +52,8 @@ public:
     void WykonajForm();
     // The menu became active: the buttons by the rights, then the carry-over offer.
     void FormActivate();
+    // The buttons enabled by the rights and the dialogs there are.
+    void UstawPrzyciski();
     // Asks once per year (of the reference date) whether the employment figures are carried over
     // and, on Yes, carries them over; only for a user with the full right AZAKL. A failure is
     // shown and leaves nothing written.

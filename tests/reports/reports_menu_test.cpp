@@ -17,6 +17,7 @@
 #include "support/test_env.h"
 
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +89,11 @@ TEST_F(ReportsMenu, ButtonsByTheRightsAndTheDialogsThatExist) {
     EXPECT_EQ(m.Przycisk(u"bKartZ10"_s)->text(), u"Sprawozdanie &Z10"_s);
     EXPECT_EQ(m.Przycisk(u"bStanPrzekrDop"_s)->text(), u"Zestawienie stanowisk  o określonej krotności NDS/NDN"_s);
     EXPECT_EQ(m.bOK->text(), u"Zamknij"_s);
+    // Every title shown whole, on buttons of one width.
+    for (const QString& p : kPrzyciski) {
+        EXPECT_GE(m.Przycisk(p)->width(), m.Przycisk(p)->sizeHint().width()) << p.toStdString();
+        EXPECT_EQ(m.Przycisk(p)->width(), m.bOK->width());
+    }
     // No report dialog is built: every button is disabled.
     EXPECT_TRUE(enabledButtons().isEmpty());
     menu.reset();
@@ -234,6 +240,28 @@ TEST_F(CarryOver, AskedOnceAYearAndLastYearsFiguresCopied) {
     m.show();
     kelm::test::pumpEvents();
     EXPECT_EQ(prompts->calls.size(), 2);
+}
+
+// The question is asked over the menu already on the screen (a question asked while the menu was
+// being shown left it a small empty box on X11).
+TEST_F(CarryOver, AskedOverTheMenuAlreadyShown) {
+    struct Prompter : kelm::ui::Prompter {
+        bool *asked, *shown;
+        Prompter(bool* a, bool* s) : asked(a), shown(s) {}
+        kelm::ui::Reply ask(const kelm::ui::Prompt& p) override {
+            *asked = true;
+            QWidget* w = p.parent ? p.parent->window() : nullptr;
+            *shown = w && w->windowHandle() && w->windowHandle()->isVisible();
+            return {kelm::ui::Answer::No};
+        }
+    };
+    bool asked = false, shown = false;
+    kelm::ui::setPrompter(std::make_unique<Prompter>(&asked, &shown));
+    open();
+    kelm::ui::setPrompter(nullptr);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(doneYears(), 0);
 }
 
 TEST_F(CarryOver, TheReferenceYearIsFollowed) {
