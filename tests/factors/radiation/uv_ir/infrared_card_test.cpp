@@ -10,8 +10,6 @@
 #include "factors/radiation/infrared/printouts/infrared_printouts.h"
 #include "factors/radiation/uv_ir/uv_ir_card_session.h"
 #include "factors/vibration_lighting/printout_pages.h"
-#include "framework/card_dispatch.h"
-#include "framework/family_registry.h"
 #include "platform/db/dataset_model.h"
 #include "support/grid_typing.h"
 #include "support/scripted_prompter.h"
@@ -234,39 +232,16 @@ TEST_F(InfraredCards, Version1PrintoutMarksOnlyTheSkin) {
 }
 
 TEST_F(InfraredCards, RoutesByVersionAndAPdfFromTheDispatcher) {
-    const auto& r = kelm::framework::FamilyRegistry::current();
-    const struct {
-        int wersja;
-        const char16_t *edytor, *wydruk;
-        int kontekst;
-    } trasy[] = {{0, u"TEdRadIForm", u"TEdRadIR1Form", 33000000},
-                 {1, u"TEdRadIForm", u"TEdRadIR1Form", 33000000},
-                 {2, u"TEdRadIForm_01", u"TEdRadIR1Form01", 33030601},
-                 {3, u"TEdRadIForm_02", u"TEdRadIR1Form02", 33030601}};
-    for (const auto& k : trasy) {
-        const auto* e = r.cardEditor(50004, k.wersja);
-        ASSERT_NE(e, nullptr) << k.wersja;
-        EXPECT_EQ(e->editorClass, QString::fromUtf16(k.edytor));
-        EXPECT_EQ(e->helpContext, k.kontekst);
-        EXPECT_FALSE(e->usesSubDetail);
-        const auto* p = r.cardPrintout(50004, k.wersja);
-        ASSERT_NE(p, nullptr) << k.wersja;
-        EXPECT_EQ(p->printoutClass, QString::fromUtf16(k.wydruk));
-    }
-    EXPECT_EQ(r.cardEditor(50004, 4), nullptr);
-    EXPECT_EQ(r.cardPrintout(50004, 4), nullptr);
-    EXPECT_EQ(r.cardTables(50004, 1).value(0).detailTable, u"PPRPODCP"_s);
-    EXPECT_EQ(r.cardTables(50004, 3).value(0).detailTable, u"PPRPODCP_01"_s);
-
-    kelm::test::PrompterGuard prompts;
+    sprawdzTrasy(50004,
+                 {{0, u"TEdRadIForm", u"TEdRadIR1Form", 33000000, u"PPRPODCP"},
+                  {1, u"TEdRadIForm", u"TEdRadIR1Form", 33000000, u"PPRPODCP"},
+                  {2, u"TEdRadIForm_01", u"TEdRadIR1Form01", 33030601, u"PPRPODCP_01"},
+                  {3, u"TEdRadIForm_02", u"TEdRadIR1Form02", 33030601, u"PPRPODCP_01"}},
+                 4);
     czynnikSesji(50004, 3);
     karta(3);
     punkt(1, u"oczy"_s, u"rogówki i soczewki"_s, 10, 50, -1, -1);
-    ASSERT_TRUE(kelm::framework::DrukujKarteCzynnika(nullptr, kPom, 50004, true, 3));
-    kelm::output::TfrmPodglad* podglad = wyd::OtwartyPodglad();
-    ASSERT_NE(podglad, nullptr);
-    EXPECT_TRUE(kelm::report::pageTexts(podglad->qrPodglad->pages().front()).contains(u"Eir [W/m^2]"_s));
-    wyd::EksportujDoPdf(podglad, *prompts);
+    drukujDoPdf(50004, 3, u"Eir [W/m^2]"_s);
 }
 
 } // namespace

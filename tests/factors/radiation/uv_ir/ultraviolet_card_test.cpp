@@ -10,8 +10,6 @@
 #include "factors/radiation/ultraviolet/printouts/ultraviolet_printouts.h"
 #include "factors/radiation/uv_ir/uv_ir_card_session.h"
 #include "factors/vibration_lighting/printout_pages.h"
-#include "framework/card_dispatch.h"
-#include "framework/family_registry.h"
 #include "platform/db/dataset_model.h"
 #include "support/grid_typing.h"
 #include "support/scripted_prompter.h"
@@ -184,37 +182,15 @@ TEST_F(UltravioletCards, Version1PrintoutMarksTheExceededLimit) {
 }
 
 TEST_F(UltravioletCards, RoutesByVersionAndAPdfFromTheDispatcher) {
-    const auto& r = kelm::framework::FamilyRegistry::current();
-    const struct {
-        int wersja;
-        const char16_t *edytor, *wydruk;
-        int kontekst;
-        const char16_t* punkty;
-    } trasy[] = {{0, u"TEdRadUForm", u"TEdRadUR1Form", 33000000, u"PPRMNADFP"},
-                 {1, u"TEdRadUForm", u"TEdRadUR1Form", 33000000, u"PPRMNADFP"},
-                 {2, u"TEdRadUForm_01", u"TEdRadUR1Form_01", 33030701, u"PPRMNADFP_01"}};
-    for (const auto& k : trasy) {
-        const auto* e = r.cardEditor(50005, k.wersja);
-        ASSERT_NE(e, nullptr) << k.wersja;
-        EXPECT_EQ(e->editorClass, QString::fromUtf16(k.edytor));
-        EXPECT_EQ(e->helpContext, k.kontekst);
-        const auto* p = r.cardPrintout(50005, k.wersja);
-        ASSERT_NE(p, nullptr) << k.wersja;
-        EXPECT_EQ(p->printoutClass, QString::fromUtf16(k.wydruk));
-        EXPECT_EQ(r.cardTables(50005, k.wersja).value(0).detailTable, QString::fromUtf16(k.punkty));
-    }
-    EXPECT_EQ(r.cardEditor(50005, 3), nullptr);
-    EXPECT_EQ(r.cardPrintout(50005, 3), nullptr);
-
-    kelm::test::PrompterGuard prompts;
+    sprawdzTrasy(50005,
+                 {{0, u"TEdRadUForm", u"TEdRadUR1Form", 33000000, u"PPRMNADFP"},
+                  {1, u"TEdRadUForm", u"TEdRadUR1Form", 33000000, u"PPRMNADFP"},
+                  {2, u"TEdRadUForm_01", u"TEdRadUR1Form_01", 33030701, u"PPRMNADFP_01"}},
+                 3);
     czynnikSesji(50005, 3);
     karta(2);
     punktV2(1, u"oczy"_s, u"skuteczne"_s, 10, 3);
-    ASSERT_TRUE(kelm::framework::DrukujKarteCzynnika(nullptr, kPom, 50005, true, 2));
-    kelm::output::TfrmPodglad* podglad = wyd::OtwartyPodglad();
-    ASSERT_NE(podglad, nullptr);
-    EXPECT_TRUE(kelm::report::pageTexts(podglad->qrPodglad->pages().front()).contains(u"skuteczne"_s));
-    wyd::EksportujDoPdf(podglad, *prompts);
+    drukujDoPdf(50005, 2, u"skuteczne"_s);
 }
 
 } // namespace

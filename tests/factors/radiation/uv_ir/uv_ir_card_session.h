@@ -5,14 +5,18 @@
 #include "core/access_rights.h"
 #include "factors/radiation/uv_ir/uv_ir_workstation.h"
 #include "factors/vibration_lighting/printout_pages.h"
+#include "framework/card_dispatch.h"
+#include "framework/family_registry.h"
 #include "platform/db/dataset_model.h"
 #include "support/card_session.h"
 #include "support/grid_typing.h"
+#include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 
 namespace kelm::test {
@@ -82,6 +86,41 @@ protected:
     }
     static int znaczniki(const std::vector<report::Page>& Strony) {
         return int(report::dumpPages(Strony).count(QStringLiteral("rect")));
+    }
+
+    // ---- routes: the editor, help context, printout and points' table of a card version
+    struct Trasa {
+        int wersja;
+        const char16_t *edytor, *wydruk;
+        int kontekst;
+        const char16_t* punkty;
+    };
+    // Every version given opens its editor and printout; the version Brak opens neither.
+    static void sprawdzTrasy(int Czynnik, std::initializer_list<Trasa> Trasy, int Brak) {
+        const auto& r = framework::FamilyRegistry::current();
+        for (const Trasa& k : Trasy) {
+            const auto* e = r.cardEditor(Czynnik, k.wersja);
+            ASSERT_NE(e, nullptr) << k.wersja;
+            EXPECT_EQ(e->editorClass, QString::fromUtf16(k.edytor));
+            EXPECT_EQ(e->helpContext, k.kontekst);
+            EXPECT_FALSE(e->usesSubDetail);
+            const auto* p = r.cardPrintout(Czynnik, k.wersja);
+            ASSERT_NE(p, nullptr) << k.wersja;
+            EXPECT_EQ(p->printoutClass, QString::fromUtf16(k.wydruk));
+            EXPECT_EQ(r.cardTables(Czynnik, k.wersja).value(0).detailTable, QString::fromUtf16(k.punkty));
+        }
+        EXPECT_EQ(r.cardEditor(Czynnik, Brak), nullptr);
+        EXPECT_EQ(r.cardPrintout(Czynnik, Brak), nullptr);
+    }
+    // The stored card printed from the session factor: its preview's first page shows the text,
+    // then the preview exports a PDF.
+    static void drukujDoPdf(int Czynnik, int Wersja, const QString& Tekst) {
+        PrompterGuard prompts;
+        ASSERT_TRUE(framework::DrukujKarteCzynnika(nullptr, kPom, Czynnik, true, Wersja));
+        output::TfrmPodglad* podglad = wydruki::OtwartyPodglad();
+        ASSERT_NE(podglad, nullptr);
+        EXPECT_TRUE(report::pageTexts(podglad->qrPodglad->pages().front()).contains(Tekst));
+        wydruki::EksportujDoPdf(podglad, *prompts);
     }
 };
 
