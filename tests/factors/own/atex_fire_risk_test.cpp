@@ -259,9 +259,7 @@ TEST_F(AtexFrInSessionWindow, AtexPointsRatedByTheSessionsDateSavedAndShownAgain
          {std::pair{QDate(2016, 12, 31), 10}, std::pair{QDate(2017, 1, 1), 20}}) {
         // The newer session is the window's first.
         nowaSesja(data);
-        TfrmPomiar& w = otworz(5930);
-        w.activateWindow();
-        kelm::test::pumpEvents();
+        TfrmPomiar& w = otworzAktywne(5930);
         ASSERT_EQ(tab().gbPunkty->window(), &w) << "the points panel on the window's page";
         EXPECT_EQ(tab().gbPunkty->title(), u"Strefa Ex"_s);
         EXPECT_EQ(w.pcDanePom->tabText(1), u"Strefa Ex"_s);
@@ -288,9 +286,7 @@ TEST_F(AtexFrInSessionWindow, AtexValueTypedRatedAndAKindChangedToPointsExchange
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2024, 3, 1));
-    TfrmPomiar& w = otworz(5931);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5931);
     ASSERT_EQ(tab().gbWart->window(), &w);
     EXPECT_EQ(tab().lNazwaParam->text(), u"Stężenie 'gazu'"_s);
     EXPECT_EQ(tab().edWartDopM->text(), u"10.0"_s);
@@ -338,9 +334,7 @@ TEST_F(AtexFrInSessionWindow, FireRiskChosenByKeysSavedAndShownAgain) {
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2024, 3, 1));
-    TfrmPomiar& w = otworz(5940);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5940);
     ASSERT_EQ(tab().gbFR->window(), &w);
     EXPECT_EQ(tab().gbFR->title(), u"Pożar magazynu"_s);
     EXPECT_EQ(tab().cbFRWaga->currentText(), u"wysoka"_s);

@@ -284,9 +284,7 @@ TEST_F(CustomerMethodsInSessionWindow, KzuPointsRatedByTheSessionsDateSavedWithT
     } punkty[] = {{4, u"6"_s, 30, 20}, {2, u"3"_s, 20, 10}, {5, u"9"_s, 30, 30}, {1, u"2"_s, 10, 10}};
     for (const auto& [data, krotnosc] : {std::pair{QDate(2016, 12, 31), 1.0}, std::pair{QDate(2017, 1, 1), 6.0 / 9}}) {
         nowaSesja(data); // the newer session is the window's first
-        TfrmPomiar& w = otworz(5950);
-        w.activateWindow();
-        kelm::test::pumpEvents();
+        TfrmPomiar& w = otworzAktywne(5950);
         ASSERT_EQ(tab().gbPunkty->window(), &w) << "the points panel on the window's page";
         EXPECT_EQ(tab().gbPunkty->title(), u"Hałas KZU"_s);
         EXPECT_EQ(w.pcDanePom->tabText(1), u"Hałas KZU"_s);
@@ -341,9 +339,7 @@ TEST_F(CustomerMethodsInSessionWindow, PistowTibexAndChemicalRiskPointsByKeys) {
          u"CR5"_s},
     };
     for (const auto& m : metody) {
-        TfrmPomiar& w = otworz(m.Id);
-        w.activateWindow();
-        kelm::test::pumpEvents();
+        TfrmPomiar& w = otworzAktywne(m.Id);
         ASSERT_EQ(tab().gbPunkty->window(), &w) << m.Id;
         wpisz(w.eData, u"2016-06-01"_s); // measured: the multiples are stored
         QStringList pozycje;
@@ -376,9 +372,7 @@ TEST_F(CustomerMethodsInSessionWindow, MeasuredValuesTypedBecomePointsAndRatings
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2016, 6, 1));
-    TfrmPomiar& w = otworz(5951);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5951);
     ASSERT_EQ(tab().gbWart->window(), &w);
     wpisz(w.eData, u"2016-06-01"_s);
     EXPECT_EQ(tab().gbWart->title(), u"Drgania KZU"_s);
@@ -464,9 +458,7 @@ TEST_F(CustomerMethodsInSessionWindow, ADefinitionTurnedFromPointsToAValueSwapsT
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2024, 3, 1));
-    TfrmPomiar& w = otworz(5950);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5950);
     wybierzPozycje(tab().cmbPkt, 5);
     zatwierdz(w);
 

@@ -295,9 +295,7 @@ TEST_F(FiveStepCriteriaInSessionWindow, FiveStepGradesChosenByKeysRatedSavedAndS
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2024, 3, 1));
-    TfrmPomiar& w = otworz(5910);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5910);
     TfrmTaby& f = TfrmTaby::Forma();
     ASSERT_EQ(f.gbPom5Krok->window(), &w) << "the panel on the window's page";
     EXPECT_EQ(f.cbPrawd->currentText(), u"wysoce prawdopodobne"_s);
@@ -328,9 +326,7 @@ TEST_F(FiveStepCriteriaInSessionWindow, CriteriaIndexTypedClassClickedSavedAndSh
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2024, 3, 1));
-    TfrmPomiar& w = otworz(5920);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5920);
     TfrmTaby& f = TfrmTaby::Forma();
     ASSERT_EQ(f.gbPomCzKryt->window(), &w);
     EXPECT_EQ(f.gbPomCzKryt->title(), u"Poślizg 'mokry'"_s);
@@ -397,9 +393,7 @@ TEST_F(FiveStepCriteriaInSessionWindow, ANewMeasurementDateTakesTheFactorsChange
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2024, 3, 1));
-    TfrmPomiar& w = otworz(5920);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5920);
     TfrmTaby& f = TfrmTaby::Forma();
     wpisz(f.ePrawdZmierz, u"0.45"_s);
     EXPECT_EQ(ocena(w), 10) << "minor injuries below P2 0.6";

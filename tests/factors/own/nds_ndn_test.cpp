@@ -135,7 +135,7 @@ TEST_F(NdnWorkstation, AFactorWithoutParametersIsKeptWithEmptyTexts) {
     EXPECT_TRUE(w.DajWynikPomRap().isEmpty());
 }
 
-class NdnInSessionWindow : public kelm::test::SessionWindowOn<NdnWorkstation> {};
+class NdnInSessionWindow : public kelm::test::OwnInSessionWindow<NdnWorkstation> {};
 
 // Types a value into a cell of the measured values and leaves it with Tab.
 void wpiszWartosc(QTableWidget* t, int Wiersz, const QString& Tekst) {
@@ -154,9 +154,7 @@ TEST_F(NdnInSessionWindow, MeasuredValuesTypedRatedSavedAndShownAgain) {
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;
     nowaSesja(QDate(2024, 3, 1));
-    TfrmPomiar& w = otworz(5900);
-    w.activateWindow();
-    kelm::test::pumpEvents();
+    TfrmPomiar& w = otworzAktywne(5900);
     TfrmTaby& f = TfrmTaby::Forma();
     ASSERT_EQ(f.gbPomNDN_1->window(), &w) << "the panels on the window's pages";
     ASSERT_EQ(f.sgPom_1->rowCount(), 2);

@@ -107,6 +107,13 @@ private:
 // The session window over an own-factor workstation (Base), driven by keys.
 template <class Base> class OwnInSessionWindow : public SessionWindowOn<Base> {
 protected:
+    // The window showing the factor's measurement, made the active window (its edits take keys).
+    framework::TfrmPomiar& otworzAktywne(int IdCzynn) {
+        framework::TfrmPomiar& w = this->otworz(IdCzynn);
+        w.activateWindow();
+        pumpEvents();
+        return w;
+    }
     // A key pressed on the list.
     static void wybierz(QComboBox* c, Qt::Key Klawisz) {
         c->setFocus();
