@@ -80,11 +80,10 @@ const QStringList kWartosciV1{u"WARTZMNAPROKO"_s, u"WARTZMNAPRSKORA"_s, u"CZASEK
 TEdRadIForm_02::TEdRadIForm_02(QWidget* parent) : TEdRadIForm_02(3, parent) {}
 
 TEdRadIForm_02::TEdRadIForm_02(int Wersja, QWidget* parent) : TBaseForm(parent), m_wersja(Wersja) {
-    setObjectName(Wersja == 2 ? u"EdRadIForm_01"_s : u"EdRadIForm_02"_s);
-    setWindowTitle(u"Promieniowanie podczerwone"_s);
-    polaTabel();
-    zbuduj();
-    core::CzytajRozmiarFormy(this);
+    PrzygotujOkno(*this, Wersja == 2 ? u"EdRadIForm_01"_s : u"EdRadIForm_02"_s, u"Promieniowanie podczerwone"_s, [this] {
+        polaTabel();
+        zbuduj();
+    });
 }
 
 TEdRadIForm_02::~TEdRadIForm_02() {
@@ -174,12 +173,7 @@ void TEdRadIForm_02::polaTabel() {
     for (const QString& n : {u"WARTOSCPOR"_s, u"WARTOSCNDN"_s})
         PTbl.addCalculatedField(n, FieldType::Double);
     PTbl.onCalcFields = [this](db::Dataset& P) {
-        const WartosciPunktuIR w = WartosciPunktuEdytoraIR(m_wersja, PunktIRZWiersza(P));
-        if (!w.Ustawione) return;
-        P.fieldByName(u"PARMIERZ"_s).setAsString(w.ParMierz);
-        P.fieldByName(u"PARPOR"_s).setAsString(w.ParPor);
-        P.fieldByName(u"WARTOSCPOR"_s).setAsFloat(w.WartoscPor);
-        P.fieldByName(u"WARTOSCNDN"_s).setAsFloat(w.WartoscNDN);
+        WpiszWartosciPunktuIR(P, WartosciPunktuEdytoraIR(m_wersja, PunktIRZWiersza(P)));
     };
     NumerujWierszePTbl([this, bodziec](db::Dataset& P, int) {
         const QScopedValueRollback wstrzymane(m_przeliczac, false);
@@ -352,11 +346,10 @@ const QStringList kTypyV1{tx(kTypOko), tx(kTypSkora), tx(kTypRazem)};
 }
 
 TEdRadIForm::TEdRadIForm(QWidget* parent) : TBaseForm(parent) {
-    setObjectName(u"EdRadIForm"_s);
-    setWindowTitle(u"Promieniowanie podczerwone"_s);
-    polaTabel();
-    zbuduj();
-    core::CzytajRozmiarFormy(this);
+    PrzygotujOkno(*this, u"EdRadIForm"_s, u"Promieniowanie podczerwone"_s, [this] {
+        polaTabel();
+        zbuduj();
+    });
 }
 
 TEdRadIForm::~TEdRadIForm() {

@@ -1,6 +1,7 @@
 #include "factors/radiation/infrared/cards/uv_ir_card_support.h"
 
 #include "core/number_format.h"
+#include "core/window_positions.h"
 #include "factors/radiation/rules/uv_ir_cards.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_error.h"
@@ -144,9 +145,26 @@ PunktIR PunktIRZWiersza(const db::Dataset& P) {
     return p;
 }
 
+void WpiszWartosciPunktuIR(db::Dataset& P, const WartosciPunktuIR& W) {
+    if (!W.Ustawione) return;
+    P.fieldByName(u"PARMIERZ"_s).setAsString(W.ParMierz);
+    P.fieldByName(u"PARPOR"_s).setAsString(W.ParPor);
+    P.fieldByName(u"WARTOSCPOR"_s).setAsFloat(W.WartoscPor);
+    P.fieldByName(u"WARTOSCNDN"_s).setAsFloat(W.WartoscNDN);
+    if (db::Field* k = P.findField(u"KROTNOSC"_s)) k->setAsFloat(W.Krotnosc);
+}
+
 QString TekstAlfy(bool Pusta, double Alfa) {
     if (Pusta) return QString();
     return Alfa == -1 ? QString::fromUtf16(kNieDotyczy) : core::FormatujLiczbe(Alfa);
+}
+
+void PrzygotujOkno(framework::TBaseForm& F, const QString& Nazwa, const QString& Tytul,
+                   const std::function<void()>& Przygotuj) {
+    F.setObjectName(Nazwa);
+    F.setWindowTitle(Tytul);
+    Przygotuj();
+    core::CzytajRozmiarFormy(&F);
 }
 
 bool EdytujKarte(framework::TBaseForm& F) {

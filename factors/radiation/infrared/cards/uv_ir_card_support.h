@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -22,6 +23,7 @@ class QTableView;
 namespace kelm::radiation {
 
 struct PunktIR;
+struct WartosciPunktuIR;
 
 inline bool MaWiersz(const db::Dataset& D) {
     return D.isOpen() && !D.isEmpty();
@@ -77,6 +79,8 @@ void PolaPunktow(framework::TBaseForm& F, const QString& Tabela);
 void NieUjemne(db::Field& F, const QString& Komunikat);
 // An infrared point of card version 2 or 3 from the current row of the points' dataset.
 PunktIR PunktIRZWiersza(const db::Dataset& P);
+// The per-point values in the point's calculated columns, the multiple where the dataset has one.
+void WpiszWartosciPunktuIR(db::Dataset& P, const WartosciPunktuIR& W);
 // The source's angular size as shown and printed: empty, "nie dotyczy" for -1, else the number.
 QString TekstAlfy(bool Pusta, double Alfa);
 
@@ -90,6 +94,10 @@ template <class P> QList<P> PunktyKarty(const db::Dataset& D, P (*Czytaj)(const 
     return l;
 }
 
+// The editor window named Nazwa with the caption Tytul: Przygotuj declares its tables and builds its
+// controls, then the window takes its saved size.
+void PrzygotujOkno(framework::TBaseForm& F, const QString& Nazwa, const QString& Tytul,
+                   const std::function<void()>& Przygotuj);
 // The card row put in edit for the calculation's values; false (nothing to write) without a
 // card row or under a read-only right.
 bool EdytujKarte(framework::TBaseForm& F);

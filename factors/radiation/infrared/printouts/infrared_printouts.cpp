@@ -202,13 +202,7 @@ void TEdRadIR1Form02::TblCalcFields() {
 }
 
 void TEdRadIR1Form02::PTblCalcFields() {
-    const WartosciPunktuIR w = WartosciPunktuWydrukuIR(m_wersja, PunktIRZWiersza(PTbl));
-    if (!w.Ustawione) return;
-    PTbl.fieldByName(u"ParMierz"_s).setAsString(w.ParMierz);
-    PTbl.fieldByName(u"ParPor"_s).setAsString(w.ParPor);
-    PTbl.fieldByName(u"WartoscPor"_s).setAsFloat(w.WartoscPor);
-    PTbl.fieldByName(u"WartoscNDN"_s).setAsFloat(w.WartoscNDN);
-    PTbl.fieldByName(u"Krotnosc"_s).setAsFloat(w.Krotnosc);
+    WpiszWartosciPunktuIR(PTbl, WartosciPunktuWydrukuIR(m_wersja, PunktIRZWiersza(PTbl)));
 }
 
 // ---- version 1 -------------------------------------------------------------------------------

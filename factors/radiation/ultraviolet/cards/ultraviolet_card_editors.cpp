@@ -80,11 +80,10 @@ PunktUVv2 punktUVv2(const db::Dataset& P) {
 // Version 1
 
 TEdRadUForm::TEdRadUForm(QWidget* parent) : TBaseForm(parent) {
-    setObjectName(u"EdRadUForm"_s);
-    setWindowTitle(u"Promieniowanie nadfioletowe"_s);
-    polaTabel();
-    zbuduj();
-    core::CzytajRozmiarFormy(this);
+    PrzygotujOkno(*this, u"EdRadUForm"_s, u"Promieniowanie nadfioletowe"_s, [this] {
+        polaTabel();
+        zbuduj();
+    });
 }
 
 TEdRadUForm::~TEdRadUForm() {
@@ -204,11 +203,10 @@ void TEdRadUForm::FormShow() {
 // Version 2
 
 TEdRadUForm_01::TEdRadUForm_01(QWidget* parent) : TBaseForm(parent) {
-    setObjectName(u"EdRadUForm_01"_s);
-    setWindowTitle(u"Promieniowanie nadfioletowe"_s);
-    polaTabel();
-    zbuduj();
-    core::CzytajRozmiarFormy(this);
+    PrzygotujOkno(*this, u"EdRadUForm_01"_s, u"Promieniowanie nadfioletowe"_s, [this] {
+        polaTabel();
+        zbuduj();
+    });
 }
 
 TEdRadUForm_01::~TEdRadUForm_01() {
