@@ -172,6 +172,8 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     Title = ChildBand1;
     auto* ramka = Title->addShape(u"QRShape2"_s, report::Shape::Kind::Rectangle, 0, 2, kSzerokosc, 90);
     ramka->setFill(QColor(235, 235, 235));
+    // The shaded box lies behind the frame's structure path, which is printed in it.
+    Title->sendToBack(ramka);
     lNazwCzyn = Title->addLabel(u"lNazwCzyn"_s, 14, 6, 690, 18);
     lNazwCzyn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lNazwCzyn->setBold(true);

@@ -2,6 +2,8 @@
 
 #include "platform/report/report.h"
 
+#include <algorithm>
+
 namespace kelm::report {
 
 QString bandTypeName(BandType t) {
@@ -37,6 +39,11 @@ Band::~Band() = default;
 void Band::adopt(std::unique_ptr<Control> c) {
     c->band_ = this;
     controls_.push_back(std::move(c));
+}
+
+void Band::sendToBack(const Control* c) {
+    const auto it = std::find_if(controls_.begin(), controls_.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != controls_.end()) std::rotate(controls_.begin(), it, it + 1);
 }
 
 Control* Band::control(const QString& name) const {

@@ -115,6 +115,8 @@ public:
                     double height);
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // Paints the control before the band's others (a shaded box behind texts added earlier).
+    void sendToBack(const Control* c);
     Control* control(const QString& name) const;
     template <typename T> T* control(const QString& name) const { return dynamic_cast<T*>(control(name)); }
 

@@ -165,6 +165,17 @@ TEST_F(SummaryProtocol, TheLinesOfAPeriodPrintUnderTheirStructure) {
     // The title line and the period beside it are printed whole.
     for (const QString& c : {u"QRLabel1"_s, u"lOdDo"_s, u"qrlDataWydr"_s})
         EXPECT_FALSE(cutTexts(strony).contains(c)) << c.toStdString();
+    // The chosen element's path is printed over the shaded title box, not under it.
+    {
+        const auto& items = strony.at(0).items;
+        auto indeks = [&](const QString& c) {
+            for (size_t i = 0; i < items.size(); ++i)
+                if (std::visit([&](const auto& it) { return it.control == c; }, items[i])) return int(i);
+            return -1;
+        };
+        EXPECT_GE(indeks(u"QRShape2"_s), 0);
+        EXPECT_GT(indeks(u"lTytNazw"_s), indeks(u"QRShape2"_s));
+    }
     expectGolden(strony, u"zb_pom_halas"_s);
 
     // A workstation deleted before the reference date is not listed.
