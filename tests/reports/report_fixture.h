@@ -24,6 +24,7 @@
 #include "reports/id_lists.h"
 #include "reports/report_dialog.h"
 #include "reports/report_frame.h"
+#include "support/cut_texts.h"
 #include "support/structure_views.h"
 #include "support/test_env.h"
 
@@ -187,13 +188,7 @@ protected:
         return l;
     }
     // The controls whose text does not fit its place and is printed cut.
-    static QStringList cutTexts(const std::vector<report::Page>& pages) {
-        QStringList l;
-        for (const report::Page& p : pages)
-            for (const report::PageItem& i : p.items)
-                if (const auto* t = std::get_if<report::TextItem>(&i); t && t->clip) l << t->control;
-        return l;
-    }
+    static QStringList cutTexts(const std::vector<report::Page>& pages) { return test::cutTexts(pages); }
     const std::vector<report::Page>& shownPages() const { return dialog->Forma.Raport.pages(); }
 
     int E = 0, U1 = 0, U11 = 0, S1 = 0, S2 = 0, S3 = 0, U2 = 0, S4 = 0;
