@@ -168,7 +168,8 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
     for (int l = 0; l < 2; ++l) {
         for (const Kolumna& c : l == 0 ? linia1 : linia2) {
             const QString nr = QString::number(++k);
-            napis(PrimaryPMeas, u"lN"_s + nr, c.x, 34 + 34 * l, c.w, tekstU(c.naglowek), 32);
+            napis(PrimaryPMeas, u"lN"_s + nr, c.x, 34 + (kWysNaglowkaPunktow + 2) * l, c.w, tekstU(c.naglowek),
+                  kWysNaglowkaPunktow);
             report::DataField* f = pole(Detail, tekstU(c.kolumna), c.x, kWiersz * l, c.w);
             if (tekstU(c.kolumna) == u"ALFA"_s)
                 f->setTextHook([](const QVariant& v) { return TekstAlfy(v.isNull(), v.toDouble()); });
@@ -178,7 +179,7 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
                 f->setTextHook(trzyMiejsca);
         }
     }
-    PrimaryPMeas->setHeight(34 + 34 * 2 + 2);
+    PrimaryPMeas->setHeight(34 + (kWysNaglowkaPunktow + 2) * 2 + 2);
     Detail->setHeight(kWiersz * 2 + 4);
     if (v3) {
         uzyjPasma(QRSubDetail3, Tbl);

@@ -25,6 +25,9 @@ struct OpcjeWierszaWyniku {
 };
 // Returns the red mark behind the multiple (none without a multiple).
 report::Shape* OptycznyWierszWyniku(report::Band* Pasmo, const OpcjeWierszaWyniku& W);
+// The height of a line of the points' column headings: room for four lines of a heading wrapped
+// in its narrow column ("Mierzone natężenie napromienienia", "Wielkość kątowa źródła [mrad]").
+constexpr double kWysNaglowkaPunktow = 60;
 // The points' table of a printout: its name, the point's number and activity, in the points' order.
 void PolaPunktowWydruku(db::Dataset& PTbl, const QString& Tabela);
 // The marks shown for the multiples above 1 of the card row (Tbl), before the band prints.

@@ -14,7 +14,7 @@ using report::Label;
 
 constexpr double kWierszUV = 17;
 
-// The heading of the points (labels in one line at y 34, two lines high) and their values.
+// The heading of the points (labels in one line at y 34, wrapped up to four lines) and their values.
 struct KolumnaPunktu {
     const char16_t *naglowek, *kolumna;
     double x, w;
@@ -27,12 +27,13 @@ void punktyUV(framework::TRepForm& F, const QList<KolumnaPunktu>& Kolumny) {
     for (const KolumnaPunktu& c : Kolumny) {
         const QString nr = QString::number(++k);
         if (c.naglowek) {
-            Label* l = F.PrimaryPMeas->addLabel(u"lN"_s + nr, c.x, 34, c.w, 32, QString::fromUtf16(c.naglowek));
+            Label* l = F.PrimaryPMeas->addLabel(u"lN"_s + nr, c.x, 34, c.w, kWysNaglowkaPunktow,
+                                                  QString::fromUtf16(c.naglowek));
             l->setWordWrap(true);
         }
         F.Detail->addField(QString::fromUtf16(c.kolumna), QString::fromUtf16(c.kolumna), c.x, 0, c.w, 16);
     }
-    F.PrimaryPMeas->setHeight(34 + 34 + 2);
+    F.PrimaryPMeas->setHeight(34 + kWysNaglowkaPunktow + 4);
     F.Detail->setHeight(kWierszUV + 2);
 }
 
