@@ -14,7 +14,6 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -77,10 +76,10 @@ protected:
         w.QuickReport.setPrintDate(QDateTime(QDate(2016, 4, 1), QTime(12, 0)));
         return w.PrzygotujKarte(true, kPom);
     }
-    // Every line of the points' column headings printed and the pages as in the dump.
+    // Every text of the card printed whole and the pages as in the dump.
     static void porownaj(const std::vector<report::Page>& Strony, const QString& Plik) {
-        const QStringList naglowki = cutTexts(Strony).filter(QRegularExpression(QStringLiteral("^lN\\d+$")));
-        EXPECT_TRUE(naglowki.isEmpty()) << Plik.toStdString() << ": " << naglowki.join(u' ').toStdString();
+        const QStringList uciete = cutTexts(Strony);
+        EXPECT_TRUE(uciete.isEmpty()) << Plik.toStdString() << ": " << uciete.join(u' ').toStdString();
         const auto g = report::compareWithGolden(report::dumpPages(Strony),
                                                  sourceDir() + QStringLiteral("/tests/factors/radiation/golden/") + Plik);
         EXPECT_TRUE(g.ok) << g.message.toStdString();
