@@ -61,7 +61,7 @@ report::Shape* OptycznyWierszWyniku(Band* b, const OpcjeWierszaWyniku& W) {
     }
     const QString nr = W.Nr;
     if (!nr.isEmpty()) napis(b, u"lLp"_s + nr + u"_"_s + QString::number(int(W.y)), 0, W.y, 30, nr);
-    napis(b, u"lOpis"_s + QString::number(int(W.y)), kPar, W.y, kZm - kPar - 5, W.Opis);
+    napis(b, u"lOpis"_s + QString::number(int(W.y)), kPar, W.y, kZm - kPar - 5, W.Opis, W.WysOpisu);
     if (!W.Zmierzona.isEmpty()) pole(b, W.Zmierzona, kZm, W.y, kDop - kZm - 5);
     if (!W.Dopuszczalna.isEmpty()) pole(b, W.Dopuszczalna, kDop, W.y, kKrot - kDop - 5);
     if (!W.Krotnosc.isEmpty()) {
@@ -117,6 +117,9 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
 
     // ---- the card's results: four quantities
     naglowkiWyniku(*this, u"Wartość parametru do oceny"_s, u"NDN"_s);
+    QRLabel23->setHeight(48); // wrapped in three lines, over the hidden "zmierzona"
+    QRLabel23->setWordWrap(true);
+    PrimaryMeas->setHeight(18 + 48 + 2);
     PrimaryMeas->control<Label>(u"lParametr"_s)->setCaption(u"Parametr do oceny i jego jednostka"_s);
     PrimaryMeas->control<Label>(u"lJednostka"_s)->setVisible(false);
     uzyjPasma(PrimaryMeas1, Tbl);
@@ -124,23 +127,25 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
     const struct {
         const char16_t *opis, *zm, *dop, *krotn;
         report::Shape** znak;
+        double wysOpisu = 16;
     } wiersze[] = {{v3 ? u"Zagrożenie term. siatkówki [W*m^-2*sr^-1]" : u"Zagrożenie term. siatkówki [W*cm^-2*sr^-1]",
                     u"WARTPORSIATKOWKI", u"WARTDOPSIATKOWKI", u"Krotnosc_siat", &shKr_siat},
                    {u"Zagrożenie term. rogówki i soczewki [W/m^2]", u"WARTPORROGOWKI", u"WARTDOPROGOWKI",
-                    u"Krotnosc_rog", &shKr_rog},
+                    u"Krotnosc_rog", &shKr_rog, 2 * kWiersz - 2},
                    {u"Zagrożenie term. skóry twarzy [J/m^2]", u"WARTPORSKORY", u"WARTDOPSKORY", u"Krotnosc_st",
                     &shKr_st},
                    {u"Zagrożenie term. skóry rąk [J/m^2]", u"WARTPORSKORY_R", u"WARTDOPSKORY_R", u"Krotnosc_sr",
                     &shKr_sr}};
     QList<std::pair<report::Shape*, QString>> znaczniki;
     int n = 0;
+    double y = 0;
     for (const auto& w : wiersze) {
-        *w.znak = OptycznyWierszWyniku(b, {QString::number(n + 1), tekstU(w.opis), tekstU(w.zm), tekstU(w.dop), tekstU(w.krotn),
-                                           QString(), kWiersz * n, true});
+        *w.znak = OptycznyWierszWyniku(b, {QString::number(++n), tekstU(w.opis), tekstU(w.zm), tekstU(w.dop),
+                                           tekstU(w.krotn), QString(), y, true, w.wysOpisu});
         znaczniki << std::pair{*w.znak, tekstU(w.krotn)};
-        ++n;
+        y += w.wysOpisu + kWiersz - 16;
     }
-    b->setHeight(kWiersz * 4 + 2);
+    b->setHeight(y + 2);
     PokazZnaczniki(b, Tbl, znaczniki);
 
     // ---- the points: two lines each
@@ -158,10 +163,10 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
     QList<Kolumna> linia2{{u"Mierzony parametr i jego jednostka", u"ParMierz", 35, 110},
                           {u"Wartość zmierzona", u"WARTOSCZM", 150, 70},
                           {u"Wielkość kątowa źródła [mrad]", u"ALFA", 225, 70}};
-    if (v3) linia2 << Kolumna{u"Bodziec świetlny*", u"BODZIEC", 300, 60};
-    linia2 << Kolumna{u"Parametr do oceny i jego jednostka", u"ParPor", 365, 110}
-           << Kolumna{u"Wartość parametru do oceny", u"WartoscPor", 480, 80}
-           << Kolumna{u"Wartość NDN", u"WartoscNDN", 565, 80} << Kolumna{u"Krotność", u"Krotnosc", 650, 68};
+    if (v3) linia2 << Kolumna{u"Bodziec świetlny*", u"BODZIEC", 300, 70};
+    linia2 << Kolumna{u"Parametr do oceny i jego jednostka", u"ParPor", 375, 110}
+           << Kolumna{u"Wartość parametru do oceny", u"WartoscPor", 490, 75}
+           << Kolumna{u"Wartość NDN", u"WartoscNDN", 570, 75} << Kolumna{u"Krotność", u"Krotnosc", 650, 68};
     napis(PrimaryPMeas, u"lWsp"_s, 450, 18, 190, u"Wsp. punktu pomiarowego"_s);
     pole(Detail, u"POMIARID"_s, 0, 0, 30);
     int k = 0;

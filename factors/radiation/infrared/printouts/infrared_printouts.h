@@ -22,6 +22,8 @@ struct OpcjeWierszaWyniku {
     double y = 0;
     // The multiple printed with three decimals (else by its value).
     bool TrzyMiejsca = false;
+    // The caption's height: two lines (wrapped) for a caption longer than its column.
+    double WysOpisu = 16;
 };
 // Returns the red mark behind the multiple (none without a multiple).
 report::Shape* OptycznyWierszWyniku(report::Band* Pasmo, const OpcjeWierszaWyniku& W);

@@ -64,16 +64,17 @@ TEdRadUR1Form::TEdRadUR1Form() {
     uzyjPasma(PrimaryMeas1, Tbl);
     Band* b = PrimaryMeas1;
     const QString jm = u"[J/m²]"_s, s = u"[s]"_s;
+    constexpr double dwie = 2 * kWierszUV - 2; // a caption in two lines
     shKrotnK = OptycznyWierszWyniku(b, {u"1"_s, u"Napromienienie koniunktywalne"_s, u"WARTZMNAPRKON"_s,
                                         u"WARTDOPNAPRKON"_s, u"KrotnK"_s, jm, 0});
     OptycznyWierszWyniku(b, {u"2"_s, u"Czas ekspozycji dla napromienienia koniunktywalnego"_s, u"CZASEKSPK"_s, {}, {},
-                             s, kWierszUV});
+                             s, kWierszUV, false, dwie});
     shKrotnE = OptycznyWierszWyniku(b, {u"3"_s, u"Napromienienie erytemalne"_s, u"WARTZMNAPRERYT"_s,
-                                        u"WARTDOPNAPRERYT"_s, u"KrotnE"_s, jm, 2 * kWierszUV});
+                                        u"WARTDOPNAPRERYT"_s, u"KrotnE"_s, jm, 3 * kWierszUV});
     OptycznyWierszWyniku(b, {u"4"_s, u"Czas ekspozycji dla napromienienia erytemalnego"_s, u"CZASEKSPE"_s, {}, {}, s,
-                             3 * kWierszUV});
-    OptycznyWierszWyniku(b, {u"5"_s, u"Czas ekspozycji sumaryczny"_s, u"CZASEKSP"_s, {}, {}, s, 4 * kWierszUV});
-    b->setHeight(5 * kWierszUV + 2);
+                             4 * kWierszUV, false, dwie});
+    OptycznyWierszWyniku(b, {u"5"_s, u"Czas ekspozycji sumaryczny"_s, u"CZASEKSP"_s, {}, {}, s, 6 * kWierszUV});
+    b->setHeight(7 * kWierszUV + 2);
     PokazZnaczniki(b, Tbl, {{shKrotnK, u"KrotnK"_s}, {shKrotnE, u"KrotnE"_s}});
 
     uzyjPasma(Detail, PTbl);
