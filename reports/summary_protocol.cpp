@@ -197,7 +197,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     ramkaN->setFill(QColor(235, 235, 235));
     double gora = 2;
     if (!m_opis.TytulKolumn.isEmpty()) {
-        auto* t = bNaglowki->addLabel(u"lTytulKolumn"_s, 4, gora, kSzerokosc - 8, 14, m_opis.TytulKolumn);
+        auto* t = bNaglowki->addLabel(u"lTytulKolumn"_s, 4, gora, kSzerokosc - 8, 16, m_opis.TytulKolumn);
         t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         gora += 16;
     }
@@ -205,6 +205,8 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     // The measured kinds' captions take as many lines as they have (8 pt); the own factors' two.
     for (const KolumnaProtokolu& k : m_opis.Kolumny)
         if (!m_opis.Wlasny) LinieNaglowka = std::max<int>(LinieNaglowka, k.Naglowek.count(u'\r') + 1);
+    // Two lines of the 10 pt captions at least.
+    const double WysNaglowka = std::max(13.0 * LinieNaglowka, 32.0);
     const struct {
         const char16_t* nazwa;
         double lewo, szer;
@@ -214,12 +216,11 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                  {u"lNaglZatr", 220, 40, u"Liczba\rnaraż."}};
     int n = 0;
     for (const auto& s : stale) {
-        auto* l = bNaglowki->addLabel(QString::fromUtf16(s.nazwa), s.lewo, gora, s.szer, 13.0 * LinieNaglowka,
+        auto* l = bNaglowki->addLabel(QString::fromUtf16(s.nazwa), s.lewo, gora, s.szer, WysNaglowka,
                                       QString::fromUtf16(s.tekst));
         l->setWordWrap(true);
         ++n;
     }
-    const double WysNaglowka = 13.0 * LinieNaglowka;
     std::vector<std::pair<report::Label*, QString>> NaglowkiRegul;
     for (const KolumnaProtokolu& k : m_opis.Kolumny) {
         auto* l = bNaglowki->addLabel(u"lNagl%1"_s.arg(n++), k.Lewo, gora, k.Szerokosc, WysNaglowka, k.Naglowek);
@@ -247,11 +248,11 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     qrSubCzyn = Raport.addBand(BandType::Detail, u"qrSubCzyn"_s, GoraWartosci + 17);
     // The line's running number, workstation, employees and no-date mark.
     auto poczatekLinii = [this](report::Band* b, const QString& Przyrostek) {
-        std::array<report::Label*, 4> l{b->addLabel(u"lLp"_s + Przyrostek, 2, 1, 24, 14),
-                                        b->addLabel(u"qrlKodNazwa"_s + Przyrostek, 28, 1, 190, 14),
-                                        b->addLabel(u"lZatrIlosc"_s + Przyrostek, 220, 1, 40, 14),
+        std::array<report::Label*, 4> l{b->addLabel(u"lLp"_s + Przyrostek, 2, 1, 24, 16),
+                                        b->addLabel(u"qrlKodNazwa"_s + Przyrostek, 28, 1, 190, 16),
+                                        b->addLabel(u"lZatrIlosc"_s + Przyrostek, 220, 1, 40, 16),
                                         b->addLabel(u"qrlBrakTerminuPkt"_s + Przyrostek, kSzerokosc - 20, 1,
-                                                    18, 14, m_opis.Przypis)};
+                                                    18, 16, m_opis.Przypis)};
         l[1]->setWordWrap(true);
         l[1]->setAutoStretch(true);
         return l;
@@ -259,9 +260,9 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     std::tie(lLp, qrlKodNazwa, lZatrIlosc, qrlBrakTerminuPkt) = std::tuple_cat(poczatekLinii(qrSubCzyn, QString()));
     const double LewoWartosci = m_opis.Kolumny.isEmpty() ? 266 : m_opis.Kolumny.first().Lewo;
     if (m_opis.Wlasny) {
-        lNazwaCzynnika = qrSubCzyn->addLabel(u"lNazwaCzynnika"_s, LewoWartosci, 1, 100, 14, u"Nazwa czynnika :"_s);
+        lNazwaCzynnika = qrSubCzyn->addLabel(u"lNazwaCzynnika"_s, LewoWartosci, 1, 112, 16, u"Nazwa czynnika :"_s);
         lNazwaCzynnika->setBold(true);
-        lNazwa = qrSubCzyn->addLabel(u"lNazwa"_s, LewoWartosci + 102, 1, kSzerokosc - LewoWartosci - 126, 14);
+        lNazwa = qrSubCzyn->addLabel(u"lNazwa"_s, LewoWartosci + 114, 1, kSzerokosc - LewoWartosci - 138, 16);
         lNazwa->setWordWrap(true);
     }
     auto wartosci = [this](report::Band* b, double Gora, const QString& Przyrostek) {
@@ -347,13 +348,13 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
             ++i;
             if (t.isEmpty()) continue;
             auto* l = DetailFooter->addLabel(Nazwa + QString::number(i - 1), k.Lewo, Gora, k.Szerokosc,
-                                             12.0 * (t.count(u'\r') + 1), t);
+                                             13.0 * (t.count(u'\r') + 1), t);
             l->setWordWrap(true);
             UstawCzcionke(l, 8);
             Wys = std::max(Wys, l->height());
         }
         if (Wys == 0) return static_cast<report::Label*>(nullptr);
-        auto* n = DetailFooter->addLabel(Nazwa + u"Nagl"_s, 4, Gora, 256, 14, Naglowek);
+        auto* n = DetailFooter->addLabel(Nazwa + u"Nagl"_s, 4, Gora, 256, 16, Naglowek);
         n->setBold(true);
         Blok = Gora + Wys + 4;
         return n;
@@ -384,13 +385,13 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     qrlBrakTerminuUzasad->setWordWrap(true);
     double y = Blok + 48;
     for (int i = 0; i < m_opis.Legenda.size(); ++i) {
-        DetailFooter->addLabel(u"lLegenda%1"_s.arg(i), 4, y, kSzerokosc - 8, 14, m_opis.Legenda[i]);
+        DetailFooter->addLabel(u"lLegenda%1"_s.arg(i), 4, y, kSzerokosc - 8, 16, m_opis.Legenda[i]);
         y += 16;
     }
-    DetailFooter->addLabel(u"KropkiLabel"_s, 480, y + 16, 230, 14,
+    DetailFooter->addLabel(u"KropkiLabel"_s, 480, y + 16, 230, 16,
                            u"......................................."_s);
-    DetailFooter->addLabel(u"SignLabel"_s, 520, y + 30, 150, 14, u"(Data i podpis)"_s);
-    DetailFooter->setHeight(y + 48);
+    DetailFooter->addLabel(u"SignLabel"_s, 520, y + 32, 150, 16, u"(Data i podpis)"_s);
+    DetailFooter->setHeight(y + 50);
     if (lNaglowekProgow) {
         // Without the threshold row what follows it moves up by the row's height.
         const double WysWiersza = Blok - Progowe.front()->top();

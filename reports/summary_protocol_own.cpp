@@ -163,9 +163,9 @@ void dodajKlienta() {
     o.Wlasny = true;
     o.Rozszerzenie = [](TRepZbPom& f) {
         auto* lMaks = etykieta(f.DetailFooter, u"lLegenda0"_s);
-        auto* maks = f.DetailFooter->addLabel(u"lMaksPkt"_s, lMaks->left() + 220, lMaks->top(), 60, 14);
+        auto* maks = f.DetailFooter->addLabel(u"lMaksPkt"_s, lMaks->left() + 220, lMaks->top(), 60, 16);
         auto* pusta = etykieta(f.DetailFooter, u"lLegenda1"_s);
-        auto* qrlInfo = f.DetailFooter->addLabel(u"qrlInfo"_s, pusta->left(), pusta->top(), 300, 14,
+        auto* qrlInfo = f.DetailFooter->addLabel(u"qrlInfo"_s, pusta->left(), pusta->top(), 300, 16,
                                                  u"*) wartość dopuszczalna dla kobiet"_s);
         f.UstawWysokoscLinii(33);
         f.PoStarcie = [&f, maks, qrlInfo] {
