@@ -24,6 +24,7 @@
 #include "platform/ui/prompter.h"
 #include "support/family_workstation.h"
 #include "support/grid_typing.h"
+#include "support/cut_texts.h"
 #include "support/printers.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,47 @@ public:
 private:
     QStringList* m_asked;
 };
+
+// The card printouts that still print some text cut (a label too narrow or too short for it);
+// every other card's full printout prints all its texts whole.
+const QStringList kCutTextsNotFixedYet = {
+    u"TEdNoiseForm"_s,
+    u"TEdInfraForm"_s,
+    u"TEdInfraUForm"_s,
+    u"TEdInfra2Form"_s,
+    u"TEdInfraU2Form"_s,
+    u"TEdUltraForm"_s,
+    u"TEdUltra2Form"_s,
+    u"TEdMC2Form"_s,
+    u"TEdMC3Form"_s,
+    u"TEdMonotForm"_s,
+    u"TEdPsychForm"_s,
+    u"TEdChemSumForm01"_s,
+    u"TEdChemSumForm"_s,
+    u"TEdHCAsForm"_s,
+    u"TEdVibKForm01"_s,
+    u"TEdVibOForm"_s,
+    u"TEdVibOForm01"_s,
+    u"TEdVibOForm02"_s,
+    u"TEdLighTForm"_s,
+    u"TEdLighNForm_01"_s,
+    u"TEdLighR1Form"_s,
+    u"TEdLighTForm1"_s,
+    u"TEdKrytForm"_s,
+    u"TEdPromJonForm"_s,
+    u"TEdRadLForm"_s,
+    u"TEdRadLForm_01"_s,
+    u"TEdPromWidzForm"_s,
+    u"TEdRadIForm_01"_s,
+    u"TEdEM0_300Form"_s,
+    u"TEdEM0HForm"_s,
+    u"TEdEM50HForm"_s,
+    u"TEdEM100KForm"_s,
+    u"TEdEM10MForm"_s,
+    u"TEdEM300MForm"_s,
+    u"TEdEM300GForm"_s,
+    u"TEdMechForm"_s,
+    u"TEdWybuchForm"_s};
 
 class CardWalk : public FamilyWorkstation {
 protected:
@@ -154,6 +196,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
         if (!podglad) return 0;
+        uciete = cutTexts(podglad->qrPodglad->pages());
         QTemporaryDir dir;
         prompter->saveAs = dir.path() + u"/karta.pdf"_s;
         podglad->OtworzPlik = [](const QString&) { return true; };
@@ -192,6 +235,7 @@ protected:
     }
 
     QStringList asked;
+    QStringList uciete; // the texts the last printout printed cut
     WalkPrompter* prompter = nullptr;
 };
 
@@ -289,7 +333,13 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
             EXPECT_FALSE(asked.isEmpty()) << "not saved and nothing said";
         }
         // printed in full from the program
+        uciete.clear();
         if (zapisany) EXPECT_GE(drukujDoPdf(p.IdPom, idCzynn, wersja), 1) << "the full printout";
+        if (!kCutTextsNotFixedYet.contains(route.editorClass))
+            EXPECT_TRUE(uciete.isEmpty()) << "texts printed cut: " << uciete.join(u", "_s).toStdString();
+        else if (!uciete.isEmpty())
+            std::cout << "CUT " << route.editorClass.toStdString() << " " << idCzynn << " v" << wersja << ": "
+                      << uciete.join(u", "_s).toStdString() << std::endl;
         std::cout << route.editorClass.toStdString() << " " << idCzynn << " v" << wersja
                   << (zapisany ? " saved" : " not saved") << " | " << asked.join(u" | "_s).toStdString()
                   << std::endl;
