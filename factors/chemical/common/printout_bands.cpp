@@ -62,7 +62,7 @@ NaglowekProbek KolumnyTabeliProbek(report::Band* h, report::Band* d, const Kolum
 namespace kelm::chemical {
 
 namespace {
-constexpr double kWierszDlugiPasma = 32; // a parameter in two lines
+constexpr double kWierszDlugiPasma = 32; // a parameter in two lines (longer than 35 letters)
 }
 
 TabelaWynikowPasma::TabelaWynikowPasma(report::Band* b, const QStringList& Wiersze, bool Ramka,
@@ -110,7 +110,7 @@ void TabelaWynikowPasma::Uloz(report::Band& Pasmo, double y,
             c->setVisible(jest);
         if (!jest) continue;
         const WierszWynikowPasma& d = *Wiersze[int(i)];
-        const double wys = d.Parametr.size() > 40 ? kWierszDlugiPasma : kWiersz;
+        const double wys = d.Parametr.size() > 35 ? kWierszDlugiPasma : kWiersz;
         for (Label* l : {w.Lp, w.Odn, w.Zm, w.Dop, w.Kr, w.Jedn})
             l->setTop(y);
         w.Par->setTop(y);

@@ -114,7 +114,7 @@ void TEdChemR1Form::probki() {
     Band* h = PrimaryPMeas;
     const bool w2 = m_wersja > 1;
     const double xStez = w2 ? 580 : 510;
-    const NaglowekProbek n = KolumnyTabeliProbek(h, Detail, {35, 200, 240, 45, 290, 340, 385, 450});
+    const NaglowekProbek n = KolumnyTabeliProbek(h, Detail, {35, 197, 237, 48, 290, 340, 385, 450});
     m_lNumer = n.Numer;
     for (int i = 0; i < 3; ++i)
         m_lCzas[i] = n.Czas[i];

@@ -254,10 +254,10 @@ void TEdMCIREQR1Form::wyniki() {
     wierszWyniku(
         PrimaryMeas1,
         {u"1"_s, u"Podstawowa izolacyjność cieplna odzieży"_s, u"ICLR"_s, {}, u"Krotn"_s, u"[clo]"_s}, 0);
-    napisMk(PrimaryMeas1, u"lIclMin"_s, kDopMk, 0, 45, u"Icl min"_s);
-    poleMk(PrimaryMeas1, u"IREQMIN"_s, kDopMk + 50, 0, 50);
-    napisMk(PrimaryMeas1, u"lIclN"_s, kDopMk, kWierszMk, 45, u"Icl neutral"_s);
-    poleMk(PrimaryMeas1, u"IREQN"_s, kDopMk + 50, kWierszMk, 50);
+    napisMk(PrimaryMeas1, u"lIclMin"_s, kDopMk, 0, 57, u"Icl min"_s);
+    poleMk(PrimaryMeas1, u"IREQMIN"_s, kDopMk + 60, 0, 40);
+    napisMk(PrimaryMeas1, u"lIclN"_s, kDopMk, kWierszMk, 57, u"Icl neutral"_s);
+    poleMk(PrimaryMeas1, u"IREQN"_s, kDopMk + 60, kWierszMk, 40);
     PrimaryMeas1->setHeight(2 * kWierszMk + 4);
     db::Dataset* tbl = &Tbl;
     const auto bezZewn = [tbl](Band& p, bool& drukuj) {
@@ -284,10 +284,10 @@ void TEdMCIREQR1Form::wynikiZewn() {
     wierszWyniku(
         b, {u"1"_s, u"Podstawowa izolacyjność cieplna odzieży"_s, u"ICLR"_s, {}, u"Krotn"_s, u"[clo]"_s}, y,
         u"Z"_s);
-    napisMk(b, u"lIclMinZ"_s, kDopMk, y, 45, u"Icl min"_s);
-    poleMk(b, u"IREQMIN"_s, kDopMk + 50, y, 50, u"IREQMINZ"_s);
-    napisMk(b, u"lIclNZ"_s, kDopMk, y + kWierszMk, 45, u"Icl neutral"_s);
-    poleMk(b, u"IREQN"_s, kDopMk + 50, y + kWierszMk, 50, u"IREQNZ"_s);
+    napisMk(b, u"lIclMinZ"_s, kDopMk, y, 57, u"Icl min"_s);
+    poleMk(b, u"IREQMIN"_s, kDopMk + 60, y, 40, u"IREQMINZ"_s);
+    napisMk(b, u"lIclNZ"_s, kDopMk, y + kWierszMk, 57, u"Icl neutral"_s);
+    poleMk(b, u"IREQN"_s, kDopMk + 60, y + kWierszMk, 40, u"IREQNZ"_s);
     y += 2 * kWierszMk;
     const bool v3 = m_wersja == 3;
     wierszWyniku(b,

@@ -42,7 +42,7 @@ TEdWybuchR1Form::TEdWybuchR1Form() {
     uzyjPasma(PrimaryMeas1, Tbl);
     Band* b = PrimaryMeas1;
     napisWybuchu(b, u"lNr1"_s, 0, 0, 30, u"1"_s);
-    napisWybuchu(b, u"lKoncowy"_s, 35, 0, 250, u"Wskaźnik prawdopodobieństwa końcowego"_s);
+    napisWybuchu(b, u"lKoncowy"_s, 35, 0, 253, u"Wskaźnik prawdopodobieństwa końcowego"_s);
     poleWybuchu(b, u"PRAWDKONC"_s, 290, 0, 100);
     napisWybuchu(b, u"lNr2"_s, 0, kWierszWybuchu, 30, u"2"_s);
     napisWybuchu(b, u"lCzasLaczny"_s, 35, kWierszWybuchu, 250, u"Czas łączny wykonanych prac"_s);
@@ -56,7 +56,11 @@ TEdWybuchR1Form::TEdWybuchR1Form() {
     napisWybuchu(h, u"lDanePomiarowe"_s, 0, 0, 300, u"Dane pomiarowe"_s)->setBold(true);
     napisWybuchu(h, u"lPCzynnosc"_s, 35, 18, 300, u"Nazwa czynności"_s);
     napisWybuchu(h, u"lPPrawd"_s, 440, 18, 90, u"Prawd. cząstk."_s);
-    napisWybuchu(h, u"lPCzas"_s, 535, 18, 100, u"Czas łączny [godz]"_s);
+    // in two lines: the column is narrower than its heading
+    report::Label* czas = napisWybuchu(h, u"lPCzas"_s, 535, 18, 100, u"Czas łączny [godz]"_s);
+    czas->setHeight(32);
+    czas->setWordWrap(true);
+    h->setHeight(std::max(h->height(), 18.0 + 32 + 2));
     napisWybuchu(h, u"lPUdzial"_s, 640, 18, 78, u"Udział czasu"_s);
     uzyjPasma(Detail, PTbl);
     Band* d = Detail;
