@@ -135,9 +135,9 @@ double DodajLegende5Krok(report::Band* Pasmo, double Gora) {
     for (const auto& w : wiersze) {
         const QString i = QString::number(++n);
         if (*w.znak) UstawCzcionke(Pasmo->addLabel(u"qr5KZnak"_s + i, 4, y, 14, 10, QString::fromUtf16(w.znak)), 6);
-        report::Label* a = Pasmo->addLabel(u"qr5KWstep"_s + i, 18, y, 170, 10, QString::fromUtf16(w.wstep));
+        report::Label* a = Pasmo->addLabel(u"qr5KWstep"_s + i, 18, y, 190, 10, QString::fromUtf16(w.wstep));
         UstawCzcionke(a, 6, true);
-        report::Label* b = Pasmo->addLabel(u"qr5KOpis"_s + i, 188, y, 520, 18, QString::fromUtf16(w.wyjasnienie));
+        report::Label* b = Pasmo->addLabel(u"qr5KOpis"_s + i, 208, y, 500, 18, QString::fromUtf16(w.wyjasnienie));
         UstawCzcionke(b, 6);
         b->setWordWrap(true);
         y += 17;

@@ -89,8 +89,8 @@ TQRPlan::TQRPlan(const QString& Forma, const QString& NaglowekKolumny) : TRamkaR
     QRShape9->setPen(Qt::black);
     QRLabel12 = ChildBand1->addLabel(u"QRLabel12"_s, 10, 0, 300, 16, NaglowekKolumny);
     QRLabel12->setBold(true);
-    QRLabel13 = ChildBand1->addLabel(u"QRLabel13"_s, szer - 190, 0, 180, 14, u"Data badania"_s);
-    qrLBadOstNast = ChildBand1->addLabel(u"qrLBadOstNast"_s, szer - 190, 0, 180, 14, u"ostatniego/następnego"_s);
+    QRLabel13 = ChildBand1->addLabel(u"QRLabel13"_s, szer - 190, 0, 180, 16, u"Data badania"_s);
+    qrLBadOstNast = ChildBand1->addLabel(u"qrLBadOstNast"_s, szer - 190, 0, 180, 16, u"ostatniego/następnego"_s);
     for (report::Label* l : {QRLabel13, qrLBadOstNast}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const auto sciezka = std::move(ChildBand1->onBeforePrint);
     ChildBand1->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
@@ -100,7 +100,7 @@ TQRPlan::TQRPlan(const QString& Forma, const QString& NaglowekKolumny) : TRamkaR
         QRShape9->setTop(y);
         QRLabel12->setTop(y + 7);
         QRLabel13->setTop(y + 1);
-        qrLBadOstNast->setTop(y + 13);
+        qrLBadOstNast->setTop(y + 15);
     };
 
     qrbBrakTerminu = Raport.addBand(BandType::Summary, u"qrbBrakTerminu"_s, 48);

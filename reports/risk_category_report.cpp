@@ -109,7 +109,7 @@ TQRKatRyz::TQRKatRyz() : TRamkaRaportu(*opisRamki(u"TQRKatRyz"_s)) {
     bCzynnik = Raport.addSubDetail(u"bCzynnik"_s, 16, bStanowisko);
     bCzynnik->setPrintIfEmpty(false);
     bNaglCz = Raport.addSubDetailHeader(u"bNaglCz"_s, bCzynnik, 16);
-    auto* lCz = bNaglCz->addLabel(u"lCzynnik"_s, 40, 1, 80, 14, u"Czynnik:"_s);
+    auto* lCz = bNaglCz->addLabel(u"lCzynnik"_s, 40, 0, 80, 16, u"Czynnik:"_s);
     lCz->setBold(true);
     auto* eNazwa = bCzynnik->addField(u"eNazwa"_s, u"NAZWA"_s, 60, 1, szer - 60, 14);
     eNazwa->setWordWrap(true);

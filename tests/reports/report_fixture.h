@@ -106,17 +106,16 @@ private:
 
 // The golden reports some of whose texts are still printed cut; every other one prints each text whole.
 inline const QStringList kCutTextsLeft{
-    QStringLiteral("kat_ryz"), QStringLiteral("wyk_czynn"), QStringLiteral("wyk_czynn_rak"),
-    QStringLiteral("wyk_czynn_gr_st_kr"), QStringLiteral("wyk_czynn_st_kr"), QStringLiteral("wyk_czyn_stan"),
-    QStringLiteral("wyk_czyn_stan_stanowiska"), QStringLiteral("zb_czynn"), QStringLiteral("hist_czynn"),
-    QStringLiteral("plan_pom"), QStringLiteral("plan_pom_stan"), QStringLiteral("ocena_wiele_ryz"),
+    QStringLiteral("wyk_czynn"), QStringLiteral("wyk_czynn_rak"), QStringLiteral("wyk_czynn_gr_st_kr"),
+    QStringLiteral("wyk_czynn_st_kr"), QStringLiteral("wyk_czyn_stan"),
+    QStringLiteral("wyk_czyn_stan_stanowiska"), QStringLiteral("ocena_wiele_ryz"),
     QStringLiteral("zb_pom_wl_kryt_wszystkie"), QStringLiteral("zb_pom_wl_kryt_pojedynczy"),
     QStringLiteral("zb_pom_wl_riskscore_pojedynczy"), QStringLiteral("zb_pom_wl_riskscore_wszystkie"),
-    QStringLiteral("zb_pom_wl_5krok_pojedynczy"), QStringLiteral("zb_pom_chem"), QStringLiteral("zb_pom_pyly"),
-    QStringLiteral("zb_pom_drg_kon"), QStringLiteral("zb_pom_drg_og"), QStringLiteral("zb_pom_laser"),
-    QStringLiteral("zb_pom_osw_olsn"), QStringLiteral("zb_pom_prom_widz"), QStringLiteral("zb_pom_obc_stat"),
-    QStringLiteral("zb_pom_hal_ultra"), QStringLiteral("zb_pom_prom_n"), QStringLiteral("zb_pom_mikz"),
-    QStringLiteral("zb_pom_pole_em")};
+    QStringLiteral("zb_pom_wl_5krok_pojedynczy"), QStringLiteral("zb_pom_chem"),
+    QStringLiteral("zb_pom_pyly"), QStringLiteral("zb_pom_drg_kon"), QStringLiteral("zb_pom_drg_og"),
+    QStringLiteral("zb_pom_laser"), QStringLiteral("zb_pom_osw_olsn"), QStringLiteral("zb_pom_prom_widz"),
+    QStringLiteral("zb_pom_obc_stat"), QStringLiteral("zb_pom_hal_ultra"), QStringLiteral("zb_pom_prom_n"),
+    QStringLiteral("zb_pom_mikz"), QStringLiteral("zb_pom_pole_em")};
 
 class ReportFixture : public ::testing::Test {
 protected:
@@ -174,7 +173,8 @@ protected:
                                                  sourceDir() + QStringLiteral("/tests/reports/golden/") + name +
                                                      QStringLiteral(".txt"));
         EXPECT_TRUE(g.ok) << g.message.toStdString();
-        if (!kCutTextsLeft.contains(name)) EXPECT_EQ(cutTexts(pages), QStringList{}) << name.toStdString();
+        if (!kCutTextsLeft.contains(name))
+            EXPECT_TRUE(cutTexts(pages).isEmpty()) << name.toStdString() << " cut: " << cutTexts(pages).join(u", ").toStdString();
     }
     // The main window (the structure model) and the dialog shown.
     TfrmTest& open(reports::TDialogRaportu::ListaCzynnikow lista = reports::TDialogRaportu::ListaCzynnikow::ZWyborem,
