@@ -60,9 +60,10 @@ void TEdKryteriaR1Form::wyniki() {
     const struct {
         const char16_t *kolumna, *opis, *jednostka;
         report::DataField::TextHook tekst;
+        bool dwieLinie = false; // a description wider than its column, wrapped
     } linie[] = {
         {u"W", u"Sumaryczna waga kryteriów (W)", u"", nullptr},
-        {u"Z", u"Sumaryczna zważona względna waga kryteriów (Z)", u"", nullptr},
+        {u"Z", u"Sumaryczna zważona względna waga kryteriów (Z)", u"", nullptr, true},
         {u"N", u"Poziom oceny czynnika (n)", u"", nullptr},
         {u"CZASPRACY", u"Czas pracy", u"[min]", nullptr},
         {u"PRAWDNAST", u"Wynik oceny (p)", u"", nullptr},
@@ -74,10 +75,14 @@ void TEdKryteriaR1Form::wyniki() {
     for (const auto& l : linie) {
         const QString kolumna = QString::fromUtf16(l.kolumna);
         napis(b, u"lNr"_s + kolumna, 0, y, 30, QString::number(nr++));
-        napis(b, u"lOpis"_s + kolumna, 35, y, 250, QString::fromUtf16(l.opis));
+        Label* opis = napis(b, u"lOpis"_s + kolumna, 35, y, 250, QString::fromUtf16(l.opis));
+        if (l.dwieLinie) {
+            opis->setHeight(2 * kWiersz - 2);
+            opis->setWordWrap(true);
+        }
         pole(b, kolumna, 290, y, l.tekst ? 428 : 100, l.tekst);
         if (*l.jednostka) napis(b, u"lJedn"_s + kolumna, 605, y, 113, QString::fromUtf16(l.jednostka));
-        y += kWiersz;
+        y += l.dwieLinie ? 2 * kWiersz : kWiersz;
     }
     b->setHeight(y + 4);
 }

@@ -92,9 +92,6 @@ const QStringList kCutTextsNotFixedYet = {
     u"TEdUltraForm"_s,
     u"TEdUltra2Form"_s,
     u"TEdMC3Form"_s,
-    u"TEdMonotForm"_s,
-    u"TEdPsychForm"_s,
-    u"TEdHCAsForm"_s,
     u"TEdVibKForm01"_s,
     u"TEdVibOForm"_s,
     u"TEdVibOForm01"_s,
@@ -103,7 +100,6 @@ const QStringList kCutTextsNotFixedYet = {
     u"TEdLighNForm_01"_s,
     u"TEdLighR1Form"_s,
     u"TEdLighTForm1"_s,
-    u"TEdKrytForm"_s,
     u"TEdPromJonForm"_s,
     u"TEdRadLForm"_s,
     u"TEdRadLForm_01"_s,
@@ -116,7 +112,6 @@ const QStringList kCutTextsNotFixedYet = {
     u"TEdEM10MForm"_s,
     u"TEdEM300MForm"_s,
     u"TEdEM300GForm"_s,
-    u"TEdMechForm"_s,
     u"TEdWybuchForm"_s};
 
 class CardWalk : public FamilyWorkstation {

@@ -62,9 +62,10 @@ void TEdHCAsR1Form::wyniki() {
     const struct {
         const char16_t *nr, *opis, *kolumna;
         report::DataField::TextHook tekst;
+        bool dwieLinie = false; // a description wider than its column, wrapped
     } poziomy[] = {
         {u"1", u"Obiektywna ocena niebezpieczeństwa (OHR) ", u"OHR",
-         [](const QVariant& v) { return DajOpisOHR(v.toInt()); }},
+         [](const QVariant& v) { return DajOpisOHR(v.toInt()); }, true},
         {u"2", u"Poziom ekspozycji (EL) ", u"EL", opisEL},
         {u"3", u"Poziom konsekwencji (LC) ", u"LC", opisLC},
     };
@@ -72,9 +73,13 @@ void TEdHCAsR1Form::wyniki() {
     for (const auto& p : poziomy) {
         const QString kolumna = QString::fromUtf16(p.kolumna);
         napisHCAs(b, u"lNr"_s + kolumna, 0, y, 30, QString::fromUtf16(p.nr));
-        napisHCAs(b, u"lOpis"_s + kolumna, 35, y, 250, QString::fromUtf16(p.opis));
+        auto* opis = napisHCAs(b, u"lOpis"_s + kolumna, 35, y, 250, QString::fromUtf16(p.opis));
+        if (p.dwieLinie) {
+            opis->setHeight(2 * kWierszHCAs - 2);
+            opis->setWordWrap(true);
+        }
         poleHCAs(b, kolumna, 290, y, 428, p.tekst);
-        y += kWierszHCAs;
+        y += p.dwieLinie ? 2 * kWierszHCAs : kWierszHCAs;
     }
     napisHCAs(b, u"lWspolczynniki"_s, 35, y, 250, u"Współczynniki ryzyka:"_s);
     poleHCAs(b, u"NUMZWROTR"_s, 290, y, 428)->setWordWrap(true);

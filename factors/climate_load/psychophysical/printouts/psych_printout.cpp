@@ -16,8 +16,10 @@ TEdPsychR1Form::TEdPsychR1Form() {
     for (const QString& k : kolumny)
         Tbl.addField(k, FieldType::String, 1);
 
-    // The points under the base's heads, the value head in one line.
+    // The points under the base's heads, the value head one label wrapped over the hidden second.
     QRLabel23->setCaption(u"Wartość zmierzona"_s);
+    QRLabel23->setHeight(32);
+    QRLabel23->setWordWrap(true);
     PrimaryMeas->control(u"lZmierzona"_s)->setVisible(false);
     report::Band* b = PrimaryMeas1;
     uzyjPasma(b, Tbl);

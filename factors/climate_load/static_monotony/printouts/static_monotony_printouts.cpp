@@ -237,7 +237,9 @@ TEdMonotR1Form::TEdMonotR1Form() {
     PTbl.setOrderBy(u"POMIARID"_s);
 
     // The counts: one line each, the measured value only.
-    QRLabel23->setCaption(u"Wartość zmierzona"_s);
+    QRLabel23->setCaption(u"Wartość zmierzona"_s); // wrapped over the hidden second line
+    QRLabel23->setHeight(32);
+    QRLabel23->setWordWrap(true);
     ukryj(PrimaryMeas, {u"lZmierzona"});
     uzyjPasma(PrimaryMeas1, Tbl);
     const struct {
