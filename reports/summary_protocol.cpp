@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/data_source.h"
+#include "platform/report/text_metrics.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -59,6 +60,11 @@ QDate dzien(const QVariant& v) {
 }
 
 constexpr double kSzerokosc = 718;
+// The height a label's text takes wrapped at the label's width.
+double WysTekstu(const report::Label& l) {
+    const QFont f = report::normalizedFont(l.font());
+    return report::linesHeight(report::lineCount(l.caption(), f, l.width()), f);
+}
 constexpr double kWierszNazwy = 24; // the factor's name above an own factor's values
 
 } // namespace
@@ -205,8 +211,9 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
     // The measured kinds' captions take as many lines as they have (8 pt); the own factors' two.
     for (const KolumnaProtokolu& k : m_opis.Kolumny)
         if (!m_opis.Wlasny) LinieNaglowka = std::max<int>(LinieNaglowka, k.Naglowek.count(u'\r') + 1);
-    // Two lines of the 10 pt captions at least.
-    const double WysNaglowka = std::max(13.0 * LinieNaglowka, 32.0);
+    // Two lines of the 10 pt captions at least, and the lines every caption wraps to.
+    double WysNaglowka = std::max(13.0 * LinieNaglowka, 32.0);
+    std::vector<report::Label*> Naglowki;
     const struct {
         const char16_t* nazwa;
         double lewo, szer;
@@ -219,6 +226,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         auto* l = bNaglowki->addLabel(QString::fromUtf16(s.nazwa), s.lewo, gora, s.szer, WysNaglowka,
                                       QString::fromUtf16(s.tekst));
         l->setWordWrap(true);
+        Naglowki.push_back(l);
         ++n;
     }
     std::vector<std::pair<report::Label*, QString>> NaglowkiRegul;
@@ -227,7 +235,10 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         l->setWordWrap(true);
         if (!m_opis.Wlasny) UstawCzcionke(l, 8);
         if (!k.RegulaNaglowka.isEmpty()) NaglowkiRegul.emplace_back(l, k.RegulaNaglowka);
+        Naglowki.push_back(l);
     }
+    for (const report::Label* l : Naglowki) WysNaglowka = std::max(WysNaglowka, WysTekstu(*l));
+    for (report::Label* l : Naglowki) l->setHeight(WysNaglowka);
     // A caption by rule reads the line printed next (the first of the page).
     if (!NaglowkiRegul.empty())
         bNaglowki->onBeforePrint = [this, NaglowkiRegul](report::Band&, bool&) {
@@ -351,6 +362,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                                              13.0 * (t.count(u'\r') + 1), t);
             l->setWordWrap(true);
             UstawCzcionke(l, 8);
+            l->setHeight(std::max(l->height(), WysTekstu(*l)));
             Wys = std::max(Wys, l->height());
         }
         if (Wys == 0) return static_cast<report::Label*>(nullptr);
@@ -383,10 +395,13 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
                                                 u"poziomu emisji, poziomu narażenia albo wystąpiły "
                                                 u"okoliczności, które uzasadniają ich ponowne wykonanie"_s);
     qrlBrakTerminuUzasad->setWordWrap(true);
-    double y = Blok + 48;
+    qrlBrakTerminuUzasad->setHeight(std::max(40.0, WysTekstu(*qrlBrakTerminuUzasad)));
+    double y = Blok + 8 + qrlBrakTerminuUzasad->height();
     for (int i = 0; i < m_opis.Legenda.size(); ++i) {
-        DetailFooter->addLabel(u"lLegenda%1"_s.arg(i), 4, y, kSzerokosc - 8, 16, m_opis.Legenda[i]);
-        y += 16;
+        auto* l = DetailFooter->addLabel(u"lLegenda%1"_s.arg(i), 4, y, kSzerokosc - 8, 16, m_opis.Legenda[i]);
+        l->setWordWrap(true);
+        l->setHeight(std::max(16.0, WysTekstu(*l)));
+        y += l->height();
     }
     DetailFooter->addLabel(u"KropkiLabel"_s, 480, y + 16, 230, 16,
                            u"......................................."_s);

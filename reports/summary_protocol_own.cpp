@@ -248,13 +248,13 @@ void dodajRiskScore() {
     o.Rozszerzenie = [](TRepZbPom& f) {
         auto* naglowek = etykieta(f.DetailFooter, u"lLegenda0"_s);
         naglowek->setBold(true);
-        auto* wersja = f.DetailFooter->addLabel(u"lWersjaRS"_s, naglowek->left() + 230, naglowek->top(), 120, 14);
+        auto* wersja = f.DetailFooter->addLabel(u"lWersjaRS"_s, naglowek->left() + 230, naglowek->top(), 120, 16);
         QList<report::Label*> zakresy;
         for (int i = 1; i <= 5; ++i) {
             auto* opis = etykieta(f.DetailFooter, u"lLegenda%1"_s.arg(i));
             opis->setWidth(150);
             zakresy.append(
-                f.DetailFooter->addLabel(u"lZakresRS%1"_s.arg(i), opis->left() + 160, opis->top(), 200, 14));
+                f.DetailFooter->addLabel(u"lZakresRS%1"_s.arg(i), opis->left() + 160, opis->top(), 200, 16));
         }
         auto skutki = std::make_shared<bool>(false);
         f.PoStarcie = [&f, wersja, zakresy, skutki] {

@@ -108,14 +108,7 @@ private:
 inline const QStringList kCutTextsLeft{
     QStringLiteral("wyk_czynn"), QStringLiteral("wyk_czynn_rak"), QStringLiteral("wyk_czynn_gr_st_kr"),
     QStringLiteral("wyk_czynn_st_kr"), QStringLiteral("wyk_czyn_stan"),
-    QStringLiteral("wyk_czyn_stan_stanowiska"), QStringLiteral("ocena_wiele_ryz"),
-    QStringLiteral("zb_pom_wl_kryt_wszystkie"), QStringLiteral("zb_pom_wl_kryt_pojedynczy"),
-    QStringLiteral("zb_pom_wl_riskscore_pojedynczy"), QStringLiteral("zb_pom_wl_riskscore_wszystkie"),
-    QStringLiteral("zb_pom_wl_5krok_pojedynczy"), QStringLiteral("zb_pom_chem"),
-    QStringLiteral("zb_pom_pyly"), QStringLiteral("zb_pom_drg_kon"), QStringLiteral("zb_pom_drg_og"),
-    QStringLiteral("zb_pom_laser"), QStringLiteral("zb_pom_osw_olsn"), QStringLiteral("zb_pom_prom_widz"),
-    QStringLiteral("zb_pom_obc_stat"), QStringLiteral("zb_pom_hal_ultra"), QStringLiteral("zb_pom_prom_n"),
-    QStringLiteral("zb_pom_mikz"), QStringLiteral("zb_pom_pole_em")};
+    QStringLiteral("wyk_czyn_stan_stanowiska"), QStringLiteral("ocena_wiele_ryz")};
 
 class ReportFixture : public ::testing::Test {
 protected:

@@ -244,12 +244,9 @@ TEST_F(ProtocolCatalogue, EveryFormPrintsALineFromTheDialog) {
             if (protokol->WykonaneKlasy != QStringList{o->Klasa}) continue;
             EXPECT_EQ(teksty(u"lLp"_s), QStringList{u"1"_s}) << o->Klasa.toStdString();
             EXPECT_EQ(teksty(u"lOdDo"_s).size(), 1) << o->Klasa.toStdString();
-            // The line's own texts, the fixed captions and the signature are printed whole.
-            const QStringList Uciete = cutTexts(strony());
-            for (const QString& c : {u"lLp"_s, u"qrlKodNazwa"_s, u"lZatrIlosc"_s, u"qrlBrakTerminuPkt"_s,
-                                     u"lNaglLp"_s, u"lNaglStan"_s, u"lNaglZatr"_s, u"lTytulKolumn"_s,
-                                     u"lDopNagl"_s, u"KropkiLabel"_s, u"SignLabel"_s})
-                EXPECT_FALSE(Uciete.contains(c)) << o->Klasa.toStdString() << ": " << c.toStdString();
+            // Every text of the page printed whole: captions, line, limits, legend and signature.
+            EXPECT_TRUE(cutTexts(strony()).isEmpty())
+                << o->Klasa.toStdString() << " cut: " << cutTexts(strony()).join(u", ").toStdString();
             baza().exec(u"DELETE FROM "_s + o->Tabela + u" WHERE ID = :I"_s, {{u"I"_s, Sesja * 100 + 1}});
         }
     }
