@@ -144,7 +144,7 @@ TQRWykazSesji::TQRWykazSesji(RodzajWykazu Rodzaj)
     report::Band* Nad = bStrukt;
     if (ZKrotnoscia()) {
         bStanow = Raport.addSubDetail(u"bStanow"_s, 17, bStrukt);
-        qrlStanow = bStanow->addLabel(u"qrlStanow"_s, 20, 1, szer - 30, 14);
+        qrlStanow = bStanow->addLabel(u"qrlStanow"_s, 20, 1, szer - 30, 16);
         qrlStanow->setFont(czcionkaWykazu(qrlStanow->font(), false, false, true));
         Nad = bStanow;
     }
@@ -152,29 +152,29 @@ TQRWykazSesji::TQRWykazSesji(RodzajWykazu Rodzaj)
     bCzynniki->setPrintIfEmpty(false);
     if (m_rodzaj != RodzajWykazu::Rak) {
         bHeader = Raport.addSubDetailHeader(u"bHeader"_s, bCzynniki, 16);
-        bHeader->addLabel(u"QRLabel3"_s, 30, 1, 90, 14, u"Czynniki : "_s)->setBold(true);
+        bHeader->addLabel(u"QRLabel3"_s, 30, 0, 90, 16, u"Czynniki : "_s)->setBold(true);
         if (m_rodzaj == RodzajWykazu::RakKrotn) {
-            auto* k = bHeader->addLabel(u"QRLabel4"_s, szer - 110, 1, 100, 14, u"Krotność:"_s);
+            auto* k = bHeader->addLabel(u"QRLabel4"_s, szer - 110, 0, 100, 16, u"Krotność:"_s);
             k->setBold(true);
             k->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
     }
-    lTyp = bCzynniki->addLabel(u"lTyp"_s, 40, 1, 62, 14);
+    lTyp = bCzynniki->addLabel(u"lTyp"_s, 40, 0, 62, 16);
     lTyp->setFont(czcionkaWykazu(lTyp->font(), true, true, false));
     auto* eNazwa = bCzynniki->addField(u"Nazwa"_s, u"NAZWA"_s, 104, 1, ZKrotnoscia() ? szer - 230 : szer - 110, 14);
     eNazwa->setWordWrap(true);
     eNazwa->setAutoStretch(true);
     if (ZKrotnoscia()) {
-        qrKrotn = bCzynniki->addLabel(u"qrKrotn"_s, szer - 110, 1, 100, 14);
+        qrKrotn = bCzynniki->addLabel(u"qrKrotn"_s, szer - 110, 0, 100, 16);
         qrKrotn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 
     bFooter = Raport.addBand(BandType::Summary, u"bFooter"_s, 64);
-    auto* gdzie = bFooter->addLabel(u"QRLabel5"_s, 20, 6, 60, 14, u"gdzie:"_s);
+    auto* gdzie = bFooter->addLabel(u"QRLabel5"_s, 20, 6, 60, 16, u"gdzie:"_s);
     gdzie->setFont(czcionkaWykazu(gdzie->font(), false, true, false));
     bFooter->addShape(u"QRShape2"_s, report::Shape::Kind::HorLine, 20, 22, 120, 2);
-    qrlOpisRak1 = bFooter->addLabel(u"qrlOpisRak1"_s, 20, 26, szer - 30, 14);
-    qrlOpisRak2 = bFooter->addLabel(u"qrlOpisRak2"_s, 20, 44, szer - 30, 14);
+    qrlOpisRak1 = bFooter->addLabel(u"qrlOpisRak1"_s, 20, 26, szer - 30, 16);
+    qrlOpisRak2 = bFooter->addLabel(u"qrlOpisRak2"_s, 20, 44, szer - 30, 16);
     for (report::Label* l : {qrlOpisRak1, qrlOpisRak2})
         l->setFont(czcionkaWykazu(l->font(), false, true, false));
 
@@ -443,7 +443,7 @@ TQRWykCzynStan::TQRWykCzynStan() : TRamkaRaportu(*opisRamki(u"TQRWykCzynStan"_s)
     lTytNazw->setTop(36);
     QRShape9 = Title->addShape(u"QRShape9"_s, report::Shape::Kind::Rectangle, 0, 40, szer, 24);
     QRShape9->setPen(Qt::black);
-    qrlUklad = Title->addLabel(u"qrlUklad"_s, 10, 47, 300, 14);
+    qrlUklad = Title->addLabel(u"qrlUklad"_s, 10, 47, 300, 16);
     qrlUklad->setBold(true);
     {
         auto tytul = std::move(Title->onBeforePrint);
@@ -464,14 +464,14 @@ TQRWykCzynStan::TQRWykCzynStan() : TRamkaRaportu(*opisRamki(u"TQRWykCzynStan"_s)
     bStrukt = Raport.addSubDetail(u"bStrukt"_s, 17, bCzynnik);
     lSkrotNazwa = bStrukt->addLabel(u"lSkrotNazwa"_s, 12, 1, szer - 20, 14);
     bStanow = Raport.addSubDetail(u"bStanow"_s, 16, bStrukt);
-    qrlStanow = bStanow->addLabel(u"qrlStanow"_s, 30, 1, szer - 40, 14);
+    qrlStanow = bStanow->addLabel(u"qrlStanow"_s, 30, 0, szer - 40, 16);
 
     // By workstation: the structure lines, the workstation, its factors.
     b2Strukt = Raport.addBand(BandType::Detail, u"b2Strukt"_s, 17);
     l2SkrotNazwa = b2Strukt->addLabel(u"l2SkrotNazwa"_s, 12, 1, szer - 20, 14);
     l2SkrotNazwa->setBold(true);
     b2Stan = Raport.addSubDetail(u"b2Stan"_s, 18, b2Strukt);
-    qrl2Stanow = b2Stan->addLabel(u"qrl2Stanow"_s, 20, 2, szer - 30, 14);
+    qrl2Stanow = b2Stan->addLabel(u"qrl2Stanow"_s, 20, 2, szer - 30, 16);
     qrl2Stanow->setFont(czcionkaWykazu(qrl2Stanow->font(), true, false, true));
     b2Czynn = Raport.addSubDetail(u"b2Czynn"_s, 16, b2Stan);
     auto* nazwa2 = b2Czynn->addField(u"NAZWA2"_s, u"NAZWA"_s, 40, 1, szer - 50, 14);

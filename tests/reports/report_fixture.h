@@ -105,10 +105,7 @@ private:
 };
 
 // The golden reports some of whose texts are still printed cut; every other one prints each text whole.
-inline const QStringList kCutTextsLeft{
-    QStringLiteral("wyk_czynn"), QStringLiteral("wyk_czynn_rak"), QStringLiteral("wyk_czynn_gr_st_kr"),
-    QStringLiteral("wyk_czynn_st_kr"), QStringLiteral("wyk_czyn_stan"),
-    QStringLiteral("wyk_czyn_stan_stanowiska"), QStringLiteral("ocena_wiele_ryz")};
+inline const QStringList kCutTextsLeft{QStringLiteral("ocena_wiele_ryz")};
 
 class ReportFixture : public ::testing::Test {
 protected:
