@@ -66,8 +66,7 @@ protected:
         d->PodgladModalny = false;
         d->show();
         // Leaving a picker is seen by its focus: the dialog is the active window.
-        d->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        kelm::test::makeActive(d.get());
         kelm::test::pumpEvents();
         D& r = *d;
         okno = std::move(d);

@@ -95,8 +95,7 @@ protected:
         okno = std::make_unique<TfrmZ10Druk>();
         okno->PodgladModalny = false;
         okno->show();
-        okno->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        kelm::test::makeActive(okno.get());
         kelm::test::pumpEvents();
         return *okno;
     }

@@ -38,8 +38,7 @@ protected:
     }
     void otworzGlowne() {
         glowne = kelm::test::openMainWindowFromRegistry();
-        glowne->activateWindow();
-        QTest::qWaitForWindowActive(glowne);
+        kelm::test::makeActive(glowne);
     }
     // Selects the workstation in the main tree and clicks "Świa&dczenia"; fn drives the window.
     void otworz(const QString& wezel, const std::function<void(TfrmZ10Info&)>& fn) {
@@ -56,13 +55,6 @@ protected:
                 return;
             }
             pokazane = true;
-            // The first time it is shown the platform may not have made it the active window
-            // yet (the main window still is): the edits' checks on leaving need it active.
-            for (int i = 0; i < 100 && QApplication::activeWindow() != okno; ++i) {
-                okno->activateWindow();
-                QTest::qWait(5);
-            }
-            ASSERT_EQ(QApplication::activeWindow(), okno);
             fn(*okno);
             if (okno->isVisible()) {
                 ADD_FAILURE() << "the window stayed open";

@@ -1,7 +1,9 @@
 #pragma once
 // Shared test environment: the private temp folder of this test process, and widget helpers.
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 class QWidget;
@@ -17,10 +19,15 @@ QString sourceDir();
 QString binaryDir();
 // Lets queued events and deferred deletes run.
 void pumpEvents(int rounds = 3);
-// Runs fn on the modal window as soon as it is shown (call before the code that opens it).
-void whenModalShown(std::function<void(QWidget*)> fn);
+// Runs fn on the modal window as soon as it is shown and active (call before the code that opens
+// it). The watch ends when the window comes; deleting the returned timer ends it before.
+QPointer<QTimer> whenModalShown(std::function<void(QWidget*)> fn);
 // The same for the modal window of that objectName (e.g. a box that a modal window opens).
-void whenModalShown(const QString& objectName, std::function<void(QWidget*)> fn);
+QPointer<QTimer> whenModalShown(const QString& objectName, std::function<void(QWidget*)> fn);
+// Activates the window holding w and waits until it is the application's active window (focus
+// and the checks on leaving a field need it); a failure of the running test, naming the window,
+// when it does not become active within the wait.
+bool makeActive(QWidget* w, int timeoutMs = 10000);
 // Finds a child widget by objectName; nullptr when absent.
 template <typename T> T* child(QWidget* parent, const QString& name);
 

@@ -134,8 +134,7 @@ void UpgradeTest::aliasFor(const QString& database) {
 upgrade::TfrmMain& UpgradeTest::open(QList<upgrade::PozycjaAktualizacji> entries) {
     window = std::make_unique<upgrade::TfrmMain>(std::move(entries));
     window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    kelm::test::makeActive(window.get());
     return *window;
 }
 

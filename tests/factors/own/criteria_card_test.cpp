@@ -84,8 +84,7 @@ protected:
         QTest::mouseDClick(e.DBGridPTop->viewport(), Qt::LeftButton, {},
                            i.isValid() ? e.DBGridPTop->visualRect(i).center() : QPoint(20, 20));
         EXPECT_TRUE(pokazany) << "the picker opened";
-        e.activateWindow();
-        (void)QTest::qWaitForWindowActive(&e);
+        kelm::test::makeActive(&e);
     }
     static void nowyWiersz(TEdKrytForm& e) {
         e.DBGridPTop->setFocus();

@@ -76,8 +76,7 @@ protected:
         QTest::mouseDClick(v, Qt::LeftButton, {},
                            i.isValid() ? e.DBGridPTop->visualRect(i).center() : QPoint(20, 20));
         EXPECT_TRUE(pokazany) << "the picker opened";
-        e.activateWindow();
-        (void)QTest::qWaitForWindowActive(&e);
+        kelm::test::makeActive(&e);
     }
     static void wpisz(QLineEdit* e, const QString& t) {
         e->setFocus();

@@ -255,17 +255,16 @@ TEST_F(CurrentCards, TwoRowsWithOneNameEditTheRightOneAndAReadOnlyUserOpensNothi
 
     zaloguj(kelm::core::pdOdczyt);
     edytuj(5002, [&](TEdPraduForm& e) {
-        auto otwarte = std::make_shared<bool>(false);
-        QTimer::singleShot(300, [otwarte] {
-            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                w && w->objectName() == u"frmGlowny"_s) {
-                *otwarte = true;
-                w->reject();
-            }
+        // The double click runs to its end before it returns: a window it opened would be shown
+        // (and closed by the watch) inside it.
+        bool otwarte = false;
+        QPointer<QTimer> watch = whenModalShown(u"frmGlowny"_s, [&](QWidget* w) {
+            otwarte = true;
+            static_cast<QDialog*>(w)->reject();
         });
         dwuklik(e.DBGrid1, 0);
-        QTest::qWait(350);
-        EXPECT_FALSE(*otwarte) << "no source window without the full right";
+        delete watch.data();
+        EXPECT_FALSE(otwarte) << "no source window without the full right";
     });
 }
 

@@ -214,8 +214,7 @@ TEST_F(ThresholdsDialog, TheTwoTabRowsShowTogetherAndTheEnteredControlComesToThe
     TfrmZakPrawd& d = dialog();
     d.FormLaduj();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(kelm::test::makeActive(&d));
     QTabBar* gorny = d.pgcMchWyb->tabBar();
     QTabBar* dolny = d.pgcPradNW->tabBar();
     const QPoint pGorny = gorny->mapTo(&d, gorny->tabRect(0).center());

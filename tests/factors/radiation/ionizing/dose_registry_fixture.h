@@ -118,8 +118,7 @@ protected:
     }
     // The window as the user's active window: focus moves and leaving a field happen as on screen.
     static void aktywne(QWidget* w) {
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        makeActive(w);
     }
     // Picks the employee on the list with the mouse.
     static void wybierz(ionizing::TfrmOsPromJon& f, const QString& Tekst) {
