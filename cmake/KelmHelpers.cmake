@@ -1,6 +1,11 @@
 # Small helpers that keep each folder's CMakeLists to a few lines.
 
 set(KELM_WARNINGS -Wall -Wextra -Wpedantic)
+# CI builds with warnings as errors, so none comes back; a developer build keeps them warnings.
+option(KELM_WERROR "Treat compiler warnings as errors" OFF)
+if(KELM_WERROR)
+  list(APPEND KELM_WARNINGS -Werror)
+endif()
 set(KELM_QT_DEFINES QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER
                     QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060000)
 

@@ -16,6 +16,7 @@
 #include "platform/db/dataset_model.h"
 #include "platform/db/error_display.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/form_end.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
@@ -161,6 +162,7 @@ TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent) {
 }
 
 TBaseForm::~TBaseForm() {
+    ui::endQuietly(this);
     m_edycje.clear();
     zamknijTabele();
 }

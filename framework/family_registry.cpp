@@ -6,6 +6,7 @@
 #include "framework/factor_without_rating.h"
 #include "framework/own_factor_list.h"
 #include "framework/stand_in_kind.h"
+#include "platform/ui/form_end.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -48,6 +49,7 @@ FamilyRegistry::FamilyRegistry() : m_kinds(kLiczbaTypowCzynnikow) {
 FamilyRegistry::~FamilyRegistry() {
     // The panel forms first: kinds may still point at their boxes.
     setOwnFactorListProvider({});
+    for (auto& entry : m_panelForms) ui::endQuietly(entry.second.get());
     m_panelForms.clear();
     m_manager.reset();
     if (g_current == this) g_current = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/db/error_display.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/form_end.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
@@ -142,7 +143,9 @@ TfrmPomiar::TfrmPomiar(QWidget* parent) : QDialog(parent) {
 }
 
 TfrmPomiar::~TfrmPomiar() {
+    // The lent panels go back to their forms first (they must keep signalling there).
     OddajPanele();
+    ui::endQuietly(this);
     if (m_pokazane) core::ZapiszRozmiarFormy(this, Panel5, pcDanePom);
     if (okno() == this) okno() = nullptr;
 }

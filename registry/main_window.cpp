@@ -25,6 +25,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/sys/system.h"
+#include "platform/ui/form_end.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/tcolor.h"
@@ -146,6 +147,7 @@ TfrmStanowiska::TfrmStanowiska(QWidget* parent) : QWidget(parent) {
 }
 
 TfrmStanowiska::~TfrmStanowiska() {
+    ui::endQuietly(this);
     // The tree's nodes and their workstations go with the window.
     core::programState().BiezWezel = QPersistentModelIndex();
     core::programState().BiezStanowisko = nullptr;

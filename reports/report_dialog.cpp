@@ -16,6 +16,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/print.h"
+#include "platform/ui/form_end.h"
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 #include "registry/main_window.h"
@@ -88,6 +89,7 @@ TDialogRaportu::TDialogRaportu(const Ustawienia& U, QWidget* parent) : QDialog(p
 }
 
 TDialogRaportu::~TDialogRaportu() {
+    ui::endQuietly(this);
     core::ZapiszRozmiarFormy(this, m_ustaw.GeometriaZ.isEmpty() ? nullptr : findChild<QWidget*>(m_ustaw.GeometriaZ));
     if (registry::TfrmStanowiska* g = registry::frmStanowiska())
         if (g->DrzewoRaportu == tvStrukt) g->DrzewoRaportu = nullptr;

@@ -36,21 +36,21 @@ class TRepZbPom;
 // of the measurement table (upper case; empty for a rule) shown as FormatujLiczbe prints numbers,
 // or a named value rule (RegulaWartosci).
 struct KolumnaProtokolu {
-    QString Naglowek;
+    QString Naglowek = {};
     double Lewo = 0, Szerokosc = 0;
-    QString Pole;
-    QString Regula;
-    QString Dopuszczalna; // the limit values under the column in the legend (lines separated by CR)
-    QString Prog;         // the action threshold under the column (the threshold row)
-    QString RegulaNaglowka; // a named value rule giving the caption from the page's first line
+    QString Pole = {};
+    QString Regula = {};
+    QString Dopuszczalna = {}; // the limit values under the column in the legend (lines separated by CR)
+    QString Prog = {};         // the action threshold under the column (the threshold row)
+    QString RegulaNaglowka = {}; // a named value rule giving the caption from the page's first line
 };
 // The descriptor of one protocol form (key: the form's class name).
 struct OpisProtokolu {
-    QString Klasa;
-    QString Tabela;      // one of TabeleProtokolow()
-    QString TytulKolumn; // the line above the column captions (may be empty)
-    QList<KolumnaProtokolu> Kolumny;
-    QStringList Legenda;                    // lines under the lines (limit values)
+    QString Klasa = {};
+    QString Tabela = {};      // one of TabeleProtokolow()
+    QString TytulKolumn = {}; // the line above the column captions (may be empty)
+    QList<KolumnaProtokolu> Kolumny = {};
+    QStringList Legenda = {};                    // lines under the lines (limit values)
     QString Przypis = QStringLiteral("1)"); // the mark of the no-further-measurement footnote
     // Own factors: with all factors of a method each line prints the factor's name above its
     // values; with one factor a second line band (qrCzyn2) prints the values without the name.
@@ -59,18 +59,18 @@ struct OpisProtokolu {
     // measurement) being read by the member.
     bool WierszeSesji = false;
     // Further fields of the table that the member's own handlers read (plain column names).
-    QStringList PolaDodatkowe;
+    QStringList PolaDodatkowe = {};
     // The member's own handlers, added when its form is built (may be empty).
-    std::function<void(TRepZbPom&)> Rozszerzenie;
-    QString Tytul;       // the protocol's own title (empty: the dispatch row's caption)
-    QString LiniaTytulu; // the line before the period (empty: the common one)
-    QString Warunek;     // a line condition of WarunkiProtokolow() (empty: every line)
+    std::function<void(TRepZbPom&)> Rozszerzenie = {};
+    QString Tytul = {};       // the protocol's own title (empty: the dispatch row's caption)
+    QString LiniaTytulu = {}; // the line before the period (empty: the common one)
+    QString Warunek = {};     // a line condition of WarunkiProtokolow() (empty: every line)
     // The legend's row of limit values under the columns (printed when a column has one).
     QString NaglowekDopuszczalnych = QStringLiteral("wartości dopuszczalne :");
     // The threshold row: printed when a line of the run makes the rule ZnacznikProgow give a
     // text; the legend's column separators are WysLiniiProgow high then, else WysLinii
     // (0: no separators).
-    QString NaglowekProgow, ZnacznikProgow;
+    QString NaglowekProgow = {}, ZnacznikProgow = {};
     double WysLinii = 0, WysLiniiProgow = 0;
 };
 
@@ -110,12 +110,12 @@ inline const QDate kBrakTerminu{9999, 1, 1};
 
 // One run of a protocol.
 struct PrzebiegProtokolu {
-    QString Tytul;
-    QDate Od, Do;
+    QString Tytul = {};
+    QDate Od = {}, Do = {};
     int Dolny = 0, Gorny = 0; // the id pair
     int WersjaRS = 0;         // the Risk Score version of the run (0: no Risk Score restriction)
-    QString Tabela;           // another measurement table (the customer methods); empty: the form's
-    QString NazwaKlasy;       // with (any, 1): the own factors of this class only
+    QString Tabela = {};           // another measurement table (the customer methods); empty: the form's
+    QString NazwaKlasy = {};       // with (any, 1): the own factors of this class only
     int Tag = 0;              // the own-factor method's tag (0: a predefined kind)
 };
 

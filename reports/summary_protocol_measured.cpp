@@ -51,13 +51,13 @@ void regula(const QString& Nazwa, RegulaWartosci r) {
 
 // A column of a row: caption, field or rule, the limits under it, its share of the width.
 struct K {
-    QString Naglowek;
-    QString Pole;
-    QString Regula;
-    QString Dop;
+    QString Naglowek = {};
+    QString Pole = {};
+    QString Regula = {};
+    QString Dop = {};
     double Waga = 1;
-    QString Prog;
-    QString RegulaNaglowka;
+    QString Prog = {};
+    QString RegulaNaglowka = {};
 };
 
 constexpr double kLewo = 262, kPrawo = 696, kTermin = 64;

@@ -44,8 +44,8 @@ struct Prompt {
 // The answer: the button chosen and, for input and file dialogs, the text or path.
 struct Reply {
     Answer answer = Answer::Ok;
-    QString value;
-    QString selectedFilter;  // file dialogs: the filter the user chose
+    QString value = {};
+    QString selectedFilter = {};  // file dialogs: the filter the user chose
 };
 
 QString promptKindName(PromptKind kind);

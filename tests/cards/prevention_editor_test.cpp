@@ -292,7 +292,6 @@ TEST_F(PreventionEditor, WhatTheEditorStoresPrintsOnTheSafetyCard) {
     delete podglad;
 }
 
-} // namespace
 
 // The level captions above the three lists keep their colours and stay readable on the page:
 // each colour is the caption's face, under the black or white text that reads on it.
@@ -311,3 +310,5 @@ TEST_F(PreventionEditor, EachLevelCaptionShowsItsColourAndReads) {
         EXPECT_GE(kelm::core::KontrastKolorow(tekst, p.kolor), 4.5) << p.nazwa;
     }
 }
+
+} // namespace

@@ -268,7 +268,7 @@ TEST_F(PreventionLists, TheMeasuresOfTheLatestSessionsWithATermInThePeriod) {
     EXPECT_EQ(teksty(strony, u"lSkrotNazwa"_s).size(), 1);
     // The long text keeps its box.
     for (const report::TextInfo& t : report::texts(strony))
-        if (t.control == u"qrlRodzDzial"_s) EXPECT_DOUBLE_EQ(t.rect.height(), 58);
+        if (t.control == u"qrlRodzDzial"_s) { EXPECT_DOUBLE_EQ(t.rect.height(), 58); }
     expectGolden(strony, u"zest_dz"_s);
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
 }

@@ -163,8 +163,9 @@ protected:
                                                  sourceDir() + QStringLiteral("/tests/reports/golden/") + name +
                                                      QStringLiteral(".txt"));
         EXPECT_TRUE(g.ok) << g.message.toStdString();
-        if (!kCutTextsLeft.contains(name))
+        if (!kCutTextsLeft.contains(name)) {
             EXPECT_TRUE(cutTexts(pages).isEmpty()) << name.toStdString() << " cut: " << cutTexts(pages).join(u", ").toStdString();
+        }
     }
     // The main window (the structure model) and the dialog shown.
     TfrmTest& open(reports::TDialogRaportu::ListaCzynnikow lista = reports::TDialogRaportu::ListaCzynnikow::ZWyborem,

@@ -197,21 +197,21 @@ TEST_F(ProtocolCatalogue, EveryDispatchRowHasItsDescriptorAndEveryDescriptorItsT
         ASSERT_FALSE(Kolumny.isEmpty())
             << o->Klasa.toStdString() << ": " << o->Tabela.toStdString() << " is no table";
         for (const KolumnaProtokolu& k : o->Kolumny) {
-            if (!k.Pole.isEmpty() && !PolaWiersza().contains(k.Pole))
-                EXPECT_TRUE(Kolumny.contains(k.Pole))
-                    << o->Klasa.toStdString() << ": " << k.Pole.toStdString();
-            if (!k.Regula.isEmpty())
-                EXPECT_TRUE(ReguleWartosci(k.Regula))
-                    << o->Klasa.toStdString() << ": " << k.Regula.toStdString();
+            if (!k.Pole.isEmpty() && !PolaWiersza().contains(k.Pole)) {
+                EXPECT_TRUE(Kolumny.contains(k.Pole)) << o->Klasa.toStdString() << ": " << k.Pole.toStdString();
+            }
+            if (!k.Regula.isEmpty()) {
+                EXPECT_TRUE(ReguleWartosci(k.Regula)) << o->Klasa.toStdString() << ": " << k.Regula.toStdString();
+            }
             // A measured kind's column has a field or a rule (the own factors' forms fill some
             // columns by their own handlers).
-            if (!o->Wlasny && !o->Rozszerzenie)
-                EXPECT_TRUE(k.Pole.isEmpty() != k.Regula.isEmpty())
-                    << o->Klasa.toStdString() << ": a field or a rule";
+            if (!o->Wlasny && !o->Rozszerzenie) {
+                EXPECT_TRUE(k.Pole.isEmpty() != k.Regula.isEmpty()) << o->Klasa.toStdString() << ": a field or a rule";
+            }
         }
         for (const QString& p : o->PolaDodatkowe)
             EXPECT_TRUE(Kolumny.contains(p)) << o->Klasa.toStdString() << ": " << p.toStdString();
-        if (!o->ZnacznikProgow.isEmpty()) EXPECT_TRUE(ReguleWartosci(o->ZnacznikProgow));
+        if (!o->ZnacznikProgow.isEmpty()) { EXPECT_TRUE(ReguleWartosci(o->ZnacznikProgow)); }
     }
 }
 

@@ -326,7 +326,7 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
         }
         // printed in full from the program
         uciete.clear();
-        if (zapisany) EXPECT_GE(drukujDoPdf(p.IdPom, idCzynn, wersja), 1) << "the full printout";
+        if (zapisany) { EXPECT_GE(drukujDoPdf(p.IdPom, idCzynn, wersja), 1) << "the full printout"; }
         if (!kCutTextsNotFixedYet.contains(route.editorClass))
             EXPECT_TRUE(uciete.isEmpty()) << "texts printed cut: " << uciete.join(u", "_s).toStdString();
         else if (!uciete.isEmpty())
@@ -433,10 +433,10 @@ TEST_F(CardWalk, TheDemoMeasurementsAreCompleteAsTheProgramMakesThem) {
 // one activity typed into the card's grids by keys and clicks (the card computes), OK, the
 // measurement read back, "Wy&druk Karty Pełny" exported to a PDF, no message on the way.
 struct Wpis {
-    QString pole;    // the column; empty: Insert pressed in the grid
-    QString tekst;   // typed into the cell; kWielokropek: the cell's "..." button pressed;
+    QString pole = {};    // the column; empty: Insert pressed in the grid
+    QString tekst = {};   // typed into the cell; kWielokropek: the cell's "..." button pressed;
                      // kZatwierdz: the cell confirmed with Enter as it is
-    QString siatka;  // the grid's objectName; empty: the first grid a row can be added to
+    QString siatka = {};  // the grid's objectName; empty: the first grid a row can be added to
 };
 const QString kWielokropek = u"..."_s;
 const QString kZatwierdz = u"\n"_s;

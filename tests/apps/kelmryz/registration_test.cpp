@@ -340,7 +340,6 @@ TEST_F(ProgramTables, EveryFactorClassWithACardPrintoutHasItsLabelRow) {
             << ") has a card printout: add its row to OCZYNETYKKP in db/reference/01_system.sql";
 }
 
-} // namespace
 
 // The Risk Score cards print the eight pairs that the method's family keeps in its measurements.
 TEST_F(ProgramTables, TheRiskScoreCardsPrintThePairsOfTheMeasurements) {
@@ -379,3 +378,5 @@ TEST_F(ProgramTables, TheRiskScoreCardsPrintThePairsOfTheMeasurements) {
     EXPECT_EQ(w.PPo, u"Rzadkie\r1"_s);
     EXPECT_EQ(w.RPo, u"Możliwe\r42"_s);
 }
+
+} // namespace

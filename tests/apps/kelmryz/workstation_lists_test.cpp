@@ -35,7 +35,7 @@ TEST(ProgramWorkstationLists, TheMultiplicityListTakesTheMultiplesOfTheProgramsF
         int wRangach = 0;
         for (qsizetype i = 0; i < l.size(); ++i) {
             EXPECT_NE(l[i].OcenaKomp, 0);
-            if (i > 0) EXPECT_GE(l[i - 1].NazwaCzynn, l[i].NazwaCzynn);
+            if (i > 0) { EXPECT_GE(l[i - 1].NazwaCzynn, l[i].NazwaCzynn); }
             if (reports::ZakresKrotnosci(l[i].Krotnosc) > 0) ++wRangach;
         }
         // The landed families give multiples.

@@ -254,7 +254,6 @@ TEST_F(RiskScoreInSessionWindow, ANewerVersionIsOfferedAndDifferentVersionsAreWa
     }
 }
 
-} // namespace
 
 TEST_F(RiskScoreInSessionWindow, AnUnmeasuredFactorsDefinitionCanStillBeOpened) {
     exec(u"UPDATE PCzynSes SET Mierzony = 0 WHERE IDCzynn = 5901"_s);
@@ -290,7 +289,6 @@ TEST_F(RiskScoreInSessionWindow, HelpShowsTheVersionAndClosesWhenTheSelectionLea
 // ---------------------------------------------------------------------------------------
 // The parameter window
 
-namespace {
 
 class RiskScoreParams : public RiskScoreWorkstation {
 protected:

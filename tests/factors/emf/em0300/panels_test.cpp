@@ -276,7 +276,6 @@ TEST_F(EM0300Panel, WhatIsTypedIsSavedAndShownAgain) {
     EXPECT_TRUE(window->rbOcenaMldcDuze->isChecked());
 }
 
-} // namespace
 
 TEST_F(EM0300Panel, TheCardOpenedFromTheWindowFillsThePanel) {
     kelm::test::PrompterGuard prompts;
@@ -322,3 +321,5 @@ TEST_F(EM0300Panel, TheCardOpenedFromTheWindowFillsThePanel) {
     EXPECT_EQ(f.eCzasPStref->text(), u"2"_s);
     EXPECT_EQ(f.rgZrTypStref->ItemIndex(), 1);
 }
+
+} // namespace

@@ -36,7 +36,7 @@ struct Zrodlo {
     QString nazwa;
     std::vector<int> wybory; // device: the three; substance: the six
     int grupa = -1;
-    QString aktyw;
+    QString aktyw = {};
 };
 
 TfrmPromJon& forma() {

@@ -136,7 +136,7 @@ TEST_F(IonizingKind, TheNoteOfAnExceededDoseIsAThirdPanel) {
         ASSERT_EQ(panele.size(), 2 + flaga);
         EXPECT_EQ(panele[0]->objectName(), u"gbPromJonUrz"_s);
         EXPECT_EQ(panele[1]->objectName(), u"gbPromJonSubst"_s);
-        if (flaga) EXPECT_EQ(panele[2]->title(), u"Informacja dodatkowa"_s);
+        if (flaga) { EXPECT_EQ(panele[2]->title(), u"Informacja dodatkowa"_s); }
     }
 }
 

@@ -128,7 +128,6 @@ QString tekst(const kelm::db::Dataset& Ds, const QString& Pole) {
     return Ds.fieldByName(Pole).displayText();
 }
 
-} // namespace
 
 TEST_F(LaserCards, Version2LasersAndPointsTypedComputedAndSaved) {
     kelm::test::PrompterGuard prompts;
@@ -364,3 +363,5 @@ TEST_F(LaserCards, Version1PointsTypedRefusedComputedAndSaved) {
     EXPECT_EQ(pole(u"SELECT WARTZM FROM PPRMLAS WHERE ID = :Id"_s).toDouble(), 100.0);
     EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 3);
 }
+
+} // namespace
