@@ -168,28 +168,6 @@ WartosciPunktuIR WartosciPunktuEdytoraIR(int Wersja, const PunktIR& P) {
     return w;
 }
 
-WartosciPunktuIR WartosciPunktuWydrukuIR(int Wersja, const PunktIR& P) {
-    WartosciPunktuIR w;
-    if (!tekstyPunktuIR(Wersja, P, w)) return w;
-    const double T = P.T;
-    if (P.Zagrozenie == t(kZagrRogowki)) {
-        w.WartoscNDN = T > 0 && T < 1000 ? 18000 * std::pow(T, -0.75) : T >= 1000 ? 100 : 0;
-    } else if (P.Zagrozenie == t(kZagrSiatkowki)) {
-        if (Wersja == 2) {
-            w.WartoscNDN = P.Alfa > 0 && T > 0 ? 5 / (P.Alfa * std::pow(T, 0.75)) : 0;
-        } else if (P.Alfa != 0) {
-            const double C = std::clamp(P.Alfa, 11.0, 100.0);
-            if (T < 1e-6) w.WartoscNDN = 8.89e8 / C;
-            else if (T > 10) w.WartoscNDN = (P.Bodziec != 0 ? 6e6 : 2.8e7) / C;
-            else w.WartoscNDN = 5e7 / (C * std::pow(T, 0.25));
-        }
-    } else {
-        w.WartoscNDN = T > 0 ? 20000 * std::pow(T, 0.25) : 0;
-    }
-    krotnoscPunktu(w);
-    return w;
-}
-
 QString SprawdzPunktIR(const QString& Pole, double Wartosc, const QString& Zagrozenie) {
     if (Wartosc >= 0) {
         if (Pole == u"T"_s && Wartosc > 10 && Zagrozenie == t(kZagrSkory))

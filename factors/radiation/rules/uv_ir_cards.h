@@ -2,8 +2,8 @@
 // The ultraviolet and infrared measurement cards without windows or database: the values of a
 // measuring point, the choice of the best point of each quantity and of the deciding quantity,
 // the card row's values, the row statuses and the fixed-width calculation report. The card
-// editors gather the points, call these and write the results; the printouts use the point values
-// and the multiples of the card's results.
+// editors gather the points, call these and write the results; the printouts print the card's
+// stored results and the same point values.
 //
 // Infrared cards: version 1 (points PPRPODCP: three irradiances of the eye, the skin or both),
 // versions 2 and 3 (points PPRPODCP_01: a place of the measurement and a thermal hazard of the
@@ -56,11 +56,9 @@ struct WartosciPunktuIR {
     QString ParMierz, ParPor;
     double WartoscPor = 0, WartoscNDN = 0, Krotnosc = 0;
 };
-// The card editor's values (the kind's limit functions of the card version).
+// The values of a point by the kind's limit functions of the card version: the card editor shows
+// them and the printout prints them.
 WartosciPunktuIR WartosciPunktuEdytoraIR(int Wersja, const PunktIR& P);
-// The printout's values: its own limits (the retina's C raised to 11 whatever the stimulus in
-// version 3, t^0.75 in version 2, the skin without the 10 s bound).
-WartosciPunktuIR WartosciPunktuWydrukuIR(int Wersja, const PunktIR& P);
 
 // The validation message of a typed point value, empty when accepted: Pole is WARTOSCZM, T,
 // WYSPOM or ODLPOM; a time above 10 s is refused on a skin point.

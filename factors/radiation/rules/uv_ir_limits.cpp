@@ -46,16 +46,19 @@ float DajWartDopSiatkowki(int Wersja, int Bodziec, double Alfa, double t) {
         if (t > 10) return f(0.6 / Alfa);
         return f(5 / (Alfa * std::pow(t, 0.25)));
     }
+    // The weak stimulus (0, no aversion response) takes C not below 11 and 6e6 / C above 10 s, the
+    // strong one (1) C not below 1.7 and 2.8e7 / C; any other code keeps a small alpha and the
+    // lower long-time limit.
     if (Alfa == 0) return 0;
     double C = Alfa;
     if (Alfa > 100)
         C = 100;
-    else if (Bodziec == 1 && Alfa <= 11)
+    else if (Bodziec == 0 && Alfa <= 11)
         C = 11;
-    else if (Bodziec == 0 && Alfa <= 1.7f)
+    else if (Bodziec == 1 && Alfa <= 1.7f)
         C = 1.7f;
     if (t < 1e-6) return f(8.89e8 / C);
-    if (t > 10) return f((Bodziec == 0 ? 2.8e7 : 6e6) / C);
+    if (t > 10) return f((Bodziec == 1 ? 2.8e7 : 6e6) / C);
     return f(5e7 / (C * std::pow(t, 0.25)));
 }
 

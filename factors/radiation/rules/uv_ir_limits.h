@@ -24,7 +24,8 @@ float DajWartDopRogowki(double t);
 // The admissible radiant exposure of the skin, thermal hazard (J/m2): 20000 t^0.25.
 float DajWartDopSkoryTerm(double t);
 // The admissible effective radiance of the retina (W cm-2 sr-1 in version 2, W m-2 sr-1
-// otherwise) for the version, the stimulus (0 weak, 1 strong), alpha and t.
+// otherwise) for the version, the stimulus (0 weak, 1 strong), alpha and t. From version 3 the
+// weak stimulus takes C >= 11 and 6e6 / C above 10 s, the strong one C >= 1.7 and 2.8e7 / C.
 float DajWartDopSiatkowki(int Wersja, int Bodziec, double Alfa, double t);
 // The infrared card version of a measurement date: 1 before 2003-06-19, 2 before 2010-08-21, 3
 // from then on; 0 without a date.

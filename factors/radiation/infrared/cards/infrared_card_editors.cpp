@@ -37,21 +37,6 @@ QString tx(const char16_t* s) {
     return QString::fromUtf16(s);
 }
 
-PunktIRv1 punktIRv1(const db::Dataset& P) {
-    const auto f = [&P](const char16_t* n) { return P.fieldByName(tx(n)).asFloat(); };
-    PunktIRv1 p;
-    p.PomiarId = P.fieldByName(u"POMIARID"_s).asInteger();
-    p.Typ = P.fieldByName(u"TYPNARAZENIA"_s).asString();
-    p.PX = f(u"PX");
-    p.PY = f(u"PY");
-    p.PZ = f(u"PZ");
-    p.E1 = f(u"E1");
-    p.E2 = f(u"E2");
-    p.E3 = f(u"E3");
-    p.TS = f(u"TS");
-    return p;
-}
-
 void polaKartyPodczerwieni(db::Dataset& Tbl) {
     using db::FieldType;
     Tbl.setTableName(u"PPRMPODC"_s);
@@ -371,7 +356,7 @@ void TEdRadIForm::polaTabel() {
                   QString::number(++i) + u" wartość zmierzona nie może być mniejsza od zera"_s);
     NieUjemne(PTbl.addField(u"TS"_s, FieldType::Float), u"Wartość czasu ekspozycji nie może być mniejsza od zera"_s);
     PTbl.addCalculatedField(u"Esr"_s, FieldType::Double);
-    PTbl.onCalcFields = [](db::Dataset& P) { P.fieldByName(u"Esr"_s).setAsFloat(ObliczPunktIRv1(punktIRv1(P)).Esr); };
+    PTbl.onCalcFields = [](db::Dataset& P) { P.fieldByName(u"Esr"_s).setAsFloat(ObliczPunktIRv1(PunktIRv1ZWiersza(P)).Esr); };
     NumerujWierszePTbl([](db::Dataset& P, int) {
         P.fieldByName(u"TYPNARAZENIA"_s).setAsString(tx(kTypOko));
         for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"TS"_s})
@@ -414,7 +399,7 @@ void TEdRadIForm::zbuduj() {
 }
 
 void TEdRadIForm::ObliczKarte() {
-    const WynikKartyIRv1 w = ObliczKarteIRv1(PunktyKarty(PTbl, punktIRv1));
+    const WynikKartyIRv1 w = ObliczKarteIRv1(PunktyKarty(PTbl, PunktIRv1ZWiersza));
     if (EdytujKarte(*this)) {
         WpiszDoKarty(*this, {{u"WARTZMNAPROKO", w.WartZmNaprOko},
                              {u"CZASEKSPOKO", w.CzasEkspOko},

@@ -145,6 +145,21 @@ PunktIR PunktIRZWiersza(const db::Dataset& P) {
     return p;
 }
 
+PunktIRv1 PunktIRv1ZWiersza(const db::Dataset& P) {
+    const auto f = [&P](const QString& n) { return P.fieldByName(n).asFloat(); };
+    PunktIRv1 p;
+    p.PomiarId = P.fieldByName(u"POMIARID"_s).asInteger();
+    p.Typ = P.fieldByName(u"TYPNARAZENIA"_s).asString();
+    p.PX = f(u"PX"_s);
+    p.PY = f(u"PY"_s);
+    p.PZ = f(u"PZ"_s);
+    p.E1 = f(u"E1"_s);
+    p.E2 = f(u"E2"_s);
+    p.E3 = f(u"E3"_s);
+    p.TS = f(u"TS"_s);
+    return p;
+}
+
 void WpiszWartosciPunktuIR(db::Dataset& P, const WartosciPunktuIR& W) {
     if (!W.Ustawione) return;
     P.fieldByName(u"PARMIERZ"_s).setAsString(W.ParMierz);

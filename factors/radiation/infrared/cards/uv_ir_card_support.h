@@ -23,6 +23,7 @@ class QTableView;
 namespace kelm::radiation {
 
 struct PunktIR;
+struct PunktIRv1;
 struct WartosciPunktuIR;
 
 inline bool MaWiersz(const db::Dataset& D) {
@@ -77,8 +78,9 @@ void PokazWybor(QComboBox* Cb, const db::Dataset& Ds, const QString& Kolumna);
 void PolaPunktow(framework::TBaseForm& F, const QString& Tabela);
 // A negative value of the column is refused with the message.
 void NieUjemne(db::Field& F, const QString& Komunikat);
-// An infrared point of card version 2 or 3 from the current row of the points' dataset.
+// An infrared point of card version 2 or 3 (of version 1) from the current row of the points' dataset.
 PunktIR PunktIRZWiersza(const db::Dataset& P);
+PunktIRv1 PunktIRv1ZWiersza(const db::Dataset& P);
 // The per-point values in the point's calculated columns, the multiple where the dataset has one.
 void WpiszWartosciPunktuIR(db::Dataset& P, const WartosciPunktuIR& W);
 // The source's angular size as shown and printed: empty, "nie dotyczy" for -1, else the number.

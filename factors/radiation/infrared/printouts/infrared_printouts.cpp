@@ -208,7 +208,8 @@ void TEdRadIR1Form02::TblCalcFields() {
 }
 
 void TEdRadIR1Form02::PTblCalcFields() {
-    WpiszWartosciPunktuIR(PTbl, WartosciPunktuWydrukuIR(m_wersja, PunktIRZWiersza(PTbl)));
+    // The values the card editor shows, by the same rules.
+    WpiszWartosciPunktuIR(PTbl, WartosciPunktuEdytoraIR(m_wersja, PunktIRZWiersza(PTbl)));
 }
 
 // ---- version 1 -------------------------------------------------------------------------------
@@ -228,10 +229,7 @@ TEdRadIR1Form::TEdRadIR1Form() {
     for (const QString& n : {u"PX"_s, u"PY"_s, u"PZ"_s, u"E1"_s, u"E2"_s, u"E3"_s, u"TS"_s})
         PTbl.addField(n, FieldType::Float);
     PTbl.addCalculatedField(u"Esr"_s, FieldType::Double);
-    PTbl.onCalcFields = [this](db::Dataset&) {
-        const auto f = [this](const char16_t* n) { return PTbl.fieldByName(tekstU(n)).asFloat(); };
-        PTbl.fieldByName(u"Esr"_s).setAsFloat((f(u"E1") + f(u"E2") + f(u"E3")) / 3);
-    };
+    PTbl.onCalcFields = [](db::Dataset& P) { P.fieldByName(u"Esr"_s).setAsFloat(ObliczPunktIRv1(PunktIRv1ZWiersza(P)).Esr); };
 
     naglowkiWyniku(*this, u"Wartość"_s, u"Wartość"_s, u"dopuszczalna"_s);
     PrimaryMeas->control<Label>(u"lZmierzona"_s)->setVisible(true);

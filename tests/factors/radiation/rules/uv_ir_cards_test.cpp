@@ -1,6 +1,6 @@
-// The ultraviolet and infrared card calculations over points: per-point values of the editor and
-// the printout, the best point of each quantity, the deciding quantity, row errors, the card row's
-// values, the sums of the ultraviolet cards and their point lists, the printed multiples.
+// The ultraviolet and infrared card calculations over points: per-point values, the best point of
+// each quantity, the deciding quantity, row errors, the card row's values, the sums of the
+// ultraviolet cards and their point lists, the printed multiples.
 
 #include "factors/radiation/rules/uv_ir_cards.h"
 
@@ -28,44 +28,37 @@ PunktIR ir(int Nr, const QString& Miejsce, const QString& Zagr, double T, double
 const QString oczy = u"oczy"_s, twarz = u"twarz"_s, rece = u"ręce"_s;
 const QString rog = u"rogówki i soczewki"_s, siat = u"siatkówki"_s, skora = u"skóry"_s;
 
-TEST(InfraredCardPoints, EditorAndPrintoutValuesPerHazardAndVersion) {
+// The values of a point by hazard and version, which the card editor shows and the printout prints.
+TEST(InfraredCardPoints, ValuesPerHazardAndVersion) {
     const struct {
         const char* what;
         int wersja;
-        bool wydruk;
         PunktIR p;
         const char16_t *parMierz, *parPor;
         double por, ndn;
     } cases[] = {
-        {"cornea, v3", 3, false, ir(1, oczy, rog, 10, 50), u"Eir [W/m^2]", u"Eir [W/m^2]", 50, 18000 * std::pow(10, -0.75)},
-        {"cornea, v2", 2, false, ir(1, oczy, rog, 1000, 50), u"Ec [W/m^2]", u"Ec [W/m^2]", 50, 100},
-        {"skin at 10 s", 3, false, ir(1, twarz, skora, 10, 100), u"Eskóra [W/m^2]", u"Hskóra [J/m^2]", 1000, 35565.58},
-        {"skin above 10 s in the editor", 3, false, ir(1, twarz, skora, 10.5, 100), u"Eskóra [W/m^2]",
-         u"Hskóra [J/m^2]", 1050, 0},
-        {"skin above 10 s printed", 3, true, ir(1, twarz, skora, 10.5, 100), u"Eskóra [W/m^2]", u"Hskóra [J/m^2]",
-         1050, 20000 * std::pow(10.5, 0.25)},
-        {"skin v2", 2, false, ir(1, rece, skora, 1, 3), u"Ec [W/m^2]", u"Nc [J/m^2]", 3, 20000},
-        {"retina without an angle", 3, false, ir(1, oczy, siat, 5, 7, 0, 0), u"Lr [W*m^-2*sr^-1]",
-         u"Lr [W*m^-2*sr^-1]", 7, 0},
-        {"retina v3 weak stimulus alpha 5: the editor's C 5", 3, false, ir(1, oczy, siat, 1, 7, 5, 0),
-         u"Lr [W*m^-2*sr^-1]", u"Lr [W*m^-2*sr^-1]", 7, 5e7 / 5},
-        {"retina v3 weak stimulus alpha 5: the printout's C 11", 3, true, ir(1, oczy, siat, 1, 7, 5, 0),
-         u"Lr [W*m^-2*sr^-1]", u"Lr [W*m^-2*sr^-1]", 7, 5e7 / 11},
-        {"retina v3 long weak exposure printed", 3, true, ir(1, oczy, siat, 20, 7, 50, 0), u"Lr [W*m^-2*sr^-1]",
-         u"Lr [W*m^-2*sr^-1]", 7, 2.8e7 / 50},
-        {"retina v2 in the editor", 2, false, ir(1, oczy, siat, 16, 7, 2), u"Ls [W*cm^-2*sr^-1]",
-         u"Ls [W*cm^-2*sr^-1]", 7, 0.3},
-        {"retina v2 in the editor up to 10 s", 2, false, ir(1, oczy, siat, 1, 7, 2), u"Ls [W*cm^-2*sr^-1]",
-         u"Ls [W*cm^-2*sr^-1]", 7, 2.5},
-        {"retina v2 printed", 2, true, ir(1, oczy, siat, 16, 7, 2), u"Ls [W*cm^-2*sr^-1]", u"Ls [W*cm^-2*sr^-1]",
-         7, 5 / (2 * std::pow(16, 0.75))},
-        {"retina v2 not applicable", 2, false, ir(1, oczy, siat, 16, 7, -1), u"Ls [W*cm^-2*sr^-1]",
-         u"Ls [W*cm^-2*sr^-1]", 7, 0},
+        {"cornea, v3", 3, ir(1, oczy, rog, 10, 50), u"Eir [W/m^2]", u"Eir [W/m^2]", 50, 18000 * std::pow(10, -0.75)},
+        {"cornea, v2", 2, ir(1, oczy, rog, 1000, 50), u"Ec [W/m^2]", u"Ec [W/m^2]", 50, 100},
+        {"skin at 10 s", 3, ir(1, twarz, skora, 10, 100), u"Eskóra [W/m^2]", u"Hskóra [J/m^2]", 1000, 35565.58},
+        {"skin above 10 s: no limit", 3, ir(1, twarz, skora, 10.5, 100), u"Eskóra [W/m^2]", u"Hskóra [J/m^2]", 1050,
+         0},
+        {"skin v2", 2, ir(1, rece, skora, 1, 3), u"Ec [W/m^2]", u"Nc [J/m^2]", 3, 20000},
+        {"retina without an angle", 3, ir(1, oczy, siat, 5, 7, 0, 0), u"Lr [W*m^-2*sr^-1]", u"Lr [W*m^-2*sr^-1]", 7,
+         0},
+        {"retina v3 weak stimulus alpha 5: C 11", 3, ir(1, oczy, siat, 1, 7, 5, 0), u"Lr [W*m^-2*sr^-1]",
+         u"Lr [W*m^-2*sr^-1]", 7, 5e7 / 11},
+        {"retina v3 strong stimulus alpha 5: C 5", 3, ir(1, oczy, siat, 1, 7, 5, 1), u"Lr [W*m^-2*sr^-1]",
+         u"Lr [W*m^-2*sr^-1]", 7, 5e7 / 5},
+        {"retina v3 long weak exposure", 3, ir(1, oczy, siat, 20, 7, 50, 0), u"Lr [W*m^-2*sr^-1]",
+         u"Lr [W*m^-2*sr^-1]", 7, 6e6 / 50},
+        {"retina v2 above 10 s", 2, ir(1, oczy, siat, 16, 7, 2), u"Ls [W*cm^-2*sr^-1]", u"Ls [W*cm^-2*sr^-1]", 7, 0.3},
+        {"retina v2 up to 10 s", 2, ir(1, oczy, siat, 1, 7, 2), u"Ls [W*cm^-2*sr^-1]", u"Ls [W*cm^-2*sr^-1]", 7, 2.5},
+        {"retina v2 not applicable", 2, ir(1, oczy, siat, 16, 7, -1), u"Ls [W*cm^-2*sr^-1]", u"Ls [W*cm^-2*sr^-1]", 7,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const WartosciPunktuIR w =
-            c.wydruk ? WartosciPunktuWydrukuIR(c.wersja, c.p) : WartosciPunktuEdytoraIR(c.wersja, c.p);
+        const WartosciPunktuIR w = WartosciPunktuEdytoraIR(c.wersja, c.p);
         EXPECT_TRUE(w.Ustawione);
         EXPECT_EQ(w.ParMierz, QString::fromUtf16(c.parMierz));
         EXPECT_EQ(w.ParPor, QString::fromUtf16(c.parPor));

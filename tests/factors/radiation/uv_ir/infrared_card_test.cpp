@@ -189,7 +189,7 @@ TEST_F(InfraredCards, Version1PointOfBothTypedAndTheCardsTime) {
     EXPECT_DOUBLE_EQ(wartosc(u"SELECT CZASEKSP FROM PCzynSes WHERE ID = :Id"_s).toDouble(), 100);
 }
 
-TEST_F(InfraredCards, Version3PrintoutMultiplesMarksAndThePrintoutsRetinaLimit) {
+TEST_F(InfraredCards, Version3PrintoutMultiplesAndMarks) {
     kelm::core::programState().DataWydruku = QDate(2016, 4, 1);
     czynnikSesji(50004, 3);
     // Retina limit 0: 0.000 without a mark; cornea exactly 1: no mark; face 1.001: marked.
@@ -197,7 +197,7 @@ TEST_F(InfraredCards, Version3PrintoutMultiplesMarksAndThePrintoutsRetinaLimit) 
           u", WARTPORSIATKOWKI, WARTDOPSIATKOWKI, WARTPORROGOWKI, WARTDOPROGOWKI, WARTPORSKORY, WARTDOPSKORY, "
           u"WARTPORSKORY_R, WARTDOPSKORY_R"_s,
           u", 5, 0, 100, 100, 1001, 1000, 0, 0"_s);
-    // A weak stimulus at 5 mrad: the printout's C is 11 (the editor's 5).
+    // A weak stimulus at 5 mrad: C 11.
     punkt(1, u"oczy"_s, u"siatkówki"_s, 1, 7, 5, 0);
     punkt(2, u"twarz"_s, u"skóry"_s, 12, 100, -1, -1);
     TEdRadIR1Form02 w;
@@ -210,9 +210,74 @@ TEST_F(InfraredCards, Version3PrintoutMultiplesMarksAndThePrintoutsRetinaLimit) 
     EXPECT_TRUE(t.contains(u"4545455"_s)) << "5e7 / 11";
     EXPECT_TRUE(t.contains(u"słaby"_s));
     EXPECT_TRUE(t.contains(u"nie dotyczy"_s));
-    EXPECT_TRUE(t.contains(u"1200"_s)) << "the skin's value times 12 s, printed beyond 10 s";
+    EXPECT_TRUE(t.contains(u"1200"_s)) << "the skin's value times 12 s";
     EXPECT_TRUE(t.filter(u"*) Bodziec świetlny"_s).size() == 1);
     porownaj(s, u"infrared_print_v3.txt"_s);
+}
+
+// A point of each version printed with the values its editor shows: the value assessed and the
+// limit of a long weak-stimulus retina point (version 3) and of a long retina point (version 2),
+// the mean irradiance (version 1).
+TEST_F(InfraredCards, EachVersionPrintsThePointValuesItsEditorShows) {
+    kelm::core::programState().DataWydruku = QDate(2016, 4, 1);
+    const struct {
+        int wersja;
+        QStringList pola; // the point's values compared, by the printout's column
+        double ndn;       // the point's limit by the published rules (0: none printed)
+    } wersje[] = {{3, {u"WartoscPor"_s, u"WartoscNDN"_s}, 6e6 / 11},
+                  {2, {u"WartoscPor"_s, u"WartoscNDN"_s}, 0.6 / 2},
+                  {1, {u"Esr"_s}, 0}};
+    for (const auto& v : wersje) {
+        SCOPED_TRACE(v.wersja);
+        wykonaj(u"DELETE FROM PPRPODCP_01 WHERE ID = :Id"_s);
+        wykonaj(u"DELETE FROM PPRPODCP WHERE ID = :Id"_s);
+        wykonaj(u"DELETE FROM PPRMPODC WHERE ID = :Id"_s);
+        wykonaj(u"DELETE FROM PCzynSes WHERE ID = :Id"_s);
+        czynnikSesji(50004, 3);
+        karta(v.wersja);
+        if (v.wersja == 1)
+            wykonaj(u"INSERT INTO PPRPODCP (ID, POMIARID, TYPNARAZENIA, PX, PY, PZ, E1, E2, E3, TS) "
+                    u"VALUES (:Id, 1, 'oczy', 0, 0, 0, 1, 2, 4, 30)"_s);
+        else
+            punkt(1, u"oczy"_s, u"siatkówki"_s, 20, 7, 2, v.wersja == 3 ? 0 : -1);
+
+        QMap<QString, double> edytor;
+        const auto czytaj = [&](kelm::framework::TBaseForm& e) {
+            for (const QString& n : v.pola)
+                if (const auto* f = e.PTbl.findField(n)) edytor[n] = f->asFloat();
+            QTest::mouseClick(e.IgnoreBtn, Qt::LeftButton);
+        };
+        kelm::test::PrompterGuard prompts;
+        if (v.wersja == 3) otworz<TEdRadIForm_02>(u"EdRadIForm_02"_s, 50004, czytaj);
+        else if (v.wersja == 2) otworz<TEdRadIForm_01>(u"EdRadIForm_01"_s, 50004, czytaj);
+        else otworz<TEdRadIForm>(u"EdRadIForm"_s, 50004, czytaj);
+        if (v.ndn != 0) {
+            EXPECT_NEAR(edytor.value(u"WartoscNDN"_s), v.ndn, v.ndn * 1e-6) << "the editor's limit";
+        }
+
+        std::vector<kelm::report::Page> s;
+        if (v.wersja == 3) {
+            TEdRadIR1Form02 w;
+            s = strony(w);
+        } else if (v.wersja == 2) {
+            TEdRadIR1Form01 w;
+            s = strony(w);
+        } else {
+            TEdRadIR1Form w;
+            s = strony(w);
+        }
+        ASSERT_EQ(edytor.size(), v.pola.size());
+        for (const QString& n : v.pola) {
+            const auto t = wyd::Tekst(s, n);
+            ASSERT_TRUE(t) << n.toStdString();
+            bool ok = false;
+            const double wydruk = t->text.toDouble(&ok);
+            ASSERT_TRUE(ok) << n.toStdString() << ": " << t->text.toStdString();
+            // As printed: seven significant digits, or two decimals.
+            EXPECT_NEAR(wydruk, edytor[n], std::abs(edytor[n]) * 1e-6 + 5e-3)
+                << n.toStdString() << " printed " << t->text.toStdString();
+        }
+    }
 }
 
 TEST_F(InfraredCards, Version1PrintoutMarksOnlyTheSkin) {

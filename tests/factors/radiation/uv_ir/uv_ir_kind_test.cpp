@@ -101,7 +101,7 @@ TEST_F(UvIrKind, LimitsFromTheStoredValues) {
     EXPECT_FLOAT_EQ(i.WartDopRogowki, 100);
     EXPECT_NEAR(i.WartDopSkory, 35565.58f, 0.1);
     EXPECT_FLOAT_EQ(i.WartDopSkory_r, 20000);
-    EXPECT_FLOAT_EQ(i.WartDopSiatkowki, 2.8e7f / 100) << "version 3, weak stimulus, C = 100";
+    EXPECT_FLOAT_EQ(i.WartDopSiatkowki, 6e6f / 100) << "version 3, weak stimulus, C = 100: 6e6 / C above 10 s";
 }
 
 TEST_F(UvIrKind, StoredReadWithTheEstimateMarkAndSavedWithoutOne) {
