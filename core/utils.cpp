@@ -80,6 +80,12 @@ QString DodajMiesiace(const QDate& Date, int Months) { return DateToStr(IncMonth
 // ---------------------------------------------------------------------------------------
 // Column layout of card texts
 
+QString ZakonczBlok(const QString& Text) {
+    static const QString crlf = QStringLiteral("\r\n");
+    const bool zamkniety = Text.isEmpty() || Text.endsWith(crlf) || Text.endsWith(QLatin1Char('$'));
+    return (zamkniety ? Text : Text + crlf) + QLatin1Char('$');
+}
+
 QString UlozBlokiWKolumny(const QString& Text) {
     static const QString crlf = QStringLiteral("\r\n");
     constexpr int kGap = 3;

@@ -67,6 +67,10 @@ QString DodajMiesiace(const QDate& Date, int Months);
 // a new band of columns 2 lines lower when a line would pass 87 characters; a block starting
 // with "@" starts a new band 2 lines lower). The result lines each end with CR LF.
 QString UlozBlokiWKolumny(const QString& Text);
+// The last block of a summary text closed for UlozBlokiWKolumny: its last line ended by CR LF
+// (unless it is already, or the block is empty), then the block mark "$", so that every line of
+// it is laid out.
+QString ZakonczBlok(const QString& Text);
 
 // The note under a printout's measured values while uncertainties are shown: "*) - " and the
 // confidence-level statement.

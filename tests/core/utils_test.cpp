@@ -194,6 +194,20 @@ TEST(Utils, UlozBlokiWKolumnyKeepsColumnsUnderShortBlocks) {
     EXPECT_EQ(u"A3       C3   "_s, out[2]);
 }
 
+TEST(Utils, ZakonczBlokLaysOutTheLastLineOfASummary) {
+    const struct {
+        QString blok, zamkniety;
+    } cases[] = {
+        {u"b) y"_s, u"b) y\r\n$"_s},
+        {u"b) y\r\n"_s, u"b) y\r\n$"_s}, // no empty line added
+        {u"a\r\n$"_s, u"a\r\n$$"_s},     // an empty last block stays empty
+        {QString(), u"$"_s},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZakonczBlok(c.blok), c.zamkniety) << c.blok.toStdString();
+    EXPECT_EQ(UlozBlokiWKolumny(u"a) x\r\n  MAX. 1\r\n$"_s + ZakonczBlok(u"b) y"_s)),
+              u"a) x       b) y   \r\n  MAX. 1          \r\n"_s);
+}
+
 TEST(Utils, UlozBlokiWKolumnyIgnoresTextAfterTheLastLineEnd) {
     EXPECT_EQ(u"ab   \r\n"_s, UlozBlokiWKolumny(u"ab\r\ncd$"_s));
     EXPECT_EQ(u"ab   \r\n"_s, UlozBlokiWKolumny(u"ab\r\n$rest"_s));

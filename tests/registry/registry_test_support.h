@@ -16,12 +16,18 @@
 #include "support/test_db.h"
 #include "support/test_env.h"
 
+#include <functional>
+
 namespace kelm::test {
 
-inline void prepareDemoProgram(const QString& folderName) {
+// registerFamilies (when given) registers real factor families before the stand-in kinds take
+// every other kind.
+inline void prepareDemoProgram(const QString& folderName,
+                               const std::function<void(framework::FamilyRegistry&)>& registerFamilies = {}) {
     core::resetProgramState();
     core::resetOpcje();
     framework::FamilyRegistry& families = test::freshFamilies();
+    if (registerFamilies) registerFamilies(families);
     families.registerStandInKinds();
     registerMethodChangeRows(families); // the abolished methods, as the families register them
     core::setDatabaseForTests(openTestDatabase(templateDatabaseCopy()));

@@ -52,11 +52,6 @@ protected:
         b.exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr) VALUES (7001, :S, '2020-01-01')"_s, {{u"S"_s, S1}});
         b.exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr) VALUES (7002, :S, '2025-09-01')"_s, {{u"S"_s, S1}});
     }
-    void TearDown() override {
-        if (okno && okno->Podglad) okno->Podglad->close();
-        okno.reset();
-        ReportFixture::TearDown();
-    }
     struct Wynik {
         int czynn;
         QString dataPom;
@@ -71,15 +66,6 @@ protected:
             core::DajBazeDanych().exec(
                 u"UPDATE PCzynSes SET DataPom = :D, Mierzony = :M, ZrodloZagr = :Z, OcenaKonc = 10 WHERE ID = :I"_s,
                 {{u"D"_s, w[n].dataPom}, {u"M"_s, w[n].mierzony}, {u"Z"_s, w[n].zrodlo}, {u"I"_s, id * 100 + n + 1}});
-    }
-    template <class D> D& pokaz() {
-        auto d = std::make_unique<D>();
-        d->PodgladModalny = false;
-        d->show();
-        kelm::test::pumpEvents();
-        D& r = *d;
-        okno = std::move(d);
-        return r;
     }
     static QStringList lista(const TDialogRaportu& d) {
         QStringList l;
@@ -102,7 +88,6 @@ protected:
         QRadioButton* r = g->findChild<QRadioButton*>(g->objectName() + t);
         QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
     }
-    std::unique_ptr<TDialogRaportu> okno;
 };
 
 TEST_F(Statements, ResultLinesComeFromTheMeasurementOfTheSessionReadByItsId) {

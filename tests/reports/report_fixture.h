@@ -15,6 +15,7 @@
 #include "core/program_state.h"
 #include "core/report_data.h"
 #include "framework/workstation.h"
+#include "output/preview_window.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/inspect.h"
@@ -109,8 +110,11 @@ inline const QStringList kCutTextsLeft{QStringLiteral("ocena_wiele_ryz")};
 
 class ReportFixture : public ::testing::Test {
 protected:
+    // The real factor families of the test (none: every kind is a stand-in).
+    virtual void registerFamilies(framework::FamilyRegistry&) {}
     void SetUp() override {
-        prepareDemoProgram(QStringLiteral("reports-frame"));
+        prepareDemoProgram(QStringLiteral("reports-frame"),
+                           [this](framework::FamilyRegistry& r) { registerFamilies(r); });
         loginWithEveryRight(2);
         core::Opcje() = core::ProgramOptions{};
         db::Transaction tr(core::DajBazeDanych());
@@ -134,8 +138,20 @@ protected:
         openMainWindowFromRegistry();
     }
     void TearDown() override {
+        if (okno && okno->Podglad) okno->Podglad->close();
+        okno.reset();
         dialog.reset();
         resetDemoProgram();
+    }
+    // A report dialog of the program shown with a modeless preview, kept until the test ends.
+    template <class D> D& pokaz() {
+        auto d = std::make_unique<D>();
+        d->PodgladModalny = false;
+        d->show();
+        pumpEvents();
+        D& r = *d;
+        okno = std::move(d);
+        return r;
     }
     int element(db::Transaction& tr, int rodzic, int poziom, int typ, const QString& nazwa, const QString& kod) {
         db::Query q(tr, QStringLiteral("INSERT INTO OStrukt (IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, Nazwa, "
@@ -199,6 +215,7 @@ protected:
 
     int E = 0, U1 = 0, U11 = 0, S1 = 0, S2 = 0, S3 = 0, U2 = 0, S4 = 0;
     std::unique_ptr<TfrmTest> dialog;
+    std::unique_ptr<reports::TDialogRaportu> okno;
 };
 
 } // namespace kelm::test

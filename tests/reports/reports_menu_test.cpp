@@ -252,7 +252,7 @@ TEST_F(CarryOver, AskedOverTheMenuAlreadyShown) {
             *asked = true;
             QWidget* w = p.parent ? p.parent->window() : nullptr;
             *shown = w && w->windowHandle() && w->windowHandle()->isVisible();
-            return {kelm::ui::Answer::No};
+            return {.answer = kelm::ui::Answer::No};
         }
     };
     bool asked = false, shown = false;

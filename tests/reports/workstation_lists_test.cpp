@@ -30,10 +30,6 @@ protected:
         core::programState().DataStanu = QDate(2026, 3, 10);
         core::programState().DataWydruku = QDate(2026, 3, 11);
     }
-    void TearDown() override {
-        okno.reset();
-        ReportFixture::TearDown();
-    }
     // One result of a session: the factor, its grades (-1: none) and whether it was measured.
     struct Wynik {
         int czynn;
@@ -64,19 +60,9 @@ protected:
                 baza.exec(u"UPDATE PCzynSes SET DataPom = NULL WHERE ID = :I"_s, {{u"I"_s, Id}});
         }
     }
-    template <class D> D& pokaz() {
-        auto d = std::make_unique<D>();
-        d->PodgladModalny = false;
-        d->show();
-        kelm::test::pumpEvents();
-        D& r = *d;
-        okno = std::move(d);
-        return r;
-    }
     static void ustaw(QCheckBox* c, bool stan) {
         if (c->isChecked() != stan) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
     }
-    std::unique_ptr<TDialogRaportu> okno;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -114,8 +114,8 @@ QString WynikPomRapKoncowy(float Prawd) {
 }
 
 QString ZbWynikPomRapCiezkosci(float Prawd, int CiezkNast) {
-    return core::UlozBlokiWKolumny(WynikPomRapKoncowy(Prawd) + u"$b)ZM.  "_s + TekstCiezkosci(CiezkNast) +
-                                   u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(
+        core::ZakonczBlok(WynikPomRapKoncowy(Prawd) + u"$b)ZM.  "_s + TekstCiezkosci(CiezkNast)));
 }
 
 QString NazwaWyswSpecjalna(const QString& Nazwa, const QString& OpisCzyn) {

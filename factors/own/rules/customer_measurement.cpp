@@ -161,7 +161,7 @@ QString WynikPomRapKlienta(const OpisPomiaruKlienta& O, const TDaneSkali& D) {
 }
 
 QString ZbWynikPomRapKlienta(const OpisPomiaruKlienta& O, const TDaneSkali& D) {
-    return core::UlozBlokiWKolumny(raport(O, D, true) + u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(core::ZakonczBlok(raport(O, D, true)));
 }
 
 } // namespace kelm::own

@@ -176,8 +176,8 @@ QString WynikPomFR(int Waga, int Prawd) {
 }
 
 QString ZbWynikPomRapFR(int Waga, int Prawd) {
-    return core::UlozBlokiWKolumny(u"a) "_s + TekstPrawdFR(Prawd) + kKoniecWierszaKl + u"$b) "_s +
-                                   TekstWagiFR(Waga) + u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(
+        core::ZakonczBlok(u"a) "_s + TekstPrawdFR(Prawd) + kKoniecWierszaKl + u"$b) "_s + TekstWagiFR(Waga)));
 }
 
 } // namespace kelm::own

@@ -151,8 +151,8 @@ QString WynikPom5Krok(int Prawdop, int Ciezkosc) {
 }
 
 QString ZbWynikPomRap5Krok(int Prawdop, int Ciezkosc) {
-    return core::UlozBlokiWKolumny(u"a) "_s + NazwaPrawdopodobienstwa(Prawdop) + CRLF + u"$b) "_s +
-                                   NazwaCiezkosci(Ciezkosc) + u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(
+        core::ZakonczBlok(u"a) "_s + NazwaPrawdopodobienstwa(Prawdop) + CRLF + u"$b) "_s + NazwaCiezkosci(Ciezkosc)));
 }
 
 int OcenaKryterialna(int Nastepstwa, float x, float P1, float P2) {

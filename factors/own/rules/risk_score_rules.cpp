@@ -129,7 +129,7 @@ QString WynikRiskScore(const ParyRiskScore& P, bool Skutki, bool Zbiorczy) {
                 (Zbiorczy ? u"$"_s : QString()) + u"2. Po zastosowaniu środków ochrony"_s + u"\r\n"_s;
     if (Skutki) t += u" a) "_s + para(P.SPo) + u"\r\n"_s;
     t += u" b) "_s + para(P.PPo) + u"\r\n"_s + u" c) "_s + para(P.EPo) + u"\r\n"_s + u" d) "_s + para(P.RPo);
-    if (Zbiorczy) return core::UlozBlokiWKolumny(t + u"\n\r"_s + u"$"_s);
+    if (Zbiorczy) return core::UlozBlokiWKolumny(core::ZakonczBlok(t));
     return t;
 }
 

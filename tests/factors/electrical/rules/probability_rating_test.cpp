@@ -100,13 +100,10 @@ TEST(ProbabilityRating, TextsOfTheMeasurements) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected);
-    // The summary block: the index block laid out in its column; the severity block ends with LF CR
-    // instead of CR LF, so the layout takes no line of it.
-    const QStringList linie = ZbWynikPomRapCiezkosci(0.45f, 1).split(u"\r\n"_s);
-    ASSERT_GE(linie.size(), 2);
-    EXPECT_EQ(linie[0].trimmed(), u"a)ZM.  0.45"_s);
-    EXPECT_EQ(linie[1].trimmed(), u"MAX. 1"_s);
-    EXPECT_FALSE(ZbWynikPomRapCiezkosci(0.45f, 1).contains(u"Znikome"_s));
+    // The summary block: the index block and the severity block side by side, every line laid out.
+    EXPECT_EQ(ZbWynikPomRapCiezkosci(0.45f, 1).split(u"\r\n"_s),
+              (QStringList{u"a)ZM.  0.45   b)ZM.  Znikome urazy   "_s, u"  MAX. 1                             "_s,
+                           QString()}));
 }
 
 TEST(ProbabilityRating, ThresholdTablesInTheDialogsOrder) {

@@ -147,7 +147,11 @@ TEST(CustomerMeasurement, PointsTexts) {
         EXPECT_EQ(WynikNDSKlienta(o, d), p.NDS);
         EXPECT_EQ(WynikKrotnKlienta(o, d), QString());
         EXPECT_EQ(WynikPomRapKlienta(o, d), p.Rap);
-        EXPECT_EQ(ZbWynikPomRapKlienta(o, d), kelm::core::UlozBlokiWKolumny(p.Rap + u"\n\r$"_s));
+        // The summary: every line of the report (the maximum too), in its column.
+        QStringList zb = ZbWynikPomRapKlienta(o, d).split(u"\r\n"_s);
+        EXPECT_EQ(zb.takeLast(), QString());
+        for (QString& l : zb) l = l.trimmed();
+        EXPECT_EQ(zb, p.Rap.split(u"\r\n"_s));
     }
 }
 
@@ -169,14 +173,15 @@ TEST(CustomerMeasurement, ValueTexts) {
               u" ZM.     3.0\r\n Dop. M. 5.0\r\n Dop. K. 2.5\r\n Kr. M.  0.6\r\n Kr. K.  1.2"_s);
     EXPECT_EQ(WynikPomRapKlienta(kzu, jeden), u" ZM.     1.500\r\n Dop.    5.000\r\n Kr.     0.3"_s);
 
-    // The summary block: the last admissible-value line goes on with the multiple, except for Tibex.
+    // The summary block: the last admissible-value line goes on with the multiple, except for Tibex;
+    // the last line printed too.
     EXPECT_EQ(ZbWynikPomRapKlienta(kzu, dwa),
               kelm::core::UlozBlokiWKolumny(
-                  u" ZM.     3.0\r\n Dop. M. 5.0\r\n Dop. K. 2.5 Kr. M.  0.6\r\n Kr. K.  1.2\n\r$"_s));
+                  u" ZM.     3.0\r\n Dop. M. 5.0\r\n Dop. K. 2.5 Kr. M.  0.6\r\n Kr. K.  1.2\r\n$"_s));
     EXPECT_EQ(ZbWynikPomRapKlienta(tibex, wartosc(2, 0, 1)),
-              kelm::core::UlozBlokiWKolumny(u" ZM.     2.0\r\n Dop.    4.0\r\n Kr.     0.5\n\r$"_s));
+              kelm::core::UlozBlokiWKolumny(u" ZM.     2.0\r\n Dop.    4.0\r\n Kr.     0.5\r\n$"_s));
     EXPECT_EQ(ZbWynikPomRapKlienta(pistow, wartosc(4.5f, 0, 1)),
-              kelm::core::UlozBlokiWKolumny(u" ZM.     4.5\r\n Dop.    9.0 Kr.     0.5\n\r$"_s));
+              u" ZM.     4.5               \r\n Dop.    9.0 Kr.     0.5   \r\n"_s);
 }
 
 } // namespace

@@ -219,9 +219,8 @@ TEST(CustomerMethods, AtexTexts) {
     EXPECT_EQ(WynikNDSKlienta(opisATEX(), pkt), u"6"_s) << "the scale of points ends at 6";
     EXPECT_TRUE(WynikKrotnKlienta(opisATEX(), pkt).isEmpty());
     EXPECT_EQ(WynikPomRapKlienta(opisATEX(), pkt), u"Wyb.  5\r\nMaks. 6"_s);
-    // Lines of the column layout end with CR LF: the last line, ended the other way round, is not
-    // one of them.
-    EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), pkt), u"Wyb.  5   \r\n"_s);
+    // The summary: every line in its column, the maximum too.
+    EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), pkt), u"Wyb.  5   \r\nMaks. 6   \r\n"_s);
 
     const TDaneSkali jedna = atex(1, 12.25f);
     EXPECT_EQ(NazwaParamKlienta(jedna), u"Stężenie 'pyłu'"_s);
@@ -229,7 +228,8 @@ TEST(CustomerMethods, AtexTexts) {
     EXPECT_EQ(WynikNDSKlienta(opisATEX(), jedna), u"10.0"_s);
     EXPECT_EQ(WynikKrotnKlienta(opisATEX(), jedna), u"1.2"_s) << "12.25 / 10 with one decimal";
     EXPECT_EQ(WynikPomRapKlienta(opisATEX(), jedna), u" ZM.     12.3\r\n Dop.    10.0\r\n Kr.     1.23"_s);
-    EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), jedna), u" ZM.     12.3   \r\n"_s);
+    EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), jedna),
+              u" ZM.     12.3                \r\n Dop.    10.0 Kr.     1.23   \r\n"_s);
 
     const TDaneSkali dwie = atex(1, 6, 1);
     EXPECT_EQ(WynikNDSKlienta(opisATEX(), dwie), u"Mężczyźni: 10.0\r\nKobiety:   5.0"_s);
@@ -238,7 +238,7 @@ TEST(CustomerMethods, AtexTexts) {
               u" ZM.     6.0\r\n Dop. M. 10.0\r\n Dop. K. 5.0\r\n Kr. M.  0.6\r\n Kr. K.  1.2"_s);
     EXPECT_EQ(ZbWynikPomRapKlienta(opisATEX(), dwie),
               u" ZM.     6.0               \r\n Dop. M. 10.0              \r\n"
-              u" Dop. K. 5.0 Kr. M.  0.6   \r\n"_s);
+              u" Dop. K. 5.0 Kr. M.  0.6   \r\n Kr. K.  1.2               \r\n"_s);
 }
 
 TEST(CustomerMethods, ScaleDefinitionCompared) {

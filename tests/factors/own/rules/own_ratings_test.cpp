@@ -57,11 +57,8 @@ TEST(OwnRatings, FiveStepGradeNamesAndTexts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WynikPom5Krok(c.prawd, c.ciezk), c.wynik) << c.prawd << "/" << c.ciezk;
-    // The summary block: the probability laid out in its column; the severity block ends with LF CR
-    // instead of CR LF, so the layout takes no line of it (as for the other severity methods).
-    const QString zb = ZbWynikPomRap5Krok(3, 2);
-    EXPECT_EQ(zb.split(u"\r\n"_s).value(0).trimmed(), u"a) wysoce prawdopodobne"_s);
-    EXPECT_FALSE(zb.contains(u"średnia"_s));
+    // The summary block: the probability and the severity side by side, both laid out.
+    EXPECT_EQ(ZbWynikPomRap5Krok(3, 2), u"a) wysoce prawdopodobne   b) średnia   \r\n"_s);
 }
 
 TEST(OwnRatings, CriteriaTableWithTheThresholdsInTheHigherClass) {

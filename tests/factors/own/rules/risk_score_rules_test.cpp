@@ -164,8 +164,11 @@ TEST(RiskScoreRules, ResultTextsLeaveOutSAfterMeasuresWithoutTheOption) {
         WynikRiskScore(p, false),
         przed +
             u"2. Po zastosowaniu środków ochrony\r\n b) Rzadkie (1)\r\n c) Częsta (6)\r\n d) Możliwe (42)"_s);
-    // The summary text lays the two blocks side by side: one line holds both headings.
+    // The summary text lays the two blocks side by side: one line holds both headings; R after the
+    // measures, the last line, beside the third line before them.
     const QString zb = WynikRiskScore(p, false, true);
     EXPECT_TRUE(zb.contains(QRegularExpression(u"1\\. Przewidywane +2\\. Po zastosowaniu"_s)))
+        << zb.toStdString();
+    EXPECT_TRUE(zb.contains(QRegularExpression(u" c\\) Częsta \\(6\\) + d\\) Możliwe \\(42\\) +\r\n"_s)))
         << zb.toStdString();
 }
