@@ -3,6 +3,7 @@
 #include "platform/report/band.h"
 #include "platform/report/data_source.h"
 #include "platform/report/display_format.h"
+#include "platform/report/fit.h"
 #include "platform/report/report.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -108,6 +109,8 @@ LaidControl TextControl::lay(const LayoutContext& ctx) const {
         else
             l.rect.setWidth(maxWidth);
     }
+    const bool fitting = fitText_ || (ctx.report && ctx.report->fitsTexts());
+    if (fitting && !autoSize_ && angle_ == 0 && !(autoStretch_ && wordWrap_)) fitLaid(*this, l, ctx);
     if (autoStretch_ && angle_ == 0) {
         const double needed = l.lines.size() * l.lineHeight;
         if (needed > l.rect.height()) l.rect.setHeight(needed);

@@ -35,6 +35,7 @@ struct LayoutContext {
     int recordNumber = 0; // record of the band's data loop, from 1
     QDateTime printDate;
     QFont defaultFont;
+    double minFontSize = 0; // the smallest font the report uses (points), for fitting texts
 };
 
 class Control;
@@ -94,8 +95,10 @@ public:
     virtual void produce(const LaidControl& laid, QPointF origin, int first, int count, double height,
                          std::vector<PageItem>& out) const = 0;
 
-protected:
+    // The control's rectangle in page pixels, relative to its band.
     QRectF rectPx() const;
+
+protected:
     void produceFrame(const QRectF& r, std::vector<PageItem>& out) const;
     QString bandName() const;
 
@@ -135,6 +138,11 @@ public:
     bool autoStretch() const { return autoStretch_; }
     void setAutoStretch(bool on) { autoStretch_ = on; }
     double angle() const { return angle_; }
+    // Fitting (also on for every text control of a report that fits its texts, see fit.h): a
+    // text that does not fit is wrapped, widened or made taller into its band's free room, and
+    // only then set smaller, down to the report's smallest font.
+    bool fitText() const { return fitText_; }
+    void setFitText(bool on) { fitText_ = on; }
 
     // The text this control prints now.
     virtual QString text(const LayoutContext& ctx) const = 0;
@@ -153,6 +161,7 @@ private:
     bool autoSize_ = false;
     bool wordWrap_ = false;
     bool autoStretch_ = false;
+    bool fitText_ = false;
 };
 
 // A fixed text (may hold line breaks); optionally rotated.

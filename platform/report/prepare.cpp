@@ -2,6 +2,8 @@
 
 #include "platform/report/report.h"
 
+#include "platform/report/fit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,7 @@ LayoutContext Preparer::context(Data data) const {
     ctx.recordNumber = data.record;
     ctx.printDate = r_.printDate();
     ctx.defaultFont = r_.font();
+    ctx.minFontSize = r_.passMinFontSize_;
     return ctx;
 }
 
@@ -358,6 +361,7 @@ int Preparer::run() {
     }
     r_.pageNumber_ = 0;
     if (r_.onBeforePrint) r_.onBeforePrint(r_);
+    r_.passMinFontSize_ = r_.minFontSize_ > 0 ? r_.minFontSize_ : smallestFontSize(r_);
     // The bands that are titles when the report starts print once, on the first page.
     const std::vector<Band*> titles = bandsOfType(BandType::Title);
     const bool has = fetch(nullptr, true);

@@ -64,6 +64,13 @@ public:
     void setUnits(Units u) { units_ = u; }
     QFont font() const { return font_; }
     void setFont(const QFont& f) { font_ = normalizedFont(f); }
+    // Every text control fits its text into the room of its band (see fit.h).
+    bool fitsTexts() const { return fitsTexts_; }
+    void setFitsTexts(bool on) { fitsTexts_ = on; }
+    // The smallest font fitting may use (points); 0 (the default): the smallest font the
+    // report's visible texts use when a pass starts.
+    double minFontSize() const { return minFontSize_; }
+    void setMinFontSize(double points) { minFontSize_ = points; }
 
     // With no record at all: print the title, headers, summary and footers anyway
     // (true), or give no page (false).
@@ -143,6 +150,9 @@ private:
     Margins margins_;
     Units units_ = Units::Pixels;
     QFont font_;
+    bool fitsTexts_ = false;
+    double minFontSize_ = 0;
+    double passMinFontSize_ = 0;
     bool printIfEmpty_ = true;
     bool firstPageHeader_ = true;
     bool lastPageFooter_ = true;

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QTextLayout>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -120,27 +119,70 @@ double textWidthPx(const QString& line, const QFont& font) {
     return metricsFor(font).horizontalAdvance(line);
 }
 
+namespace {
+
+// Breaks one word wider than widthPx into parts that fit: after a hyphen or slash of the word
+// where one fits, else with a hyphen added at the break.
+QStringList breakWord(const QString& word, const QFontMetricsF& m, double widthPx) {
+    QStringList out;
+    QString rest = word;
+    while (rest.size() > 1 && m.horizontalAdvance(rest) > widthPx) {
+        qsizetype cut = 0;
+        bool own = false; // the word's own hyphen or slash ends the part
+        for (qsizetype i = rest.size() - 1; i >= 1 && cut == 0; --i) {
+            const QChar c = rest.at(i - 1);
+            if ((c == u'-' || c == u'/') && m.horizontalAdvance(rest.left(i)) <= widthPx) {
+                cut = i;
+                own = true;
+            }
+        }
+        if (cut == 0) {
+            cut = rest.size() - 1;
+            while (cut > 1 && m.horizontalAdvance(rest.left(cut) + u'-') > widthPx)
+                --cut;
+        }
+        out.append(own ? rest.left(cut) : rest.left(cut) + u'-');
+        rest = rest.mid(cut);
+    }
+    out.append(rest);
+    return out;
+}
+
+} // namespace
+
 QStringList wrapText(const QString& text, const QFont& font, double widthPx) {
     QStringList out;
     const QFontMetricsF& m = metricsFor(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const double eps = 0.01;
     for (const QString& para : splitLines(text)) {
-        if (para.isEmpty() || m.horizontalAdvance(para) <= widthPx) {
+        if (para.isEmpty() || m.horizontalAdvance(para) <= widthPx + eps) {
             out.append(para);
             continue;
         }
-        QTextLayout layout(para, font, referenceDevice());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1.0, widthPx));
-            QString part = para.mid(line.textStart(), line.textLength());
-            while (part.endsWith(u' '))
-                part.chop(1);
-            out.append(part);
+        // Greedy, between words; blanks between words on one line are kept as they are.
+        QString line;
+        bool started = false;
+        for (const QString& word : para.split(u' ')) {
+            if (!started) {
+                line = word;
+                started = true;
+            } else if (m.horizontalAdvance(line + u' ' + word) <= widthPx + eps) {
+                line += u' ' + word;
+            } else {
+                while (line.endsWith(u' '))
+                    line.chop(1);
+                if (!line.isEmpty()) out.append(line);
+                line = word;
+            }
+            if (m.horizontalAdvance(line) > widthPx + eps) {
+                QStringList parts = breakWord(line, m, widthPx + eps);
+                line = parts.takeLast();
+                out.append(parts);
+            }
         }
-        layout.endLayout();
+        while (line.endsWith(u' '))
+            line.chop(1);
+        if (!line.isEmpty() || out.isEmpty()) out.append(line);
     }
     return out;
 }

@@ -52,7 +52,8 @@ struct FontMetrics {
 FontMetrics fontMetrics(const QFont& font);
 double textWidthPx(const QString& line, const QFont& font);
 
-// Word wrap at a width in page pixels; a word longer than the width is broken.
+// Word wrap at a width in page pixels: lines break between words; a word longer than the
+// width breaks after a hyphen or slash of its own, else with a hyphen added at the break.
 // Every paragraph gives at least one line.
 QStringList wrapText(const QString& text, const QFont& font, double widthPx);
 
