@@ -11,7 +11,7 @@ namespace kelm::report {
 namespace {
 
 constexpr double kEps = 0.5;
-constexpr double kGap = 2; // kept free between a widened text and its neighbour (page pixels)
+constexpr double kGap = 3; // kept free between a widened text and its neighbour (page pixels)
 
 bool prints(const Control& o, const LayoutContext& ctx) {
     if (!o.isVisible()) return false;
@@ -172,6 +172,12 @@ bool fitLaid(const TextControl& c, LaidControl& laid, const LayoutContext& ctx, 
         l.rect = r;
     };
 
+    // A band that flows with the page grows for a text that nothing of the band is under.
+    const Band* band = c.band();
+    const bool grows = band && band->type() != BandType::PageHeader && band->type() != BandType::PageFooter &&
+                       band->type() != BandType::ColumnHeader &&
+                       room.bottom() >= toPx(band->height(), band->report() ? band->report()->units() : Units::Pixels) - eps;
+
     for (double pt = startPt; pt >= minPointSize - 0.01; pt -= 0.5) {
         QFont font = laid.font;
         font.setPointSizeF(pt);
@@ -188,6 +194,14 @@ bool fitLaid(const TextControl& c, LaidControl& laid, const LayoutContext& ctx, 
                 laid = l;
                 return true;
             }
+        }
+        if (grows && pt == startPt) {
+            const double width = word <= own.width() + eps ? own.width() : room.width();
+            LaidControl l = layout(font, width);
+            place(l, std::max(own.width(), std::min(width, widest(l))),
+                  static_cast<double>(l.lines.size()) * lineH);
+            laid = l;
+            return true;
         }
     }
     // No room: the smallest font in all the room, words broken where they must be.

@@ -1,8 +1,9 @@
 #pragma once
 // Fitting texts into the room a page gives them: a text that does not fit its control is
 // wrapped between words onto the lines the control holds, widened or made taller into the free
-// room of its band, and only where no room is left set in a smaller font, never smaller than the
-// smallest font the report already uses.
+// room of its band, made taller with its band where nothing of a flowing band is under it, and
+// only where no room is left set in a smaller font, never smaller than the smallest font the
+// report already uses. A band grown for its texts takes its rules and framed cells down with it.
 
 #include "platform/report/controls.h"
 

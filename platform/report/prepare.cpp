@@ -155,6 +155,27 @@ void Preparer::runSubDetail(Band* sd) {
 
 // ---- Bands
 
+namespace {
+
+// A band grown for its texts takes down what reached its bottom: rules, boxes and framed cells
+// grow with it, a line along its bottom moves down with it.
+void growWithBand(std::vector<LaidControl>& laid, double own, double height) {
+    const double grow = height - own;
+    if (grow <= 0.01) return;
+    for (LaidControl& l : laid) {
+        if (std::abs(l.rect.bottom() - own) > 1.5) continue;
+        const bool text = dynamic_cast<const TextControl*>(l.control) != nullptr;
+        if (text && !l.control->frame().any()) continue;
+        const auto* s = dynamic_cast<const Shape*>(l.control);
+        if (l.rect.height() < 4 || (s && s->kind() == Shape::Kind::HorLine))
+            l.rect.translate(0, grow);
+        else
+            l.rect.setBottom(l.rect.bottom() + grow);
+    }
+}
+
+} // namespace
+
 void Preparer::printBand(Band* b, Data data, Mode mode) {
     if (!b) return;
     bool printed = false;
@@ -217,6 +238,7 @@ void Preparer::placeBand(Band* b, Data data, Mode mode) {
             height = std::max(height, l.rect.bottom());
         splittable = splittable || l.splittable;
     }
+    if (r_.fitsTexts()) growWithBand(laid, toPx(b->height(), r_.units()), height);
     if (mode == Mode::Flow) {
         if (b->forceNewPage() && !pageFresh()) newPage();
         if (y_ + height > limit() + 0.01 && !pageFresh()) {

@@ -86,7 +86,7 @@ TEST(ReportFit, ATextTooWideTakesTheRoomItsBandLeaves) {
         const TextItem t = b.item();
         EXPECT_FALSE(t.clip);
         EXPECT_EQ(1u, t.lines.size());
-        EXPECT_LE(t.rect.right(), 298.01);
+        EXPECT_LE(t.rect.right(), 297.01);
         EXPECT_EQ(8, t.font.pointSizeF());
     }
     {
@@ -98,7 +98,7 @@ TEST(ReportFit, ATextTooWideTakesTheRoomItsBandLeaves) {
         const TextItem t = b.item();
         EXPECT_FALSE(t.clip);
         EXPECT_DOUBLE_EQ(200, t.rect.right());
-        EXPECT_GE(t.rect.left(), 10 + 1.99);
+        EXPECT_GE(t.rect.left(), 10 + 2.99);
     }
     {
         SCOPED_TRACE("neighbours on both sides, room below: in its width, taller");
@@ -146,6 +146,34 @@ TEST(ReportFit, ATextThatFitsAndAReportThatDoesNotFitStayAsTheyAre) {
     const TextItem t = off.item();
     EXPECT_TRUE(t.clip);
     EXPECT_EQ(QRectF(100, 0, 100, 14), t.rect);
+}
+
+TEST(ReportFit, ARowGrownForItsTextTakesItsRulesAndFramedCellsDown) {
+    Report r;
+    r.setMargins(0, 0, 0, 0);
+    r.setFitsTexts(true);
+    Band* row = r.addBand(BandType::Title, u"Wiersz"_s, 16);
+    Memo* opis = row->addMemo(u"mOpis"_s, 0, 0, 60, 16, u"Szlifowanie powierzchni elementów stalowych"_s);
+    opis->setAutoStretch(true);
+    opis->setFont(kArial8);
+    row->addShape(u"sPion"_s, Shape::Kind::VertLine, 60, 0, 4, 16);
+    row->addShape(u"sDol"_s, Shape::Kind::HorLine, 0, 14, 200, 2);
+    Label* wartosc = row->addLabel(u"lWartosc"_s, 64, 0, 50, 16, u"888.888"_s);
+    wartosc->frame().setAll(true);
+    row->addShape(u"sKrotki"_s, Shape::Kind::VertLine, 130, 0, 4, 8); // ends above the bottom: stays
+    r.prepare();
+    const Page& p = r.pages().at(0);
+    double height = 0;
+    QMap<QString, QLineF> linie;
+    for (const PageItem& i : p.items) {
+        if (const auto* t = std::get_if<TextItem>(&i); t && t->control == u"mOpis"_s) height = t->rect.height();
+        if (const auto* l = std::get_if<LineItem>(&i)) linie.insert(l->control + QString::number(l->line.x1()), l->line);
+    }
+    ASSERT_GT(height, 30);
+    EXPECT_DOUBLE_EQ(height, linie.value(u"sPion62"_s).y2());
+    EXPECT_DOUBLE_EQ(height - 1, linie.value(u"sDol0"_s).y1());
+    EXPECT_DOUBLE_EQ(height, linie.value(u"lWartosc64"_s).y2());  // the cell's left edge
+    EXPECT_DOUBLE_EQ(8, linie.value(u"sKrotki132"_s).y2());
 }
 
 } // namespace
