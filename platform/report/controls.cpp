@@ -161,8 +161,19 @@ void TextControl::produce(const LaidControl& laid, QPointF origin, int first, in
     }
     if (angle_ == 0) {
         const double eps = 0.5;
+        // blanks at a line's end print nothing: they make no text cut
+        double inkWidth = blockWidth;
+        if (blockWidth > item.rect.width() + eps) {
+            inkWidth = 0;
+            for (int i = first; i < first + count; ++i) {
+                QString line = laid.lines[i];
+                while (line.endsWith(u' '))
+                    line.chop(1);
+                inkWidth = std::max(inkWidth, textWidthPx(line, laid.font));
+            }
+        }
         item.clip =
-            blockWidth > item.rect.width() + eps || y0 < -eps || y0 + blockHeight > item.rect.height() + eps;
+            inkWidth > item.rect.width() + eps || y0 < -eps || y0 + blockHeight > item.rect.height() + eps;
     }
     const QRectF r = item.rect;
     out.emplace_back(std::move(item));

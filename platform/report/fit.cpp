@@ -57,7 +57,24 @@ void blockers(const Control& o, const QRectF& self, const LayoutContext& ctx, st
         }
     }
     // A box around the text (a shaded background, a frame) bounds it by its frame lines only.
-    if (prints(o, ctx) && !r.adjusted(-kEps, -kEps, kEps, kEps).contains(self)) out.push_back(r);
+    if (!prints(o, ctx) || r.adjusted(-kEps, -kEps, kEps, kEps).contains(self)) return;
+    // A plain one-line text takes only the part of its control its text covers.
+    const auto* t = dynamic_cast<const TextControl*>(&o);
+    if (t && o.isTransparent() && !f.any() && !t->wordWrap() && !t->autoSize() && t->angle() == 0) {
+        double w = 0;
+        for (const QString& line : splitLines(t->text(ctx)))
+            w = std::max(w, textWidthPx(line, t->hasOwnFont() ? t->font() : ctx.defaultFont));
+        if (w <= r.width()) {
+            double x = r.left();
+            if (t->alignment() & Qt::AlignRight)
+                x = r.right() - w;
+            else if (t->alignment() & Qt::AlignHCenter)
+                x = r.left() + (r.width() - w) / 2;
+            out.emplace_back(x, r.top(), w, r.height());
+            return;
+        }
+    }
+    out.push_back(r);
 }
 
 bool overlapsV(const QRectF& a, const QRectF& b) {
@@ -103,13 +120,22 @@ QRectF freeRoom(const Control& c, const LayoutContext& ctx) {
         else if (b.left() >= self.right() - kEps)
             right = std::min(right, b.left() - kGap);
     }
-    left = std::min(left, self.left());
-    right = std::max(right, self.right());
+    // (a neighbour's text may reach into the control's own rectangle: the room ends before it)
+    if (right < left) right = left;
     const QRectF wide(left, self.top(), right - left, self.height());
     for (const QRectF& b : bs)
         if (overlapsH(wide, b) && b.top() >= self.bottom() - kEps) bottom = std::min(bottom, b.top() - 1);
     bottom = std::max(bottom, self.bottom());
     return {left, self.top(), right - left, bottom - self.top()};
+}
+
+double wrapToText(TextControl& c, const QString& text) {
+    const Units u = c.band() && c.band()->report() ? c.band()->report()->units() : Units::Pixels;
+    c.setWordWrap(true);
+    const QFont f = c.font();
+    const double needed = linesHeight(lineCount(text, f, c.width(), u), f, u);
+    if (needed > c.height()) c.setHeight(needed);
+    return c.height();
 }
 
 double longestWordPx(const QString& text, const QFont& font) {
@@ -122,10 +148,19 @@ double longestWordPx(const QString& text, const QFont& font) {
 
 bool fitLaid(const TextControl& c, LaidControl& laid, const LayoutContext& ctx, double minPointSize) {
     const double eps = 0.5;
+    // (blanks at a line's end print nothing)
     auto widest = [](const LaidControl& l) {
         double w = 0;
-        for (double x : l.widths)
+        for (qsizetype i = 0; i < l.lines.size(); ++i) {
+            double x = l.widths[static_cast<size_t>(i)];
+            if (l.lines[i].endsWith(u' ')) {
+                QString line = l.lines[i];
+                while (line.endsWith(u' '))
+                    line.chop(1);
+                x = textWidthPx(line, l.font);
+            }
             w = std::max(w, x);
+        }
         return w;
     };
     auto fits = [&](const LaidControl& l) {
@@ -153,24 +188,22 @@ bool fitLaid(const TextControl& c, LaidControl& laid, const LayoutContext& ctx, 
             l.widths.push_back(textWidthPx(line, font));
         return l;
     };
-    // Places a block of the given size in the room, keeping the side the text is aligned to.
+    // Places a block of the given size in the room, keeping the side the text is aligned to
+    // where the room allows.
     auto place = [&](LaidControl& l, double width, double height) {
         QRectF r = own;
-        if (width > r.width()) {
-            const double grow = width - r.width();
-            double toLeft = 0;
-            if (c.alignment() & Qt::AlignRight)
-                toLeft = grow;
-            else if (c.alignment() & Qt::AlignHCenter)
-                toLeft = grow / 2;
-            toLeft = std::min(toLeft, own.left() - room.left());
-            toLeft = std::max(toLeft, grow - (room.right() - own.right()));
-            r.setLeft(own.left() - toLeft);
-            r.setWidth(width);
-        }
+        double left = own.left();
+        if (c.alignment() & Qt::AlignRight)
+            left = own.right() - width;
+        else if (c.alignment() & Qt::AlignHCenter)
+            left = own.center().x() - width / 2;
+        left = std::max(room.left(), std::min(left, room.right() - width));
+        r.setLeft(left);
+        r.setWidth(width);
         if (height > r.height()) r.setHeight(height);
         l.rect = r;
     };
+    const double ownWidth = std::min(own.width(), room.width());
 
     // A band that flows with the page grows for a text that nothing of the band is under.
     const Band* band = c.band();
@@ -185,20 +218,20 @@ bool fitLaid(const TextControl& c, LaidControl& laid, const LayoutContext& ctx, 
         const double lineH = fontMetrics(font).lineHeight;
         // Wrapped between words in its own width, then widened, then taller.
         for (const double maxHeight : {own.height(), room.height()}) {
-            for (const double width : {own.width(), room.width()}) {
+            for (const double width : {ownWidth, room.width()}) {
                 if (word > width + eps) continue;
                 LaidControl l = layout(font, width);
                 const double height = static_cast<double>(l.lines.size()) * lineH;
                 if (height > maxHeight + eps) continue;
-                place(l, std::max(own.width(), std::min(width, widest(l))), height);
+                place(l, std::max(ownWidth, std::min(width, widest(l))), height);
                 laid = l;
                 return true;
             }
         }
         if (grows && pt == startPt) {
-            const double width = word <= own.width() + eps ? own.width() : room.width();
+            const double width = word <= ownWidth + eps ? ownWidth : room.width();
             LaidControl l = layout(font, width);
-            place(l, std::max(own.width(), std::min(width, widest(l))),
+            place(l, std::max(ownWidth, std::min(width, widest(l))),
                   static_cast<double>(l.lines.size()) * lineH);
             laid = l;
             return true;

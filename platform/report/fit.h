@@ -20,6 +20,10 @@ double smallestFontSize(const Report& r);
 // space left and right of its rectangle, from its top down to the first thing below it.
 QRectF freeRoom(const Control& c, const LayoutContext& ctx);
 
+// Word-wraps a text control at its width and makes it as high as its text needs there (never
+// lower than it is); returns its height (report units). For captions laid out in rows.
+double wrapToText(TextControl& c, const QString& text);
+
 // Width of the widest word of a text (page pixels).
 double longestWordPx(const QString& text, const QFont& font);
 

@@ -80,7 +80,7 @@ TEST(ReportFit, ATextTooWideTakesTheRoomItsBandLeaves) {
         EXPECT_EQ(QRectF(100, 0, 100, 30), t.rect);
     }
     {
-        SCOPED_TRACE("one line high, free room on the right: widened, not over the neighbour");
+        SCOPED_TRACE("one line high, free room on the right: widened, not over the neighbour's text");
         FitBand b(14, dlugi);
         b.band->addLabel(u"lWartosc"_s, 300, 0, 50, 14, u"450"_s);
         const TextItem t = b.item();
@@ -97,20 +97,20 @@ TEST(ReportFit, ATextTooWideTakesTheRoomItsBandLeaves) {
         b.band->addLabel(u"lWartosc"_s, 200, 0, 50, 14, u"450"_s);
         const TextItem t = b.item();
         EXPECT_FALSE(t.clip);
-        EXPECT_DOUBLE_EQ(200, t.rect.right());
+        EXPECT_DOUBLE_EQ(197, t.rect.right()); // a blank's room before the neighbour's text
         EXPECT_GE(t.rect.left(), 10 + 2.99);
     }
     {
         SCOPED_TRACE("neighbours on both sides, room below: in its width, taller");
         FitBand b(14, dlugi);
-        b.band->addLabel(u"lLewy"_s, 0, 0, 98, 14, u"Kc"_s);
+        b.band->addLabel(u"lLewy"_s, 0, 0, 98, 14, u"Kc"_s)->setAlignment(Qt::AlignRight);
         b.band->addLabel(u"lPrawy"_s, 202, 0, 50, 14, u"450"_s);
         b.band->addLabel(u"lPod"_s, 100, 60, 100, 14, u"pod spodem"_s);
         const TextItem t = b.item();
         EXPECT_FALSE(t.clip);
         EXPECT_GE(t.lines.size(), 2u);
-        EXPECT_EQ(100, t.rect.left());
-        EXPECT_EQ(100, t.rect.width());
+        EXPECT_GE(t.rect.left(), 100.99); // clear of both neighbours' texts
+        EXPECT_LE(t.rect.right(), 199.01);
         EXPECT_LE(t.rect.bottom(), 59.01);
         EXPECT_EQ(8, t.font.pointSizeF());
     }
@@ -119,7 +119,7 @@ TEST(ReportFit, ATextTooWideTakesTheRoomItsBandLeaves) {
 TEST(ReportFit, ASmallerFontOnlyWhereNoRoomAndNeverBelowTheReportsSmallest) {
     // Boxed in on every side: the font goes down, to 6 pt (the smallest the report uses) at most.
     FitBand b(14, u"Prawdopodobieństwo"_s);
-    b.band->addLabel(u"lLewy"_s, 0, 0, 98, 14, u"Kc"_s);
+    b.band->addLabel(u"lLewy"_s, 0, 0, 98, 14, u"Kc"_s)->setAlignment(Qt::AlignRight);
     b.band->addLabel(u"lPrawy"_s, 202, 0, 50, 14, u"450"_s);
     b.band->addLabel(u"lPod"_s, 100, 15, 100, 14, u"pod spodem"_s);
     auto* maly = b.band->addLabel(u"lMaly"_s, 300, 100, 50, 14, u"x"_s);
