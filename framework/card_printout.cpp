@@ -114,6 +114,8 @@ TRepForm::TRepForm() {
     QuickReport.setPrintIfEmpty(true);
     QuickReport.setPrintFirstPageHeader(true);
     QuickReport.setPrintLastPageFooter(true);
+    // A caption or value too long for its label takes the room its band leaves (see fit.h).
+    QuickReport.setFitsTexts(true);
     PCzynSesTbl.setTableName(u"PCZYNSES"_s);
     OSesPomTbl.setTableName(u"OSESPOM"_s);
     OStanowTbl.setTableName(u"OSTRUKT"_s);

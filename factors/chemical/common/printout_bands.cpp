@@ -1,5 +1,7 @@
 #include "factors/chemical/common/printout_bands.h"
 
+#include "platform/report/fit.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kelm::chemical {
@@ -110,11 +112,12 @@ void TabelaWynikowPasma::Uloz(report::Band& Pasmo, double y,
             c->setVisible(jest);
         if (!jest) continue;
         const WierszWynikowPasma& d = *Wiersze[int(i)];
-        const double wys = d.Parametr.size() > 35 ? kWierszDlugiPasma : kWiersz;
+        // a long parameter in as many lines as it needs wrapped (two at least), its row with it
+        w.Par->setHeight((d.Parametr.size() > 35 ? kWierszDlugiPasma : kWiersz) - 1);
+        const double wys = report::wrapToText(*w.Par, d.Parametr) + 1;
         for (Label* l : {w.Lp, w.Odn, w.Zm, w.Dop, w.Kr, w.Jedn})
             l->setTop(y);
         w.Par->setTop(y);
-        w.Par->setHeight(wys - 1);
         w.Lp->setCaption(d.Lp);
         w.Par->setCaption(d.Parametr);
         w.Odn->setVisible(d.Odnosnik);

@@ -1,5 +1,7 @@
 #include "factors/noise/printouts/band_printouts.h"
 
+#include "platform/report/fit.h"
+
 #include "core/main_data.h"
 #include "core/options.h"
 #include "core/utils.h"
@@ -315,10 +317,11 @@ void TEdPasmaRForm::tabelaPasmWierszami() {
     double y = 0;
     if (infra) {
         // Lp. | band | average level: measured, admissible, multiple | maximum level: the same | unit
-        constexpr double kCz = 35, kZm = 105, kDop = 175, kKr = 275, kZmM = 345, kDopM = 415, kKrM = 490,
-                         kJedn = 560;
+        // (the band column as wide as "Częstotliwości", the others after it)
+        constexpr double kCz = 35, kZm = 125, kDop = 195, kKr = 295, kZmM = 365, kDopM = 435, kKrM = 510,
+                         kJedn = 580;
         const bool cm = m_uklad == Uklad::InfraR1;
-        wydLinie(h, u"lCzest"_s, kCz, 18, 65,
+        wydLinie(h, u"lCzest"_s, kCz, 18, kZm - kCz - 5,
                  {u"Częstotliwości"_s, u"środkowe"_s, u"pasm"_s, u"oktawowych"_s, u"[Hz]"_s});
         wydLinie(h, u"lSredni"_s, kZm, 18, kZmM - kZm - 5,
                  {u"Średni poziom ciśnienia akustycznego"_s, u"za 8 h"_s});
@@ -326,7 +329,7 @@ void TEdPasmaRForm::tabelaPasmWierszami() {
                   cm ? QStringList{u"Wartość"_s, u"zmierzona"_s}
                      : QStringList{u"Wartość"_s, u"zmierzona"_s, u"lub obliczona"_s});
         wydLinie(h, u"lDop"_s, kDop, 50, kKr - kDop - 5, {u"Wartość"_s, u"dopuszczalna"_s});
-        if (cm) wydTekst(h, u"lOdwolanie"_s, kDop + 70, 66, 25, u"(1)"_s);
+        if (cm) wydTekst(h, u"lOdwolanie"_s, kDop + 87, 66, 20, u"(1)"_s);
         wydTekst(h, u"lKrot"_s, kKr, 50, kZmM - kKr - 5, u"Krotność"_s);
         wydTekst(h, u"lMaks"_s, kZmM, 18, kJedn - kZmM - 5, u"Maksymalny poziom ciśnienia akustycznego"_s);
         wydLinie(h, u"lZmM"_s, kZmM, 50, kDopM - kZmM - 5, {u"Wartość"_s, u"zmierzona"_s});
@@ -370,17 +373,18 @@ void TEdPasmaRForm::tabelaPasmWierszami() {
     const QString legenda = u"(1) - K - kobiety w ciąży, Mł - pracownicy młodociani"_s;
     auto naglowki = [&](Band* n, const QString& przedrostek, double y0, bool r2) {
         if (n != h) wydTekst(n, przedrostek + u"Lp"_s, 0, y0, kCz - 5, u"Lp."_s);
+        // headings wider than their columns in more lines, between their words
         wydLinie(n, przedrostek + u"Czest"_s, kCz, y0, kZm - kCz - 5,
-                 {n == h ? u"Częstotliwości "_s : u"Częstotliwości"_s, u"środkowe pasm tercjowych [kHz]"_s});
+                 {n == h ? u"Częstotliwości "_s : u"Częstotliwości"_s, u"środkowe pasm"_s, u"tercjowych [kHz]"_s});
         if (n != h)
-            wydLinie(n, przedrostek + u"Zm"_s, kZm, y0, kDop - kZm - 5, {u"Wartość równoważna za 8h"_s});
+            wydLinie(n, przedrostek + u"Zm"_s, kZm, y0, kDop - kZm - 5, {u"Wartość równoważna"_s, u"za 8h"_s});
         if (r2) {
             wydLinie(n, przedrostek + u"Dop"_s, kDop, y0, kJedn - kDop - 5,
                      {u"Wartość maksymalnie dopuszczalna"_s});
         } else {
             wydLinie(n, przedrostek + u"Dop"_s, kDop, y0, kKr - kDop - 5,
                      {u"Wartość"_s, u"dopuszczalna za 8h"_s});
-            wydTekst(n, przedrostek + u"Odw"_s, kDop + 110, y0 + 16, 25, u"(1)"_s);
+            wydTekst(n, przedrostek + u"Odw"_s, kDop + 118, y0 + 16, 20, u"(1)"_s);
             wydTekst(n, przedrostek + u"Krot"_s, kKr, y0, kJedn - kKr - 5, u"Krotność"_s);
         }
         wydTekst(n, przedrostek + u"Jedn"_s, kJedn, y0, 60, u"Jedn."_s);
@@ -416,20 +420,20 @@ void TEdPasmaRForm::tabelaPasmWierszami() {
         static_cast<Label*>(h->control(u"lDanePom"_s))->setCaption(u"Dane pomiarowe   "_s);
         naglowki(h, u"l"_s, 18, true);
         zmierzona(kZm, 18, kDop - kZm - 5, {u"Wartość zmierzona"_s});
-        h->setHeight(54);
+        h->setHeight(70);
         b->setHeight(wiersze(b, 0, kPasmaTercjowe, 0));
         return;
     }
     naglowki(h, u"l"_s, 18, false);
-    zmierzona(kZm, 18, kDop - kZm - 5, {u"Wartość równoważna za 8h"_s, u"zmierzona"_s});
-    h->setHeight(54);
+    zmierzona(kZm, 18, kDop - kZm - 5, {u"Wartość równoważna"_s, u"za 8h"_s, u"zmierzona"_s});
+    h->setHeight(70);
     b->setHeight(wiersze(b, 0, 4, 0));
     // The continuation, printed once after the table.
     Band* c = QRSubDetail1;
     uzyjPasma(c, Tbl);
     wydTekst(c, u"lDaneCd"_s, 0, 0, kSzerWyd, u"Dane pomiarowe c.d."_s)->setBold(true);
     naglowki(c, u"lc"_s, 18, false);
-    c->setHeight(wiersze(c, 4, kPasmaTercjowe, 54));
+    c->setHeight(wiersze(c, 4, kPasmaTercjowe, 70));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -452,7 +456,8 @@ double TEdPasmaRForm::linieParametrow(Band* b, const QList<Linia>& Linie, double
         if (!l.lp.isEmpty()) wydTekst(b, u"lLp"_s + s, 0, y, kPar - 5, l.lp);
         if (!l.parametr.isEmpty()) {
             Label* p = b->addLabel(u"lPar"_s + s, kPar, y, kZm - kPar - 5, l.wysokosc - 1, l.parametr);
-            p->setWordWrap(true);
+            // as many lines as the parameter needs, its row with it
+            koniec = std::max(koniec, y + report::wrapToText(*p, l.parametr) + 1);
         }
         if (l.zm == u"CZASEKSP"_s)
             wydPole(b, l.zm, kZm, y, kNp - kZm - 2)->setDataSource(zrodlo(PCzynSesTbl));
@@ -730,6 +735,7 @@ void TEdPasmaRForm::czynnosci() {
     case Uklad::InfraUR2: {
         const bool uc = m_uklad == Uklad::InfraUR2;
         constexpr double kOpis = 35, kKonc = 250, kPoz = 360, kSzcz = 510, kCzas = 640;
+        double wysNaglowka = 100;
         wydTekst(h, u"lPOpis"_s, kOpis, 18, (uc ? kKonc : kPoz) - kOpis - 5, u"Opis czynności"_s);
         if (uc) {
             Label* k = h->addLabel(u"lPKonc"_s, kKonc, 18, kPoz - kKonc - 5, 48,
@@ -740,20 +746,23 @@ void TEdPasmaRForm::czynnosci() {
                                    u"częstotliwościową G w czasie ekspozycji [dB]"_s);
             p->setWordWrap(true);
         } else {
-            wydTekst(h, u"lPPozG_1"_s, kPoz, 18, kSzcz - kPoz - 5, u"Równoważny poziom ciśnienia"_s);
-            Label* p = h->addLabel(u"lPPozG_2"_s, kPoz, 34, kSzcz - kPoz - 5, 48,
+            // each heading wrapped in its column, the units under the longer one
+            Label* p1 = wydTekst(h, u"lPPozG_1"_s, kPoz, 18, kSzcz - kPoz - 5, u"Równoważny poziom ciśnienia"_s);
+            double dol = 18 + report::wrapToText(*p1, p1->caption());
+            Label* p = h->addLabel(u"lPPozG_2"_s, kPoz, dol, kSzcz - kPoz - 5, 48,
                                    u"akustycznego skorygowany charakterystyką częstotliwościową G w czasie "
                                    u"ekspozycji"_s);
-            p->setWordWrap(true);
-            wydTekst(h, u"lPPozG_3"_s, kPoz, 82, kSzcz - kPoz - 5, u"[dB]"_s);
+            dol += report::wrapToText(*p, p->caption());
             wydTekst(h, u"lPSzcz_1"_s, kSzcz, 18, kCzas - kSzcz - 5, u"Szczytowy"_s);
             Label* s = h->addLabel(u"lPSzcz_2"_s, kSzcz, 34, kCzas - kSzcz - 5, 48,
                                    u"nieskorygowany poziom ciśnienia akustycznego"_s);
-            s->setWordWrap(true);
-            wydTekst(h, u"lPSzcz_3"_s, kSzcz, 82, kCzas - kSzcz - 5, u"[dB]"_s);
+            dol = std::max({82.0, dol, 34 + report::wrapToText(*s, s->caption())});
+            wydTekst(h, u"lPPozG_3"_s, kPoz, dol, kSzcz - kPoz - 5, u"[dB]"_s);
+            wydTekst(h, u"lPSzcz_3"_s, kSzcz, dol, kCzas - kSzcz - 5, u"[dB]"_s);
+            wysNaglowka = dol + 18;
         }
         wydLinie(h, u"lPCzas"_s, kCzas, 18, kSzerWyd - kCzas, {u"Czas"_s, u"ekspoz."_s, u"[min]"_s});
-        h->setHeight(100);
+        h->setHeight(wysNaglowka);
         report::DataField* opis = wydPole(d, u"CZYNNOSC"_s, kOpis, 0, (uc ? kKonc : kPoz) - kOpis - 5);
         opis->setWordWrap(true);
         opis->setAutoStretch(true);

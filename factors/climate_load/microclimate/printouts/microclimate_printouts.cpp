@@ -6,6 +6,7 @@
 #include "factors/climate_load/rules/microclimate_cold.h"
 #include "platform/db/dataset_error.h"
 #include "platform/db/display_format.h"
+#include "platform/report/display_format.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +84,16 @@ report::Shape* wynikiZKrotnoscia(framework::TRepForm& F, std::initializer_list<W
     db::Dataset* tbl = &F.Tbl;
     poBazieMk(b, [tbl, sh](Band& p, bool&) {
         formatKrotnosci(p, {u"Krotn"});
-        sh->setVisible(tbl->fieldByName(u"Krotn"_s).asFloat() > 1.0);
+        const double krotnosc = tbl->fieldByName(u"Krotn"_s).asFloat();
+        sh->setVisible(krotnosc > 1.0);
+        // The ellipse holds the whole number (its line crosses no digit): at least its own width,
+        // wider for a wider number, centred on it.
+        if (const auto* pole = p.control<DataField>(u"Krotn"_s)) {
+            const double tekst = report::textWidthPx(report::formatValue(u"0.000"_s, krotnosc), pole->font());
+            const double polowa = std::max(35.0, tekst / 2 * 1.42 + 3);
+            sh->setLeft(kKrotnMk + std::max(30.0, tekst / 2) - polowa);
+            sh->setWidth(2 * polowa);
+        }
     });
     return sh;
 }
@@ -102,10 +112,15 @@ QList<DataField*> szczegolyMk(Band* naglowek, Band* wiersz, const QList<KolumnaM
     poleMk(wiersz, u"POMIARID"_s, 0, 0, 30);
     int linie = 1;
     for (const KolumnaMk& k : kolumny) {
+        // narrow columns: the heading takes the whole column, the gap to the next included
+        const double szer = Rozmiar > 0 ? k.w + 2 : k.w;
         for (int i = 0; i < k.naglowek.size(); ++i) {
-            Label* l = napisMk(naglowek, u"lP"_s + k.kolumna + QString::number(i), k.x, 18 + i * 14, k.w,
+            Label* l = napisMk(naglowek, u"lP"_s + k.kolumna + QString::number(i), k.x, 18 + i * 14, szer,
                                k.naglowek[i]);
-            if (Rozmiar > 0) l->setFontSize(Rozmiar);
+            if (Rozmiar > 0) {
+                l->setFontSize(Rozmiar);
+                l->setAlignment(Qt::AlignHCenter); // clear of the neighbouring headings
+            }
         }
         linie = std::max(linie, int(k.naglowek.size()));
         DataField* f = poleMk(wiersz, k.kolumna, k.x, 0, k.w);
@@ -339,7 +354,7 @@ void TEdMCIREQR1Form::szczegoly() {
     dodaj(u"pICLn"_s, {u"Icl"_s, u"neutral"_s, u"[clo]"_s}, n);
     if (v3) {
         dodaj(u"pWCI"_s, {u" twc "_s, u"[°C]"_s}, n);
-        dodaj(u"V10"_s, {u"Prędk."_s, u"pow. na"_s, u"wys.10 m"_s, u"[km/h]"_s}, n);
+        dodaj(u"V10"_s, {u"Prędk."_s, u"pow. na"_s, u"wys."_s, u"10 m"_s, u"[km/h]"_s}, n);
         dodaj(u"pTallowed"_s, {u"Dozwol."_s, u"czas"_s, u"narażen."_s, u"[min]"_s}, 718 - x);
     } else {
         dodaj(u"pWCI"_s, {u"WCI"_s, u"[kcal/"_s, u"m2h]"_s}, 718 - x);

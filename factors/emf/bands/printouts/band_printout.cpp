@@ -1,5 +1,9 @@
 #include "factors/emf/bands/printouts/band_printout.h"
 
+#include "platform/report/fit.h"
+
+#include <cmath>
+
 #include "platform/report/band.h"
 #include "platform/report/controls.h"
 
@@ -164,11 +168,13 @@ void TRepPasmaEM::wyniki() {
     Band* b = PrimaryMeas1;
     uzyjPasma(b, Tbl);
     int n = 0;
+    double y = 0;
     for (const LiniaWyniku& l : opisWydruku(m_pasmo).Wyniki) {
-        const double y = n * kWiersz;
         const QString nr = QString::number(n + 1);
         b->addLabel(u"lLpM"_s + nr, 0, y, 30, 16, nr);
-        b->addLabel(u"lParM"_s + nr, 35, y, 250, 16, tw(l.Parametr));
+        // a parameter too long for its column takes two lines, its row with it
+        report::Label* parametr = b->addLabel(u"lParM"_s + nr, 35, y, 250, 16, tw(l.Parametr));
+        const double wiersz = std::max<double>(kWiersz, report::wrapToText(*parametr, tw(l.Parametr)) + 2);
         b->addField(u"f"_s + tw(l.Zmierzona), tw(l.Zmierzona), 290, y, 100, 16);
         if (*l.Dopuszczalna) b->addField(u"f"_s + tw(l.Dopuszczalna), tw(l.Dopuszczalna), 395, y, 100, 16);
         if (*l.Krotnosc) {
@@ -181,8 +187,9 @@ void TRepPasmaEM::wyniki() {
         }
         b->addLabel(u"lJedM"_s + nr, 605, y, 113, 16, tw(l.Jednostka));
         ++n;
+        y += wiersz;
     }
-    b->setHeight(n * kWiersz + 2);
+    b->setHeight(y + 2);
 }
 
 void TRepPasmaEM::szczegoly() {
@@ -192,11 +199,15 @@ void TRepPasmaEM::szczegoly() {
     int linie = 1;
     for (const KolumnaWydruku& k : opisWydruku(m_pasmo).Kolumny) {
         const QString pole = tw(k.Pole);
+        // a column as wide as its widest heading line
+        double szer = k.Szer;
+        for (const QString& t : k.Tytul)
+            szer = std::max(szer, std::ceil(report::textWidthPx(t, QuickReport.font())) + 1);
         for (int i = 0; i < k.Tytul.size(); ++i)
-            PrimaryPMeas->addLabel(u"lP"_s + pole + QString::number(i), x, 18 + 16 * i, k.Szer, 16, k.Tytul[i]);
-        Detail->addField(u"f"_s + pole, pole, x, 0, k.Szer, 16);
+            PrimaryPMeas->addLabel(u"lP"_s + pole + QString::number(i), x, 18 + 16 * i, szer, 16, k.Tytul[i]);
+        Detail->addField(u"f"_s + pole, pole, x, 0, szer, 16);
         linie = std::max(linie, int(k.Tytul.size()));
-        x += k.Szer + 3;
+        x += szer + 3;
     }
     PrimaryPMeas->setHeight(18 + 16 * linie + 2);
 }

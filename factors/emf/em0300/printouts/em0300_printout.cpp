@@ -1,5 +1,9 @@
 #include "factors/emf/em0300/printouts/em0300_printout.h"
 
+#include "platform/report/fit.h"
+
+#include <memory>
+
 #include "core/delphi.h"
 #include "core/main_data.h"
 #include "core/number_format.h"
@@ -134,23 +138,28 @@ void TEdEM0300R1Form::podsumowanie() {
     };
     double y = 0;
     int nr = 1;
+    // The labels of each line; a line is as high as its longest text wrapped (set when printing).
+    auto linie = std::make_shared<std::vector<std::vector<Label*>>>();
     for (const auto& w : wiersze) {
-        napis(b, u"lNr"_s + QString::number(nr), 0, y, 30, QString::number(nr) + u'.');
+        std::vector<Label*> linia;
+        linia.push_back(napis(b, u"lNr"_s + QString::number(nr), 0, y, 30, QString::number(nr) + u'.'));
         Label* opis = napis(b, u"lOpis"_s + QString::number(nr), 35, y, 350, QString::fromUtf16(w.opis));
         opis->setWordWrap(true);
+        linia.push_back(opis);
         if (w.konczyny) {
-            napis(b, u"l"_s + QString::fromUtf16(w.cialo), 390, y, 160);
-            napis(b, u"l"_s + QString::fromUtf16(w.konczyny), 555, y, 163);
+            linia.push_back(napis(b, u"l"_s + QString::fromUtf16(w.cialo), 390, y, 160));
+            linia.push_back(napis(b, u"l"_s + QString::fromUtf16(w.konczyny), 555, y, 163));
             y += kWiersz;
         } else {
             opis->setHeight(32);
-            napis(b, u"l"_s + QString::fromUtf16(w.cialo), 390, y, 328);
+            linia.push_back(napis(b, u"l"_s + QString::fromUtf16(w.cialo), 390, y, 328));
             y += 2 * kWiersz;
         }
+        linie->push_back(linia);
         ++nr;
     }
     b->setHeight(y);
-    poBazie(b, [this, b] {
+    poBazie(b, [this, b, linie] {
         if (!jest(Tbl)) return;
         auto tekst = [this](const QString& k) { return Tbl.fieldByName(k).asString(); };
         auto pokaz = [b](const QString& k, const QString& t) {
@@ -167,6 +176,18 @@ void TEdEM0300R1Form::podsumowanie() {
             const double v = wartosc(Tbl, k, 0);
             pokaz(k, core::FormatFloat(core::DajFormatLiczby(v), v));
         }
+        // Each line as high as its texts wrapped, the lines under each other.
+        double gora = 0;
+        for (const std::vector<Label*>& linia : *linie) {
+            double wysokosc = linia.size() > 3 ? kWiersz : 2 * kWiersz;
+            for (Label* l : linia) {
+                l->setTop(gora);
+                l->setHeight(16);
+                wysokosc = std::max(wysokosc, report::wrapToText(*l, l->caption()) + 2);
+            }
+            gora += wysokosc;
+        }
+        b->setHeight(gora);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "factors/radiation/infrared/printouts/infrared_printouts.h"
 
+#include "platform/report/fit.h"
+
 #include "core/delphi.h"
 #include "core/number_format.h"
 #include "factors/radiation/infrared/cards/uv_ir_card_support.h"
@@ -186,6 +188,19 @@ TEdRadIR1Form02::TEdRadIR1Form02(int Wersja) : m_wersja(Wersja) {
     }
     PrimaryPMeas->setHeight(34 + (kWysNaglowkaPunktow + 2) * 2 + 2);
     Detail->setHeight(kWiersz * 2 + 4);
+    // A long activity wraps in its column; the point's second line goes under it.
+    auto* opis = Detail->control<report::DataField>(u"CZYNNOSC"_s);
+    std::vector<report::Control*> drugaLinia;
+    for (const auto& c : Detail->controls())
+        if (c->top() >= kWiersz) drugaLinia.push_back(c.get());
+    framework::PoHakuBazy(Detail, [this, opis, drugaLinia](report::Band& b, bool&) {
+        opis->setHeight(16);
+        const double gora =
+            std::max<double>(kWiersz, report::wrapToText(*opis, PTbl.fieldByName(u"CZYNNOSC"_s).asString()) + 1);
+        for (report::Control* c : drugaLinia)
+            c->setTop(gora);
+        b.setHeight(gora + kWiersz + 4);
+    });
     if (v3) {
         uzyjPasma(QRSubDetail3, Tbl);
         QRSubDetail3->addLabel(u"lBodziec"_s, 0, 2, 718, 16,

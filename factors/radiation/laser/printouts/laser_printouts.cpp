@@ -1,5 +1,7 @@
 #include "factors/radiation/laser/printouts/laser_printouts.h"
 
+#include "platform/report/fit.h"
+
 #include "core/main_data.h"
 #include "core/number_format.h"
 #include "core/report_data.h"
@@ -129,19 +131,31 @@ TEdRadLR1Form::TEdRadLR1Form() {
          {u"Czas ekspozycji [s]", nullptr, u"TS", 530, 120}}};
     lpPole(Detail, u"POMIARID"_s, 0, 0, 30);
     int k = 0;
+    // Each line of headings as high as its longest heading wrapped; a heading spans the columns
+    // after it that have none.
+    double gora = 18;
     for (int l = 0; l < linie.size(); ++l) {
-        for (const Kolumna& c : linie[l]) {
+        double wysokosc = 16;
+        for (qsizetype i = 0; i < linie[l].size(); ++i) {
+            const Kolumna& c = linie[l][i];
             const QString nr = QString::number(++k);
             double x = c.x;
-            if (c.naglowek) lpNapis(PrimaryPMeas, u"lN"_s + nr, c.x, 18 + 16 * l, c.w, QString::fromUtf16(c.naglowek));
+            if (c.naglowek) {
+                double w = c.w;
+                for (qsizetype j = i + 1; j < linie[l].size() && !linie[l][j].naglowek; ++j)
+                    w = linie[l][j].x + linie[l][j].w - c.x;
+                Label* n = lpNapis(PrimaryPMeas, u"lN"_s + nr, c.x, gora, w, QString::fromUtf16(c.naglowek));
+                wysokosc = std::max(wysokosc, report::wrapToText(*n, n->caption()));
+            }
             if (c.znacznik) {
                 lpNapis(Detail, u"lZn"_s + nr, x, kLpWiersz * l, 30, QString::fromUtf16(c.znacznik))->setFontSize(7);
                 x += c.kolumna == u"LICZIMP"_s ? 38 : 18;
             }
             lpPole(Detail, QString::fromUtf16(c.kolumna), x, kLpWiersz * l, c.w - (x - c.x));
         }
+        gora += wysokosc;
     }
-    PrimaryPMeas->setHeight(18 + 16 * 3 + 2);
+    PrimaryPMeas->setHeight(gora + 2);
     Detail->setHeight(kLpWiersz * 3 + 4);
 }
 

@@ -332,16 +332,17 @@ TEdLighPomieszczeniaR2::TEdLighPomieszczeniaR2(bool Rownomiernosc)
                                    PPTbl.fieldByName(u"MIEJSCEPOM"_s).asString(),
                                    PPTbl.fieldByName(u"OSWNATZ"_s).asFloat());
     };
-    qrbPodsumowanie = QuickReport.addSubDetailFooter(u"qrbPodsumowanie"_s, qrbOdczyty, 40);
+    // The summary's lead-in on a line of its own, the captions of its columns under it.
+    qrbPodsumowanie = QuickReport.addSubDetailFooter(u"qrbPodsumowanie"_s, qrbOdczyty, 56);
     Band* f = qrbPodsumowanie;
-    lwNapis(f, u"lPlaszczyzny"_s, 20, 2, 300,
+    lwNapis(f, u"lPlaszczyzny"_s, 20, 2, 400,
             Rownomiernosc ? u"Równomierność oświetlenia dla płaszczyzn(y):"_s
                           : u"Średnie natężenie oświetlenia dla płaszczyzn(y):"_s);
-    qrmPlasz = f->addMemo(u"qrmPlasz"_s, 20, 20, 100, 16);
-    lwNapis(f, u"lZadania"_s, 130, 2, 200, u"w polu zadania:"_s);
-    qrmZadania = f->addMemo(u"qrmZadania"_s, 130, 20, 200, 16);
-    lOtoczenia = lwNapis(f, u"lOtoczenia"_s, 340, 2, 300, u"w polu bezpośredniego otoczenia:"_s);
-    qrmOtoczenia = f->addMemo(u"qrmOtoczenia"_s, 340, 20, 200, 16);
+    qrmPlasz = f->addMemo(u"qrmPlasz"_s, 20, 36, 100, 16);
+    lwNapis(f, u"lZadania"_s, 130, 18, 200, u"w polu zadania:"_s);
+    qrmZadania = f->addMemo(u"qrmZadania"_s, 130, 36, 200, 16);
+    lOtoczenia = lwNapis(f, u"lOtoczenia"_s, 340, 18, 300, u"w polu bezpośredniego otoczenia:"_s);
+    qrmOtoczenia = f->addMemo(u"qrmOtoczenia"_s, 340, 36, 200, 16);
     for (report::Memo* m : {qrmPlasz, qrmZadania, qrmOtoczenia})
         m->setAutoStretch(true);
     f->onBeforePrint = [this](Band&, bool&) {

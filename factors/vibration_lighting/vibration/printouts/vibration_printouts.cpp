@@ -37,7 +37,9 @@ report::DataField* vpPole(Band* b, const QString& kolumna, double x, double y, d
 // The unit "[m/s   ]" with its exponent raised over the blanks.
 std::array<Label*, 2> vpJednostka(Band* b, const QString& nazwa, double x, double y) {
     Label* u = vpNapis(b, nazwa, x, y, 60, u"[m/s   ]"_s);
-    Label* w = b->addLabel(nazwa + u"2"_s, x + 24, y - 4, 10, 12, u"2"_s);
+    // after "[m/s", clear of its last letter
+    const double s = std::ceil(report::textWidthPx(u"[m/s"_s, u->font())) + 1;
+    Label* w = b->addLabel(nazwa + u"2"_s, x + s, y - 4, 10, 12, u"2"_s);
     w->setFontSize(7);
     return {u, w};
 }
@@ -303,14 +305,11 @@ void TEdVibRForm::szczegolyV2() {
     uzyjPasma(Detail, PTbl);
     vpPole(Detail, u"POMIARID"_s, 0, 0, 30);
     QList<VpKolumna> k{{u"CZYNNOSC"_s, {u"Opis czynności"_s}, kVpPar, 200}};
-    k << vpOsie({ogolne ? u"Skuteczne przysp. drgań "_s : u"Skuteczne skorygowane przyspieszenie drgań "_s,
-                 u"[m/s2]"_s},
+    // The long group headings in two lines between their words, the unit after the second.
+    k << vpOsie(ogolne ? QStringList{u"Skuteczne przysp. drgań "_s, u"[m/s2]"_s}
+                       : QStringList{u"Skuteczne skorygowane"_s, u"przyspieszenie drgań [m/s2]"_s},
                 {u"AWRMSX"_s, u"AWRMSY"_s, u"AWRMSZ"_s}, {u"X"_s, u"Y"_s, u"Z"_s}, 240, 60);
-    k << VpKolumna{u"AWS"_s,
-                   {ogolne ? u"Suma wektorowa przyspieszeń drgań"_s : u"Suma wektorowa przyspieszeń drgań "_s,
-                    u"[m/s2]"_s},
-                   425,
-                   130};
+    k << VpKolumna{u"AWS"_s, {u"Suma wektorowa"_s, u"przyspieszeń drgań [m/s2]"_s}, 425, 130};
     k << VpKolumna{u"T"_s, {u"Czas"_s, u"ekspoz."_s, u"[min]"_s}, 560, 60};
     vpKolumny(PrimaryPMeas, Detail, 18, k);
 }
