@@ -21,11 +21,14 @@
 #include "output/preview_window.h"
 #include "platform/db/dataset_model.h"
 #include "platform/db/query.h"
+#include "platform/report/inspect.h"
 #include "platform/ui/prompter.h"
 #include "support/family_workstation.h"
 #include "support/grid_typing.h"
 #include "support/cut_texts.h"
+#include "support/full_length_rows.h"
 #include "support/printers.h"
+#include "support/test_env.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -81,44 +84,15 @@ private:
     QStringList* m_asked;
 };
 
-// The card printouts that still print some text cut (a label too narrow or too short for it);
-// every other card's full printout prints all its texts whole.
-const QStringList kCutTextsNotFixedYet = {
-    u"TEdNoiseForm"_s,
-    u"TEdInfraForm"_s,
-    u"TEdInfraUForm"_s,
-    u"TEdInfra2Form"_s,
-    u"TEdInfraU2Form"_s,
-    u"TEdUltraForm"_s,
-    u"TEdUltra2Form"_s,
-    u"TEdMC3Form"_s,
-    u"TEdVibKForm01"_s,
-    u"TEdVibOForm"_s,
-    u"TEdVibOForm01"_s,
-    u"TEdVibOForm02"_s,
-    u"TEdLighTForm"_s,
-    u"TEdLighNForm_01"_s,
-    u"TEdLighR1Form"_s,
-    u"TEdLighTForm1"_s,
-    u"TEdPromJonForm"_s,
-    u"TEdRadLForm"_s,
-    u"TEdRadLForm_01"_s,
-    u"TEdPromWidzForm"_s,
-    u"TEdRadIForm_01"_s,
-    u"TEdEM0_300Form"_s,
-    u"TEdEM0HForm"_s,
-    u"TEdEM50HForm"_s,
-    u"TEdEM100KForm"_s,
-    u"TEdEM10MForm"_s,
-    u"TEdEM300MForm"_s,
-    u"TEdEM300GForm"_s,
-    u"TEdWybuchForm"_s};
+// Rows of a card printed by the walk: enough to break a page.
+constexpr int kWierszeDoKarty = 30;
 
 class CardWalk : public FamilyWorkstation {
 protected:
     void registerFamily(framework::FamilyRegistry& r) override { app::registerProgramParts(r); }
     void SetUp() override {
         FamilyWorkstation::SetUp();
+        core::programState().DataWydruku = QDate(2024, 7, 1); // the golden pages' print date
         core::setMainData(std::make_unique<core::TMainData>(openTestDatabase(db().connectionString())));
         core::TPrawaDostepu::Wartosci w;
         w.fill(2);
@@ -188,7 +162,9 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
         if (!podglad) return 0;
-        uciete = cutTexts(podglad->qrPodglad->pages());
+        uciete = cutTexts(podglad->qrPodglad->pages()) + crowdedTexts(podglad->qrPodglad->pages());
+        pierwszaStrona = podglad->qrPodglad->pages().empty() ? QString()
+                                                             : report::dumpPage(podglad->qrPodglad->pages().front());
         QTemporaryDir dir;
         prompter->saveAs = dir.path() + u"/karta.pdf"_s;
         podglad->OtworzPlik = [](const QString&) { return true; };
@@ -227,7 +203,8 @@ protected:
     }
 
     QStringList asked;
-    QStringList uciete; // the texts the last printout printed cut
+    QStringList uciete; // the texts the last printout printed cut, crowded or over a rule
+    QString pierwszaStrona; // the dump of the last printout's first page
     WalkPrompter* prompter = nullptr;
 };
 
@@ -254,6 +231,7 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
     okienka.start();
 
     int n = 0, wiersze = 0;
+    QStringList wydrukowane; // the printouts (class and version) printed
     for (const auto& route : routes) {
         // the first factor of the route's identifiers that the dictionary holds
         int idCzynn = 0;
@@ -324,19 +302,54 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
             EXPECT_EQ(zapisane, 0) << "half-written";
             EXPECT_FALSE(asked.isEmpty()) << "not saved and nothing said";
         }
-        // printed in full from the program
-        uciete.clear();
-        if (zapisany) { EXPECT_GE(drukujDoPdf(p.IdPom, idCzynn, wersja), 1) << "the full printout"; }
-        if (!kCutTextsNotFixedYet.contains(route.editorClass))
-            EXPECT_TRUE(uciete.isEmpty()) << "texts printed cut: " << uciete.join(u", "_s).toStdString();
-        else if (!uciete.isEmpty())
-            std::cout << "CUT " << route.editorClass.toStdString() << " " << idCzynn << " v" << wersja << ": "
-                      << uciete.join(u", "_s).toStdString() << std::endl;
+        // printed in full from the program, with its texts of full length in enough rows to break a
+        // page: every text whole, none over another or over a rule; its first page as its golden
+        // dump holds it. So is every other version's printout of the factor that reads the same tables.
+        if (zapisany) {
+            const auto tabele = [](int id, int w) {
+                QStringList t;
+                for (const auto& pair : FamilyRegistry::current().cardTables(id, w))
+                    t << pair.cardTable.toUpper() + u'/' + pair.detailTable.toUpper();
+                return t;
+            };
+            for (const auto& pair : FamilyRegistry::current().cardTables(idCzynn, wersja)) {
+                fillToFullLength(db(), pair.cardTable, p.IdPom, 1);
+                if (!pair.detailTable.isEmpty()) fillToFullLength(db(), pair.detailTable, p.IdPom, kWierszeDoKarty);
+            }
+            QList<int> wersje{wersja};
+            for (const auto& w : FamilyRegistry::current().cardPrintouts()) {
+                const int v = w.versions.holds(wersja)                               ? wersja
+                              : w.versions.to != std::numeric_limits<int>::max() ? std::max(1, w.versions.to)
+                                                                                 : w.versions.from;
+                if (w.ids.holds(idCzynn) && !wersje.contains(v) && tabele(idCzynn, v) == tabele(idCzynn, wersja))
+                    wersje << v;
+            }
+            for (const int v : std::as_const(wersje)) {
+                const auto* wydruk = FamilyRegistry::current().cardPrintout({p.IdPom, idCzynn, v});
+                if (!wydruk || wydrukowane.contains(wydruk->printoutClass + QString::number(v))) continue;
+                wydrukowane << wydruk->printoutClass + QString::number(v);
+                SCOPED_TRACE(QString(wydruk->printoutClass + u" v"_s + QString::number(v)).toStdString());
+                uciete.clear();
+                pierwszaStrona.clear();
+                EXPECT_GE(drukujDoPdf(p.IdPom, idCzynn, v), 1) << "the full printout";
+                EXPECT_TRUE(uciete.isEmpty())
+                    << "texts printed cut or crowded: " << uciete.join(u", "_s).toStdString();
+                if (!uciete.isEmpty())
+                    std::cout << "CUT " << wydruk->printoutClass.toStdString() << " " << idCzynn << " v" << v
+                              << ": " << uciete.join(u", "_s).toStdString() << std::endl;
+                const auto g = report::compareWithGolden(
+                    pierwszaStrona, sourceDir() + u"/tests/apps/kelmryz/golden/"_s + wydruk->printoutClass + u"_v"_s +
+                                        QString::number(v) + u".txt"_s);
+                EXPECT_TRUE(g.ok) << g.message.toStdString();
+            }
+        }
         std::cout << route.editorClass.toStdString() << " " << idCzynn << " v" << wersja
                   << (zapisany ? " saved" : " not saved") << " | " << asked.join(u" | "_s).toStdString()
                   << std::endl;
     }
     EXPECT_GT(wiersze, 0);
+    std::cout << wydrukowane.size() << " of " << FamilyRegistry::current().cardPrintouts().size()
+              << " printout routes printed: " << wydrukowane.join(u", "_s).toStdString() << std::endl;
     EXPECT_TRUE(inneOkna.isEmpty()) << inneOkna.join(u", "_s).toStdString();
 }
 
