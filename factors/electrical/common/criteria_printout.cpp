@@ -1,5 +1,7 @@
 #include "factors/electrical/common/criteria_printout.h"
 
+#include "platform/report/fit.h"
+
 #include "factors/electrical/rules/weighted_criteria.h"
 
 using namespace Qt::StringLiterals;
@@ -101,8 +103,6 @@ void TEdKryteriaR1Form::kryteria() {
     pole(b, u"POMIARID"_s, 2, 1, 28);
     report::DataField* nazwa = pole(b, u"KRYTERIUM"_s, kNazwa + 2, 1, kWaga - kNazwa - 6);
     nazwa->setWordWrap(true);
-    // A line of the frame holds 132 characters of the name.
-    nazwa->setFontSize(7);
     pole(b, u"WAGA"_s, kWaga + 2, 1, 55);
     pole(b, u"A"_s, kWartosc + 2, 1, 55);
     const RamkaKryterium r0 = RamkaWierszaKryterium(0);
@@ -113,17 +113,18 @@ void TEdKryteriaR1Form::kryteria() {
     qrsDol = b->addShape(u"qrsDol"_s, report::Shape::Kind::HorLine, 0, r0.GornaLiniaDolna, kPrawa + 1, 1);
     b->setHeight(r0.WysokoscLinii);
 
-    // After the base's formatting: the frame grows with the name.
+    // After the base's formatting: the frame grows with the name, wrapped in its column in the
+    // page's own font (not a smaller one).
     Band::BeforePrint baza = b->onBeforePrint;
-    b->onBeforePrint = [this, baza, nazwa](Band& p, bool& drukuj) {
+    b->onBeforePrint = [this, baza, nazwa, r0](Band& p, bool& drukuj) {
         if (baza) baza(p, drukuj);
-        const RamkaKryterium r =
-            RamkaWierszaKryterium(int(PTbl.fieldByName(u"KRYTERIUM"_s).asString().size()));
+        nazwa->setHeight(r0.WysokoscLinii - 2);
+        const QString tekst = PTbl.fieldByName(u"KRYTERIUM"_s).asString();
+        const double wysokosc = std::max<double>(r0.WysokoscLinii, report::wrapToText(*nazwa, tekst) + 2);
         for (report::Shape* s : {qrsLp, qrsKol1, qrsKol2, qrsPrawa})
-            s->setHeight(r.WysokoscLinii);
-        qrsDol->setTop(r.GornaLiniaDolna);
-        nazwa->setHeight(r.WysokoscLinii - 2);
-        p.setHeight(r.WysokoscLinii);
+            s->setHeight(wysokosc);
+        qrsDol->setTop(wysokosc - (r0.WysokoscLinii - r0.GornaLiniaDolna));
+        p.setHeight(wysokosc);
     };
 }
 

@@ -156,13 +156,14 @@ TEdRadUR1Form_01::TEdRadUR1Form_01() {
     PokazZnaczniki(b, Tbl, znaczniki);
 
     uzyjPasma(Detail, PTbl);
-    PrimaryPMeas->addLabel(u"lWsp"_s, 325, 18, 190, 16, u"Wsp. punktu pomiarowego"_s);
-    punktyUV(*this, {{u"Opis czynności", u"CZYNNOSC", 35, 190},
-                     {u"Miejsce wykonania pomiarów", u"TYPNARAZENIA", 230, 90},
-                     {u"Wysokość miejsca pomiarów [m]", u"WYSPOM", 325, 90},
-                     {u"Odl. miejsca pomiarów od źródła prom. [m]", u"ODLPOM", 420, 95},
-                     {u"Czas ekspoz. [s]", u"T", 520, 50},
-                     {u"Mierzone natężenie napromienienia", u"MIERZ_PAR", 575, 80},
+    // (the measured quantity's column as wide as "napromienienia", the activity's narrower)
+    PrimaryPMeas->addLabel(u"lWsp"_s, 310, 18, 190, 16, u"Wsp. punktu pomiarowego"_s);
+    punktyUV(*this, {{u"Opis czynności", u"CZYNNOSC", 35, 175},
+                     {u"Miejsce wykonania pomiarów", u"TYPNARAZENIA", 215, 90},
+                     {u"Wysokość miejsca pomiarów [m]", u"WYSPOM", 310, 90},
+                     {u"Odl. miejsca pomiarów od źródła prom. [m]", u"ODLPOM", 405, 95},
+                     {u"Czas ekspoz. [s]", u"T", 505, 50},
+                     {u"Mierzone natężenie napromienienia", u"MIERZ_PAR", 560, 95},
                      {u"Wartość zmierzona [W/m^2]", u"WARTOSC", 660, 58}});
 }
 

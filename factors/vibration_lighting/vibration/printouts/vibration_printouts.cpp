@@ -305,11 +305,15 @@ void TEdVibRForm::szczegolyV2() {
     uzyjPasma(Detail, PTbl);
     vpPole(Detail, u"POMIARID"_s, 0, 0, 30);
     QList<VpKolumna> k{{u"CZYNNOSC"_s, {u"Opis czynności"_s}, kVpPar, 200}};
-    // The long group headings in two lines between their words, the unit after the second.
+    // A long heading wraps onto the line under it, its unit after it (or on the line below).
     k << vpOsie(ogolne ? QStringList{u"Skuteczne przysp. drgań "_s, u"[m/s2]"_s}
-                       : QStringList{u"Skuteczne skorygowane"_s, u"przyspieszenie drgań [m/s2]"_s},
+                       : QStringList{u"Skuteczne skorygowane przyspieszenie drgań [m/s2]"_s},
                 {u"AWRMSX"_s, u"AWRMSY"_s, u"AWRMSZ"_s}, {u"X"_s, u"Y"_s, u"Z"_s}, 240, 60);
-    k << VpKolumna{u"AWS"_s, {u"Suma wektorowa"_s, u"przyspieszeń drgań [m/s2]"_s}, 425, 130};
+    k << VpKolumna{u"AWS"_s,
+                   {ogolne ? u"Suma wektorowa przyspieszeń drgań"_s : u"Suma wektorowa przyspieszeń drgań "_s,
+                    QString(), u"[m/s2]"_s},
+                   425,
+                   130};
     k << VpKolumna{u"T"_s, {u"Czas"_s, u"ekspoz."_s, u"[min]"_s}, 560, 60};
     vpKolumny(PrimaryPMeas, Detail, 18, k);
 }

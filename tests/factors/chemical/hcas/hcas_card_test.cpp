@@ -298,7 +298,8 @@ TEST_F(HCAsCard, ThePrintoutShowsTheLevelsAndFramesTheQuestionsByTheirLength) {
     EXPECT_EQ(t.count(u"Akceptowalna"_s), 2) << "OHR 0 of the card and of the third question";
     EXPECT_FALSE(t.contains(u"Okazjonalnie"_s));
 
-    // The frames of the three rows: 129 characters one line, 255 two lines.
+    // The frames of the three rows, as high as their names wrapped in the page's font: 129 characters
+    // one line, 255 four lines.
     QList<double> ramki, prawe;
     for (const auto& s : strony)
         for (const auto& item : s.items) {
@@ -307,8 +308,8 @@ TEST_F(HCAsCard, ThePrintoutShowsTheLevelsAndFramesTheQuestionsByTheirLength) {
             if (const auto* l = std::get_if<kelm::report::LineItem>(&item); l && l->control == u"qrsPrawa"_s)
                 prawe << l->line.length();
         }
-    EXPECT_EQ(ramki, (QList<double>{19, 35, 19}));
-    EXPECT_EQ(prawe, (QList<double>{19, 35, 19}));
+    EXPECT_EQ(ramki, (QList<double>{19, 59.0625, 19}));
+    EXPECT_EQ(prawe, (QList<double>{19, 59.0625, 19}));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -323,7 +323,7 @@ TEST_F(CriteriaPrintouts, MechanicalCardWithFramesGrowingByTheName) {
          {{u"Id"_s, kPom}});
     const struct {
         int dlugosc, linia, dol;
-    } nazwy[] = {{131, 19, 18}, {132, 35, 31}, {255, 35, 31}}; // 264 does not fit the column
+    } nazwy[] = {{131, 31, 30}, {132, 31, 30}, {255, 45, 44}}; // in the page's font: two lines, two, three
     int nr = 0;
     for (const auto& n : nazwy)
         kryterium(u"PMECHP"_s, ++nr, QString(n.dlugosc, u'k'), 2, 1);
