@@ -3,6 +3,7 @@
 // (272, NDS 80, NDSCh 160) and a thinner without limits (1500). One opening edits every agent's
 // card; OK writes them all at once.
 
+#include "core/program_state.h"
 #include "core/access_rights.h"
 #include "core/bit_btn_with_color.h"
 #include "core/main_data.h"
@@ -422,6 +423,7 @@ class ChemicalPrintouts : public ChemicalCards {
 protected:
     void SetUp() override {
         ChemicalCards::SetUp();
+        kelm::core::programState().DataWydruku = QDate(2026, 12, 17); // the page dumps' print date
         exec(u"UPDATE PCzynSes SET STATUS = 3, NRKARTYPOM = 17 WHERE IDSESJAPOM = :S"_s, {{u"S"_s, kChSes}});
         exec(u"UPDATE PCzChem SET NDSWZ = 80, NDSCHWZ = 160, NDSPWZ = -1, NDSZM = 8, KRNDS = 0.1, CZYSUM = "
              u"'T', "
