@@ -23,10 +23,10 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -189,7 +189,8 @@ TEST_F(MainWindow, TheAdministrationProgramTakesOverWithAOneTimeTicket) {
     w.bAdmin->click();
     EXPECT_FALSE(w.isVisible());
     QFile out(folder + u"/started.txt"_s);
-    for (int i = 0; i < 200 && !out.exists(); ++i) QThread::msleep(20);
+    // The started program writes its file when the system gets round to it.
+    ASSERT_TRUE(QTest::qWaitFor([&out] { return out.exists(); }, 30000)) << "the program was not started";
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(out.readAll()).split(u'\n');
     EXPECT_EQ(lines.value(0), u"0 1 0"_s);
