@@ -38,6 +38,8 @@ protected:
                  "INSERT INTO OStanow (ID, Lokalizacja, MaKontyn, Blokada) VALUES (:Id, 'Hala', 'N', 0)"),
              {{QStringLiteral("Id"), kStan}});
         core::programState().DataStanu = QDate(2024, 6, 30);
+        // The print date too: a printed page compared with its golden dump holds on any day.
+        core::programState().DataWydruku = QDate(2026, 12, 17);
     }
     void TearDown() override {
         stanowisko.reset();
