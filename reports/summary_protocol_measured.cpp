@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "factors/chemical/rules/hcas_rules.h"
 #include "factors/emf/rules/em0300_texts.h"
+#include "factors/radiation/rules/laser_texts.h"
 #include "factors/radiation/rules/visible_radiation.h"
 #include "platform/report/data_source.h"
 #include "reports/summary_protocol.h"
@@ -615,8 +616,10 @@ void promieniowanie() {
 
     regula(u"laser: rodzaj"_s,
            [](const DataSource& w) -> QString { return TekstRodzajuPromieniowania(n(w, u"PROM"_s)); });
-    regula(u"laser: oko lub skóra"_s,
-           [](const DataSource& w) -> QString { return TekstOkaSkory(n(w, u"OKOSKORA"_s)); });
+    regula(u"laser: oko lub skóra"_s, [](const DataSource& w) -> QString {
+        // The organ is coded oppositely by the two card versions: the measurement's own decides.
+        return radiation::TekstOrganuLasera(n(w, u"OKOSKORA"_s), n(w, u"WERSJA"_s));
+    });
     regula(u"laser: źródło"_s,
            [](const DataSource& w) -> QString { return TekstZrodlaLasera(n(w, u"ZRODLOOKO"_s)); });
     regula(u"laser: czas ekspozycji"_s,
@@ -637,8 +640,8 @@ void promieniowanie() {
                              {u"Czas\rimpulsu [s]"_s, {}, u"laser: czas impulsu"_s},
                              {u"Wartość\rzmierzona"_s, u"WARTZM"_s},
                              {u"Wartość\rdopuszczalna"_s, u"WARTDOP"_s}});
-    l1.PolaDodatkowe = {u"PROM"_s,     u"OKOSKORA"_s,  u"ZRODLOOKO"_s,
-                        u"CZASEKSP"_s, u"LICZBAIMP"_s, u"CZASIMP"_s};
+    l1.PolaDodatkowe = {u"PROM"_s,      u"OKOSKORA"_s, u"ZRODLOOKO"_s, u"CZASEKSP"_s,
+                        u"LICZBAIMP"_s, u"CZASIMP"_s,  u"WERSJA"_s};
     dodaj(l1);
     const auto teksty = [](const DataSource& w) {
         WartosciLasera W;
@@ -668,8 +671,8 @@ void promieniowanie() {
               {u"Zagrożenie termiczne\rgrupy impulsów"_s, {}, u"laser: grupa impulsów"_s},
               {u"Zagrożenie termiczne\rpojedynczego impulsu"_s, {}, u"laser: pojedynczy impuls"_s},
               {u"Zagrożenie\rfotochemiczne"_s, {}, u"laser: fotochemiczne"_s}});
-    l2.PolaDodatkowe = {u"OKOSKORA"_s, u"PROM"_s,     u"WARTZM1"_s, u"WARTZM2"_s, u"WARTZM3"_s, u"WARTDOP1"_s,
-                        u"WARTDOP2"_s, u"WARTDOP3"_s, u"JEDN1"_s,   u"JEDN2"_s,   u"JEDN3"_s};
+    l2.PolaDodatkowe = {u"OKOSKORA"_s, u"WERSJA"_s,   u"PROM"_s,     u"WARTZM1"_s, u"WARTZM2"_s, u"WARTZM3"_s,
+                        u"WARTDOP1"_s, u"WARTDOP2"_s, u"WARTDOP3"_s, u"JEDN1"_s,   u"JEDN2"_s,   u"JEDN3"_s};
     l2.Legenda = {u"wartość zmierzona / wartość dopuszczalna"_s};
     dodaj(l2);
 }

@@ -237,10 +237,6 @@ QString TekstRodzajuPromieniowania(int Prom) {
     return Prom != 0 ? u"impuls."_s : u"ciągłe"_s;
 }
 
-QString TekstOkaSkory(int OkoSkora) {
-    return OkoSkora != 0 ? u"skóra"_s : u"oko"_s;
-}
-
 QString TekstZrodlaLasera(int ZrodloOko) {
     return ZrodloOko != 0 ? u"rozciąg."_s : u"wiązka"_s;
 }

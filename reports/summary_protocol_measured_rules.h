@@ -91,9 +91,8 @@ QString TekstLiczbyPowtorzen(int Liczba);
 
 // ---- laser ---------------------------------------------------------------------------------------
 
-// "impuls." / "ciągłe", "skóra" / "oko", "rozciąg." / "wiązka".
+// "impuls." / "ciągłe", "rozciąg." / "wiązka" (the organ: radiation::TekstOrganuLasera).
 QString TekstRodzajuPromieniowania(int Prom);
-QString TekstOkaSkory(int OkoSkora);
 QString TekstZrodlaLasera(int ZrodloOko);
 // The four hazard texts of the second period: continuous thermal, pulse group, single pulse,
 // photochemical (only below 600 nm); each measured " / " limit + unit, or "-".

@@ -147,7 +147,6 @@ TEST(MeasuredProtocolRules, LaserHazardTexts) {
     EXPECT_EQ(t.PojedynczyImpuls, u"3 / 4 [J/m2]"_s);
     EXPECT_EQ(t.Fotochemiczne, u"5 / 6 [W/m2]"_s);
     EXPECT_EQ(TekstRodzajuPromieniowania(1), u"impuls."_s);
-    EXPECT_EQ(TekstOkaSkory(0), u"oko"_s);
     EXPECT_EQ(TekstZrodlaLasera(1), u"rozciąg."_s);
 }
 

@@ -290,13 +290,15 @@ TEST_F(MeasuredProtocol, VibrationPlanesMultiplicitiesAndTheThirtyMinuteRule) {
 
 TEST_F(MeasuredProtocol, LaserHazardsAndThePhotochemicalLimitOfTheWavelength) {
     kelm::test::PrompterGuard g;
-    const QString l = u", Prom, OkoSkora, DlFali, WartZm1, WartDop1, Jedn1, WartZm2, WartDop2, Jedn2"_s;
-    pomiar(800111, S1, {2015, 1, 5}, 50006, u"PPrmLas"_s, l, u", 0, 0, 600, 1.5, 10, 0, 0.2, 1, 1"_s);
-    pomiar(800112, S4, {2015, 1, 6}, 50006, u"PPrmLas"_s, l, u", 0, 1, 599, 1.5, 10, 0, 0.2, 1, 1"_s);
+    // Card version 2 codes the organ 1 eye, 0 skin (the opposite of version 1).
+    const QString l =
+        u", Wersja, Prom, OkoSkora, DlFali, WartZm1, WartDop1, Jedn1, WartZm2, WartDop2, Jedn2"_s;
+    pomiar(800111, S1, {2015, 1, 5}, 50006, u"PPrmLas"_s, l, u", 2, 0, 1, 600, 1.5, 10, 0, 0.2, 1, 1"_s);
+    pomiar(800112, S4, {2015, 1, 6}, 50006, u"PPrmLas"_s, l, u", 2, 0, 0, 599, 1.5, 10, 0, 0.2, 1, 1"_s);
     otworz();
     uruchom(u"cbPromLaser"_s, {2015, 1, 1}, {2015, 1, 31});
     ASSERT_EQ(protokol->WykonaneKlasy, QStringList{u"TfrmRepZmPromL2"_s});
-    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"oko"_s, u"skóra"_s}));
+    EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"oko"_s, u"skóra"_s})) << "the organ by the card version";
     EXPECT_EQ(teksty(u"lWart2"_s), (QStringList{u"1.5 / 10 [W/m2]"_s, u"1.5 / 10 [W/m2]"_s}));
     EXPECT_EQ(teksty(u"lWart5"_s), (QStringList{u"-"_s, u"0.2 / 1 [J/m2]"_s}))
         << "no photochemical value at 600 nm";

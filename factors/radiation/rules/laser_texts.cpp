@@ -74,6 +74,11 @@ QString blokRapV1(const PomiarLasera& P) {
 
 } // namespace
 
+QString TekstOrganuLasera(int OkoSkora, int Wersja) {
+    const bool Skora = Wersja == 2 ? OkoSkora == 0 : OkoSkora != 0;
+    return Skora ? u"skóra"_s : u"oko"_s;
+}
+
 QString DajNazweWielk(int Flaga) {
     return Flaga != 0 ? u"Napromienienie [J/m2]"_s : u"Natężenie napromienienia [W/m2]"_s;
 }

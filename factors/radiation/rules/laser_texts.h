@@ -23,6 +23,10 @@ QString DajJednostke(int ZSymbolem, int Flaga);
 QString DajOpisParam(int Prom, int Flaga, int SlowoOrganu, int Organ, int ZWielkoscia, int Wiersz,
                      double DlFali);
 
+// The exposed organ of a measurement as its own card version codes it: version 2 0 "skóra", else
+// "oko"; version 1 (any other Wersja) the opposite, 0 "oko", else "skóra".
+QString TekstOrganuLasera(int OkoSkora, int Wersja);
+
 // The measurement's texts (version 2 when Wersja is 2, else version 1).
 // DajNazweParamIJedn: version 1 the limit's quantity name, version 2 the rows' quantities with
 // their hazards (a), b), c) lines).

@@ -58,6 +58,17 @@ TEST(LaserMeasurement, LabelsUnitsAndQuantityNames) {
     EXPECT_EQ(DajNazweWielk(0), u"Natężenie napromienienia [W/m2]"_s);
 }
 
+TEST(LaserMeasurement, TheOrganByTheMeasurementsOwnCardVersion) {
+    // The two card versions code the organ oppositely (version 1: 0 eye; version 2: 0 skin).
+    const struct {
+        int OkoSkora, Wersja;
+        QString organ;
+    } cases[] = {
+        {0, 1, u"oko"_s}, {1, 1, u"skóra"_s}, {0, 0, u"oko"_s}, {0, 2, u"skóra"_s}, {1, 2, u"oko"_s}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TekstOrganuLasera(c.OkoSkora, c.Wersja), c.organ) << c.OkoSkora << " v" << c.Wersja;
+}
+
 TEST(LaserMeasurement, MeasuredValueInTheQuantityOfALimit) {
     const double W = 100, f = 10, tj = 0.25, ti = 1e-3, tc = 20;
     const int T = kZagrozenieTermiczne, Fc = kZagrozenieFotochemiczne;
