@@ -23,6 +23,14 @@ QString DajNazwePoziomu(int Kod) {
     }
 }
 
+namespace {
+
+bool BrakKrotnosci(float Krotn) {
+    return Krotn < 0;
+}
+
+} // namespace
+
 QList<TPrzekrNDSN> ZbierzStanowisko(const StanowiskoOceny& Stan, const QList<SesjaOceny>& Sesje, const QDate& Od,
                                     const QDate& Do, bool Wszystkie, const std::function<Grupy(const QDate&)>& Employees) {
     QList<TPrzekrNDSN> Wynik;
@@ -32,7 +40,9 @@ QList<TPrzekrNDSN> ZbierzStanowisko(const StanowiskoOceny& Stan, const QList<Ses
         if (Czynniki.contains(p.IdCzynn)) return false;
         const Grupy g = Employees(data(p));
         const float Krotn = p.Krotn ? p.Krotn(g) : -1.0f;
-        if (!Wszystkie && (!g.Zatrudnieni() || Krotn == -1)) return false;
+        // No multiple is -1, or any negative value: an unmeasured value's quotient (a chemical
+        // agent's unmeasured NDS gives -1 / NDS) is no multiple either.
+        if (!Wszystkie && (!g.Zatrudnieni() || BrakKrotnosci(Krotn))) return false;
         Czynniki.insert(p.IdCzynn);
         TPrzekrNDSN r;
         r.IdStan = Stan.IdStan;
