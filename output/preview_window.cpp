@@ -7,8 +7,9 @@
 #include "core/program_state.h"
 #include "core/window_registry.h"
 #include "output/image_export.h"
-#include "platform/db/query.h"
+#include "output/printing.h"
 #include "platform/db/error_display.h"
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/print.h"
 #include "platform/report/render.h"
@@ -362,8 +363,8 @@ void TfrmPodglad::bbDrukujClick() {
     const std::vector<report::Page>& pages =
         Raport && !Raport->pages().empty() ? Raport->pages() : qrPodglad->pages();
     if (pages.empty()) return;
-    if (!report::printPages(pages, drukarka()))
-        ui::prompter().error(u"Błąd"_s, u"Nie udało się wydrukować raportu."_s, this);
+    DrukujNaDrukarce(
+        drukarka(), [&] { return report::printPages(pages, drukarka()); }, this);
 }
 
 void TfrmPodglad::bbUstawieniaClick() {

@@ -12,6 +12,7 @@
 #include "core/window_style.h"
 #include "framework/structure_path.h"
 #include "framework/workstation.h"
+#include "output/printing.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -72,6 +73,12 @@ private:
 };
 
 } // namespace
+
+QString NazwaNaLiscieCzynnikow(const QString& Nazwa, int IdCzynn) {
+    const QString Dopisek = u" uciążliwy"_s;
+    if ((IdCzynn != 30004 && IdCzynn != 30005) || Nazwa.endsWith(Dopisek)) return Nazwa;
+    return Nazwa + Dopisek;
+}
 
 QDate DataStanuRaportow() {
     const QDate d = core::programState().DataStanu;
@@ -289,7 +296,7 @@ void TDialogRaportu::OdbudujListeCzynnikow() {
         q.exec();
         while (q.next()) {
             const int Id = q.value(1).toInt();
-            Teksty << q.value(0).toString() + (Id == 30004 || Id == 30005 ? u" uciążliwy"_s : QString());
+            Teksty << NazwaNaLiscieCzynnikow(q.value(0).toString(), Id);
             Ids << Id;
         }
         UsunTabStan(Tr);
@@ -474,7 +481,8 @@ bool TDialogRaportu::Wykonaj(bool Drukowanie) {
                                            PodgladModalny);
         } else {
             report::setupPrinter(Drukarka(), F.Raport.pageSize(), F.Raport.orientation());
-            Wynik = report::printStreamed(F.Raport, Drukarka());
+            Wynik = output::DrukujNaDrukarce(
+                Drukarka(), [&] { return report::printStreamed(F.Raport, Drukarka()); }, this);
         }
     } catch (const db::DbError&) {
         F.Raport.clearPages();

@@ -56,6 +56,10 @@ namespace kelm::reports {
 
 class TRamkaRaportu;
 
+// A factor's item in the dialogs' factor lists: the nuisance noise and nuisance infrasound
+// (30004, 30005) get " uciążliwy" after the name, unless their name ends in it already.
+QString NazwaNaLiscieCzynnikow(const QString& Nazwa, int IdCzynn);
+
 // Thrown by a report's PrzygotujZapytania when the choice gives nothing to print: the dialog
 // shows the text as a warning and prints nothing.
 struct BrakDanychRaportu {

@@ -11,6 +11,7 @@
 #include "core/window_positions.h"
 #include "core/window_style.h"
 #include "output/preview_window.h"
+#include "output/printing.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_delegate.h"
 #include "platform/db/dataset_model.h"
@@ -573,7 +574,8 @@ template <typename F> bool TfrmPracRyzWieleStan::drukuj(F& Forma, bool Drukowani
     }
     if (Drukowanie) {
         report::setupPrinter(Drukarka(), Forma.Raport.pageSize(), Forma.Raport.orientation());
-        return report::printStreamed(Forma.Raport, Drukarka());
+        return output::DrukujNaDrukarce(
+            Drukarka(), [&] { return report::printStreamed(Forma.Raport, Drukarka()); }, this);
     }
     Forma.Raport.prepare();
     Podglad = output::PokazPodglad(Forma.Raport, {u"WydrPrac"_s, 0, Forma.Raport.isLandscape(), &Forma.Raport},

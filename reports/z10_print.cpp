@@ -8,6 +8,7 @@
 #include "core/window_positions.h"
 #include "core/window_style.h"
 #include "framework/workstation.h"
+#include "output/printing.h"
 #include "platform/db/db_error.h"
 #include "platform/db/error_display.h"
 #include "platform/report/print.h"
@@ -204,7 +205,8 @@ bool TfrmZ10Druk::Wykonaj(bool Drukuj) {
             return true;
         }
         report::setupPrinter(Drukarka(), F.qrZ10.pageSize(), F.qrZ10.orientation());
-        return report::printStreamed(F.qrZ10, Drukarka());
+        return output::DrukujNaDrukarce(
+            Drukarka(), [&] { return report::printStreamed(F.qrZ10, Drukarka()); }, this);
     } catch (const db::DbError& e) {
         F.qrZ10.clearPages();
         db::showError(e, this);

@@ -1,22 +1,25 @@
 #include "core/my_ini_file.h"
 #include "output/image_export.h"
 #include "output/preview_window.h"
+#include "output/printing.h"
 #include "platform/report/report.h"
 #include "preview_fixture.h"
 #include "support/scripted_prompter.h"
+#include "support/test_env.h"
 
 #include "core/bit_btn_with_color.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace kelm;
@@ -101,6 +104,28 @@ TEST(PreviewWindow, NavigationThroughThreePages) {
     EXPECT_EQ(win.w.StatusBar->currentMessage(), u"Strona 3 z 3"_s);
     win.w.bbPoczatekClick();
     EXPECT_EQ(win.w.StatusBar->currentMessage(), u"Strona 1 z 3"_s);
+}
+
+TEST(PreviewWindow, DrukujWithoutAPrinterSaysThatNoneIsInstalled) {
+    struct Drukarki {
+        explicit Drukarki(QStringList Nazwy) {
+            output::UstawZrodloDrukarek([Nazwy] { return Nazwy; });
+        }
+        ~Drukarki() { output::UstawZrodloDrukarek(nullptr); }
+    } brak({});
+    Window win(2);
+    test::PrompterGuard g;
+    g->expectError(u"Nie udało się wydrukować raportu.\nW systemie nie zainstalowano żadnej drukarki."_s);
+    QTest::mouseClick(win.w.bbDrukuj, Qt::LeftButton);
+    ASSERT_EQ(g->calls.size(), 1);
+    EXPECT_EQ(g->calls[0].caption, u"Błąd"_s);
+
+    // A printer installed, or printing into a file, leaves nothing to tell before trying.
+    QPrinter p;
+    EXPECT_EQ(output::PowodBrakuDrukarki(p, {u"Biuro"_s}), QString());
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(test::freshDir(u"druk"_s) + u"/raport.pdf"_s);
+    EXPECT_EQ(output::PowodBrakuDrukarki(p, {}), QString());
 }
 
 TEST(PreviewWindow, ScaleChoosesTheZoom) {

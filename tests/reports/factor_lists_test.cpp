@@ -190,7 +190,7 @@ TEST_F(FactorLists, TheOptionsAndThePages) {
     EXPECT_EQ(kelm::registry::StruktWezla(d.Wezel2)->Id, E);
     QStringList lista;
     for (int i = 0; i < d.lbCzynniki->count(); ++i) lista << d.lbCzynniki->item(i)->text();
-    EXPECT_EQ(lista, (QStringList{u"Benzen"_s, u"Hałas"_s, u"Hałas uciążliwy uciążliwy"_s, u"Monotypia"_s,
+    EXPECT_EQ(lista, (QStringList{u"Benzen"_s, u"Hałas"_s, u"Hałas uciążliwy"_s, u"Monotypia"_s,
                                   u"Obciążenie statyczne"_s, u"Pyły drewna"_s}));
     EXPECT_TRUE(d.rbWszystkie->isChecked());
     wybierz(d.tvStrukt2, u"[U2] Wydział B"_s);

@@ -240,7 +240,8 @@ TEST_F(ReportDialog, AnEmptyTreeDoesNothing) {
 }
 
 TEST_F(ReportDialog, TheFactorListAndItsChoice) {
-    // Nuisance noise shares its name with noise.
+    // Nuisance noise shares its name with noise; nuisance infrasound's name ends in " uciążliwy"
+    // already and gets it once.
     auto& baza = kelm::core::DajBazeDanych();
     baza.exec(u"UPDATE DCzynn SET Nazwa = 'Hałas' WHERE Id = 30004"_s);
     sesja(900001, S1, u"2020-01-01"_s, {30001, 30004});
@@ -261,7 +262,7 @@ TEST_F(ReportDialog, TheFactorListAndItsChoice) {
             if (d.lbCzynniki->item(i)->isSelected()) l << d.lbCzynniki->item(i)->text();
         return l;
     };
-    const QStringList all{u"Hałas"_s, u"Hałas uciążliwy"_s, u"Hałas infradźwiękowy uciążliwy uciążliwy"_s};
+    const QStringList all{u"Hałas"_s, u"Hałas uciążliwy"_s, u"Hałas infradźwiękowy uciążliwy"_s};
     EXPECT_EQ(items(), all);
     EXPECT_TRUE(d.rbWszystkie->isChecked());
     EXPECT_EQ(selected(), all);
@@ -287,7 +288,7 @@ TEST_F(ReportDialog, TheFactorListAndItsChoice) {
 
     // Another node rebuilds the list.
     choose(u"[U2] Wydział B"_s);
-    EXPECT_EQ(items(), QStringList{u"Hałas infradźwiękowy uciążliwy uciążliwy"_s});
+    EXPECT_EQ(items(), QStringList{u"Hałas infradźwiękowy uciążliwy"_s});
 }
 
 TEST_F(ReportDialog, LeavingADatePickerRebuildsTheListWhereTheDialogSaysSo) {
