@@ -123,7 +123,7 @@ void TfrmMain::ZamknijPolaczenie() {
 int TfrmMain::PoliczUzytkownikow() {
     try {
         db::Transaction tr(*IBDB);
-        const int inni = db::otherUserAttachments(tr);
+        const int inni = db::otherUserPrograms(tr);
         tr.commit();
         return inni;
     } catch (const db::DbError& e) {

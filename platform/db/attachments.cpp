@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
+#include <QSet>
+
 #include <cerrno>
 #include <csignal>
 
@@ -32,14 +34,22 @@ bool attachmentProcessEnded(Transaction& tr, const QVariant& attachmentId) {
     return embeddedProcessEnded(q.value(0), q.value(1));
 }
 
-int otherUserAttachments(Transaction& tr) {
-    Query q(tr, u"SELECT MON$SERVER_PID, MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS "_s
+int otherUserPrograms(Transaction& tr) {
+    Query q(tr, u"SELECT MON$SERVER_PID, MON$REMOTE_PROTOCOL, MON$REMOTE_ADDRESS, MON$REMOTE_PID, "_s
+                u"MON$ATTACHMENT_ID FROM MON$ATTACHMENTS "_s
                 u"WHERE MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"_s);
     q.exec();
-    int count = 0;
-    while (q.next())
-        if (!embeddedProcessEnded(q.value(0), q.value(1))) ++count;
-    return count;
+    QSet<QString> programs;
+    while (q.next()) {
+        if (embeddedProcessEnded(q.value(0), q.value(1))) continue;
+        if (q.value(1).isNull())
+            programs.insert(u"local "_s + q.value(0).toString());
+        else if (!q.value(3).isNull())
+            programs.insert(u"remote "_s + q.value(2).toString().trimmed() + u' ' + q.value(3).toString());
+        else // a client that does not tell its process: each attachment counts
+            programs.insert(u"attachment "_s + q.value(4).toString());
+    }
+    return int(programs.size());
 }
 
 } // namespace kelm::db

@@ -16,8 +16,11 @@ class Transaction;
 // whose process has ended. False for a server attachment, an unknown id or a live process.
 bool attachmentProcessEnded(Transaction& tr, const QVariant& attachmentId);
 
-// The users' attachments to the database other than the transaction's own (system attachments
-// such as the garbage collector left out), without those of ended embedded processes.
-int otherUserAttachments(Transaction& tr);
+// The users' programs attached to the database other than the transaction's own attachment
+// (system attachments such as the garbage collector left out, and those of ended embedded
+// processes). A program may hold several attachments (the main program holds two): the
+// attachments of one process count once. A process is the engine's process for an embedded
+// attachment, and the client's address with its process id for a remote one.
+int otherUserPrograms(Transaction& tr);
 
 } // namespace kelm::db

@@ -175,9 +175,10 @@ TEST_F(UpgradeWindow, RefusesWhatItCannotUpgrade) {
 // A program holding an attachment in a process of its own.
 class AttachedProgram {
 public:
-    explicit AttachedProgram(const QString& database) {
+    explicit AttachedProgram(const QString& database, int attachments = 1) {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(test::binaryDir() + u"/tests/upgrade_attach_driver"_s, {database});
+        m_process.start(test::binaryDir() + u"/tests/upgrade_attach_driver"_s,
+                        {database, QString::number(attachments)});
     }
     ~AttachedProgram() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -203,7 +204,7 @@ private:
     QProcess m_process;
 };
 
-TEST_F(UpgradeWindow, CountsTheOtherUsersButNotAKilledProgram) {
+TEST_F(UpgradeWindow, CountsTheOtherProgramsButNotAKilledOne) {
     const QString path = test::previousStateCopy();
     aliasFor(path);
     open();
@@ -215,9 +216,17 @@ TEST_F(UpgradeWindow, CountsTheOtherUsersButNotAKilledProgram) {
     }
     EXPECT_FALSE(hasColumn(path, u"DNDSPYLK"_s, u"JEDNCALK"_s));
 
-    AttachedProgram program(path);
+    // The program holds two attachments (its own and "KARTY"): one user; a second program makes two.
+    AttachedProgram program(path, 2);
     ASSERT_TRUE(program.waitReady());
     EXPECT_EQ(start(), QStringList{refusal});
+    {
+        AttachedProgram second(path, 2);
+        ASSERT_TRUE(second.waitReady());
+        EXPECT_EQ(start(),
+                  QStringList{u"Brak możliwości modyfikacji bazy danych\n\rDo bazy podłączonych jest 2 "_s
+                              u"użytkownik(ów) !!!"_s});
+    }
     program.killHard();
     EXPECT_EQ(start(), QStringList{kSukces});
 }
