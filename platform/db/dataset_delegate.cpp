@@ -127,6 +127,17 @@ bool DatasetDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->view() && combo->view()->isVisible())
         return QStyledItemDelegate::eventFilter(object, event);
+    // The grid takes the focus back from its closed cell editor, also when a box about a refused
+    // value has left the window inactive meanwhile (the view would then not take it, and the
+    // focus would move on to the window's next widget).
+    QPointer<QAbstractItemView> view = qobject_cast<QAbstractItemView*>(parent());
+    const auto close = [this, editor = QPointer<QWidget>(editor), view] {
+        if (!editor) return;
+        const QWidget* f = editor->window()->focusWidget();
+        const bool hadFocus = f && (f == editor || editor->isAncestorOf(f));
+        emit closeEditor(editor, NoHint);
+        if (hadFocus && view && view->isVisible()) view->setFocus(Qt::OtherFocusReason);
+    };
     switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -136,12 +147,12 @@ bool DatasetDelegate::eventFilter(QObject* object, QEvent* event) {
         QPointer<DatasetGridKeys> keys(m_keys);
         emit commitData(editor);
         const bool refused = m_refused;
-        emit closeEditor(editor, NoHint);
+        close();
         if (!refused && keys) keys->moveOn(backwards);
         return true;
     }
     case Qt::Key_Escape:
-        emit closeEditor(editor, NoHint);
+        close();
         return true;
     default:
         return QStyledItemDelegate::eventFilter(object, event);

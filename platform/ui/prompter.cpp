@@ -1,8 +1,10 @@
 #include "platform/ui/prompter.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -28,37 +30,50 @@ QString promptKindName(PromptKind kind) {
 
 Prompter::~Prompter() = default;
 
+Reply Prompter::askAndReturn(const Prompt& prompt) {
+    // Only the window that was the active one gets the activation back.
+    QPointer<QWidget> asking = QApplication::activeWindow();
+    if (prompt.parent && asking != prompt.parent->window()) asking = nullptr;
+    const Reply r = ask(prompt);
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (asking && asking->isVisible() && QApplication::activeWindow() != asking &&
+        (!modal || modal == asking))
+        asking->activateWindow();
+    return r;
+}
+
 void Prompter::message(const QString& text, QWidget* parent) {
-    ask({PromptKind::Message, QString(), text, {}, {}, Answer::Ok, parent, nullptr});
+    askAndReturn({PromptKind::Message, QString(), text, {}, {}, Answer::Ok, parent, nullptr});
 }
 
 void Prompter::information(const QString& caption, const QString& text, QWidget* parent) {
-    ask({PromptKind::Information, caption, text, {}, {}, Answer::Ok, parent, nullptr});
+    askAndReturn({PromptKind::Information, caption, text, {}, {}, Answer::Ok, parent, nullptr});
 }
 
 void Prompter::warning(const QString& caption, const QString& text, QWidget* parent) {
-    ask({PromptKind::Warning, caption, text, {}, {}, Answer::Ok, parent, nullptr});
+    askAndReturn({PromptKind::Warning, caption, text, {}, {}, Answer::Ok, parent, nullptr});
 }
 
 void Prompter::error(const QString& caption, const QString& text, QWidget* parent) {
-    ask({PromptKind::Error, caption, text, {}, {}, Answer::Ok, parent, nullptr});
+    askAndReturn({PromptKind::Error, caption, text, {}, {}, Answer::Ok, parent, nullptr});
 }
 
 Answer Prompter::yesNo(const QString& caption, const QString& text, Answer defaultAnswer, QWidget* parent) {
-    return ask({PromptKind::YesNo, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
+    return askAndReturn({PromptKind::YesNo, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
 }
 
 Answer Prompter::yesNoCancel(const QString& caption, const QString& text, Answer defaultAnswer,
                              QWidget* parent) {
-    return ask({PromptKind::YesNoCancel, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
+    return askAndReturn({PromptKind::YesNoCancel, caption, text, {}, {}, defaultAnswer, parent, nullptr})
+        .answer;
 }
 
 Answer Prompter::okCancel(const QString& caption, const QString& text, Answer defaultAnswer, QWidget* parent) {
-    return ask({PromptKind::OkCancel, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
+    return askAndReturn({PromptKind::OkCancel, caption, text, {}, {}, defaultAnswer, parent, nullptr}).answer;
 }
 
 bool Prompter::inputLine(const QString& caption, const QString& label, QString& value, QWidget* parent) {
-    Reply r = ask({PromptKind::InputLine, caption, label, value, {}, Answer::Ok, parent, nullptr});
+    Reply r = askAndReturn({PromptKind::InputLine, caption, label, value, {}, Answer::Ok, parent, nullptr});
     if (r.answer != Answer::Ok) return false;
     value = r.value;
     return true;
@@ -66,31 +81,35 @@ bool Prompter::inputLine(const QString& caption, const QString& label, QString& 
 
 QString Prompter::openFile(const QString& caption, const QString& startPath, const QString& filter,
                            QWidget* parent) {
-    Reply r = ask({PromptKind::OpenFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
+    Reply r = askAndReturn(
+        {PromptKind::OpenFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
     return r.answer == Answer::Ok ? r.value : QString();
 }
 
 QString Prompter::saveFile(const QString& caption, const QString& startPath, const QString& filter,
                            QWidget* parent) {
-    Reply r = ask({PromptKind::SaveFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
+    Reply r = askAndReturn(
+        {PromptKind::SaveFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
     return r.answer == Answer::Ok ? r.value : QString();
 }
 
 QString Prompter::saveFile(const QString& caption, const QString& startPath, const QString& filter,
                            QString& selectedFilter, QWidget* parent) {
-    Reply r = ask({PromptKind::SaveFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
+    Reply r = askAndReturn(
+        {PromptKind::SaveFile, caption, QString(), startPath, filter, Answer::Ok, parent, nullptr});
     selectedFilter = r.answer == Answer::Ok ? r.selectedFilter : QString();
     return r.answer == Answer::Ok ? r.value : QString();
 }
 
 QString Prompter::folder(const QString& caption, const QString& startPath, QWidget* parent) {
-    Reply r = ask({PromptKind::Folder, caption, QString(), startPath, {}, Answer::Ok, parent, nullptr});
+    Reply r =
+        askAndReturn({PromptKind::Folder, caption, QString(), startPath, {}, Answer::Ok, parent, nullptr});
     return r.answer == Answer::Ok ? r.value : QString();
 }
 
 bool Prompter::print(QPrinter* printer, QWidget* parent) {
-    return ask({PromptKind::Print, QString(), QString(), {}, {}, Answer::Ok, parent, printer}).answer ==
-           Answer::Ok;
+    return askAndReturn({PromptKind::Print, QString(), QString(), {}, {}, Answer::Ok, parent, printer})
+               .answer == Answer::Ok;
 }
 
 namespace {

@@ -55,7 +55,10 @@ public:
     virtual ~Prompter();
     virtual Reply ask(const Prompt& prompt) = 0;
 
-    // Convenience calls; all of them end in ask().
+    // Convenience calls; all of them end in ask(), after which the window that asked, when it
+    // was the active one, is made the active one again: a box may leave no window active (no
+    // window manager to give the activation back), and focus moves, and with them the checks on
+    // leaving a field, would then not reach it.
     void message(const QString& text, QWidget* parent = nullptr);
     void information(const QString& caption, const QString& text, QWidget* parent = nullptr);
     void warning(const QString& caption, const QString& text, QWidget* parent = nullptr);
@@ -78,6 +81,9 @@ public:
                      QString& selectedFilter, QWidget* parent = nullptr);
     QString folder(const QString& caption, const QString& startPath, QWidget* parent = nullptr);
     bool print(QPrinter* printer, QWidget* parent = nullptr);
+
+private:
+    Reply askAndReturn(const Prompt& prompt);
 };
 
 // Shows real Qt dialogs.

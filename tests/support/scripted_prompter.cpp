@@ -1,5 +1,8 @@
 #include "support/scripted_prompter.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kelm::test {
@@ -7,8 +10,29 @@ namespace kelm::test {
 using ui::Answer;
 using ui::PromptKind;
 
+namespace {
+
+// A modal window over the parent, closed as soon as it has become the active window.
+void showAsModal(QWidget* parent) {
+    QDialog box(parent);
+    box.setObjectName(QStringLiteral("ScriptedPromptBox"));
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, &box, [&box, &ticks] {
+        if (QApplication::activeWindow() == &box || ++ticks > 1000)
+            box.accept();
+        else
+            box.activateWindow();
+    });
+    poll.start(5);
+    box.exec();
+}
+
+} // namespace
+
 ui::Reply ScriptedPrompter::ask(const ui::Prompt& p) {
     calls.append(p);
+    if (modal) showAsModal(p.parent);
     const bool okOnly = p.kind == PromptKind::Message || p.kind == PromptKind::Information ||
                         p.kind == PromptKind::Warning || p.kind == PromptKind::Error;
     if (queue.empty()) {

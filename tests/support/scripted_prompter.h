@@ -33,6 +33,10 @@ public:
     QList<ui::Prompt> calls;  // every prompt seen, in order
     std::deque<Expected> queue;
     bool allowAnyMessage = false;  // tolerate unexpected OK-only prompts (still recorded)
+    // Each prompt is also shown as a modal window over its parent until it is the active window,
+    // as a real box is: the window that asked loses the activation and, the box closed, nothing
+    // but the program gives it back (as on a screen without a window manager).
+    bool modal = false;
 
     // Texts of the recorded prompts.
     QStringList texts() const;

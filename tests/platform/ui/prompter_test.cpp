@@ -1,6 +1,12 @@
 #include "platform/ui/prompter.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -83,4 +89,36 @@ TEST(ScriptedPrompter, UnexpectedQuestionIsCancelled) {
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Answer::Cancel, p.yesNoCancel(QString(), QStringLiteral("?"))),
                             "Unexpected prompt YesNoCancel");
     EXPECT_EQ(2, p.calls.size());
+}
+
+TEST(Prompter, TheActiveWindowThatAskedIsActiveAgainAfterTheBox) {
+    // A box takes the activation; nothing else gives it back to the window that asked (a screen
+    // without a window manager), so leaving its fields would not be noticed.
+    QWidget w;
+    auto* a = new QLineEdit(&w);
+    auto* b = new QLineEdit(&w);
+    w.setLayout(new QVBoxLayout);
+    w.layout()->addWidget(a);
+    w.layout()->addWidget(b);
+    w.show();
+    ASSERT_TRUE(test::makeActive(&w));
+    a->setFocus();
+    test::PrompterGuard g;
+    g->modal = true;
+    g->expectWarning();
+    ui::prompter().warning(QStringLiteral("Uwaga!"), QStringLiteral("Błędny format liczby"), a);
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }, 5000));
+    int opuszczone = 0;
+    struct Licznik : QObject {
+        int& n;
+        explicit Licznik(int& n) : n(n) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::FocusOut) ++n;
+            return false;
+        }
+    } licznik(opuszczone);
+    a->installEventFilter(&licznik);
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_EQ(opuszczone, 1) << "leaving the field after the box is noticed";
+    EXPECT_TRUE(b->hasFocus());
 }

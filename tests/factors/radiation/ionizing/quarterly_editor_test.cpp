@@ -172,6 +172,38 @@ TEST_F(QuarterlyEditor, RezygnujChangesNothing) {
     EXPECT_DOUBLE_EQ(wartoscRoku(kNowak, 2024, u"SkutRok"_s).toDouble(), 12);
 }
 
+TEST_F(QuarterlyEditor, AfterTheBoxOfARefusedCodeEscapeUndoesTheCellThenClosesTheEditorAlone) {
+    rok(kNowak, 2024, 12);
+    // Escape as the keyboard sends it: to the focused widget of the active window, else to the
+    // window the key lands on.
+    const auto escape = [](QWidget* Okno) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w && w->window() == Okno ? w : Okno, Qt::Key_Escape);
+        kelm::test::pumpEvents();
+    };
+    bool RejestrOtwarty = false;
+    wEdytorze(
+        2024, kEdycja,
+        [&](TfrmOsDawProm_KP& k) {
+            nowyWiersz(k);
+            (*prompts)->modal = true; // the box takes the focus from the editor as on screen
+            (*prompts)->expectWarning(u"Nieprawidłowa wartość parametru !!!"_s);
+            wpiszKomorke(k, 0, u"OKOLICZNOSCI"_s, u"5"_s);
+            escape(&k);
+            EXPECT_TRUE(k.isVisible()) << "the first Escape undoes the cell, the editor stays";
+            for (int i = 0; i < 3 && k.isVisible(); ++i)
+                escape(&k);
+            EXPECT_FALSE(k.isVisible());
+        },
+        [&](TfrmOsPromJon& f) {
+            kelm::test::pumpEvents();
+            RejestrOtwarty = f.isVisible();
+            EXPECT_EQ(f.ePomDawSkut->text(), u"12"_s);
+        });
+    EXPECT_TRUE(RejestrOtwarty) << "the registry stays open";
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM POsDawSzczPrmJon"_s), 0);
+}
+
 TEST_F(QuarterlyEditor, AYearWithTwoQuartersOffersTheThirdAndTheCodesAreChecked) {
     const int Id = rok(kNowak, 2024, 3);
     kwartal(Id, 2024, 1, 1);

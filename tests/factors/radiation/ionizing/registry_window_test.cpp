@@ -129,6 +129,48 @@ TEST_F(DoseRegistryWindow, ADoseThatIsNoNumberIsRefused) {
     EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM POsDawRokPrmJon"_s), 0);
 }
 
+TEST_F(DoseRegistryWindow, AfterTheBoxOfARefusedDoseTheNextOneIsCheckedToo) {
+    wOknie([&](TfrmOsPromJon& f) {
+        wybierz(f, u"Nowak Jan"_s);
+        // The boxes take the focus from the window as on screen.
+        (*prompts)->modal = true;
+        for (const QString& Tekst : {u"nan"_s, u"abc"_s}) {
+            wpisz(f.ePomDawSkut, Tekst);
+            (*prompts)->expectWarning(u"Błędny format liczby"_s);
+            QTest::keyClick(f.ePomDawSkut, Qt::Key_Tab);
+            kelm::test::pumpEvents();
+            EXPECT_EQ(f.ePomDawSkut->text(), u"0"_s) << Tekst.toStdString();
+            EXPECT_EQ(f.focusWidget(), f.ePomDawSkut) << "the edit gets the focus back";
+        }
+        // A number is taken and rated: 30 of 50.
+        wpisz(f.ePomDawSkut, u"30"_s);
+        QTest::keyClick(f.ePomDawSkut, Qt::Key_Tab);
+        kelm::test::pumpEvents();
+        EXPECT_EQ(zaznaczona(f), u"Średnie"_s);
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    });
+    EXPECT_FLOAT_EQ(wartoscRoku(kNowak, 2024, u"SkutRok"_s).toFloat(), 30.0f);
+    EXPECT_EQ(wartoscRoku(kNowak, 2024, u"OcenaRyz"_s).toInt(), 20);
+}
+
+TEST_F(DoseRegistryWindow, AfterTheQuestionTheRatingFollowsTheDoseTypedNext) {
+    wOknie([&](TfrmOsPromJon& f) {
+        wybierz(f, u"Nowak Jan"_s);
+        (*prompts)->modal = true;
+        wpisz(f.ePomDawSkut, u"5"_s);
+        // Entering the eye dose asks about the change; then the eye dose is typed and saved.
+        (*prompts)->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"Czy zapamiętać"_s);
+        QTest::mouseClick(f.ePomDawRownOczy, Qt::LeftButton);
+        kelm::test::pumpEvents();
+        wpisz(f.ePomDawRownOczy, u"160"_s);
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+        kelm::test::pumpEvents();
+        EXPECT_EQ(zaznaczona(f), u"Duże"_s) << "eyes 160 of 150";
+    });
+    EXPECT_FLOAT_EQ(wartoscRoku(kNowak, 2024, u"RownOczyRok"_s).toFloat(), 160.0f);
+    EXPECT_EQ(wartoscRoku(kNowak, 2024, u"OcenaRyz"_s).toInt(), 30);
+}
+
 TEST_F(DoseRegistryWindow, CategoriesAreRatedByTheirOwnLimits) {
     exec(u"UPDATE ODanOs SET Plec = 0 WHERE IdOsoby = :Id"_s, {{u"Id"_s, kNowak}});
     rok(kNowak, 2024, 20);      // category 0: an adult, 20 / 50
