@@ -308,7 +308,7 @@ void TBaseForm::showEvent(QShowEvent* event) {
     m_wpisane.clear();
     m_wyczyszczone.clear();
     m_wpisanyWiersz = 0;
-    const bool bezDanych = Tbl.isOpen() && !Tbl.isEmpty() && bezWierszy();
+    const bool bezDanych = ZachowajWpisaneBezWierszy && Tbl.isOpen() && !Tbl.isEmpty() && bezWierszy();
     if (bezDanych) {
         m_wpisanyWiersz = Tbl.bookmark();
         for (int i = 0; i < Tbl.fieldCount(); ++i)

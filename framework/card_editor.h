@@ -101,6 +101,10 @@ public:
     // commits everything together; any other close rolls it back. A failing OK rolls everything
     // back, shows the error and closes the window: nothing is left half-written.
     bool JednaTransakcja = false;
+    // A card without rows keeps what the entry page stored in its row (the values the opening
+    // cleared are put back until the card has rows). Off for a card whose result is only what its
+    // rows give: the opening's clearing then holds.
+    bool ZachowajWpisaneBezWierszy = true;
     // The opening's transaction; throws when the editor has none.
     db::Transaction& Transakcja();
 

@@ -69,6 +69,8 @@ radiation::ZrodloJon zrodlo(const db::Dataset& P) {
 TEdPromJonForm::TEdPromJonForm(QWidget* parent) : TBaseForm(parent) {
     setObjectName(u"EdPromJonForm"_s);
     setWindowTitle(u"Promieniowanie jonizujące"_s);
+    // The card's device and substance are those of its sources: the entry page's are not kept.
+    ZachowajWpisaneBezWierszy = false;
     polaTabel();
     zbuduj();
     core::CzytajRozmiarFormy(this);
@@ -186,17 +188,27 @@ bool TEdPromJonForm::eventFilter(QObject* watched, QEvent* event) {
     return TBaseForm::eventFilter(watched, event);
 }
 
+void TEdPromJonForm::wyczyscWynik(bool Urzadzenie, bool Substancja) {
+    if (!Tbl.isEditing()) Tbl.edit();
+    if (Urzadzenie) {
+        Tbl.fieldByName(u"NAZWAURZ"_s).setAsString(QString());
+        Tbl.fieldByName(u"WARTRYZYKAURZ"_s).setAsInteger(0);
+        for (const QString& n : kKolumnyUrz)
+            Tbl.fieldByName(n).setAsInteger(-1);
+    }
+    if (Substancja) {
+        Tbl.fieldByName(u"NAZWASUBST"_s).setAsString(QString());
+        Tbl.fieldByName(u"WARTRYZYKASUBST"_s).setAsInteger(0);
+        Tbl.fieldByName(u"AKTYW"_s).setAsFloat(0);
+        for (const QString& n : kKolumnySubst + QStringList{u"GRUPA"_s, u"AKTYWPRZEDZ"_s})
+            Tbl.fieldByName(n).setAsInteger(-1);
+    }
+}
+
 void TEdPromJonForm::FormShow() {
     TBaseForm::FormShow();
     if ((Status == 0 || Status == 1) && !TylkoDoOdczytu() && Tbl.isOpen() && !Tbl.isEmpty()) {
-        Tbl.edit();
-        Tbl.fieldByName(u"NAZWAURZ"_s).setAsString(QString());
-        Tbl.fieldByName(u"NAZWASUBST"_s).setAsString(QString());
-        Tbl.fieldByName(u"WARTRYZYKAURZ"_s).setAsInteger(0);
-        Tbl.fieldByName(u"WARTRYZYKASUBST"_s).setAsInteger(0);
-        Tbl.fieldByName(u"AKTYW"_s).setAsFloat(0);
-        for (const QString& n : kKolumnyUrz + kKolumnySubst + QStringList{u"GRUPA"_s, u"AKTYWPRZEDZ"_s})
-            Tbl.fieldByName(n).setAsInteger(-1);
+        wyczyscWynik(true, true);
         // A card that already has sources (copied with its measurement) shows their result.
         if (PTbl.isOpen() && !PTbl.isEmpty()) PrzeliczKarte();
     }
@@ -208,6 +220,15 @@ void TEdPromJonForm::ObliczKarte() {
     const bool karta = Tbl.isOpen() && !Tbl.isEmpty() && !TylkoDoOdczytu();
     int najUrz = -1, najSubst = -1;
     if (karta && PTbl.isOpen()) {
+        // The result is the sources' best of each kind: a kind without a source has none (a
+        // device or substance no longer among the sources is not left on the card).
+        bool Urz = false, Subst = false;
+        for (int r = 0; r < PTbl.recordCount(); ++r) {
+            const int typ = PTbl.valueAt(r, PTbl.fieldByName(u"TYP"_s).index()).toInt();
+            Urz = Urz || typ == 1;
+            Subst = Subst || typ == 2;
+        }
+        if (!Urz || !Subst) wyczyscWynik(!Urz, !Subst);
         for (int r = 0; r < PTbl.recordCount(); ++r) {
             PTbl.withRow(r, [&] {
                 const int typ = liczba(PTbl, u"TYP"_s);

@@ -55,6 +55,8 @@ protected:
 private:
     void polaTabel();
     void zbuduj();
+    // Empties the card row's device and/or substance (no name, 0 points, no choices).
+    void wyczyscWynik(bool Urzadzenie, bool Substancja);
     std::unique_ptr<db::DatasetModel> m_model;
 };
 

@@ -27,6 +27,7 @@ namespace {
 constexpr ui::TColor kKolorUwagiJon = 255;
 constexpr ui::TColor kKolorInfoJon = 8388608;
 constexpr ui::TColor kKolorPunktowJon = 12632256;
+constexpr ui::TColor kKolorPunktowJonWylaczonych = 4210752; // dark grey
 
 const QString kUwagaUrz = u" Uwaga: Nie wszystkie parametry dla urządzenia zostały określone"_s;
 const QString kUwagaSubst = u" Uwaga: Nie wszystkie parametry dla substancji promieniotwórczej zostały określone"_s;
@@ -44,6 +45,10 @@ QLineEdit* punkty(QWidget* Rodzic, const QString& Nazwa) {
     QLineEdit* e = framework::edycjaPanelu(Rodzic, Nazwa, true);
     e->setAutoFillBackground(true);
     core::ustawKolor(e, kKolorPunktowJon, QPalette::Base);
+    // Disabled (a computed card's data), the points stay readable on the grey.
+    QPalette p = e->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, ui::toQColor(kKolorPunktowJonWylaczonych));
+    e->setPalette(p);
     e->setMaximumWidth(60);
     return e;
 }

@@ -261,12 +261,50 @@ TEST_F(IonizingCards, ACardNeverComputedStartsFromItsSources) {
     EXPECT_EQ(pole(u"SELECT NAZWAURZ || '/' || WARTRYZYKAURZ FROM PPRMJON WHERE ID = :Id"_s).toString(), u"Okno/4"_s)
         << "cancelling keeps the stored values";
 
-    // Without sources the values of the entry page stay (the editors' common rule).
+    // Without sources the card has no device: the entry page's is not shown, saved nor printed.
     exec(u"DELETE FROM PPRMJONP"_s);
     otworz([](TEdPromJonForm& e) {
-        EXPECT_EQ(tekst(e, u"dbeNAZWAURZ"_s), u"Okno"_s);
+        EXPECT_EQ(tekst(e, u"dbeNAZWAURZ"_s), QString());
+        EXPECT_EQ(tekst(e, u"dbeWARTRYZYKAURZ"_s), u" "_s);
         QTest::mouseClick(e.IgnoreBtn, Qt::LeftButton);
     });
+    EXPECT_EQ(pole(u"SELECT NAZWAURZ FROM PPRMJON WHERE ID = :Id"_s).toString(), u"Okno"_s)
+        << "cancelling keeps the stored values";
+    otworz([](TEdPromJonForm& e) { QTest::mouseClick(e.OKBtn, Qt::LeftButton); });
+    EXPECT_EQ(pole(u"SELECT NAZWAURZ || '/' || WARTRYZYKAURZ || '/' || IMAX FROM PPRMJON WHERE ID = :Id"_s)
+                  .toString(),
+              u"/0/-1"_s);
+}
+
+TEST_F(IonizingCards, ACardKeepsNoDeviceThatIsNotAmongItsSources) {
+    kelm::test::PrompterGuard prompts;
+    // A computed card with its device (4 points, as the card row holds it) and a substance.
+    czynnikSesji(3);
+    karta();
+    zrodlo(1, 1, u"Okno"_s, 4);
+    exec(u"INSERT INTO PPRMJONP (ID, POMIARID, TYP, NAZWA, WARTRYZYKA, EMAXURZ, IMAX, BLOKADA, GRUPA, AKTYW, "
+         u"AKTYWPRZEDZ, TYPCZYNNOSCI, RODZPRM, POLOKRES, EMAXSUBST, ROWNWARTEKSP, MAXZASIEGPRMBETA) "
+         u"VALUES (:Id, 2, 2, 'Kobalt', 9, -1, -1, -1, 1, 2, 1, 0, 0, 0, 0, 0, 0)"_s,
+         {{u"Id"_s, kJcPom}});
+    otworz([&](TEdPromJonForm& e) {
+        EXPECT_EQ(tekst(e, u"dbeNAZWAURZ"_s), u"Okno"_s);
+        // The device row deleted with the grid's keys: the card has no device left.
+        QTableView* v = e.DBGridChrono;
+        v->setFocus();
+        v->setCurrentIndex(v->model()->index(0, 1));
+        prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {},
+                        u"Usunąć wskazany wiersz ?"_s);
+        QTest::keyClick(v, Qt::Key_Delete, Qt::ControlModifier);
+        kelm::test::pumpEvents();
+        ASSERT_EQ(e.PTbl.recordCount(), 1);
+        EXPECT_EQ(tekst(e, u"dbeNAZWASUBST"_s), u"Kobalt"_s);
+        EXPECT_EQ(tekst(e, u"dbeNAZWAURZ"_s), QString()) << "no device source: no device";
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(
+        pole(u"SELECT NAZWAURZ || '/' || WARTRYZYKAURZ || '/' || NAZWASUBST FROM PPRMJON WHERE ID = :Id"_s)
+            .toString(),
+        u"/0/Kobalt"_s);
 }
 
 TEST_F(IonizingCards, AReadOnlyUserOpensNoSource) {

@@ -10,6 +10,7 @@
 #include "framework/workstation_factor.h"
 #include "support/families.h"
 #include "support/printers.h"
+#include "support/screen_layout.h"
 #include "support/scripted_prompter.h"
 #include "support/session_window_fixture.h"
 #include "support/test_env.h"
@@ -194,6 +195,16 @@ TEST_F(IonizingInSessionWindow, ADeviceDescribedRatedSavedAndShownAgain) {
     EXPECT_EQ(f.eNazwaUrz->text(), u"Aparat RTG"_s);
     EXPECT_EQ(f.eWartRyzykaUrz->text(), u"7"_s);
     EXPECT_EQ(f.cbBlokada->currentIndex(), 1);
+
+    // With the card computed the page only shows the card's values: the points stay readable.
+    exec(u"UPDATE PCzynSes SET Status = 3 WHERE IdCzynn = 50010"_s);
+    otworzJon();
+    EXPECT_FALSE(f.eWartRyzykaUrz->isEnabled());
+    EXPECT_EQ(f.eWartRyzykaUrz->text(), u"7"_s);
+    const QPalette p = f.eWartRyzykaUrz->palette();
+    EXPECT_GE(kelm::test::contrast(p.color(QPalette::Disabled, QPalette::Text),
+                                   p.color(QPalette::Disabled, QPalette::Base)),
+              3.0);
 }
 
 } // namespace
