@@ -805,7 +805,8 @@ void TfrmStanowiska::bAktualSesjeClick() {
         if (!Nowe.empty()) {
             // The prevention record is built again with the new factors on its next use.
             Sesja->UstawProfilaktyke(nullptr);
-            ui::prompter().error(u"Uwaga!"_s, u" Aktualizacja sesji zakończona!"_s, this);
+            // A success: shown with the information icon (the refusal below keeps the error icon).
+            ui::prompter().information(u"Uwaga!"_s, u" Aktualizacja sesji zakończona!"_s, this);
         } else {
             ui::prompter().error(u"Uwaga!"_s,
                                  u" Aktualizacja sesji nie jest możliwa. \n\rBrak nowych czynników na stanowisku!"_s,

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -149,7 +150,11 @@ TfrmZ10::TfrmZ10(QWidget* parent) : QDialog(parent) {
         return e;
     };
     auto strona = [&](const QString& tytul, const QStringList& kolumny) {
-        auto* s = new QWidget(pcZ10);
+        // A page higher than the window scrolls: its rows are never squeezed below their texts.
+        auto* przewijanie = new QScrollArea(pcZ10);
+        przewijanie->setWidgetResizable(true);
+        przewijanie->setFrameShape(QFrame::NoFrame);
+        auto* s = new QWidget;
         core::ustawKolor(s, core::kKolorPaneli);
         auto* g = new QGridLayout(s);
         for (int k = 0; k < kolumny.size(); ++k) {
@@ -158,7 +163,8 @@ TfrmZ10::TfrmZ10(QWidget* parent) : QDialog(parent) {
             n->setAlignment(Qt::AlignCenter);
             g->addWidget(n, 0, k + 1);
         }
-        pcZ10->addTab(s, tytul);
+        przewijanie->setWidget(s);
+        pcZ10->addTab(przewijanie, tytul);
         return g;
     };
     auto wiersze = [&](QGridLayout* g, const auto& opisy, const QString& przedrostek, int kolumn, int odWiersza) {

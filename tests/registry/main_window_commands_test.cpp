@@ -95,7 +95,7 @@ TEST_F(MainWindowCommands, UpdatingOnlyTheNewestSessionAndOnlyWithTheWorkstation
     const int newest = newestSession();
     {
         kelm::test::PrompterGuard prompter;
-        prompter->expectError(u" Aktualizacja sesji zakończona!"_s);
+        prompter->expectInformation(u" Aktualizacja sesji zakończona!"_s); // a success, no error icon
         window->bAktualSesje->click();
     }
     EXPECT_EQ(kelm::core::DajBazeDanych()

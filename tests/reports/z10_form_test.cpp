@@ -12,12 +12,13 @@
 #include "framework/session.h"
 #include "framework/stand_in_kind.h"
 #include "framework/workstation_factor.h"
-#include "support/families.h"
-#include "support/method_change_rows.h"
 #include "report_fixture.h"
 #include "reports/reports_menu.h"
 #include "reports/z10_form.h"
 #include "reports/z10_print.h"
+#include "support/families.h"
+#include "support/method_change_rows.h"
+#include "support/screen_layout.h"
 #include "support/scripted_prompter.h"
 
 #include <QApplication>
@@ -192,6 +193,19 @@ TEST_F(Z10Form, MissingRowIsProposedAndOkStoresIt) {
         QTest::mouseClick(f.bAnuluj, Qt::LeftButton);
     });
     EXPECT_EQ(wartosc(u"SELECT Dzial1_07_5"_s + w).toInt(), 12);
+}
+
+TEST_F(Z10Form, EveryPageShowsItsColumnTitlesAndRowsWhole) {
+    PrompterGuard prompts;
+    otworz(u"[U1] Wydział A"_s, 2025, [&](TfrmZ10& f) {
+        for (int i = 0; i < f.pcZ10->count(); ++i) {
+            f.pcZ10->setCurrentIndex(i);
+            kelm::test::pumpEvents();
+            EXPECT_EQ(kelm::test::cutLabels(f.pcZ10->widget(i)), QStringList{})
+                << f.pcZ10->tabText(i).toStdString();
+        }
+        QTest::mouseClick(f.bAnuluj, Qt::LeftButton);
+    });
 }
 
 TEST_F(Z10Form, FailedStoreKeepsTheFormAndReadOnlyStoresNothing) {

@@ -33,9 +33,10 @@ namespace {
 const QString kFormaKryt = u"TfrmKryt"_s;
 const QString kPodpowiedzPola = u"Naciśnij TAB w celu opuszczenia pola edycyjnego"_s;
 
-// Columns of the criteria table.
-constexpr int kXLp = 5, kXKryt = 35, kSzerKryt = 225, kXcb = 270, kXlpar = 300, kXepar = 395, kSzerEpar = 70,
-              kXludz = 475, kGora = 80, kWierszPar = 22;
+// Columns of the criteria table; the check box column as wide as the longest word of its title.
+constexpr int kXLp = 5, kXKryt = 35, kSzerKryt = 225, kXNaglCb = 262, kSzerNaglCb = 100,
+              kXcb = kXNaglCb + (kSzerNaglCb - 20) / 2, kXlpar = kXNaglCb + kSzerNaglCb + 8,
+              kXepar = kXlpar + 95, kSzerEpar = 70, kXludz = kXepar + 80, kGora = 80, kWierszPar = 22;
 
 struct OpisParametru {
     const char16_t* Symbol;
@@ -95,7 +96,7 @@ TfrmKryt::TfrmKryt(QWidget* parent) : QDialog(parent) {
         int x, w;
     } naglowki[] = {{u"Lp.", kXLp, 28},
                     {u"Nazwa kryterium oceny", kXKryt, kSzerKryt},
-                    {u"Czy spełnione jest kryterium?", kXcb - 10, 38},
+                    {u"Czy spełnione jest kryterium?", kXNaglCb, kSzerNaglCb},
                     {u"Wartość parametru", kXlpar, kXludz - kXlpar},
                     {u"Wkład kryterium w eliminację ryzyka", kXludz, 150}};
     int k = 0;
@@ -125,7 +126,7 @@ TfrmKryt::TfrmKryt(QWidget* parent) : QDialog(parent) {
         new QLabel(u"UWAGA: Wszystkim wyświetlonym parametrom należy przypisać stosowną wartość"_s, this);
     core::ustawKolorTekstu(uwaga, 255);
     l->addWidget(uwaga);
-    resize(680, 480);
+    resize(kXludz + 200, 480);
 }
 
 TfrmKryt::~TfrmKryt() = default;

@@ -50,10 +50,10 @@ TfrmTab_RiskScore::TfrmTab_RiskScore() {
     gbTabRiskScore->setObjectName(u"gbTabRiskScore"_s);
     auto* g = new QGridLayout(gbTabRiskScore);
 
+    // The run of blanks wrapped the note in its narrow label: here it breaks the line there, and
+    // the label keeps its width.
     lUwaga = framework::etykietaPanelu(
-        gbTabRiskScore,
-        u"UWAGA:  nie  określono jeszcze środków                   ochrony (redukcji ryzyka)"_s, u"lUwaga"_s);
-    lUwaga->setWordWrap(true);
+        gbTabRiskScore, u"UWAGA:  nie  określono jeszcze środków\nochrony (redukcji ryzyka)"_s, u"lUwaga"_s);
     core::ustawKolorTekstu(lUwaga, ui::clRed);
     lUwaga->hide();
     g->addWidget(lUwaga, 0, 0, 1, 2);

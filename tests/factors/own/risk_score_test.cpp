@@ -199,6 +199,9 @@ TEST_F(RiskScoreInSessionWindow, BeforeChoicesMirrorIntoAfterAndBothSidesAreRate
     EXPECT_EQ(f.lRyzykoPrzed->text(), u"Istotne (126)"_s);
     EXPECT_TRUE(w.rbOcenaMzczDuze->isChecked());
     EXPECT_FALSE(f.lUwaga->isHidden()) << "a change after measures without any protection recorded";
+    EXPECT_EQ(f.lUwaga->text().split(u'\n'),
+              (QStringList{u"UWAGA:  nie  określono jeszcze środków"_s, u"ochrony (redukcji ryzyka)"_s}))
+        << "two lines, no run of blanks in the middle of the sentence";
 
     ok();
     EXPECT_EQ(wiersz(5901), u"1|Poważne|7.0000000|Istotne|126.00000|Rzadkie|Możliwe|42.000000|70.000000"_s);

@@ -30,6 +30,7 @@ namespace kelm::radiation {
 namespace {
 
 const QString kSloty[3] = {u"1"_s, u"2"_s, u"3"_s};
+const QString kOdleglosc = u"Odległość płaszczyzny\npomiarowej [m]"_s;
 
 QString liczbaLubPusto(const db::Field& f) {
     return f.isNull() ? QString() : core::FormatujLiczbe(f.asFloat());
@@ -212,22 +213,26 @@ void TEdRadLForm_01::zbuduj() {
     auto* gl = new QVBoxLayout(gora);
     gl->setContentsMargins(0, 0, 0, 0);
     gl->addWidget(new QLabel(u"Opis lasera oraz płaszczyzn pomiarowych"_s, gora));
-    std::tie(DBGrid1, m_model1) = siatka(
-        gora, u"DBGrid1"_s, PTbl,
-        {kolumna(u"IDPOM"_s, u"Lp."_s, 4),
-         kolumna(u"REZIMPRACY"_s, u"Reżim pracy lasera"_s, 10, false,
-                 {TekstRezimuLasera(0), TekstRezimuLasera(1)}),
-         kolumna(u"DLFALI"_s, u"Długość fali [nm]"_s, 8),
-         kolumna(u"ODLZRODLOOD"_s, u"Odległość płaszczyzny pomiarowej [m]"_s, 22),
-         kolumna(u"ODLZRODLO"_s, u" "_s, 6), kolumna(u"ID"_s, u" "_s, 10, true),
-         kolumna(u"ODLPODLOZE"_s, u" "_s, 6), kolumna(u"CZESTOT"_s, u"Częstotliwość pracy lasera [Hz]"_s, 10),
-         kolumna(u"TIMP"_s, u"Czas poj. impulsu [s]"_s, 10)},
-        true);
+    std::tie(DBGrid1, m_model1) = siatka(gora, u"DBGrid1"_s, PTbl,
+                                         {kolumna(u"IDPOM"_s, u"Lp."_s, 4),
+                                          kolumna(u"REZIMPRACY"_s, u"Reżim pracy lasera"_s, 10, false,
+                                                  {TekstRezimuLasera(0), TekstRezimuLasera(1)}),
+                                          kolumna(u"DLFALI"_s, u"Długość fali [nm]"_s, 8),
+                                          // The four under one caption: each column's title starts with it.
+                                          kolumna(u"ODLZRODLOOD"_s, kOdleglosc + u"\nopis"_s, 22),
+                                          kolumna(u"ODLZRODLO"_s, kOdleglosc + u"\nwartość"_s, 6),
+                                          kolumna(u"ID"_s, kOdleglosc + u"\nopis"_s, 10, true),
+                                          kolumna(u"ODLPODLOZE"_s, kOdleglosc + u"\nwartość"_s, 6),
+                                          kolumna(u"CZESTOT"_s, u"Częstotliwość pracy lasera [Hz]"_s, 10),
+                                          kolumna(u"TIMP"_s, u"Czas poj. impulsu [s]"_s, 10)},
+                                         true);
     gl->addWidget(DBGrid1, 1);
     gl->addWidget(new QLabel(
         u"Punkty pomiarowe, w których wystąpiło MAKSIMUM na poszczególnych płaszczyznach"_s, gora));
+    // The measured quantity: the caption of the points' WARTZM column (kept by name, not shown).
     lParametr = new QLabel(gora);
     lParametr->setObjectName(u"lParametr"_s);
+    lParametr->hide();
     std::tie(DBGrid2, m_model2) = siatka(
         gora, u"DBGrid2"_s, PPTbl,
         {kolumna(u"POMIARID"_s, u"Nr"_s, 4), kolumna(u"CZYNNOSC"_s, u"Czynność"_s, 20),

@@ -9,6 +9,7 @@
 #include "factors/electrical/common/protocols_window.h"
 #include "factors/electrical/lowvoltage/input_window.h"
 #include "support/printers.h"
+#include "support/screen_layout.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -395,6 +396,10 @@ TEST_F(LowVoltageWindows, TwelveCriteriaFillTheWindowAndAVariantWithoutCriteriaO
             EXPECT_EQ(kr().Wiersze().size(), Wierszy);
             EXPECT_EQ(kr().findChildren<QCheckBox*>().size(), Wierszy) << "the previous rows are gone";
             EXPECT_TRUE(kr().findChild<QLabel*>(u"Label2"_s)->isVisible());
+            // The headers and the rows show their texts whole, none over another.
+            const QWidget* Tabela = kr().findChild<QWidget*>(u"pnlKryt"_s);
+            EXPECT_EQ(kelm::test::cutLabels(Tabela), QStringList{});
+            EXPECT_EQ(kelm::test::overlappingLabels(Tabela), QStringList{});
         });
         kr().WykonajForm(Wariant, Z);
     }

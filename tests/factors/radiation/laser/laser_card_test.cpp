@@ -10,6 +10,7 @@
 #include "factors/radiation/laser/laser_workstation.h"
 #include "platform/db/dataset_model.h"
 #include "support/card_session.h"
+#include "support/screen_layout.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -139,6 +140,13 @@ TEST_F(LaserCards, Version2LasersAndPointsTypedComputedAndSaved) {
         EXPECT_EQ(e.Tbl.fieldByName(u"JEDN2"_s).asInteger(), -1);
         EXPECT_EQ(e.lParametr->text(), u"Natężenie napromienienia [W/m2]"_s);
         EXPECT_EQ(e.lbNrLaser->text(), QString());
+        // On screen: every column titled, no text over another.
+        EXPECT_EQ(kelm::test::untitledColumns(e.DBGrid1), QStringList{});
+        EXPECT_EQ(kelm::test::untitledColumns(e.DBGrid2), QStringList{});
+        EXPECT_EQ(kelm::test::overlappingLabels(&e), QStringList{});
+        EXPECT_EQ(model(e.DBGrid2)->headerData(model(e.DBGrid2)->columnOf(u"WARTZM"_s), Qt::Horizontal),
+                  u"Natężenie napromienienia [W/m2]"_s)
+            << "the measured quantity titles its column";
 
         // A laser with its defaults; a wavelength outside 180..1e6 nm is refused.
         nowyWiersz(e.DBGrid1);
