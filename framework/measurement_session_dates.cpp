@@ -150,7 +150,17 @@ void TfrmPomiar::eNastBadExit() {
 // Measurement date
 
 void TfrmPomiar::eDataClick() {
-    if (eData->text().isEmpty()) eData->setText(core::DateToStr(DataOdniesienia()));
+    if (!eData->text().isEmpty()) return;
+    eData->setText(core::DateToStr(DataOdniesienia()));
+    // The proposed date is selected: a date typed next replaces it.
+    eData->selectAll();
+}
+
+void TfrmPomiar::pokazDateWKalendarzu() {
+    const std::optional<QDate> D = core::TryStrToDate(eData->text());
+    if (!D || !D->isValid()) return;
+    const QSignalBlocker b(dtPomiar);
+    dtPomiar->setDate(*D);
 }
 
 void TfrmPomiar::eDataEnter() {
@@ -169,6 +179,11 @@ void TfrmPomiar::dtPomiarChange() {
 }
 
 void TfrmPomiar::eDataExit() {
+    // However the date is taken or refused, the picker shows what the edit holds after it.
+    const struct PoWyjsciu {
+        TfrmPomiar* Okno;
+        ~PoWyjsciu() { Okno->pokazDateWKalendarzu(); }
+    } poWyjsciu{this};
     if (eData->text().isEmpty()) {
         eNastBad->clear();
         return;

@@ -608,7 +608,8 @@ bool TfrmPomiar::ZapiszSesje() {
 bool TfrmPomiar::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
     const QEvent::Type t = Zdarzenie->type();
     if (Obiekt == eData) {
-        if (t == QEvent::MouseButtonPress) db::guarded([this] { eDataClick(); }, this);
+        // A click: the edit has the focus (and has taken the entered text) by then.
+        if (t == QEvent::MouseButtonRelease) db::guarded([this] { eDataClick(); }, this);
         if (t == QEvent::FocusIn) eDataEnter();
         if (core::OpuszczaPole(Zdarzenie)) eDataExit();
     } else if (Obiekt == dtPomiar) {

@@ -5,6 +5,8 @@
 
 #include "session_window_fixture.h"
 
+#include <QDateEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -305,6 +307,37 @@ TEST_F(SessionWindow, ExposureTimeAndDatesAreCheckedOnLeavingTheirFields) {
     w.eNastBad->setText(u"jutro"_s);
     prompts->expectWarning(u"Niepoprawna data"_s);
     w.eNastBadExit();
+}
+
+TEST_F(SessionWindow, AClickOnTheEmptyDateProposesTheReferenceDateAndThePickerFollowsTheTypedOne) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz(nowaSesja());
+    ASSERT_TRUE(kelm::test::makeActive(&w));
+    ASSERT_TRUE(w.eData->text().isEmpty());
+    QTest::mouseClick(w.eData, Qt::LeftButton);
+    EXPECT_EQ(w.eData->text(), u"2024-06-30"_s) << "the reference date proposed";
+    // Typed next, a date replaces the proposed one and is taken on leaving; the picker shows it.
+    QTest::keyClicks(w.eData, u"2024-03-05"_s);
+    QTest::keyClick(w.eData, Qt::Key_Tab);
+    kelm::test::pumpEvents();
+    EXPECT_EQ(w.eData->text(), u"2024-03-05"_s);
+    EXPECT_EQ(kelm::core::toQDate(w.BiezPomiar->DataPom), QDate(2024, 3, 5));
+    EXPECT_EQ(w.dtPomiar->date(), QDate(2024, 3, 5));
+    // Another date typed over it: the picker follows again; a refused one leaves the taken date.
+    QTest::mouseClick(w.eData, Qt::LeftButton);
+    w.eData->selectAll();
+    QTest::keyClicks(w.eData, u"2024-02-29"_s);
+    QTest::keyClick(w.eData, Qt::Key_Tab);
+    kelm::test::pumpEvents();
+    EXPECT_EQ(w.dtPomiar->date(), QDate(2024, 2, 29));
+    QTest::mouseClick(w.eData, Qt::LeftButton);
+    w.eData->selectAll();
+    QTest::keyClicks(w.eData, u"2024-02-30"_s);
+    prompts->expectWarning(u"Niepoprawna data (dzisiejsza data: "_s);
+    QTest::keyClick(w.eData, Qt::Key_Tab);
+    kelm::test::pumpEvents();
+    EXPECT_EQ(w.eData->text(), u"2024-02-29"_s);
+    EXPECT_EQ(w.dtPomiar->date(), QDate(2024, 2, 29));
 }
 
 TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {
