@@ -37,8 +37,9 @@ TfrmTabPc::TfrmTabPc(QWidget* parent) : QDialog(parent) {
     strGrTabPC->setEditTriggers(QAbstractItemView::NoEditTriggers);
     strGrTabPC->setSelectionMode(QAbstractItemView::ContiguousSelection);
     strGrTabPC->setSelectionBehavior(QAbstractItemView::SelectItems);
-    strGrTabPC->setToolTip(kPodpowiedz);
-    l->addWidget(new QLabel(kPodpowiedz, this));
+    lPodpowiedz = new QLabel(kPodpowiedz, this);
+    lPodpowiedz->setObjectName(u"lPodpowiedz"_s);
+    l->addWidget(lPodpowiedz);
     l->addWidget(strGrTabPC, 1);
     l->addWidget(UtworzLegendeCP(this));
     auto* dol = new QHBoxLayout;
@@ -63,6 +64,12 @@ void TfrmTabPc::WczytTabCP(db::Transaction& Tr, int NrStan, int NrUrz) {
 void TfrmTabPc::WypTab(db::Transaction& Tr, int NrStan, int NrUrz, int TrybWe, const TGrupUrz* Urz,
                        const QString& NazwaUrz) {
     Tryb = TrybWe;
+    // An available group only shows its table's value: a region is marked for a chosen device.
+    const bool ZObszarem = Tryb != -1;
+    strGrTabPC->setSelectionMode(ZObszarem ? QAbstractItemView::ContiguousSelection
+                                           : QAbstractItemView::NoSelection);
+    strGrTabPC->setToolTip(ZObszarem ? kPodpowiedz : QString());
+    lPodpowiedz->setVisible(ZObszarem);
     eNazwaUrz->setText(NazwaUrz);
     RoboczaTabCP = PustaTabelaCP();
     PokazTabCP(strGrTabPC, RoboczaTabCP);

@@ -4,13 +4,15 @@
 // with the arrows or a click) the region that applies to a device. For a device chosen in the
 // input window the view shows the device's stored snapshot and region when it has one, and "Ok"
 // stores the region (a single cell: the whole table) and the snapshot in the device; for an
-// available group (mode -1) the whole table counts and nothing is stored. RoboczaTabCP is the
+// available group (mode -1) the view only shows the table: no region can be marked (the hint to
+// mark one is hidden), the whole table counts and nothing is stored. RoboczaTabCP is the
 // high-voltage windows' working table: the input window reads its whole-table value.
 
 #include "factors/electrical/highvoltage/sources.h"
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -51,6 +53,7 @@ public:
     int Tryb = -1;
 
     QLineEdit* eNazwaUrz = nullptr;
+    QLabel* lPodpowiedz = nullptr;
     QTableWidget* strGrTabPC = nullptr;
     core::TBitBtnWithColor *bOk = nullptr, *bAnuluj = nullptr;
 

@@ -341,9 +341,12 @@ void TfrmGlowny::bZapiszClick() {
         cbRodzPom->setFocus();
         return;
     }
-    for (const TGrupUrz& d : Wybrane)
-        if (d.TabCP.isEmpty()) {
+    for (int i = 0; i < Wybrane.size(); ++i)
+        if (Wybrane[i].TabCP.isEmpty()) {
             ui::prompter().message(kBrakTablicCP, this);
+            // The device without its region is the one "Dane dla Pc" marks next.
+            lbWybGrUrz->setCurrentRow(i);
+            lbWybGrUrzClick();
             bDanePc->setFocus();
             return;
         }

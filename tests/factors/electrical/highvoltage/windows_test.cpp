@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -288,6 +289,43 @@ TEST_F(HighVoltageWindows, AReopenedCpViewShowsTheSnapshotAndAnAvailableGroupsVi
         EXPECT_FLOAT_EQ(g.Wybrane[0].WartPc, kPcSample);
         kliknij(g.bAnul);
     });
+}
+
+TEST_F(HighVoltageWindows, AGroupOfTheLeftListMarksNoRegionAndTheRefusedSaveLeadsToTheDevice) {
+    int Id = 0, Stan = 0, Pom = 0;
+    const bool Zapisano = otworz(Id, Stan, Pom, [&] {
+        TfrmGlowny& g = gl();
+        // The device is added from its group, which stays chosen in the left list.
+        grupaZUrzadzeniem();
+        kryteria([](TfrmTabOr&) {});
+        wOknie(u"frmTabPc"_s, [](QWidget*) {
+            TfrmTabPc& v = TfrmTabPc::Forma();
+            gridClick(v.strGrTabPC, 0, 4);
+            gridKey(v.strGrTabPC, Qt::Key_Down, Qt::ShiftModifier);
+            EXPECT_TRUE(v.strGrTabPC->selectedRanges().isEmpty()) << "no region for a group";
+            EXPECT_FALSE(v.lPodpowiedz->isVisible()) << "nor the hint to mark one";
+            kliknij(v.bOk);
+        });
+        kliknij(g.bDanePc);
+        // "Zapisz" refuses and shows the device whose region is missing: "Dane dla Pc" marks it.
+        prompts->expectMessage(TfrmGlowny::kBrakTablicCP);
+        kliknij(g.bZapisz);
+        EXPECT_TRUE(g.isVisible());
+        EXPECT_EQ(g.lbWybGrUrz->currentRow(), 0);
+        EXPECT_EQ(g.eNazwUrz->text(), u"Pole 1"_s);
+        wOknie(u"frmTabPc"_s, [](QWidget*) {
+            TfrmTabPc& v = TfrmTabPc::Forma();
+            EXPECT_TRUE(v.lPodpowiedz->isVisible());
+            gridClick(v.strGrTabPC, 0, 4); // C-1a..C-1b x P-4: 0, 0 -> 1
+            gridKey(v.strGrTabPC, Qt::Key_Down, Qt::ShiftModifier);
+            kliknij(v.bOk);
+        });
+        kliknij(g.bDanePc);
+        EXPECT_FLOAT_EQ(g.Wybrane[0].WartPc, 1.0f);
+        kliknij(g.bZapisz);
+    });
+    EXPECT_TRUE(Zapisano);
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM PZrodlUrzPradWys"_s), 1);
 }
 
 TEST_F(HighVoltageWindows, AKindChangeAnsweredNoKeepsTheKindAndTheDevices) {
