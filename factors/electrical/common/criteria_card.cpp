@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -202,13 +201,10 @@ TEdKryteriaForm::~TEdKryteriaForm() {
 }
 
 bool TEdKryteriaForm::eventFilter(QObject* watched, QEvent* event) {
-    if (DBGridPTop && watched == DBGridPTop->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The row double-clicked becomes the current one first.
-        const QModelIndex i = DBGridPTop->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (i.isValid() && i.row() != DBGridPTop->currentIndex().row()) DBGridPTop->setCurrentIndex(i);
-        db::guarded([this] { WybierzKryterium(); }, this);
+    if (DBGridPTop && watched == DBGridPTop->viewport() &&
+        DwuklikNaWierszach(DBGridPTop, PTbl, event, !TylkoDoOdczytu() && Tbl.isOpen() && !Tbl.isEmpty(), this,
+                           [this] { WybierzKryterium(); }))
         return true;
-    }
     return TBaseForm::eventFilter(watched, event);
 }
 

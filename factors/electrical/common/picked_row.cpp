@@ -1,8 +1,11 @@
 #include "factors/electrical/common/picked_row.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/error_display.h"
 
 #include <QDialog>
+#include <QMouseEvent>
+#include <QTableView>
 
 namespace kelm::electrical {
 
@@ -25,6 +28,22 @@ bool WstawWybrany(db::Dataset& Ds, const QString& Kolumna, const QString& Nazwa,
         Ds.cancel();
         throw;
     }
+    return true;
+}
+
+bool DwuklikNaWierszach(QTableView* Siatka, db::Dataset& Ds, QEvent* Zdarzenie, bool MoznaDodac,
+                        QWidget* Okno, const std::function<void()>& Wybierz) {
+    if (Zdarzenie->type() != QEvent::MouseButtonDblClick) return false;
+    const QModelIndex i = Siatka->indexAt(static_cast<QMouseEvent*>(Zdarzenie)->position().toPoint());
+    bool Nowy = false;
+    if (i.isValid()) {
+        if (i.row() != Siatka->currentIndex().row()) Siatka->setCurrentIndex(i);
+    } else if (MoznaDodac && Ds.isOpen() && !Ds.isEmpty() && Ds.state() != db::DatasetState::Insert) {
+        Nowy = db::guarded([&Ds] { Ds.append(); }, Okno);
+        if (!Nowy) return true;
+    }
+    db::guarded(Wybierz, Okno);
+    if (Nowy && Ds.state() == db::DatasetState::Insert) Ds.cancel();
     return true;
 }
 

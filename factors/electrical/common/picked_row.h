@@ -6,6 +6,8 @@
 #include <functional>
 
 class QDialog;
+class QEvent;
+class QTableView;
 class QWidget;
 
 namespace kelm::db {
@@ -20,6 +22,14 @@ namespace kelm::electrical {
 // reaches the caller. True when the item was taken.
 bool WstawWybrany(db::Dataset& Ds, const QString& Kolumna, const QString& Nazwa,
                   const std::function<void(db::Dataset&)>& Ustaw);
+
+// A double click on the viewport of Siatka, the grid of Ds whose items are picked from a list:
+// on a row, that row becomes the current one and Wybierz picks its item again (replacing it);
+// below the rows of a table that has rows (and MoznaDodac), a new row is added for Wybierz to fill,
+// and dropped again when nothing was picked onto it. Errors are shown over Okno. True when
+// Zdarzenie was a double click (handled).
+bool DwuklikNaWierszach(QTableView* Siatka, db::Dataset& Ds, QEvent* Zdarzenie, bool MoznaDodac,
+                        QWidget* Okno, const std::function<void()>& Wybierz);
 
 // Runs the dialog modally over Okno for this opening only (the program keeps the dialog): Okno gets
 // the focus back when it closes. Returns exec()'s result.

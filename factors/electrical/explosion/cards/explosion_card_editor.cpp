@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -192,13 +191,10 @@ TEdWybuchForm::~TEdWybuchForm() {
 }
 
 bool TEdWybuchForm::eventFilter(QObject* watched, QEvent* event) {
-    if (DBGridPTop && watched == DBGridPTop->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The row double-clicked becomes the current one first.
-        const QModelIndex i = DBGridPTop->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (i.isValid() && i.row() != DBGridPTop->currentIndex().row()) DBGridPTop->setCurrentIndex(i);
-        db::guarded([this] { WybierzCzynnosc(); }, this);
+    if (DBGridPTop && watched == DBGridPTop->viewport() &&
+        DwuklikNaWierszach(DBGridPTop, PTbl, event, !TylkoDoOdczytu() && Tbl.isOpen() && !Tbl.isEmpty(), this,
+                           [this] { WybierzCzynnosc(); }))
         return true;
-    }
     return TBaseForm::eventFilter(watched, event);
 }
 

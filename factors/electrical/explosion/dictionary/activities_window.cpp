@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -335,7 +334,9 @@ TfrmCzynnosc::TfrmCzynnosc(QWidget* parent) : QDialog(parent) {
     auto* go = new QGridLayout(otw);
     int r = 0;
     const auto wiersz = [](QGridLayout* g, int& w, QWidget* rodzic, const QString& opis, QWidget* e) {
-        g->addWidget(new QLabel(opis, rodzic), w, 0);
+        auto* l = new QLabel(opis, rodzic);
+        l->setTextFormat(opis.contains(u"<sup>"_s) ? Qt::RichText : Qt::PlainText);
+        g->addWidget(l, w, 0);
         g->addWidget(e, w++, 1);
     };
     go->addWidget(
@@ -343,7 +344,8 @@ TfrmCzynnosc::TfrmCzynnosc(QWidget* parent) : QDialog(parent) {
         r++, 0, 1, 2);
     wiersz(go, r, otw, u"średnica wewnętrzna wylotu rury wydmuchowej w [mm]"_s,
            eD = pole(u"eD"_s, u"D"_s, u"0.00"_s));
-    wiersz(go, r, otw, u"powierzchnia otworu stanowiącego źródło emisji w [mm   ]"_s,
+    // The unit's exponent as the small label above it.
+    wiersz(go, r, otw, u"powierzchnia otworu stanowiącego źródło emisji w [mm<sup>2</sup>]"_s,
            eF = pole(u"eF"_s, u"F"_s, u"0.00"_s));
     wiersz(go, r, otw, u"nadciśnienie w miejscu źródła emisji w [MPa]"_s,
            ePR = pole(u"ePR"_s, u"PR"_s, u"0.0000"_s));
@@ -650,13 +652,9 @@ void TfrmCzynnosc::WybierzKryterium() {
 }
 
 bool TfrmCzynnosc::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGridKryt->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The row double-clicked becomes the current one first.
-        const QModelIndex i = DBGridKryt->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (i.isValid() && i.row() != DBGridKryt->currentIndex().row()) DBGridKryt->setCurrentIndex(i);
-        db::guarded([this] { WybierzKryterium(); }, this);
+    if (watched == DBGridKryt->viewport() &&
+        DwuklikNaWierszach(DBGridKryt, Kryteria, event, m_pelne, this, [this] { WybierzKryterium(); }))
         return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -195,6 +195,52 @@ TEST_F(CriteriaCards, MechanicalCardPickedTypedComputedAndSaved) {
                 1 - 0.3 * std::pow(1.3, -0.5), 1e-6);
 }
 
+TEST_F(CriteriaCards, ADoubleClickBelowTheRowsAddsThePickedCriterionOnARowReplacesIt) {
+    kelm::test::PrompterGuard prompts;
+    czynnik(2001, 240, u"PCzMech"_s);
+    const QString oslony = u"Osłony ruchomych elementów są kompletne (przykład)"_s;
+    const QString zatrzymanie = u"Urządzenia zatrzymania awaryjnego działają (przykład)"_s;
+    const QString szkolenie = u"Pracownicy są przeszkoleni w obsłudze maszyny (przykład)"_s;
+    bool otwarty = false;
+    whenModalShown(u"EdMechForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdMechForm*>(w);
+        otwarty = true;
+        // A double click below the last row, the picker taking Nazwa (nothing: "Rezygnuj").
+        const auto ponizej = [&e](const QString& Nazwa) {
+            whenModalShown(u"TPickMechPPForm"_s, [&](QWidget* w) {
+                auto& p = *static_cast<TPickKryteriaForm*>(w);
+                if (Nazwa.isEmpty()) {
+                    QTest::mouseClick(p.bRezygnuj, Qt::LeftButton);
+                    return;
+                }
+                ASSERT_TRUE(p.Kryteria.locate(u"KRYTERIUM"_s, Nazwa)) << Nazwa.toStdString();
+                QTest::mouseClick(p.bAkceptuj, Qt::LeftButton);
+            });
+            const QModelIndex ostatni = e.DBGridPTop->model()->index(e.PTbl.recordCount() - 1, 1);
+            QTest::mouseDClick(e.DBGridPTop->viewport(), Qt::LeftButton, {},
+                               e.DBGridPTop->visualRect(ostatni).center() + QPoint(0, 40));
+            kelm::test::makeActive(&e);
+        };
+        // The first criterion on the empty table, the second below the first row.
+        wybierz(e, u"TPickMechPPForm"_s, oslony);
+        ponizej(zatrzymanie);
+        EXPECT_EQ(wiersze(e, u"TYPKRYTERIUM"_s), u"Osłony/3/0/z listy/0.000 Urządzenia/2/0/z listy/0.000"_s);
+        // The picker cancelled below the rows adds no empty row, nor does a name already there.
+        ponizej({});
+        EXPECT_EQ(e.PTbl.recordCount(), 2);
+        ponizej(oslony);
+        EXPECT_EQ(e.PTbl.recordCount(), 2);
+        // On a row the picked criterion takes the row's place.
+        wybierz(e, u"TPickMechPPForm"_s, szkolenie, 0);
+        EXPECT_EQ(wiersze(e, u"TYPKRYTERIUM"_s),
+                  u"Pracownicy/1/0/z listy/0.000 Urządzenia/2/0/z listy/0.000"_s);
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kPom, kSes, 2001, 0));
+    ASSERT_TRUE(otwarty);
+    EXPECT_EQ(pole(u"SELECT COUNT(*) FROM PMECHP WHERE ID = :Id"_s).toInt(), 2);
+}
+
 TEST_F(CriteriaCards, SpecialCardPresetsTheValueFromThePickedWeight) {
     kelm::test::PrompterGuard prompts;
     prompts->allowAnyMessage = true;

@@ -20,6 +20,7 @@
 #include "support/card_session.h"
 #include "support/grid_typing.h"
 #include "support/printers.h"
+#include "support/screen_layout.h"
 #include "support/scripted_prompter.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
@@ -140,6 +141,13 @@ TEST_F(Explosion, ANewActivityTypedPickedZonedAndSaved) {
             pisz(c.eD, u"25"_s);
             pisz(c.ePR, u"0.1"_s);
             EXPECT_EQ(c.eF->text(), u"490.63"_s);
+            {
+                // The area's unit shows its exponent: "w [mm²]", no blanks in its place.
+                QStringList Opisy;
+                for (const QLabel* l : c.findChildren<QLabel*>())
+                    if (l->text().contains(u"źródło emisji"_s)) Opisy << kelm::test::shownText(l);
+                EXPECT_EQ(Opisy, QStringList{u"powierzchnia otworu stanowiącego źródło emisji w [mm2]"_s});
+            }
             EXPECT_EQ(c.eRk->text(), kelm::core::FormatujLiczbe(0.33 * std::sqrt(0.2 * 490.625)));
             EXPECT_EQ(c.eRp->text(), kelm::core::FormatujLiczbe(4.375));
             pisz(c.ePR2, u"0.07"_s);
