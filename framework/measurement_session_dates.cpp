@@ -157,10 +157,10 @@ void TfrmPomiar::eDataClick() {
 }
 
 void TfrmPomiar::pokazDateWKalendarzu() {
-    const std::optional<QDate> D = core::TryStrToDate(eData->text());
-    if (!D || !D->isValid()) return;
+    // As on entering the picker: the edit's date, or the reference date when it holds none.
     const QSignalBlocker b(dtPomiar);
-    dtPomiar->setDate(*D);
+    const QDate D = dataLubPusta(eData->text());
+    dtPomiar->setDate(D.isValid() ? D : DataOdniesienia());
 }
 
 void TfrmPomiar::eDataEnter() {
@@ -168,9 +168,7 @@ void TfrmPomiar::eDataEnter() {
 }
 
 void TfrmPomiar::dtPomiarEnter() {
-    const QSignalBlocker b(dtPomiar);
-    const QDate D = dataLubPusta(eData->text());
-    dtPomiar->setDate(D.isValid() ? D : DataOdniesienia());
+    pokazDateWKalendarzu();
     m_wprowadzonaData = eData->text();
 }
 

@@ -995,6 +995,7 @@ int TfrmPomiar::OcenaZGrupy(QRadioButton* Male, QRadioButton* Srednie, QRadioBut
 
 void TfrmPomiar::PokazDaneOgolne(TGenPomCzynnika& M) {
     eData->setText(M.DataPom == 0 ? QString() : core::DateToStr(core::toQDate(M.DataPom)));
+    pokazDateWKalendarzu();
     eMiejsce->setText(M.MiejscePom);
     eCzasEksp->setText(core::FormatujLiczbe(M.CzasEksp));
     eZrodloZagr->setText(M.ZrodloZagr);

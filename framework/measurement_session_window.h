@@ -206,7 +206,8 @@ protected:
     bool eventFilter(QObject* Obiekt, QEvent* Zdarzenie) override;
 
 private:
-    // The picker beside the measurement date shows the date in eData (nothing when it is none).
+    // The picker beside the measurement date shows the date in eData, or the reference date when
+    // it holds none.
     void pokazDateWKalendarzu();
     void FormCreate();
     QWidget* UtworzStroneOgolna();

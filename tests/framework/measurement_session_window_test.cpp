@@ -314,6 +314,7 @@ TEST_F(SessionWindow, AClickOnTheEmptyDateProposesTheReferenceDateAndThePickerFo
     TfrmPomiar& w = otworz(nowaSesja());
     ASSERT_TRUE(kelm::test::makeActive(&w));
     ASSERT_TRUE(w.eData->text().isEmpty());
+    EXPECT_EQ(w.dtPomiar->date(), QDate(2024, 6, 30)) << "with no date the picker shows the reference date";
     QTest::mouseClick(w.eData, Qt::LeftButton);
     EXPECT_EQ(w.eData->text(), u"2024-06-30"_s) << "the reference date proposed";
     // Typed next, a date replaces the proposed one and is taken on leaving; the picker shows it.
