@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset_delegate.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace kelm::radiation {
@@ -16,6 +18,10 @@ SiatkaKartyLasera(QWidget* Rodzic, const QString& Nazwa, db::Dataset& Ds,
     m->setColumns(Kolumny);
     if (!Edycja) m->setReadOnly(true);
     db::attachDatasetView(v, m.get());
+    // However small the window, the grid shows its titles (up to three lines) and three rows.
+    v->setMinimumHeight(v->horizontalHeader()->sizeHint().height() +
+                        3 * v->verticalHeader()->defaultSectionSize() +
+                        v->horizontalScrollBar()->sizeHint().height() + 2 * v->frameWidth());
     db::DatasetModel* model = m.get();
     Modele.push_back(std::move(m));
     return {v, model};

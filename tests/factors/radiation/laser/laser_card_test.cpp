@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -147,6 +148,10 @@ TEST_F(LaserCards, Version2LasersAndPointsTypedComputedAndSaved) {
         EXPECT_EQ(model(e.DBGrid2)->headerData(model(e.DBGrid2)->columnOf(u"WARTZM"_s), Qt::Horizontal),
                   u"Natężenie napromienienia [W/m2]"_s)
             << "the measured quantity titles its column";
+        // Under their titles of three lines the grids still show rows.
+        for (const QTableView* v : {e.DBGrid1, e.DBGrid2})
+            EXPECT_GE(v->viewport()->height(), 3 * v->verticalHeader()->defaultSectionSize())
+                << v->objectName().toStdString();
 
         // A laser with its defaults; a wavelength outside 180..1e6 nm is refused.
         nowyWiersz(e.DBGrid1);
