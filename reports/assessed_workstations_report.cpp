@@ -7,6 +7,7 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "core/window_style.h"
+#include "framework/printout_layout.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
 #include "registry/structure_model.h"
@@ -117,6 +118,7 @@ TQRStanHistKrotn::TQRStanHistKrotn() : TRamkaRaportu(*opisRamki(u"TQRStanHistKro
                                u"Ilość stanowisk z krotnością pomiędzy 1 - 0.5"_s,
                                u"Ilość stanowisk z krotnością poniżej 0.5"_s};
     QList<report::Label*> Wartosci;
+    QList<report::TextControl*> Naglowki5;
     const QStringList Nazwy{u"qrlIlStan"_s, u"qrlIlStanOcena"_s, u"qrlIlStanOcenaPrzekr2"_s, u"qrlIlStanOcenaPrzekr1"_s,
                             u"qrlIlStanOcenaPrzekr0"_s};
     const double w = szer / 5;
@@ -125,6 +127,7 @@ TQRStanHistKrotn::TQRStanHistKrotn() : TRamkaRaportu(*opisRamki(u"TQRStanHistKro
         n->setWordWrap(true);
         n->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         n->frame().setAll(true);
+        Naglowki5 << n;
         report::Label* v = QRBand2->addLabel(Nazwy[k], k * w, 52, w, 16);
         v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         v->frame().setAll(true);
@@ -143,6 +146,7 @@ TQRStanHistKrotn::TQRStanHistKrotn() : TRamkaRaportu(*opisRamki(u"TQRStanHistKro
         qrlIlStanOcenaPrzekr1->setCaption(QString::number(IleStanPom05i1));
         qrlIlStanOcenaPrzekr0->setCaption(QString::number(IleStanPon05));
     };
+    framework::CaleTeksty(QRBand2, Naglowki5);
 }
 
 TQRStanHistKrotn::~TQRStanHistKrotn() = default;

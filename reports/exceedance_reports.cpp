@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "core/report_data.h"
 #include "core/window_style.h"
+#include "framework/printout_layout.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/data_source.h"
@@ -138,6 +139,7 @@ TQRPrzekroczenia::TQRPrzekroczenia(bool Liczby_)
         m_struktCzyn->setParams({{u"nowdata"_s, m_dane.DataStanu}, {u"ocena"_s, ocena()}, {u"id"_s, czynnik()}});
     };
     bCzynn->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
+    framework::CaleTeksty(bCzynn, {eNazwa});
 
     DodajPasmoStruktury(Raport.addSubDetail(u"bStrukt"_s, 17, bCzynn),
                         [this] { return m_struktCzyn ? m_struktCzyn->value(u"ID"_s).toInt() : 0; });
@@ -318,6 +320,7 @@ TfrmPrzekrProgDz::TfrmPrzekrProgDz() : TRamkaRaportu(*opisRamki(u"TfrmPrzekrProg
                                  {u"id"_s, m_czyn->value(u"ID"_s).toInt()}});
     };
     bCzynnik->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
+    framework::CaleTeksty(bCzynnik, {eNazwa});
     DodajPasmoStruktury(Raport.addSubDetail(u"bStrukt"_s, 17, bCzynnik),
                         [this] { return m_struktCzyn ? m_struktCzyn->value(u"ID"_s).toInt() : 0; });
     const auto sciezka = std::move(bStrukt->onBeforePrint);

@@ -146,6 +146,8 @@ TQRWykazSesji::TQRWykazSesji(RodzajWykazu Rodzaj)
         bStanow = Raport.addSubDetail(u"bStanow"_s, 17, bStrukt);
         qrlStanow = bStanow->addLabel(u"qrlStanow"_s, 20, 1, szer - 30, 16);
         qrlStanow->setFont(czcionkaWykazu(qrlStanow->font(), false, false, true));
+        qrlStanow->setWordWrap(true);
+        qrlStanow->setAutoStretch(true);
         Nad = bStanow;
     }
     bCzynniki = Raport.addSubDetail(u"bCzynniki"_s, 16, Nad);
@@ -200,6 +202,8 @@ TQRWykazSesji::TQRWykazSesji(RodzajWykazu Rodzaj)
             qrlStanow->setCaption(m_stanow->value(u"KOD"_s).toString() + u" "_s +
                                   m_stanow->value(u"SKROTNAZWA"_s).toString());
             m_czynn->Ustaw(parametry({{u"Id"_s, m_stanow->value(u"ID"_s)}}));
+            // The chosen workstation's line is in the title: not printed again.
+            qrlStanow->setVisible(!m_stan.WezelJestStanowiskiem);
             b.setHeight(m_stan.WezelJestStanowiskiem ? 0 : 17);
             if (m_rodzaj == RodzajWykazu::RakKrotn && !MaRakotworcze) Drukuj = false;
         };
@@ -477,7 +481,7 @@ TQRWykCzynStan::TQRWykCzynStan() : TRamkaRaportu(*opisRamki(u"TQRWykCzynStan"_s)
     auto* nazwa2 = b2Czynn->addField(u"NAZWA2"_s, u"NAZWA"_s, 40, 1, szer - 50, 14);
     nazwa2->setWordWrap(true);
     nazwa2->setAutoStretch(true);
-    for (report::Label* l : {lSkrotNazwa, l2SkrotNazwa}) {
+    for (report::Label* l : {lSkrotNazwa, l2SkrotNazwa, qrlStanow, qrl2Stanow}) {
         l->setWordWrap(true);
         l->setAutoStretch(true);
     }

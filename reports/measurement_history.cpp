@@ -3,6 +3,7 @@
 #include "core/delphi.h"
 #include "framework/factor_kind.h"
 #include "framework/measurement.h"
+#include "framework/printout_layout.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "platform/db/query.h"
@@ -183,6 +184,7 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
         p.append({u"ID"_s, m_d.Stan->value(u"ID"_s)});
         m_d.Ses->Ustaw(p);
     };
+    framework::CaleTeksty(bStan, {lStanowisko});
 
     bSes = Raport.addSubDetail(u"bSes"_s, 17, bStan);
     lNazwaSes = para(bSes, u"lNazwaSes"_s, 20, 1, szer - 30, u"Nazwa sesji:"_s, 90);
@@ -343,6 +345,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
         p.append({u"idczynn"_s, m_d.Czyn->value(u"IDCZYNN"_s)});
         m_d.Ses->Ustaw(p);
     };
+    framework::CaleTeksty(bStanow, {lStanowisko});
 
     bSesja = Raport.addSubDetail(u"bSesja"_s, 34, bStanow);
     lNazwaDataSes = para(bSesja, u"lNazwaDataSes"_s, 20, 1, szer - 30, u"Nazwa sesji / (Data założenia sesji):"_s, 230);
@@ -365,13 +368,14 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
 
     QRSubDetail2 = Raport.addSubDetail(u"QRSubDetail2"_s, 16, bSesja);
     lOsoby = QRSubDetail2->addLabel(u"lOsoby"_s, 20, 1, 120, 15, u"Osoby narażone*:"_s);
-    lNazwiskoImie = QRSubDetail2->addLabel(u"lNazwiskoImie"_s, 140, 1, 400, 15);
+    lNazwiskoImie = QRSubDetail2->addLabel(u"lNazwiskoImie"_s, 140, 1, szer - 150, 15);
     QRSubDetail2->onBeforePrint = [this](report::Band&, bool& Drukuj) {
         Drukuj = Opcje.DrukujOsoby();
         lNazwiskoImie->setCaption(m_d.Zatr->value(u"NAZWISKO"_s).toString() + u" "_s +
                                   m_d.Zatr->value(u"IMIE"_s).toString());
     };
     QRSubDetail2->onAfterPrint = [this](report::Band&, bool) { lOsoby->setCaption({}); };
+    framework::CaleTeksty(QRSubDetail2, {lNazwiskoImie});
 
     bParametr = Raport.addSubDetail(u"bParametr"_s, 17, bSesja);
     bParametr->setNeedData([raz = false]() mutable { return raz = !raz; });

@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "framework/measurement.h"
+#include "framework/printout_layout.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "platform/db/query.h"
@@ -138,6 +139,7 @@ TQRPrzekrNDSBezNar::TQRPrzekrNDSBezNar() : TRamkaRaportu(*opisRamki(u"TQRPrzekrN
         m_j = -1;
     };
     bCzynn->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
+    framework::CaleTeksty(bCzynn, {qrCzynnik});
 
     DodajPasmoStruktury(Raport.addSubDetail(u"bStrukt"_s, 17, bCzynn),
                         [this] { return m_czynniki[m_c].Jednostki[m_j].front().IdStan; });

@@ -2,6 +2,7 @@
 
 #include "core/delphi.h"
 #include "core/options.h"
+#include "framework/printout_layout.h"
 #include "platform/db/db_error.h"
 #include "reports/factor_lists.h"
 #include "reports/id_lists.h"
@@ -179,6 +180,7 @@ TQRPlanPom::TQRPlanPom() : TQRPlan(u"TQRPlanPom"_s, u"Czynnik/ stanowisko"_s) {
     };
     // The unit chain prints once per factor and again only when it changes.
     QRBand5->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
+    framework::CaleTeksty(QRBand5, {qrlCzynnik});
 
     bStrukt = Raport.addSubDetail(u"bStrukt"_s, 17, QRBand5);
     lSkrotNazwa = bStrukt->addLabel(u"lSkrotNazwa"_s, 12, 1, 700, 14);
@@ -238,6 +240,7 @@ TQRPlanPomStan::TQRPlanPomStan() : TQRPlan(u"TQRPlanPomStan"_s, u"Stanowisko/ cz
         p.append({u"id"_s, m_2->value(u"ID"_s)});
         m_3->Ustaw(p);
     };
+    framework::CaleTeksty(bStanow, {qrlStanow});
     bCzynnik = Raport.addSubDetail(u"bCzynnik"_s, 17, bStanow);
     wierszTerminow(bCzynnik, szer, qrlCzynnik, qrlDataPom, tTermin, u"qrlCzynnik"_s, 30);
     bCzynnik->onBeforePrint = [this](report::Band&, bool&) {
@@ -442,6 +445,7 @@ TQRZmianaOceny::TQRZmianaOceny() : TRamkaRaportu(*opisRamki(u"TQRZmianaOceny"_s)
         p.append({u"ID"_s, m_stan->value(u"ID"_s)});
         m_ses->Ustaw(p);
     };
+    framework::CaleTeksty(bStan, {lStanowisko});
 
     bSesja = Raport.addSubDetail(u"bSesja"_s, 17, bStan);
     bSesja->addLabel(u"lNaglSesji"_s, 20, 1, 230, 15, u"Nazwa sesji / (Data założenia sesji):"_s);

@@ -5,6 +5,7 @@
 #include "core/delphi.h"
 #include "core/number_format.h"
 #include "core/report_data.h"
+#include "framework/printout_layout.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -83,7 +84,7 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
 
     bStanowisko = Raport.addSubDetail(u"bStanowisko"_s, 36, bStrukt);
     bStanowisko->addLabel(u"lStanowisko"_s, 10, 2, 100, 16, u"Stanowisko : "_s)->setBold(true);
-    qrlKod = bStanowisko->addLabel(u"qrlKod"_s, 110, 2, 300, 16);
+    qrlKod = bStanowisko->addLabel(u"qrlKod"_s, 110, 2, szer - 120, 16);
     qrlNazwa = bStanowisko->addLabel(u"qrlNazwa"_s, 110, 18, szer - 120, 16);
     bStanowisko->onBeforePrint = [this](report::Band&, bool&) {
         qrlKod->setCaption(m_stan->value(u"KOD"_s).toString());
@@ -91,8 +92,9 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
         m_czynn->setParams({{u"id"_s, m_stan->value(u"ID"_s)}, {u"od"_s, m_od.startOfDay()},
                             {u"do"_s, m_do.startOfDay()}, {u"nowdata"_s, m_data}, {u"crlf"_s, kCrLf}});
     };
+    framework::CaleTeksty(bStanowisko, {qrlKod, qrlNazwa});
 
-    // One measure: fixed framed boxes that cut what does not fit.
+    // One measure: framed boxes, each as high as its text.
     bCzynniki = Raport.addSubDetail(u"bCzynniki"_s, 244, bStanowisko);
     auto* n = bCzynniki->addLabel(u"lCzynnik"_s, 20, 4, 80, 16, u"Czynnik : "_s);
     n->setBold(true);
@@ -127,6 +129,9 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
         for (int i = 0; i < 5; ++i) Pola[i]->setCaption(Teksty[i]);
         Pola[5]->setCaption(TekstDaty(m_czynn->value(u"TERMREALIZ"_s)));
     };
+    QList<report::TextControl*> Cale{qrlCzynnik};
+    for (report::Label* p : std::as_const(Pola)) Cale << p;
+    framework::CaleTeksty(bCzynniki, Cale);
 }
 
 TQRZestDz::~TQRZestDz() = default;
@@ -307,6 +312,9 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
             Komorki[r][3]->setCaption(core::FormatujDwaMiejsca(d.value(s.Prefiks + u"Koszt"_s).toDouble()));
         }
     };
+    QList<report::TextControl*> Cale{qrlStan};
+    for (const auto& w : std::as_const(Komorki)) Cale << w[0];
+    framework::CaleTeksty(bStan, Cale);
 }
 
 TuffrmQRWykSwd::~TuffrmQRWykSwd() = default;

@@ -3,6 +3,7 @@
 #include "reports/report_frame.h"
 
 #include "core/delphi.h"
+#include "framework/printout_layout.h"
 #include "framework/structure_path.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -118,6 +119,7 @@ TqrOcenaWieleStanFrm::TqrOcenaWieleStanFrm() : TWydrukWieluStanowisk(u"qrOcenaWi
         m_poprzRodzic = -1;
         m_z = -1;
     };
+    framework::CaleTeksty(bOsoby, {qrlNazwisko});
 
     bStanowisko = Raport.addSubDetail(u"bStanowisko"_s, 42, bOsoby);
     ChildBand2 = Raport.addChild(u"ChildBand2"_s, bStanowisko, 18);
@@ -164,6 +166,7 @@ TqrOcenaWieleRyzFrm::TqrOcenaWieleRyzFrm() : TWydrukWieluStanowisk(u"qrOcenaWiel
         qrlOcenaK->setCaption(OcenaK);
         qrlOcenaK->setColor(KolorK);
     };
+    framework::CaleTeksty(bTytul, {qrlNazwisko});
 
     Raport.setNeedData([this] { return nastepny(m_s, Stanowiska.size()); });
     bStanowisko = Raport.addBand(BandType::Detail, u"bStanowisko"_s, 42);
@@ -201,9 +204,11 @@ TqrOcenaWieleRyzFrm::TqrOcenaWieleRyzFrm() : TWydrukWieluStanowisk(u"qrOcenaWiel
     etykietaWydr(bSesje, u"qrlNaglSesja"_s, 10, 2, 50, u"Sesja:"_s, true);
     qrlDataSes = etykietaWydr(bSesje, u"qrlDataSes"_s, 60, 2, 90, {}, true);
     qrlNazwaSes = etykietaWydr(bSesje, u"qrlNazwaSes"_s, 160, 2, 300, {}, true);
-    auto naglowek = [this](const QString& n, double x, double w, const QString& t) {
+    QList<report::TextControl*> Naglowki;
+    auto naglowek = [this, &Naglowki](const QString& n, double x, double w, const QString& t) {
         report::Label* l = bSesje->addLabel(n, x, 20, w, 16, t);
         l->setFontSize(7);
+        Naglowki << l;
     };
     naglowek(u"qrlNaglCzynniki"_s, 10, 300, u"Data pomiaru    Czynniki w sesji"_s);
     naglowek(u"qrlNaglMierzony"_s, 380, 60, u"Mierzony"_s);
@@ -216,6 +221,8 @@ TqrOcenaWieleRyzFrm::TqrOcenaWieleRyzFrm() : TWydrukWieluStanowisk(u"qrOcenaWiel
         qrlNazwaSes->setCaption(s.Nazwa);
         m_c = -1;
     };
+    // The column headings wrap where they are too long for their columns.
+    framework::CaleTeksty(bSesje, Naglowki);
 
     bCzynniki = Raport.addSubDetail(u"bCzynniki"_s, 18, bSesje);
     bCzynniki->setNeedData([this] { return ++m_c < Stanowiska[m_s].Sesje[m_e].Czynniki.size(); });

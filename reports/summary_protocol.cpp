@@ -4,6 +4,7 @@
 #include "core/number_format.h"
 #include "core/options.h"
 #include "core/report_data.h"
+#include "framework/printout_layout.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/data_source.h"
@@ -196,6 +197,8 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         ramka->setHeight(lTytNazw->top() + t.WysEtykiety + 2);
         b.setHeight(ramka->height() + 4);
     };
+    // A long title (a factor's name) wraps; what lies under it moves down, the box grows.
+    framework::CaleTeksty(Title, {lNazwCzyn});
 
     // The member's column captions.
     bNaglowki = Raport.addBand(BandType::ColumnHeader, u"bNaglowki"_s, 44);
@@ -275,6 +278,7 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         lNazwaCzynnika->setBold(true);
         lNazwa = qrSubCzyn->addLabel(u"lNazwa"_s, LewoWartosci + 114, 1, kSzerokosc - LewoWartosci - 138, 16);
         lNazwa->setWordWrap(true);
+        m_lewoWartosci = LewoWartosci;
     }
     auto wartosci = [this](report::Band* b, double Gora, const QString& Przyrostek) {
         QList<report::Label*> l;
@@ -338,12 +342,14 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         // One factor: the second band prints the line (also its height: the member's lines).
         const bool Druga = Drukuj && !m_wszystkie;
         qrCzyn2->setEnabled(Druga);
-        if (!Druga) return;
-        lLp2->setCaption(lLp->caption());
-        qrlKodNazwa2->setCaption(qrlKodNazwa->caption());
-        lZatrIlosc2->setCaption(lZatrIlosc->caption());
-        qrlBrakTerminuPkt2->setVisible(BezTerminu);
-        Drukuj = false;
+        if (Druga) {
+            lLp2->setCaption(lLp->caption());
+            qrlKodNazwa2->setCaption(qrlKodNazwa->caption());
+            lZatrIlosc2->setCaption(lZatrIlosc->caption());
+            qrlBrakTerminuPkt2->setVisible(BezTerminu);
+            Drukuj = false;
+        }
+        UlozLinie();
     };
 
     // The limit values under their columns, the threshold row, the footnote, the signature and
@@ -429,10 +435,32 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
 
 void TRepZbPom::UstawWysokoscLinii(double Wysokosc) {
     if (!qrCzyn2) return;
-    for (report::Shape* l : Linie) l->setHeight(Wysokosc + kWierszNazwy);
-    for (report::Shape* l : Linie2) l->setHeight(Wysokosc);
-    qrSubCzyn->setHeight(Wysokosc + kWierszNazwy);
-    qrCzyn2->setHeight(Wysokosc);
+    m_wysLinii = Wysokosc;
+    UlozLinie();
+}
+
+void TRepZbPom::UlozLinie() {
+    // The name row is as high as the factor's name; the line as high as the member's lines or its
+    // texts, whichever is higher.
+    lNazwa->setHeight(std::max(16.0, WysTekstu(*lNazwa)));
+    const double Nazwa = std::max(kWierszNazwy, lNazwa->height() + 8);
+    double Wys = Nazwa + m_wysLinii, Wys2 = m_wysLinii;
+    Wys = std::max(Wys, qrlKodNazwa->top() + WysTekstu(*qrlKodNazwa));
+    Wys2 = std::max(Wys2, qrlKodNazwa2->top() + WysTekstu(*qrlKodNazwa2));
+    for (report::Label* w : std::as_const(Wartosci)) {
+        w->setTop(Nazwa + 1);
+        Wys = std::max(Wys, w->top() + WysTekstu(*w));
+    }
+    for (report::Label* w : std::as_const(Wartosci2)) Wys2 = std::max(Wys2, w->top() + WysTekstu(*w));
+    // The lines between the value columns stand under the name row, not through it.
+    for (report::Shape* l : std::as_const(Linie)) {
+        const bool Wewnatrz = l->left() > m_lewoWartosci - 1.5 && l->left() < kSzerokosc - 0.5;
+        l->setTop(Wewnatrz ? Nazwa : 0);
+        l->setHeight(Wewnatrz ? Wys - Nazwa : Wys);
+    }
+    for (report::Shape* l : std::as_const(Linie2)) l->setHeight(Wys2);
+    qrSubCzyn->setHeight(Wys);
+    qrCzyn2->setHeight(Wys2);
 }
 
 void TRepZbPom::UstawWartosc(int i, const QString& Tekst) {

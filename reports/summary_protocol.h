@@ -151,6 +151,9 @@ public:
     // The height of a line's vertical lines (the frame lines of the layout with all factors are 24
     // more, for the name); the line bands take these heights.
     void UstawWysokoscLinii(double Wysokosc);
+    // Lays the current line out: the name row as high as the factor's name, the lines as high as
+    // the member's height or the line's texts.
+    void UlozLinie();
     // The layout of the run: all factors of an own-factor method.
     bool Wszystkie() const { return m_wszystkie; }
     // Sets the text of value column i in whichever line band prints.
@@ -178,6 +181,7 @@ private:
     PrzebiegProtokolu m_przebieg;
     db::Transaction* m_tr = nullptr;
     bool m_wszystkie = false;
+    double m_wysLinii = 18, m_lewoWartosci = 0;
     std::unique_ptr<core::QuerySource> m_dane;
     QString m_tekstBrakuTerminu[2];
 };

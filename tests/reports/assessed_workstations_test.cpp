@@ -217,9 +217,7 @@ TEST_F(AssessedDialog, TheReportPrintsTheGroupsAndTheSummary) {
     EXPECT_EQ(teksty.count(u"C2"_s), 0) << "a factor outside its group and the period";
     EXPECT_EQ(F.IleStanPow1, 1);
     EXPECT_EQ(F.IleStanPon05, 1);
-    const auto g = report::compareWithGolden(report::dumpPages(p), kelm::test::sourceDir() +
-                                                                      u"/tests/reports/golden/stan_hist_krotn.txt"_s);
-    EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectGolden(p, u"stan_hist_krotn"_s);
     // Only the summary: the same counts.
     F.UstawDane(l, 5, kOd, kDo, true);
     const auto& q = F.Raport.prepare();
@@ -228,6 +226,26 @@ TEST_F(AssessedDialog, TheReportPrintsTheGroupsAndTheSummary) {
     EXPECT_EQ(t2.count(u" Krotność powyżej 1 "_s), 0);
     EXPECT_TRUE(t2.contains(u"Ilość stanowisk ocenionych"_s));
     EXPECT_EQ(F.IleStanPow1 + F.IleStanPom05i1 + F.IleStanPon05, 2);
+}
+
+// Real-length codes, names and paths and the widest multiples are printed whole.
+TEST_F(AssessedDialog, TheReportPrintsRealLengthTextsWhole) {
+    using kelm::test::fullLength;
+    TQRStanHistKrotn F;
+    QList<TPrzekrNDSN> l{rek(1, 10, 1, 987654.3f, 987654.3f), rek(1, 10, 2, 0.00012f, 987654.3f, false),
+                         rek(3, 10, 1, 0.75f, 0.75f), rek(4, 10, 1, 0.00012f, 0.00012f)};
+    for (TPrzekrNDSN& r : l) {
+        r.Kod = fullLength(r.Kod, 50, u'-', true);
+        r.SkrotNazwa = fullLength(r.SkrotNazwa, 100);
+        r.NazwaCzynn = fullLength(r.NazwaCzynn, 255) + (r.WOkresie ? u"*"_s : QString());
+    }
+    F.Sciezka = [](int Id) -> QString {
+        return fullLength(u"Firma"_s, 100) + u"\r"_s + fullLength(u"Wydział"_s, 100) + u"\r"_s +
+               fullLength(u"S"_s + QString::number(Id), 100) + u"\r"_s;
+    };
+    F.Stan.SciezkaWezla = fullLength(u"Firma"_s, 100) + u"\r"_s;
+    F.UstawDane(l, 99999, kOd, kDo, false);
+    expectGolden(F.Raport.prepare(), u"stan_hist_krotn_pelne"_s);
 }
 
 TEST_F(AssessedDialog, ItsOwnTreeTheDateChangeAndTheExport) {

@@ -299,6 +299,44 @@ TEST_F(FactorLists, FactorsOnTheWorkstations) {
     EXPECT_EQ(prompts->calls.size(), 1u);
 }
 
+// Real-length names and the widest multiples: every layout of both pages prints each text whole.
+TEST_F(FactorLists, RealLengthNamesArePrintedWholeInEveryLayout) {
+    pelneDlugosci();
+    kelm::core::DajBazeDanych().exec(u"UPDATE PCzynSesKrotn SET MAKS_M = 987654.3, MAKS_K = 0.00012"_s);
+    kelm::core::Opcje().NumStr = true;
+    PrompterGuard prompts;
+    auto& d = otworz();
+    const QString tokarz = pelnyWezel(u"S01"_s, u"Tokarz"_s);
+    // On its box (the long names make the dialog wide).
+    const auto kliknij = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    const struct {
+        const char* golden;
+        std::function<void()> ustaw;
+    } uklady[] = {
+        {"wyk_czynn_pelne", [] {}},
+        {"wyk_czynn_rak_pelne", [&] { kliknij(d.rbRakotworcze); }},
+        {"wyk_czynn_gr_st_kr_pelne",
+         [&] {
+             kliknij(d.rbGrupy);
+             kliknij(d.cbKrotn);
+         }},
+        {"wyk_czynn_st_kr_pelne",
+         [&] {
+             kliknij(d.rbRakotworcze);
+             wybierz(d.tvStrukt, tokarz);
+         }},
+        {"wyk_czyn_stan_pelne", [&] { d.pcWykazCzynn->setCurrentIndex(1); }},
+        {"wyk_czyn_stan_stanowiska_pelne", [&] { kliknij(d.rbStanowisk); }},
+    };
+    for (const auto& u : uklady) {
+        u.ustaw();
+        const auto& pages = podglad();
+        ASSERT_TRUE(d.Podglad) << u.golden;
+        expectGolden(pages, QString::fromLatin1(u.golden));
+        d.Podglad->close();
+    }
+}
+
 TEST_F(FactorLists, AHiddenElementIsLeftOutWithoutStructureElements) {
     // Magazynier gets a session of his monotony; his unit is hidden from the user.
     sesja(9004, S4, u"2024-01-10"_s, {30007});

@@ -289,6 +289,42 @@ TEST_F(PreventionLists, TheBenefitsOfTheNewestRecords) {
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
 }
 
+// Real-length names, sources, measures and persons, the widest numbers: all four lists print every
+// text whole.
+TEST_F(PreventionLists, RealLengthTextsArePrintedWholeInEveryList) {
+    prof(1, 802, S1);
+    dzialanie(1, kHalas, u"Obudowa"_s, u"2025-11-01"_s, u"Dział"_s);
+    dzialanie(1, kDrgMiejsc, u"Wibroizolacja"_s, u"2025-11-01"_s, u"Dział"_s);
+    prof(3, 803, S2);
+    dzialanie(3, kPiecKrokow, u"Barierki"_s, u"2026-02-01"_s, u"Dział"_s);
+    core::DajBazeDanych().exec(
+        u"UPDATE OProfOrg SET PosProfIdCzynn = :C, PosProfIlosc = 99999, PosProfKoszt = 9999999.99, NapojeIlosc = 99999, "
+        u"NapojeKoszt = 9999999.99, DodUrlIdCzynn = :C, DodUrlIlosc = 99999, DodUrlCzas = 99999, DodUrlKoszt = 9999999.99"_s,
+        {{u"C"_s, kHalas}});
+    pelneDlugosci();
+    for (const char* kolumna : {"RodzDzial", "ObszarDzial", "DokumZwiaz"})
+        wydluz(u"OProfTch"_s, u"IdProf"_s, QLatin1StringView(kolumna), 250);
+    for (const char* kolumna : {"ZesRealiz", "Odbierajacy"})
+        wydluz(u"OProfTch"_s, u"IdProf"_s, QLatin1StringView(kolumna), 70);
+    wydluz(u"PCzynSes"_s, u"ID"_s, u"ZrodloZagr"_s, 160);
+    const QString firma = pelnyWezel(u"AA"_s, u"Firma Testowa"_s);
+    const auto wydruk = [&](auto& d, const char* golden) {
+        choose(firma, &d);
+        expectGolden(podglad(d), QString::fromLatin1(golden));
+        d.Podglad->close();
+    };
+    wydruk(pokaz<TfrmZbCzynn>(), "zb_czynn_pelne");
+    auto& h = pokaz<TfrmHistCzynn>();
+    choose(firma, &h);
+    for (int i = 1; i < h.lbCzynniki->count(); ++i)
+        QTest::mouseClick(h.lbCzynniki->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          h.lbCzynniki->visualItemRect(h.lbCzynniki->item(i)).center());
+    expectGolden(podglad(h), u"hist_czynn_pelne"_s);
+    h.Podglad->close();
+    wydruk(pokaz<TfrmZestDz>(), "zest_dz_pelne");
+    wydruk(pokaz<TuffrmWykSwd>(), "wyk_swd_pelne");
+}
+
 TEST(MeasureRules, AnEmptiedTextIsABareLineBreak) {
     EXPECT_TRUE(PustyTekstDzialania(u"\r\n"_s));
     EXPECT_FALSE(PustyTekstDzialania(QString()));

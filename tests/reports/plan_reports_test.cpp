@@ -217,6 +217,21 @@ TEST_F(MeasurementPlan, ByWorkstation) {
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
 }
 
+TEST_F(MeasurementPlan, RealLengthNamesArePrintedWholeInBothLayouts) {
+    pelneDlugosci();
+    auto& d = pokaz<TfrmPlanPom>();
+    choose(pelnyWezel(u"AA"_s, u"Firma Testowa"_s), &d);
+    kliknij(d.cbPrzypPom);
+    wpisz(d.dtDo, QDate(9999, 12, 31));
+    for (const char* golden : {"plan_pom_pelne", "plan_pom_stan_pelne"}) {
+        if (golden == std::string("plan_pom_stan_pelne")) kliknij(d.rbStanowisk);
+        QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+        ASSERT_TRUE(d.Podglad) << golden;
+        expectGolden(d.Forma()->Raport.pages(), QString::fromLatin1(golden));
+        d.Podglad->close();
+    }
+}
+
 TEST_F(Plans, TheChangeOfAssessmentList) {
     wiersze(910, S1, u"2025-06-01"_s,
             {{kHalas, u"2025-06-01"_s, {}, 0, 1, 20, 30, u"Nowe maszyny"_s},
@@ -244,6 +259,24 @@ TEST_F(Plans, TheChangeOfAssessmentList) {
     EXPECT_EQ(teksty(s, u"lUzasadnienie"_s), (QStringList{u"Nowe maszyny"_s}));
     expectGolden(s, u"zmiana_oceny"_s);
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Plans, TheChangeOfAssessmentListPrintsRealLengthTextsWhole) {
+    wiersze(910, S1, u"2025-06-01"_s,
+            {{kHalas, u"2025-06-01"_s, {}, 0, 1, 20, 40, u"Nowe maszyny"_s},
+             {kDrgOgolne, u"2025-06-01"_s, {}, 0, 1, 40, 30, u"Hermetyzacja"_s}});
+    wiersze(914, S2, u"2025-04-01"_s, {{kHalas, u"2025-04-01"_s, {}, 0, 1, 10, 20, u"Zmiana technologii"_s}});
+    pelneDlugosci();
+    wydluz(u"PCzynSes"_s, u"ID"_s, u"UmotZmOceny"_s, 250);
+    auto& d = pokaz<TfrmZmianaOceny>();
+    choose(pelnyWezel(u"AA"_s, u"Firma Testowa"_s), &d);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    ASSERT_TRUE(d.Podglad);
+    expectGolden(d.Forma()->Raport.pages(), u"zmiana_oceny_pelne"_s);
 }
 
 } // namespace

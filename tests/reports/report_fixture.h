@@ -26,6 +26,7 @@
 #include "reports/report_dialog.h"
 #include "reports/report_frame.h"
 #include "support/cut_texts.h"
+#include "support/full_length.h"
 #include "support/structure_views.h"
 #include "support/test_env.h"
 
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace kelm::test {
@@ -105,9 +107,6 @@ private:
     }
 };
 
-// The golden reports some of whose texts are still printed cut; every other one prints each text whole.
-inline const QStringList kCutTextsLeft{QStringLiteral("ocena_wiele_ryz")};
-
 class ReportFixture : public ::testing::Test {
 protected:
     // The real factor families of the test (none: every kind is a stand-in).
@@ -173,15 +172,93 @@ protected:
             baza.exec(QStringLiteral("INSERT INTO PCzynSes (ID, IDSESJAPOM, IDCZYNN) VALUES (:I, :S, :C)"),
                       {{QStringLiteral("I"), id * 100 + ++n}, {QStringLiteral("S"), id}, {QStringLiteral("C"), c}});
     }
-    // The prepared pages against tests/reports/golden/<name>.txt (KELM_UPDATE_GOLDEN=1 writes it).
+    // Real-length data: every name of the structure (short and full names, codes), of the factors,
+    // the employees and the sessions as long as its column holds. The main window reads them anew.
+    void pelneDlugosci() {
+        db::Transaction tr(core::DajBazeDanych());
+        for (const auto& [tabela, klucz, kolumna, dlugosc] :
+             {std::tuple{"OStrukt", "Id", "SkrotNazwa", 100}, {"OStrukt", "Id", "Nazwa", 250},
+              {"OStrukt", "Id", "Kod", 50}, {"DCzynn", "ID", "Nazwa", 255}, {"DCzynn", "ID", "Kod", 20}, {"ODanOs", "IdOsoby", "Nazwisko", 60},
+              {"ODanOs", "IdOsoby", "Imie", 40}, {"OSesPom", "ID", "Nazwa", 30}})
+            wydluz(tr, QLatin1StringView(tabela), QLatin1StringView(klucz), QLatin1StringView(kolumna), dlugosc);
+        tr.commit();
+        // The main window sets the program's dates and reads the options: the test's stay.
+        const QDate Stanu = core::programState().DataStanu, Wydruku = core::programState().DataWydruku;
+        const core::ProgramOptions Opcje = core::Opcje();
+        openMainWindowFromRegistry();
+        core::programState().DataStanu = Stanu;
+        core::programState().DataWydruku = Wydruku;
+        core::Opcje() = Opcje;
+    }
+    // The texts of a column of a table at the column's full length (codes in upper case, joined by
+    // hyphens). The names come from the test's constant lists.
+    static void wydluz(db::Transaction& tr, const QString& tabela, const QString& klucz, const QString& kolumna,
+                       int dlugosc) {
+        const bool kod = kolumna == QStringLiteral("Kod");
+        QList<std::pair<QVariant, QString>> w;
+        db::Query q(tr, QStringLiteral("SELECT ") + klucz + QStringLiteral(", ") + kolumna + QStringLiteral(" FROM ") +
+                            tabela);
+        q.exec();
+        while (q.next()) w.append({q.value(0), q.value(1).toString()});
+        db::Query u(tr, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + kolumna +
+                            QStringLiteral(" = :W WHERE ") + klucz + QStringLiteral(" = :K"));
+        for (const auto& [k, t] : w)
+            u.bind(QStringLiteral("W"), kod ? fullLength(t, dlugosc, u'-', true) : fullLength(t, dlugosc))
+                .bind(QStringLiteral("K"), k)
+                .exec();
+    }
+    static void wydluz(const QString& tabela, const QString& klucz, const QString& kolumna, int dlugosc) {
+        db::Transaction tr(core::DajBazeDanych());
+        wydluz(tr, tabela, klucz, kolumna, dlugosc);
+        tr.commit();
+    }
+    // A measurement table's row (its key ID) with every text column at its full length and every
+    // number column at a number of the widest format the protocols print ("0.00012", or the number
+    // given); the columns named in Pominiete (and the keys) keep their values.
+    static void wypelnij(const QString& tabela, int id, const QString& Pominiete = {}, double Liczba = 0.00012345) {
+        db::Transaction tr(core::DajBazeDanych());
+        db::Query q(tr, QStringLiteral("SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH, "
+                                       "f.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
+                                       "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = :T"));
+        q.bind(QStringLiteral("T"), tabela.toUpper()).exec();
+        QStringList przypisania;
+        db::Params wartosci{{QStringLiteral("Id"), id}};
+        const QStringList klucze{QStringLiteral("ID"), QStringLiteral("IDSESJAPOM"), QStringLiteral("IDCZYNN"),
+                                 QStringLiteral("WERSJA"), QStringLiteral("NRPARAM")};
+        while (q.next()) {
+            const QString kolumna = q.value(0).toString().toUpper();
+            if (klucze.contains(kolumna) || Pominiete.toUpper().contains(kolumna)) continue;
+            const int typ = q.value(1).toInt();
+            const QString parametr = QStringLiteral("P") + QString::number(wartosci.size());
+            if (typ == 37 || typ == 14) // VARCHAR, CHAR
+                wartosci.push_back({parametr, fullLength(kolumna, q.value(2).toInt())});
+            else if (typ == 27 || typ == 10 || ((typ == 16 || typ == 8) && q.value(3).toInt() < 0)) // numbers
+                wartosci.push_back({parametr, Liczba});
+            else
+                continue;
+            przypisania << kolumna + QStringLiteral(" = :") + parametr;
+        }
+        if (przypisania.isEmpty()) return;
+        db::Query u(tr, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
+                            przypisania.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = :Id"));
+        for (const auto& [n, v] : wartosci) u.bind(n, v);
+        u.exec();
+        tr.commit();
+    }
+    // The tree's text of an element after pelneDlugosci().
+    static QString pelnyWezel(const QString& kod, const QString& nazwa) {
+        return u'[' + fullLength(kod, 50, u'-', true) + QStringLiteral("] ") + fullLength(nazwa, 100);
+    }
+    // The prepared pages against tests/reports/golden/<name>.txt (KELM_UPDATE_GOLDEN=1 writes it), every
+    // text printed whole, none over another or through a rule.
     static void expectGolden(const std::vector<report::Page>& pages, const QString& name) {
         const auto g = report::compareWithGolden(report::dumpPages(pages),
                                                  sourceDir() + QStringLiteral("/tests/reports/golden/") + name +
                                                      QStringLiteral(".txt"));
         EXPECT_TRUE(g.ok) << g.message.toStdString();
-        if (!kCutTextsLeft.contains(name)) {
-            EXPECT_TRUE(cutTexts(pages).isEmpty()) << name.toStdString() << " cut: " << cutTexts(pages).join(u", ").toStdString();
-        }
+        EXPECT_TRUE(cutTexts(pages).isEmpty()) << name.toStdString() << " cut: " << cutTexts(pages).join(u", ").toStdString();
+        EXPECT_TRUE(crowdedTexts(pages).isEmpty())
+            << name.toStdString() << " over each other: " << crowdedTexts(pages).join(u", ").toStdString();
     }
     // The main window (the structure model) and the dialog shown.
     TfrmTest& open(reports::TDialogRaportu::ListaCzynnikow lista = reports::TDialogRaportu::ListaCzynnikow::ZWyborem,

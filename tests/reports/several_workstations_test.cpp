@@ -327,6 +327,26 @@ TEST_F(SeveralWorkstations, TheTwoPrintoutsPreviewedAndPrinted) {
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
 }
 
+// Real-length names of the structure, the factors, the employee and the sessions, and the widest
+// multiples: both printouts print every text whole.
+TEST_F(SeveralWorkstations, RealLengthTextsArePrintedWholeInBothPrintouts) {
+    core::DajBazeDanych().exec(u"UPDATE PCzynSesKrotn SET MAKS_M = 987654.3, MAKS_K = 987654.3, MAKS_KC = 987654.3, "
+                               u"MAKS_ML = 987654.3"_s);
+    pelneDlugosci();
+    PrompterGuard prompts;
+    auto& o = otworz();
+    o.eStopka->setText(kelm::test::fullLength(u"Dział BHP"_s, o.eStopka->maxLength()));
+    zbierz(o, u"Adamska"_s);
+    QTest::mouseClick(o.bPodglad, Qt::LeftButton);
+    ASSERT_TRUE(o.Podglad);
+    expectGolden(o.FormaWykazu()->Raport.pages(), u"ocena_wiele_stan_pelne"_s);
+    o.Podglad->close();
+    QTest::mouseClick(o.BitBtnWithColor2, Qt::LeftButton);
+    ASSERT_TRUE(o.Podglad);
+    expectGolden(o.FormaOceny()->Raport.pages(), u"ocena_wiele_ryz_pelne"_s);
+    o.Podglad->close();
+}
+
 TEST_F(SeveralWorkstations, WithoutPageNumbersAndWithoutData) {
     core::Opcje().NumStr = false;
     PrompterGuard prompts;

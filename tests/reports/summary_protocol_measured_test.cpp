@@ -68,9 +68,11 @@ protected:
         protokol->PodgladModalny = false;
         protokol->show();
         kelm::test::pumpEvents();
-        choose(u"[AA] Firma Testowa"_s, protokol.get());
+        choose(firma, protokol.get());
         return *protokol;
     }
+    // The chosen element: the enterprise (after pelneDlugosci() its full-length text).
+    QString firma = u"[AA] Firma Testowa"_s;
     // Runs the box's protocol over the period.
     void uruchom(const QString& pole, const QDate& od, const QDate& do_) {
         auto* c = protokol->findChild<QCheckBox*>(pole);
@@ -178,6 +180,47 @@ protected:
             l << q.value(0).toString().toUpper();
         return l;
     }
+    // Every form with a row prints one line of its table from the dialog, in each regulation
+    // period, each text whole; with real-length data (names of the structure and the factors at
+    // their full length, the table's texts full, its numbers of the widest format) too.
+    void przejdzKatalog(bool Pelne) {
+        if (Pelne) {
+            pelneDlugosci();
+            firma = pelnyWezel(u"AA"_s, u"Firma Testowa"_s);
+        }
+        otworz();
+        int Sesja = 810000;
+        for (const WierszZestawienia& w : TabelaZestawien()) {
+            if (w.Wlasny) continue;
+            for (int i = 0; i < w.Czlonkowie.size(); ++i) {
+                const OpisProtokolu* o = OpisProtokoluKlasy(w.Czlonkowie[i]);
+                if (!o) continue;
+                const QDate d = i == 0 ? (w.Daty.isEmpty() ? QDate(2020, 6, 1) : w.Daty[0].addDays(-10))
+                                       : w.Daty[i - 1].addDays(1);
+                const int Czynnik = w.IdOd == 1 ? 8100 + Sesja % 100 : w.IdOd;
+                const auto nazwa = [Pelne](const QString& n) { return Pelne ? kelm::test::fullLength(n, 255) : n; };
+                if (w.IdOd == 1) czynnik(Czynnik, nazwa(u"Agent"_s));
+                baza().exec(u"MERGE INTO DCzynn d USING RDB$DATABASE ON d.Id = :I WHEN NOT MATCHED THEN INSERT "
+                            u"(ID, Nazwa, Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) VALUES (:I, :N, :I, "
+                            u"'TCzynnik', 10, 'PChem', 0, '')"_s,
+                            {{u"I"_s, Czynnik}, {u"N"_s, nazwa(u"Czynnik"_s)}});
+                const bool Chem = o->Tabela == u"PCZCHEM"_s;
+                const QString Pola = Chem ? u", NDSWz, NDSChWz, NDSPWz"_s : QString();
+                const QString Wart = !Chem ? QString() : w.Tag == 1000 ? u", -1, -1, -1"_s : u", 1, -1, -1"_s;
+                const int Id = pomiar(++Sesja, S1, d, Czynnik, o->Tabela, Pola, Wart);
+                if (Pelne) wypelnij(o->Tabela, Id, Pola);
+                uruchom(w.Pole, d, d);
+                EXPECT_EQ(protokol->WykonaneKlasy, QStringList{o->Klasa}) << o->Klasa.toStdString();
+                if (protokol->WykonaneKlasy != QStringList{o->Klasa}) continue;
+                EXPECT_EQ(teksty(u"lLp"_s), QStringList{u"1"_s}) << o->Klasa.toStdString();
+                EXPECT_EQ(teksty(u"lOdDo"_s).size(), 1) << o->Klasa.toStdString();
+                // Every text of the page printed whole: captions, line, limits, legend and signature.
+                EXPECT_TRUE(cutTexts(strony()).isEmpty()) << o->Klasa.toStdString() << (Pelne ? " real-length" : "")
+                                                           << " cut: " << cutTexts(strony()).join(u", ").toStdString();
+                baza().exec(u"DELETE FROM "_s + o->Tabela + u" WHERE ID = :I"_s, {{u"I"_s, Sesja * 100 + 1}});
+            }
+        }
+    }
 };
 
 TEST_F(ProtocolCatalogue, EveryDispatchRowHasItsDescriptorAndEveryDescriptorItsTableAndFields) {
@@ -215,41 +258,14 @@ TEST_F(ProtocolCatalogue, EveryDispatchRowHasItsDescriptorAndEveryDescriptorItsT
     }
 }
 
-// Every form with a row prints one line of its table from the dialog, in each regulation period.
 TEST_F(ProtocolCatalogue, EveryFormPrintsALineFromTheDialog) {
     kelm::test::PrompterGuard g;
-    otworz();
-    int Sesja = 810000;
-    for (const WierszZestawienia& w : TabelaZestawien()) {
-        if (w.Wlasny) continue;
-        for (int i = 0; i < w.Czlonkowie.size(); ++i) {
-            const OpisProtokolu* o = OpisProtokoluKlasy(w.Czlonkowie[i]);
-            if (!o) continue;
-            const QDate d = i == 0 ? (w.Daty.isEmpty() ? QDate(2020, 6, 1) : w.Daty[0].addDays(-10))
-                                   : w.Daty[i - 1].addDays(1);
-            const int Czynnik = w.IdOd == 1 ? 8100 + Sesja % 100 : w.IdOd;
-            if (w.IdOd == 1) czynnik(Czynnik, u"Agent"_s);
-            baza().exec(u"MERGE INTO DCzynn d USING RDB$DATABASE ON d.Id = :I WHEN NOT MATCHED THEN INSERT "
-                        u"(ID, Nazwa, "
-                        u"Kod, NazwaKlasy, IdGrupy, GrupaDostep, Typ, NazwaUzup) VALUES (:I, 'Czynnik', :I, "
-                        u"'TCzynnik', "
-                        u"10, 'PChem', 0, '')"_s,
-                        {{u"I"_s, Czynnik}});
-            const bool Chem = o->Tabela == u"PCZCHEM"_s;
-            const QString Pola = Chem ? u", NDSWz, NDSChWz, NDSPWz"_s : QString();
-            const QString Wart = !Chem ? QString() : w.Tag == 1000 ? u", -1, -1, -1"_s : u", 1, -1, -1"_s;
-            pomiar(++Sesja, S1, d, Czynnik, o->Tabela, Pola, Wart);
-            uruchom(w.Pole, d, d);
-            EXPECT_EQ(protokol->WykonaneKlasy, QStringList{o->Klasa}) << o->Klasa.toStdString();
-            if (protokol->WykonaneKlasy != QStringList{o->Klasa}) continue;
-            EXPECT_EQ(teksty(u"lLp"_s), QStringList{u"1"_s}) << o->Klasa.toStdString();
-            EXPECT_EQ(teksty(u"lOdDo"_s).size(), 1) << o->Klasa.toStdString();
-            // Every text of the page printed whole: captions, line, limits, legend and signature.
-            EXPECT_TRUE(cutTexts(strony()).isEmpty())
-                << o->Klasa.toStdString() << " cut: " << cutTexts(strony()).join(u", ").toStdString();
-            baza().exec(u"DELETE FROM "_s + o->Tabela + u" WHERE ID = :I"_s, {{u"I"_s, Sesja * 100 + 1}});
-        }
-    }
+    przejdzKatalog(false);
+}
+
+TEST_F(ProtocolCatalogue, EveryFormPrintsRealLengthTextsWhole) {
+    kelm::test::PrompterGuard g;
+    przejdzKatalog(true);
 }
 
 } // namespace

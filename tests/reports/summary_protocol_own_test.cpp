@@ -192,7 +192,7 @@ protected:
         protokol->PodgladModalny = false;
         protokol->show();
         kelm::test::pumpEvents();
-        choose(u"[AA] Firma Testowa"_s, protokol.get());
+        choose(firma, protokol.get());
         protokol->pcCzynniki->setCurrentWidget(protokol->tsCzynnWlasne);
         protokol->cbTyp->setCurrentIndex(protokol->cbTyp->findText(metoda));
         protokol->cbTypChange();
@@ -210,6 +210,21 @@ protected:
     const std::vector<kelm::report::Page>& strony() const { return protokol->Forma()->Raport.pages(); }
     QStringList teksty(const QString& kontrolka) const { return controlTexts(strony(), kontrolka); }
     std::unique_ptr<TfrmRapCzynPom> protokol;
+    // The chosen element: the enterprise (after pelneDlugosci() its full-length text).
+    QString firma = u"[AA] Firma Testowa"_s;
+    // The lines of the layout with all factors: those of the line's left part and its edges the
+    // whole line high; those between the values under the factor's name row (never through it).
+    void expectLinie(double Wysokosc) {
+        const double Lewo = protokol->Forma()->Opis().Kolumny.first().Lewo;
+        int Wewnatrz = 0;
+        for (const auto* l : protokol->Forma()->Linie) {
+            const bool w = l->left() > Lewo - 1.5 && l->left() < 717;
+            Wewnatrz += w;
+            EXPECT_EQ(l->top(), w ? 24 : 0) << l->left();
+            EXPECT_EQ(l->height(), w ? Wysokosc : Wysokosc + 24) << l->left();
+        }
+        EXPECT_GE(Wewnatrz, 1);
+    }
 };
 
 TEST_F(SummaryProtocolOwn, NdsParametersInBothLayouts) {
@@ -274,7 +289,7 @@ TEST_F(SummaryProtocolOwn, NdsThreeParametersLineHeight) {
     EXPECT_EQ(d.Forma()->qrCzyn2->height(), 93);
     zaznacz(d.rbWszystkie);
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
-    for (const auto* l : d.Forma()->Linie) EXPECT_EQ(l->height(), 93 + 24);
+    expectLinie(93);
 
     // One factor measured without parameters still prints its line, of a line's height.
     czynnik(5901, u"Mgła olejowa"_s, u"TCzynnikNDN"_s);
@@ -410,7 +425,7 @@ TEST_F(SummaryProtocolOwn, CustomerMethodsValuesPointsAndTheWomensLimit) {
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
     EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"12.3/25.0 (15.0)*"_s, u"-/-"_s}));
     EXPECT_EQ(teksty(u"qrlInfo"_s).size(), 1);
-    for (const auto* l : d.Forma()->Linie) EXPECT_EQ(l->height(), 33 + 24);
+    expectLinie(33);
     expectGolden(strony(), u"zb_pom_wl_kzu_wszystkie"_s);
 
     // Chemical risk: points 7.5 with the prefix in the layout of all factors; the measured value's
@@ -483,6 +498,71 @@ TEST_F(SummaryProtocolOwn, FireRiskTexts) {
     EXPECT_EQ(teksty(u"lWart0"_s), (QStringList{u"ekstremalne rzadkie"_s, u"częste"_s}));
     EXPECT_EQ(teksty(u"lWart1"_s), (QStringList{u"katastrofalna"_s, QString()})) << "no weight chosen";
     expectGolden(strony(), u"zb_pom_wl_fr_wszystkie"_s);
+    kelm::core::Opcje().MetodyKlienta = false;
+}
+
+// Every method's protocol in both layouts with real-length data: the names of the structure and
+// the factors at their full length, the method table's texts full, its numbers of many digits and
+// the codes of the longest texts; a line without a further measurement adds the footnote.
+TEST_F(SummaryProtocolOwn, EveryMethodPrintsRealLengthTextsWholeInBothLayouts) {
+    kelm::core::Opcje().MetodyKlienta = true;
+    kelm::test::PrompterGuard g;
+    auto& baza = kelm::core::DajBazeDanych();
+    baza.exec(u"UPDATE OPARAM SET ORiskScoreSkutki = 1"_s);
+    const struct {
+        const char16_t *pozycja, *klasa, *tabela, *kody;
+    } metody[] = {
+        {u"5 kroków", u"TCzynnik5Krok", u"PCzynnWl_1", u"Prawdop = 3, Ciezkosc = 2"},
+        {u"kryteria", u"TCzynnikKryt", u"PCZYNNWL_2", u"CiezkNast = 2"},
+        {u"NDS/NDN", u"TCzynnikNDN", u"PCzynnWl_3", u"Precyzja = 4"},
+        {u"Risk score", u"TCzynnikRiskScore", u"PCzynnWl_RiskScore",
+         u"Wersja = 1, Wart_S_Przed = 100, Wart_P_Przed = 0.2, Wart_E_Przed = 0.5, Wart_Ryz_Przed = 9999.5, "
+         u"Wart_S_Po = 100, Wart_P_Po = 0.2, Wart_E_Po = 0.5, Wart_Ryz_Po = 9999.5"},
+        {u"Pistow", u"TCzynnikPistow", u"PCzynnWl_Pistow", u"TypDanych = 1, Precyzja = 4, TypWartDop = 1"},
+        {u"KZU", u"TCzynnikIqP", u"PCzynnWl_IqP", u"TypDanych = 1, Precyzja = 4, TypWartDop = 1"},
+        {u"ATEX", u"TCzynnikATEX", u"PCzynnWl_ATEX", u"TypDanych = 1, Precyzja = 4, TypWartDop = 1"},
+        {u"Tibex", u"TCzynnikTibex", u"PCzynnWl_Tibex", u"TypDanych = 1, Precyzja = 4, TypWartDop = 1"},
+        {u"Ryzyko chemiczne", u"TCzynnikCR", u"PCzynnWl_CR", u"TypDanych = 1, Precyzja = 4, TypWartDop = 1"},
+        {u"Ryzyko pożarowe", u"TCzynnikFR", u"PCZYNNWL_FR", u"WAGA = 5, PRAWD = 2"},
+    };
+    int Id = 5900, Sesja = kSesja;
+    for (const auto& m : metody) {
+        ++Id;
+        czynnik(Id, u"Czynnik %1"_s.arg(Id), QString::fromUtf16(m.klasa));
+        const QString tabela = QString::fromUtf16(m.tabela);
+        const bool nds = tabela == u"PCzynnWl_3"_s;
+        for (int stan : {S1, S4}) {
+            const int id = pomiar(++Sesja, stan, Id, u"2021-06-01"_s, stan == S4 ? u"9999-01-01"_s : u"2022-06-01"_s);
+            // The NDS/NDN method: its ten parameters.
+            for (int nr = 1; nr <= (nds ? 10 : 1); ++nr)
+                baza.exec(u"INSERT INTO "_s + tabela + u" (ID, IDSesjaPom, IDCzynn"_s + (nds ? u", NrParam"_s : QString()) +
+                              u") VALUES (:I, :S, :C"_s + (nds ? u", "_s + QString::number(nr) : QString()) + u")"_s,
+                          {{u"I"_s, id}, {u"S"_s, Sesja}, {u"C"_s, Id}});
+            wypelnij(tabela, id, QString::fromUtf16(m.kody), 98765.4321);
+            baza.exec(u"UPDATE "_s + tabela + u" SET "_s + QString::fromUtf16(m.kody) + u" WHERE ID = :I"_s,
+                      {{u"I"_s, id}});
+        }
+    }
+    pelneDlugosci();
+    firma = pelnyWezel(u"AA"_s, u"Firma Testowa"_s);
+    Id = 5900;
+    for (const auto& m : metody) {
+        const QString nazwa = kelm::test::fullLength(u"Czynnik %1"_s.arg(++Id), 255);
+        const QString pozycja = QString::fromUtf16(m.pozycja);
+        const std::string co = pozycja.toStdString();
+        TfrmRapCzynPom& d = otworzProtokol(pozycja);
+        zaznacz(d.rbWszystkie);
+        QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+        ASSERT_TRUE(d.Forma()) << co;
+        EXPECT_EQ(teksty(u"lNazwa"_s), (QStringList{nazwa, nazwa})) << co;
+        EXPECT_TRUE(cutTexts(strony()).isEmpty())
+            << co << " (all factors) cut: " << cutTexts(strony()).join(u", ").toStdString();
+        jeden(nazwa);
+        QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+        EXPECT_EQ(teksty(u"lLp2"_s).size(), 2) << co;
+        EXPECT_TRUE(cutTexts(strony()).isEmpty())
+            << co << " (one factor) cut: " << cutTexts(strony()).join(u", ").toStdString();
+    }
     kelm::core::Opcje().MetodyKlienta = false;
 }
 

@@ -146,6 +146,16 @@ TEST_F(RiskCategories, EachWorkstationOnceUnderItsHighestChosenLevel) {
     EXPECT_EQ(core::DajBazeDanych().scalar(u"SELECT COUNT(*) FROM TMPIDPOZ"_s).toInt(), 0);
 }
 
+TEST_F(RiskCategories, RealLengthNamesArePrintedWhole) {
+    pelneDlugosci();
+    auto& d = pokaz<TfrmKatRyz>();
+    choose(pelnyWezel(u"AA"_s, u"Firma Testowa"_s), &d);
+    QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+    ASSERT_TRUE(d.Podglad);
+    expectGolden(d.Forma()->Raport.pages(), u"kat_ryz_pelne"_s);
+    d.Podglad->close();
+}
+
 TEST_F(RiskCategories, NoCategoryTickedIsAWrongChoice) {
     PrompterGuard prompts;
     auto& d = pokaz<TfrmKatRyz>();
@@ -405,6 +415,50 @@ TEST_F(Exceedance, TheMultiplicityListPrintsTheChosenRanges) {
     EXPECT_EQ(controlTexts(pages, u"lPrzekroczenie"_s), (QStringList{u" 0.5 - 1 NDS/NDN "_s, u" 0 - 0.5 NDS/NDN "_s}));
     EXPECT_TRUE(controlTexts(pages, u"qrlStan"_s).isEmpty());
     expectGolden(pages, u"przekr_nds"_s);
+}
+
+// Real-length names in all four lists; the multiplicity list is made from entries of the widest
+// multiples (the test program's kinds give none).
+TEST_F(Exceedance, RealLengthNamesArePrintedWholeInEveryList) {
+    PrompterGuard prompts;
+    halas(910101, 87, 80, 85, 120, 135);
+    drgania(u"PDrgKonc"_s, u"K"_s, 910102, kDrgMiejsc, 2.6, 2.5, 2.6, 2.8);
+    core::DajBazeDanych().exec(u"UPDATE OZatrudn SET Mezczyzni = 99999, Kobiety = 99999, Mlodociani = 99999"_s);
+    pelneDlugosci();
+    auto& d = pokaz<TfrmPrzekroczenia>();
+    choose(pelnyWezel(u"AA"_s, u"Firma Testowa"_s), &d);
+    ustaw(d.cbPrzekrWart, false);
+    expectGolden(podglad(d), u"przekr_bez_nar_pelne"_s);
+    d.Podglad->close();
+    (*prompts).expect(kelm::ui::PromptKind::Information, kelm::ui::Answer::Ok);
+    QTest::mouseClick(d.rbTak, Qt::LeftButton, {}, QPoint(6, d.rbTak->height() / 2));
+    expectGolden(podglad(d), u"przekr_z_nar_pelne"_s);
+    d.Podglad->close();
+    QTest::mouseClick(d.rbNie, Qt::LeftButton, {}, QPoint(6, d.rbNie->height() / 2));
+    ustaw(d.cbProg, true);
+    ustaw(d.cbDuze, true);
+    expectGolden(podglad(d), u"przekr_prog_pelne"_s);
+    d.Podglad->close();
+
+    TQRPrzekrNDSBezNar F;
+    F.Stan.SciezkaWezla = d.SciezkaWezla;
+    QList<TPrzekrNDSN> l;
+    db::Transaction tr(core::DajBazeDanych());
+    for (const auto& [stan, rodzic] : {std::pair{S1, U11}, {S2, U11}, {S3, U1}, {S4, U2}}) {
+        db::Query q(tr, u"SELECT Kod, SkrotNazwa FROM OStrukt WHERE Id = :Id"_s);
+        q.bind(u"Id"_s, stan).exec();
+        q.next();
+        for (const auto& [czynn, krotn] : {std::pair{kHalas, 987654.3f}, {kDrgMiejsc, 0.75f}, {kDrgOgolne, 0.00012f}}) {
+            db::Query n(tr, u"SELECT Nazwa FROM DCzynn WHERE Id = :Id"_s);
+            n.bind(u"Id"_s, czynn).exec();
+            n.next();
+            DodajPrzekroczenie(l, {czynn, n.value(0).toString(), krotn, stan, rodzic, q.value(0).toString(),
+                                   q.value(1).toString(), 30});
+        }
+    }
+    tr.commit();
+    F.UstawDane(l, {true, true, true});
+    expectGolden(F.Raport.prepare(), u"przekr_nds_pelne"_s);
 }
 
 TEST_F(Exceedance, TheMenuButtonsOpenTheDialogs) {
