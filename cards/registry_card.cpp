@@ -161,6 +161,8 @@ void TfrmQRejestrKarta::utworzPasma() {
         return true;
     });
     r.onBeforePrint = [this](report::Report&) { przedWydrukiem(); };
+    // The card's number, the name and the location wrap in their boxes, the three boxes grow alike.
+    framework::CaleTeksty(bStan, {lNrRej, mNazwa, mLokalizacja, lNrRegon});
 }
 
 void TfrmQRejestrKarta::utworzKarte(int Grupa, const QString& Przyrostek, const QString& Rodzaj) {

@@ -9,6 +9,7 @@
 #include "core/utils.h"
 #include "core/widget_utils.h"
 #include "framework/card_printout.h"
+#include "framework/printout_layout.h"
 #include "framework/structure_path.h"
 #include "platform/db/transaction.h"
 #include "platform/report/text_metrics.h"
@@ -272,6 +273,9 @@ void TfrmQrpKartRyz::utworzPasma() {
         }
         qrlPrac[i] = etykieta(qrSbPracow, u"qrlPrac"_s + n, x + 3, 4, 179);
     }
+
+    framework::CaleTeksty(qrSbPracow, {qrlPrac[0], qrlPrac[1], qrlPrac[2]});
+    framework::CaleTeksty(bStan, {qrlStanowisko});
 
     qrPodsum = r.addBand(report::BandType::Summary, u"qrPodsum"_s, 22);
     etykieta(qrPodsum, u"lNiezatrudniona"_s, 0, 6, 400, u"*) Osoba niezatrudniona na stanowisku"_s);

@@ -8,6 +8,7 @@
 #include "core/delphi.h"
 #include "core/options.h"
 #include "framework/card_printout.h"
+#include "framework/printout_layout.h"
 
 using namespace Qt::StringLiterals;
 
@@ -168,6 +169,8 @@ void TfrmQrpKartRyzRiskScore::utworzPasma() {
         ramka(qrSbPracowDodatk, u"shDodatk"_s + k, kPracX[i], 0, kPracW[i], 22);
     }
     lPracownik = etykieta(qrSbPracow, u"lPracownik"_s, kPracX[1] + 3, 4, kPracW[1] - 6);
+    framework::CaleTeksty(qrSbPracow, {lPracownik});
+    framework::CaleTeksty(bKodFoot2, {mKartSporz, mKartZatw});
 
     qrPodsum = r.addBand(report::BandType::Summary, u"qrPodsum"_s, 20);
     Label* uwaga =
@@ -313,6 +316,9 @@ void TfrmQRejestrKartaRiskScore::utworzPasma() {
         (*pola[i])->setBold(true);
     }
 
+    // The workstation's code, name and location wrap under their captions.
+    framework::CaleTeksty(bStan, {lKod, lNazwa, mLokalizacja, lNrKarty, lNrWydania});
+
     bCharStan = r.addChild(u"bCharStan"_s, bStan, 40);
     etykieta(bCharStan, u"lCharStan"_s, 0, 4, kSzerInf, u"Charakterystyka stanowiska"_s)->setBold(true);
     etykieta(bCharStan, u"lCharStanOpis"_s, 0, 18, kSzerInf,
@@ -362,6 +368,7 @@ void TfrmQRejestrKartaRiskScore::utworzPasma() {
     lFunkcja->setBold(true);
     lOsoba = etykieta(bZespol, u"lOsoba"_s, 215, 4, 270);
     etykieta(bZespol, u"lKropki"_s, 500, 4, 210, u"............................................"_s);
+    framework::CaleTeksty(bZespol, {lOsoba});
 
     QRBand2 = r.addBand(report::BandType::PageFooter, u"QRBand2"_s, 40);
     QRBand2->addShape(u"shLinia"_s, Shape::Kind::HorLine, 0, 0, kSzerInf, 4);

@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/options.h"
 #include "framework/card_printout.h"
+#include "framework/printout_layout.h"
 #include "framework/measurement.h"
 #include "framework/prevention.h"
 #include "platform/db/query.h"
@@ -150,6 +151,7 @@ void TfrmQRepKartBezp::utworzPasma() {
         return true;
     });
     r.onBeforePrint = [this](report::Report&) { przedWydrukiem(); };
+    framework::CaleTeksty(bHeader, {lNrRej, lKodStanow});
 }
 
 void TfrmQRepKartBezp::utworzCzescI() {
@@ -179,6 +181,8 @@ void TfrmQRepKartBezp::utworzCzescI() {
     etykieta(bStan, u"lKodStanowiska"_s, 0, 184, 175, u"Kod stanowiska"_s);
     lKod = pogrubiona(bStan, u"lKod"_s, 180, 184, 300, {});
 
+    framework::CaleTeksty(bStan, {lNrRejStan, lNazwa, lRegon, mLokalizacja, lKod});
+
     bCharStan = r.addChild(u"bCharStan"_s, bStan, 22);
     etykieta(bCharStan, u"lCharStan"_s, 0, 4, 175, u"Charakterystyka stanowiska"_s);
     mOpis = memo(bCharStan, u"mOpis"_s, 180, 4, kSzerPion - 180);
@@ -205,6 +209,7 @@ void TfrmQRepKartBezp::utworzCzescI() {
         lKody[i] = etykieta(bKod, u"lKod"_s + grupy[i + 1], kKodW + i * kGrupaW + 2, 2, kGrupaW - 4);
         lKody[i]->setAlignment(Qt::AlignHCenter);
     }
+    framework::CaleTeksty(bKod, {lKody[0], lKody[1], lKody[2], lKody[3], lKody[4]});
     bKodFoot = r.addSubDetailFooter(u"bKodFoot"_s, bKod, 10);
 
     // The employment table.
@@ -404,6 +409,11 @@ void TfrmQRepKartBezp::utworzCzescIII() {
     pogrubiona(bProfilaktykaOrg, u"lOrgUwagi"_s, kX[1] + 3, y + 3, kW[1] - 6, u"Uwagi"_s);
     mUwagi = memo(bProfilaktykaOrg, u"mUwagi"_s, kX[2] + 3, y + 3, kSzerPion - kX[2] - 6, 42);
     bProfilaktykaOrg->setHeight(y + 50);
+    QList<report::TextControl*> Org{mUwagi};
+    for (const auto* l : {&m_orgKod, &m_orgLiczba, &m_orgCzas, &m_orgKoszt})
+        for (Label* x : *l)
+            if (x) Org << x;
+    framework::CaleTeksty(bProfilaktykaOrg, Org);
 
     // Technical prevention, one record per recommendation.
     bProfTech = r.addSubDetail(u"bProfTech"_s, 30);
@@ -437,6 +447,11 @@ void TfrmQRepKartBezp::utworzCzescIII() {
     etykieta(bProfTechHead, u"lRzeczywisty"_s, xKoszt + kTechW[8] / 2 + 1, 50, kTechW[8] / 2 - 2,
              u"rzeczywisty"_s)
         ->setFontSize(6);
+    // The column heads wrap where a line is too long for its column.
+    QList<report::TextControl*> Glowki;
+    for (const auto& c : bProfTechHead->controls())
+        if (auto* t = dynamic_cast<report::TextControl*>(c.get())) Glowki << t;
+    framework::CaleTeksty(bProfTechHead, Glowki);
     lOcenaTech = etykieta(bProfTech, u"lOcenaTech"_s, 2, 3, kTechW[0] - 4);
     lKodTech = etykieta(bProfTech, u"lKodTech"_s, kTechW[0] + 2, 3, kTechW[1] - 4);
     x = kTechW[0] + kTechW[1];
@@ -446,11 +461,14 @@ void TfrmQRepKartBezp::utworzCzescIII() {
         mTech[i] = memo(bProfTech, nazwyTech[i], x + 2, 3, kTechW[i + 2] - 4);
         x += kTechW[i + 2];
     }
-    lTerminTech = etykieta(bProfTech, u"lTerminTech"_s, x + 2, 3, kTechW[7] - 4);
+    // The date whole in its column (it may not break).
+    lTerminTech = etykieta(bProfTech, u"lTerminTech"_s, x + 1, 3, kTechW[7] - 2);
     lKosztPrzew = etykieta(bProfTech, u"lKosztPrzew"_s, xKoszt + 1, 3, kTechW[8] / 2 - 2);
     lKosztRzecz = etykieta(bProfTech, u"lKosztRzecz"_s, xKoszt + kTechW[8] / 2 + 1, 3, kTechW[8] / 2 - 2);
     for (Label* l : {lKosztPrzew, lKosztRzecz})
         l->setAlignment(Qt::AlignRight);
+    framework::CaleTeksty(bProfTech, {lOcenaTech, lKodTech, mTech[0], mTech[1], mTech[2], mTech[3], mTech[4],
+                                      lTerminTech, lKosztPrzew, lKosztRzecz});
 }
 
 void TfrmQRepKartBezp::utworzCzescIV() {
@@ -467,6 +485,7 @@ void TfrmQRepKartBezp::utworzCzescIV() {
     Label* podpis = etykieta(bPracow, u"lPodpis"_s, 420, 22, 200, u"(podpis)"_s);
     podpis->setFontSize(6);
     podpis->setAlignment(Qt::AlignHCenter);
+    framework::CaleTeksty(bPracow, {lPodpisOsoba});
 }
 
 void TfrmQRepKartBezp::przedWydrukiem() {

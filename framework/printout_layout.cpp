@@ -4,6 +4,8 @@
 #include "platform/report/text_metrics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -18,63 +20,110 @@ double WysokoscTekstu(const report::TextControl& Tekst, const QString& Napis) {
 
 namespace {
 
+// A control's place as the band's own making left it, and as this layout left it last.
 struct Miejsce {
     report::Control* Kontrolka;
-    double Gora, Wys;
+    double Gora = 0, Wys = 0;
+    double MojaGora = std::numeric_limits<double>::quiet_NaN(), MojaWys = MojaGora;
 };
 
 } // namespace
 
 void CaleTeksty(report::Band* Pasmo, const QList<report::TextControl*>& Teksty) {
     for (report::TextControl* t : Teksty) t->setWordWrap(true);
-    // The geometry as the band was made.
     auto Uklad = std::make_shared<std::vector<Miejsce>>();
     for (const auto& c : Pasmo->controls()) Uklad->push_back({c.get(), c->top(), c->height()});
-    const double WysPasma = Pasmo->height();
+    auto Pas = std::make_shared<Miejsce>(Miejsce{nullptr, 0, Pasmo->height()});
     report::Band::BeforePrint Wlasny = Pasmo->onBeforePrint;
-    Pasmo->onBeforePrint = [Teksty, Uklad, WysPasma, Wlasny](report::Band& b, bool& Drukuj) {
+    Pasmo->onBeforePrint = [Teksty, Uklad, Pas, Wlasny](report::Band& b, bool& Drukuj) {
+        // What this layout moved goes back to its own place; what others set since stays.
         for (const Miejsce& m : *Uklad) {
-            m.Kontrolka->setTop(m.Gora);
-            m.Kontrolka->setHeight(m.Wys);
+            if (m.Kontrolka->top() == m.MojaGora) m.Kontrolka->setTop(m.Gora);
+            if (m.Kontrolka->height() == m.MojaWys) m.Kontrolka->setHeight(m.Wys);
         }
-        b.setHeight(WysPasma);
+        if (b.height() == Pas->MojaWys) b.setHeight(Pas->Wys);
         if (Wlasny) Wlasny(b, Drukuj);
+        for (Miejsce& m : *Uklad) {
+            m.Gora = m.MojaGora = m.Kontrolka->top();
+            m.Wys = m.MojaWys = m.Kontrolka->height();
+        }
+        Pas->Wys = Pas->MojaWys = b.height();
         if (!Drukuj) return;
         report::LayoutContext Kontekst;
         Kontekst.report = b.report();
         Kontekst.source = b.effectiveSource();
-        // The growth of each text, then the shift of every position: what lies below a grown text
-        // moves by that text's own shift and growth.
-        struct Wzrost {
-            double Gora, Dol, Ile;
-        };
-        std::vector<Wzrost> Wzrosty;
-        for (report::TextControl* t : Teksty) {
-            if (!t->isVisible()) continue;
+        // The growth each text needs.
+        const size_t n = Uklad->size();
+        std::vector<double> Wzrost(n, 0);
+        bool Rosnie = false;
+        for (size_t i = 0; i < n; ++i) {
+            auto* t = dynamic_cast<report::TextControl*>((*Uklad)[i].Kontrolka);
+            if (!t || !t->isVisible() || !Teksty.contains(t)) continue;
+            // Less than the half pixel a text may overhang its control does not count.
             const double Ile = WysokoscTekstu(*t, t->text(Kontekst)) - t->height();
-            if (Ile > 0.01) Wzrosty.push_back({t->top(), t->top() + t->height(), Ile});
+            Wzrost[i] = Ile > 0.5 ? Ile : 0;
+            Rosnie = Rosnie || Wzrost[i] > 0;
         }
-        if (Wzrosty.empty()) return;
-        std::sort(Wzrosty.begin(), Wzrosty.end(), [](const Wzrost& a, const Wzrost& c) { return a.Gora < c.Gora; });
-        // Shift of a position: the largest, over the grown texts ending above it, of that text's
-        // own shift plus its growth.
-        std::vector<double> Przes(Wzrosty.size(), 0);
-        const auto przes = [&](double y) {
-            double p = 0;
-            for (size_t i = 0; i < Wzrosty.size(); ++i)
-                if (Wzrosty[i].Dol <= y + 0.01) p = std::max(p, Przes[i] + Wzrosty[i].Ile);
-            return p;
+        if (!Rosnie) return;
+        // New edges, until nothing moves more: a control lying under one that grew (in the same
+        // columns) moves down by its bottom's move; the framed cells of a row (one bottom) grow
+        // with the row;
+        // one around another (a frame, a shaded box) reaches below it as before, at most a margin.
+        constexpr double e = 0.01, kMargines = 4; // what a frame keeps under a text it holds
+        const auto gora = [&](size_t i) { return (*Uklad)[i].Gora; };
+        const auto spod = [&](size_t i) { return (*Uklad)[i].Gora + (*Uklad)[i].Wys; };
+        const auto obok = [&](size_t i, size_t j) {
+            const report::Control* a = (*Uklad)[i].Kontrolka;
+            const report::Control* c = (*Uklad)[j].Kontrolka;
+            return a->left() < c->left() + c->width() - e && c->left() < a->left() + a->width() - e;
         };
-        for (size_t i = 0; i < Wzrosty.size(); ++i) Przes[i] = przes(Wzrosty[i].Gora);
-        const double Dol = b.height();
-        // Each control's edges move by the shift of their places: what lies below moves down, what
-        // reaches down past a grown text (its row's cells, a frame around it) grows with it.
-        for (const auto& c : b.controls()) {
-            const double Gora = c->top(), Spod = c->top() + c->height();
-            c->setTop(Gora + przes(Gora));
-            c->setHeight(Spod + przes(Spod) - c->top());
+        // The cells of a row: shapes and framed or shaded texts.
+        std::vector<char> Ramka(n);
+        for (size_t i = 0; i < n; ++i) {
+            const report::Control* c = (*Uklad)[i].Kontrolka;
+            Ramka[i] = !dynamic_cast<const report::TextControl*>(c) || c->frame().any() || !c->isTransparent();
         }
-        b.setHeight(Dol + przes(Dol));
+        std::vector<double> Gora(n), Spod(n);
+        for (size_t i = 0; i < n; ++i) {
+            Gora[i] = gora(i);
+            Spod[i] = spod(i) + Wzrost[i];
+        }
+        for (int Krok = 0, Zmiana = 1; Zmiana && Krok < 1000; ++Krok) {
+            Zmiana = 0;
+            for (size_t i = 0; i < n; ++i) {
+                double g = gora(i), d = Spod[i];
+                for (size_t j = 0; j < n; ++j) {
+                    if (j == i) continue;
+                    const double Ruch = Spod[j] - spod(j);
+                    if (Ruch <= e) continue;
+                    if (spod(j) <= gora(i) + e && obok(i, j)) g = std::max(g, gora(i) + Ruch);
+                    if (Ramka[i] && std::abs(spod(j) - spod(i)) < e && gora(j) < spod(i)) d = std::max(d, Spod[j]);
+                    if (gora(i) <= gora(j) + e && spod(j) <= spod(i) + e && obok(i, j))
+                        d = std::max(d, Spod[j] + std::min(spod(i) - spod(j), kMargines));
+                }
+                d = std::max(d, g + (*Uklad)[i].Wys + Wzrost[i]);
+                if (g > Gora[i] + e || d > Spod[i] + e) {
+                    Gora[i] = std::max(Gora[i], g);
+                    Spod[i] = std::max(Spod[i], d);
+                    Zmiana = 1;
+                }
+            }
+        }
+        // The band keeps the room it had under its lowest control.
+        double Dol = 0, NowyDol = 0;
+        for (size_t i = 0; i < n; ++i) {
+            Dol = std::max(Dol, spod(i));
+            NowyDol = std::max(NowyDol, Spod[i]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            Miejsce& m = (*Uklad)[i];
+            m.Kontrolka->setTop(Gora[i]);
+            m.Kontrolka->setHeight(Spod[i] - Gora[i]);
+            m.MojaGora = m.Kontrolka->top();
+            m.MojaWys = m.Kontrolka->height();
+        }
+        b.setHeight(std::max(Pas->Wys, NowyDol + std::max(0.0, Pas->Wys - Dol)));
+        Pas->MojaWys = b.height();
     };
 }
 

@@ -15,7 +15,8 @@ double WysokoscTekstu(const report::TextControl& Tekst, const QString& Napis);
 // its lines, at least its own height. Every control of the band that lies below a grown one moves
 // down by the growth; one that reaches down past its bottom (the cells of its row, a frame around
 // it) grows with it, and the band grows with them. Runs after the band's own hook (which may set
-// the texts, and the geometry afresh); the geometry of the band's making is put back before it.
+// the texts and the geometry afresh); what it moved is put back before that hook runs, what others
+// set in between is kept.
 void CaleTeksty(report::Band* Pasmo, const QList<report::TextControl*>& Teksty);
 
 } // namespace kelm::framework

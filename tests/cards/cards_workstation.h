@@ -6,6 +6,7 @@
 #include "factors/chemical/agents/register.h"
 #include "factors/noise/register.h"
 #include "framework/prevention.h"
+#include "support/cut_texts.h"
 #include "support/family_workstation.h"
 
 namespace kelm::test {
@@ -22,6 +23,12 @@ protected:
         for (framework::TZalecProfTech& z : s.DajProfilaktyke(tr).Zalecenia)
             if (z.DajIdCzynn() == IdCzynn) z.RodzDzial = Rodzaj;
         tr.commit();
+    }
+    // Every text of the pages printed whole, none over another text or through a rule.
+    static void expectCaleTeksty(const std::vector<report::Page>& Strony, const std::string& Co) {
+        EXPECT_TRUE(cutTexts(Strony).isEmpty()) << Co << " cut: " << cutTexts(Strony).join(u", ").toStdString();
+        EXPECT_TRUE(crowdedTexts(Strony).isEmpty())
+            << Co << " over each other: " << crowdedTexts(Strony).join(u", ").toStdString();
     }
     // Logs in a user whose rights are all 0 but those that Ustaw sets.
     static void zalogujZPrawami(const std::function<void(core::TPrawaDostepu&)>& Ustaw) {

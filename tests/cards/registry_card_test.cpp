@@ -18,6 +18,9 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+#include "support/cut_texts.h"
+#include "support/full_length.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -91,6 +94,7 @@ TEST_F(RegistryCard, The2011LayoutMatchesItsReferencePages) {
                                                    kelm::test::sourceDir() +
                                                        u"/tests/cards/golden/registry_card_2011.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectCaleTeksty(strony, "2011");
     ASSERT_EQ(strony.size(), 4u) << "the registry, two chemical groups, one physical";
     EXPECT_TRUE(teksty(karta, 1).contains(
         u"REJESTR CZYNNIKÓW SZKODLIWYCH DLA ZDROWIA WYSTĘPUJĄCYCH NA STANOWISKU PRACY"_s));
@@ -118,6 +122,56 @@ TEST_F(RegistryCard, The2011LayoutMatchesItsReferencePages) {
     EXPECT_EQ(tekst(karta, u"qrsdStr"_s), QString()) << "page numbering is off";
 }
 
+// Both layouts with real-length texts: the names of the workstation and the factors, the
+// measurements' texts and the dialog's at their fields' full length, the largest employment
+// figures: every text whole, none over another or a rule.
+TEST_F(RegistryCard, RealLengthTextsArePrintedWholeInBothLayouts) {
+    using kelm::test::fullLength;
+    for (int rok : {2021, 2022, 2023, 2024})
+        exec(u"INSERT INTO OZatrudn VALUES (:S, :R, 99999, 99999, 99999, 99999, 99999, 99999)"_s,
+             {{u"S"_s, kStan}, {u"R"_s, rok}});
+    for (int id : {272, 150, 1500, 9000, 30001, 30002})
+        exec(u"UPDATE DCzynn SET Nazwa = :N, Kod = :K WHERE Id = :Id"_s,
+             {{u"Id"_s, id}, {u"N"_s, fullLength(u"Czynnik %1"_s.arg(id), 255)},
+              {u"K"_s, fullLength(QString::number(id), 20, u'-', true)}});
+    u.NazwaSesji = fullLength(u"Pomiary"_s, 30);
+    u.NumerRej = fullLength(u"R/12"_s, 30, u'-', true);
+    u.Lokalizacja = fullLength(u"Hala"_s, 100);
+    u.Opis = fullLength(u"Szlifowanie detali"_s, 400);
+    u.Stopka = fullLength(u"Stopka rejestru"_s, 120);
+    TSesjaPom& s = sesja({272, 150, 1500, 9000, 30001, 30002});
+    {
+        kelm::db::Transaction tr(db());
+        for (const auto& p : s.DajListePom(tr)) {
+            p->MiejscePom = fullLength(u"Hala"_s, 180);
+            p->ZrodloZagr = fullLength(u"Szlifierka"_s, 160);
+            p->Aparatura = fullLength(u"Miernik"_s, 100);
+            p->OpisPracy = fullLength(u"Szlifowanie"_s, 200);
+            p->KtoWykonal = fullLength(u"Jan Kowalski"_s, 50);
+            p->NazwaLab = fullLength(u"Laboratorium"_s, 150);
+            p->Uwagi = fullLength(u"Uwagi"_s, 200);
+            p->TermNastBad = kelm::core::kNoFurtherMeasurement;
+        }
+        tr.commit();
+    }
+    for (int rodzaj : {kRejestr2011, kRejestr2005}) {
+        std::unique_ptr<TfrmQRejestrKarta> karta;
+        if (rodzaj == kRejestr2011)
+            karta = std::make_unique<TfrmQRejestrKarta2011>();
+        else
+            karta = std::make_unique<TfrmQRejestrKarta>();
+        dane.KodStanowiska = fullLength(u"S1"_s, 50, u'-', true);
+        dane.SkrotNazwaStanowiska = fullLength(u"Szlifiernia"_s, 100);
+        dane.Stanowisko = &st();
+        dane.ZbierzDaneStanowiska(rodzaj);
+        dane.UstawWierszeKarty(rodzaj);
+        if (!dane.CzynNaStan.isEmpty()) dane.CzynNaStan[0].NazwaBiol = fullLength(u"Bakterie"_s, 255);
+        const auto& strony = karta->Przygotuj(dane, u);
+        ASSERT_GT(strony.size(), 2u) << rodzaj;
+        expectCaleTeksty(strony, "real-length " + std::to_string(rodzaj));
+    }
+}
+
 TEST_F(RegistryCard, The2005LayoutListsBiologicalFactorsAndAlwaysNumbersItsPages) {
     exec(u"INSERT INTO OZatrudn VALUES (:S, 2024, 5, 0, 0, 0, 0, 0)"_s, {{u"S"_s, kStan}});
     sesja({1500, 30001});
@@ -131,6 +185,7 @@ TEST_F(RegistryCard, The2005LayoutListsBiologicalFactorsAndAlwaysNumbersItsPages
                                                    kelm::test::sourceDir() +
                                                        u"/tests/cards/golden/registry_card_2005.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectCaleTeksty(strony, "2005");
     EXPECT_EQ(karta.lKomorki.size(), 4u);
     const QStringList t = teksty(karta, 1);
     EXPECT_TRUE(t.contains(u"Biologiczne"_s));

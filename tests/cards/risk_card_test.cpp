@@ -9,6 +9,8 @@
 #include "output/output_test_util.h"
 #include "output/preview_window.h"
 #include "platform/report/inspect.h"
+#include "support/cut_texts.h"
+#include "support/full_length.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -92,6 +94,7 @@ TEST_F(RiskCard, TheCardMatchesItsReferencePage) {
     const auto g = kelm::report::compareWithGolden(
         kelm::report::dumpPages(strony), kelm::test::sourceDir() + u"/tests/cards/golden/risk_card.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectCaleTeksty(strony, "risk card");
 }
 
 // The column heads and the footnotes are printed whole: their bands grow to their texts, and the
@@ -115,6 +118,53 @@ TEST_F(RiskCard, TheColumnHeadsAndFootnotesAreNotCut) {
     }
     EXPECT_GE(teksty, 10);
     EXPECT_LE(dolTekstow, dolRamek);
+    kelm::core::Opcje().RyzykoCNP = false;
+}
+
+// Real-length texts: every name and text at its field's full length (the factor's name and source,
+// the measures with the change's reason, the dialog's texts, the employees' names), the longest
+// grades, rows enough for several pages: every text whole, none over another or a rule.
+TEST_F(RiskCard, RealLengthTextsArePrintedWhole) {
+    using kelm::test::fullLength;
+    kelm::core::Opcje().NumStr = true;
+    kelm::core::Opcje().RyzykoCNP = true;
+    dane.JestCNP = true;
+    u.SkrotNazwa = fullLength(u"Szlifiernia"_s, 100);
+    u.Opis = fullLength(u"Szlifowanie detali"_s, 400) + u"\n"_s + fullLength(u"na sucho"_s, 200);
+    u.NumKarty = fullLength(u"KR/7"_s, 16, u'-', true);
+    u.KartSporz = fullLength(u"Jan Kowalski"_s, 120);
+    u.KartZatw = fullLength(u"Anna Nowak"_s, 120);
+    u.DokZwiaz = fullLength(u"- Instrukcja stanowiskowa"_s, 250);
+    u.Stopka = fullLength(u"Stopka karty"_s, 120);
+    u.Kobiety = u.KobietyWCiazy = u.Mlodociani = true;
+    u.Pracownicy.clear();
+    for (int i = 0; i < 12; ++i)
+        u.Pracownicy.append({fullLength(u"Kowalska-Nowak %1"_s.arg(i), 60) + u" "_s + fullLength(u"Anna"_s, 40),
+                             1 + i % 4, i % 3 != 0, true});
+    u.NazwPrac = fullLength(u"Kowal Jan"_s, 100);
+    dane.OchrIndyw.clear();
+    for (int i = 0; i < 6; ++i) dane.OchrIndyw += fullLength(u"Rękawice %1"_s.arg(i), 100) + u"; "_s;
+    // The workstation under three levels of full-length names, the firm's block full.
+    for (const auto& [id, rodzic, poziom, nazwa] : {std::tuple{900100, 0, 0, u"Firma"_s}, {900101, 900100, 1, u"Wydział"_s},
+                                                     {900102, 900101, 2, u"Oddział"_s}})
+        exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Nazwa, Kod, Miejscow, Adres, KodPocz, "
+             u"Telefon, Fax, Nip, NrRegon, DataUtw) VALUES (:Id, :R, :P, 0, :S, :N, :K, :M, :A, '11-111', "
+             u"'+48123456789', '+48123456789', '1234567890123456789', '1234567890123456', '2000-01-01')"_s,
+             {{u"Id"_s, id}, {u"R"_s, rodzic}, {u"P"_s, poziom}, {u"S"_s, fullLength(nazwa, 100)},
+              {u"N"_s, fullLength(nazwa, 250)}, {u"K"_s, fullLength(nazwa.left(1), 50, u'-', true)},
+              {u"M"_s, fullLength(u"Miasto"_s, 80)}, {u"A"_s, fullLength(u"ul. Długa 1"_s, 80)}});
+    exec(u"UPDATE OStrukt SET IDRodzStrukt = 900102, NrPoz = 3, SkrotNazwa = :S WHERE Id = :Id"_s,
+         {{u"Id"_s, kStan}, {u"S"_s, u.SkrotNazwa}});
+    u.IdPrzeds = 900100;
+    kelm::core::Opcje().WydrZnakFirm = true;
+    dane.WierszeOceny.clear();
+    for (int i = 0; i < 24; ++i)
+        wiersz(fullLength(u"Czynnik %1"_s.arg(i), 255) + u"\r"_s + fullLength(u"Szlifierka"_s, 160), u"04/03/2024"_s,
+               u"Praca wzbroniona"_s, 40, u"Nieokreślone"_s, 0,
+               fullLength(u"Hermetyzacja"_s, 250) + u"\r"_s + fullLength(u"Nowe maszyny"_s, 250), i % 2 ? 0x8 : 0);
+    const auto& strony = przygotuj();
+    ASSERT_GT(strony.size(), 2u);
+    expectCaleTeksty(strony, "real-length");
     kelm::core::Opcje().RyzykoCNP = false;
 }
 

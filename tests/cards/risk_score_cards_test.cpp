@@ -17,6 +17,8 @@
 #include "framework/workstation_factor.h"
 #include "output/preview_window.h"
 #include "platform/report/inspect.h"
+#include "support/cut_texts.h"
+#include "support/full_length.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -146,6 +148,7 @@ TEST_F(RiskScoreCards, TheTenColumnCardMatchesItsReferencePage) {
                                                    kelm::test::sourceDir() +
                                                        u"/tests/cards/golden/risk_score_card.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectCaleTeksty(strony, "risk_score_card.txt");
     ASSERT_EQ(strony.size(), 1u);
     EXPECT_GT(strony[0].size.width(), strony[0].size.height()) << "landscape";
     EXPECT_FALSE(karta.ZeSkutkami());
@@ -177,6 +180,7 @@ TEST_F(RiskScoreCards, TheElevenColumnCardShowsTheConsequencesAfterTheMeasures) 
                                                    kelm::test::sourceDir() +
                                                        u"/tests/cards/golden/risk_score_card1.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectCaleTeksty(strony, "risk_score_card1.txt");
     EXPECT_TRUE(karta.ZeSkutkami());
     ASSERT_EQ(karta.Komorki.size(), 11u);
     EXPECT_EQ(tekst(karta.qrKartRyzRiskScore, u"lTytul"_s),
@@ -222,6 +226,7 @@ TEST_F(RiskScoreCards, TheGeneralInformationListsTheFactorsAndTheTeamByFunction)
                                                    kelm::test::sourceDir() +
                                                        u"/tests/cards/golden/risk_score_info.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectCaleTeksty(strony, "risk_score_info.txt");
     const kelm::report::Report& r = karta.qrRejestrKarta;
     EXPECT_EQ(tekst(r, u"lNrRegon"_s), u"987654321"_s) << "climbed to the enterprise";
     EXPECT_EQ(tekst(r, u"lNr"_s, 1), u"2."_s);
@@ -234,6 +239,77 @@ TEST_F(RiskScoreCards, TheGeneralInformationListsTheFactorsAndTheTeamByFunction)
     karta.Przygotuj(dane, io);
     EXPECT_EQ(r.printCounts().value(u"bKod"_s), 0) << "the factor list follows the registry option";
     EXPECT_EQ(r.printCounts().value(u"bKodHead"_s), 1);
+}
+
+// The three Risk Score printouts with real-length texts: the names of the workstation, its units
+// and the factors, the parameters' descriptions, the measures, the employees and the team at their
+// fields' full length, the largest values: every text whole, none over another or a rule.
+TEST_F(RiskScoreCards, RealLengthTextsArePrintedWholeOnAllThree) {
+    using kelm::test::fullLength;
+    kelm::core::Opcje().NumStr = true;
+    exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw, NrRegon) VALUES "
+         u"(900100, 0, 0, 0, :S, :K, '2000-01-01', '12345678901234')"_s,
+         {{u"S"_s, fullLength(u"Firma"_s, 100)}, {u"K"_s, fullLength(u"F"_s, 50, u'-', true)}});
+    exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) VALUES "
+         u"(900101, 900100, 1, 0, :S, :K, '2000-01-01')"_s,
+         {{u"S"_s, fullLength(u"Wydział"_s, 100)}, {u"K"_s, fullLength(u"W"_s, 50, u'-', true)}});
+    exec(u"UPDATE OStrukt SET IDRodzStrukt = 900101, NrPoz = 2, SkrotNazwa = :S WHERE Id = :Id"_s,
+         {{u"Id"_s, kStan}, {u"S"_s, fullLength(u"Szlifiernia"_s, 100)}});
+    exec(u"UPDATE OPARAM SET ORiskScoreInfo = :I"_s, {{u"I"_s, fullLength(u"Ocenę przeprowadził zespół"_s, 100)}});
+    for (int id : {8100, 8101, 8102, 30001})
+        exec(u"UPDATE DCzynn SET Nazwa = :N, Kod = :K WHERE Id = :Id"_s,
+             {{u"Id"_s, id}, {u"N"_s, fullLength(u"Czynnik %1"_s.arg(id), 255)},
+              {u"K"_s, fullLength(QString::number(id), 20, u'-', true)}});
+    UstawParametryRiskScore([](const TGenPomCzynnika& P) -> std::optional<ParametryRiskScore> {
+        if (P.DajIdCzynn() < 8100) return std::nullopt;
+        ParametryRiskScore r;
+        for (size_t i = 0; i < r.size(); ++i) r[i] = {fullLength(u"Prawdopodobne"_s, 32), i % 4 == 3 ? 9999.5 : 100};
+        return r;
+    });
+    u.SkrotNazwa = fullLength(u"Szlifiernia"_s, 100);
+    u.KartSporz = fullLength(u"Jan Kowalski"_s, 120);
+    u.KartZatw = fullLength(u"Anna Nowak"_s, 120);
+    u.Stopka = fullLength(u"Stopka karty"_s, 120);
+    u.ZrodloCzynnika = true;
+    u.Kobiety = u.KobietyWCiazy = u.Mlodociani = true;
+    u.Pracownicy.clear();
+    for (int i = 0; i < 12; ++i)
+        u.Pracownicy.append({fullLength(u"Kowalska-Nowak %1"_s.arg(i), 60) + u" "_s + fullLength(u"Anna"_s, 40),
+                             1 + i % 4, i % 3 != 0, true});
+    TSesjaPom& s = sesja({8100, 8101, 8102, 30001});
+    {
+        kelm::db::Transaction tr(db());
+        for (const auto& p : s.DajListePom(tr)) p->ZrodloZagr = fullLength(u"Szlifierka"_s, 160);
+        tr.commit();
+    }
+    dane.ZbierzWierszeRiskScore();
+    for (rRapRiskScore& w : dane.WierszeRiskScore) {
+        w.SrodkiZbior = fullLength(u"Barierki"_s, 250) + u"\r"_s + fullLength(u"Siatki"_s, 250);
+        w.SrodkiIndyw = fullLength(u"Szelki"_s, 250) + u"\r"_s + fullLength(u"Kask"_s, 250);
+    }
+    const auto sprawdz = [](const std::vector<kelm::report::Page>& strony, const char* karta) {
+        expectCaleTeksty(strony, karta);
+    };
+    TfrmQrpKartRyzRiskScore dziesiec;
+    sprawdz(dziesiec.Przygotuj(dane, u), "ten columns");
+    TfrmQrpKartRyzRiskScore1 jedenascie;
+    sprawdz(jedenascie.Przygotuj(dane, u), "eleven columns");
+
+    QList<rZespol> zespol;
+    for (int i = 0; i < 8; ++i)
+        zespol.append({fullLength(u"Adamska %1"_s.arg(i), 60) + u" "_s + fullLength(u"Ewa"_s, 40),
+                       i % 2 ? u"Członek"_s : u"Przewodniczący"_s});
+    dane.ZbierzDaneInfOgolnej(zespol, {u"Przewodniczący"_s, u"Członek"_s}, false);
+    UstawieniaInfOgolnej io;
+    io.NrKarty = fullLength(u"K/1"_s, 16, u'-', true);
+    io.NrWydania = fullLength(u"2"_s, 8, u'-', true);
+    io.RokAktual = u"2024"_s;
+    io.Stopka = fullLength(u"Stopka IO"_s, 120);
+    io.Lokalizacja = fullLength(u"Hala"_s, 100);
+    io.Opis = fullLength(u"Szlifowanie"_s, 400);
+    io.IdElementu = kStan;
+    TfrmQRejestrKartaRiskScore informacja;
+    sprawdz(informacja.Przygotuj(dane, io), "general information");
 }
 
 TEST_F(RiskScoreCards, TheDialogPrintsTheRiskScoreVariantAndTheGeneralInformation) {

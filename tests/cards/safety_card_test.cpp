@@ -16,6 +16,8 @@
 #include "framework/prevention.h"
 #include "output/preview_window.h"
 #include "platform/report/inspect.h"
+#include "support/cut_texts.h"
+#include "support/full_length.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -124,6 +126,7 @@ TEST_F(SafetyCard, TheFourPartsMatchTheirReferencePages) {
     const auto g = kelm::report::compareWithGolden(
         kelm::report::dumpPages(strony), kelm::test::sourceDir() + u"/tests/cards/golden/safety_card.txt"_s);
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+    expectCaleTeksty(strony, "safety card");
     ASSERT_EQ(strony.size(), 6u) << "title page, two pages of measurements, medical and organisational "
                                     "prevention, technical prevention, signatures";
     EXPECT_GT(strony[0].size.height(), strony[0].size.width()) << "portrait";
@@ -143,6 +146,69 @@ TEST_F(SafetyCard, TheFourPartsMatchTheirReferencePages) {
     EXPECT_TRUE(teksty(1).contains(u"Wydrukowano : "_s + kelm::core::DateToStr(QDate(2024, 7, 1))));
     EXPECT_TRUE(teksty(6).contains(u"6"_s)) << "the page number alone";
     EXPECT_EQ(wydrukowano(u"bKartFootChild"_s), 1) << "the note of the next-test date";
+}
+
+// Real-length texts in all four parts: the names of the workstation, its unit and the factors, the
+// measurements' texts, the prevention record's and the employees' at their fields' full length,
+// the largest employment figures: every text whole, none over another or a rule.
+TEST_F(SafetyCard, RealLengthTextsArePrintedWholeInEveryPart) {
+    using kelm::test::fullLength;
+    kelm::core::Opcje().NumStr = true;
+    u.Stanow = true;
+    exec(u"INSERT INTO OZatrudn VALUES (:S, 2023, 99999, 99999, 99999, 99999, 99999, 99999)"_s, {{u"S"_s, kStan}});
+    exec(u"INSERT INTO OZatrudn VALUES (:S, 2024, 99999, 99999, 99999, 99999, 99999, 99999)"_s, {{u"S"_s, kStan}});
+    for (int id : {272, 150, 30001, 30002})
+        exec(u"UPDATE DCzynn SET Nazwa = :N, Kod = :K WHERE Id = :Id"_s,
+             {{u"Id"_s, id}, {u"N"_s, fullLength(u"Czynnik %1"_s.arg(id), 255)},
+              {u"K"_s, fullLength(QString::number(id), 20, u'-', true)}});
+    exec(u"UPDATE OStrukt SET SkrotNazwa = :S, Nazwa = :N, Kod = :K, NrRegon = '12345678901234' WHERE Id = :Id"_s,
+         {{u"Id"_s, kStan}, {u"S"_s, fullLength(u"Szlifiernia"_s, 100)}, {u"N"_s, fullLength(u"Szlifiernia"_s, 250)},
+          {u"K"_s, fullLength(u"S"_s, 50, u'-', true)}});
+    u.NazwaSesji = fullLength(u"Pomiary"_s, 30);
+    u.NumerRej = fullLength(u"R/12"_s, 30, u'-', true);
+    u.Lokalizacja = fullLength(u"Hala"_s, 100);
+    u.Opis = fullLength(u"Szlifowanie detali"_s, 400);
+    u.Stopka = fullLength(u"Stopka karty"_s, 120);
+    TSesjaPom& s = sesja({272, 150, 30001, 30002});
+    for (TGenPomCzynnika* p : lista(s)) {
+        p->MiejscePom = fullLength(u"Hala"_s, 180);
+        p->ZrodloZagr = fullLength(u"Szlifierka"_s, 160);
+        p->Aparatura = fullLength(u"Miernik"_s, 100);
+        p->OpisPracy = fullLength(u"Szlifowanie"_s, 200);
+        p->KtoWykonal = fullLength(u"Jan Kowalski"_s, 50);
+        p->NazwaLab = fullLength(u"Laboratorium"_s, 150);
+        p->Wypadki = fullLength(u"Brak"_s, 250);
+        p->InneNast = fullLength(u"Brak"_s, 250);
+        p->Uwagi = fullLength(u"Uwagi"_s, 200);
+        p->UmotZmOceny = fullLength(u"Nowe maszyny"_s, 250);
+        p->OcenaKonc = 40;
+        p->OcenaKomp = 40;
+        p->TermNastBad = kelm::core::kNoFurtherMeasurement;
+    }
+    kelm::framework::TProfilaktyka& p = profilaktyka(s);
+    p.MedOrg.BadWstep = fullLength(u"Audiometria"_s, 250);
+    p.MedOrg.BadOkres = fullLength(u"Co dwa lata"_s, 250);
+    p.MedOrg.PrzeciwWsk = fullLength(u"Brak przeciwwskazań"_s, 250);
+    p.MedOrg.PosProfIdCzynn = 30001;
+    p.MedOrg.PosProfIlosc = 99999;
+    p.MedOrg.PosProfKoszt = 9999999.99;
+    p.MedOrg.Uwagi = fullLength(u"Uwagi do profilaktyki"_s, 250);
+    for (kelm::framework::TZalecProfTech& z : p.Zalecenia) {
+        z.RodzDzial = fullLength(u"Obudowa szlifierki"_s, 250);
+        z.ObszarDzial = fullLength(u"Hala"_s, 250);
+        z.DokumZwiaz = fullLength(u"Instrukcja"_s, 250);
+        z.ZesRealiz = fullLength(u"Dział techniczny"_s, 70);
+        z.Odbierajacy = fullLength(u"Kierownik"_s, 70);
+        z.TermRealiz = kelm::core::toDateTime(QDate(2024, 9, 30));
+        z.KosztPrzew = 9999999.99;
+        z.KosztRzecz = 9999999.99;
+    }
+    for (int i = 0; i < 12; ++i)
+        dane.ListaPodpisow.append({9000 + i, fullLength(u"Kowalska-Nowak %1"_s.arg(i), 60), fullLength(u"Anna"_s, 40)});
+    dane.KlauzulaPodpisow = fullLength(u"Zapoznałem się z kartą"_s, 512);
+    const auto& strony = przygotuj();
+    ASSERT_GT(strony.size(), 5u);
+    expectCaleTeksty(strony, "real-length");
 }
 
 TEST_F(SafetyCard, OnlyPartThreeStartsWithItsTitleAndLeavesTheRestOut) {

@@ -320,6 +320,41 @@ TEST_F(Z10Print, ThePagesOfAStoredRow) {
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
 }
 
+// The widest values of every field (nine-digit counts, costs of every digit the column keeps),
+// a REGON of fourteen digits and addresses of the widest letters fill their boxes whole.
+TEST_F(Z10Print, TheWidestValuesArePrintedWhole) {
+    auto& baza = core::DajBazeDanych();
+    const QString adres = QString(u'W').repeated(30) + u"@MMMM.PL"_s;
+    baza.exec(u"UPDATE OStrukt SET KodPKD = '99.99.Z', NrRegon = '12345678901234', Email = :E WHERE Id = :I"_s,
+              {{u"E"_s, adres}, {u"I"_s, E}});
+    zapiszWiersz(E, 2025, adres, 4);
+    QStringList przypisania;
+    {
+        db::Transaction tr(baza);
+        db::Query q(tr, u"SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS rf JOIN "
+                        u"RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = 'WZ10'"_s);
+        q.exec();
+        while (q.next()) {
+            const QString k = q.value(0).toString();
+            if (k.startsWith(u"DZIAL"_s, Qt::CaseInsensitive) || k.startsWith(u"CZAS"_s, Qt::CaseInsensitive) ||
+                k.compare(u"ZATR31XII"_s, Qt::CaseInsensitive) == 0)
+                przypisania << k + (q.value(1).toInt() < 0 ? u" = 9999999999.99999"_s : u" = 999999999"_s);
+        }
+        tr.commit();
+    }
+    ASSERT_GT(przypisania.size(), 100);
+    baza.exec(u"UPDATE WZ10 SET "_s + przypisania.join(u", "_s) + u" WHERE IDStrukt = :I"_s, {{u"I"_s, QVariant(E)}});
+    PrompterGuard prompts;
+    auto& d = pokaz();
+    wpiszRok(u"2025"_s);
+    QTest::keyClick(d.tvStrukt, Qt::Key_Return);
+    ASSERT_TRUE(d.Podglad);
+    const auto& strony = d.Forma().qrZ10.pages();
+    EXPECT_EQ(controlTexts(strony, u"dzial5_2_2"_s), QStringList{u"9999999999.99999"_s});
+    EXPECT_EQ(controlTexts(strony, u"qrlRegon"_s), QStringList{u"12345678901234"_s});
+    expectGolden(strony, u"z10_najszersze"_s);
+}
+
 TEST_F(Z10Print, DrukujPrintsTheThreePages) {
     zapiszWiersz(E, 2025, u"a@b.pl"_s, 0);
     PrompterGuard prompts;
