@@ -66,8 +66,8 @@ void CaleTeksty(report::Band* Pasmo, const QList<report::TextControl*>& Teksty) 
         }
         if (!Rosnie) return;
         // New edges, until nothing moves more: a control lying under one that grew (in the same
-        // columns) moves down by its bottom's move; the framed cells of a row (one bottom) grow
-        // with the row;
+        // columns) moves down by its bottom's move, and the line it stands on (one top) with it;
+        // the framed cells of a row (one bottom) grow with the row;
         // one around another (a frame, a shaded box) reaches below it as before, at most a margin.
         constexpr double e = 0.01, kMargines = 4; // what a frame keeps under a text it holds
         const auto gora = [&](size_t i) { return (*Uklad)[i].Gora; };
@@ -94,6 +94,8 @@ void CaleTeksty(report::Band* Pasmo, const QList<report::TextControl*>& Teksty) 
                 double g = gora(i), d = Spod[i];
                 for (size_t j = 0; j < n; ++j) {
                     if (j == i) continue;
+                    // The controls of a line (one top) keep to it: a caption stays beside its value.
+                    if (std::abs(gora(j) - gora(i)) < e) g = std::max(g, gora(i) + Gora[j] - gora(j));
                     const double Ruch = Spod[j] - spod(j);
                     if (Ruch <= e) continue;
                     if (spod(j) <= gora(i) + e && obok(i, j)) g = std::max(g, gora(i) + Ruch);

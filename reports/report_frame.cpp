@@ -6,6 +6,7 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "framework/card_printout.h"
+#include "framework/printout_layout.h"
 #include "framework/structure_path.h"
 #include "platform/db/transaction.h"
 #include "platform/report/text_metrics.h"
@@ -148,11 +149,14 @@ TRamkaRaportu::TRamkaRaportu(const OpisRamki& Opis) : m_opis(Opis) {
     ChildBand1 = Raport.addChild(u"ChildBand1"_s, QRBand1, 30);
     const double gora = Opis.StalaTytulu > 4 ? Opis.StalaTytulu - 4 : 0;
     lTytNazw = ChildBand1->addLabel(u"lTytNazw"_s, 14, gora, 692, 16);
+    lTytNazw->setWordWrap(true);
     ChildBand1->onBeforePrint = [this](Band& b, bool&) {
         const TytulSciezki t = ObliczTytulSciezki(Stan.SciezkaWezla, lTytNazw->font().pointSizeF());
         lTytNazw->setCaption(t.Tekst);
-        lTytNazw->setHeight(t.WysEtykiety);
-        if (m_opis.StalaTytulu >= 0) b.setHeight(t.WysEtykiety + m_opis.StalaTytulu);
+        // A level's name too long for a line goes on in the next.
+        const double Wys = std::max(t.WysEtykiety, framework::WysokoscTekstu(*lTytNazw, t.Tekst));
+        lTytNazw->setHeight(Wys);
+        if (m_opis.StalaTytulu >= 0) b.setHeight(Wys + m_opis.StalaTytulu);
     };
 
     // The installation's report title and the print date on every page.
@@ -201,8 +205,32 @@ void TRamkaRaportu::poczatekRaportu() {
     // Without the firm mark the block is left out; its child, the titles and path, still prints.
     QRBand1->setEnabled(o.WydrZnakFirm);
     qrdbTytSpraw->setCaption(zDataMod([](const core::TDataMod& d) { return d.qryTytSpraw(); }));
+    // The title centred on the page; one too wide to pass the print date centred in the room left of
+    // it (wrapped there when it needs), the header as high as it.
+    {
+        const QFont f = report::normalizedFont(qrdbTytSpraw->font());
+        const double Szer = SzerokoscPasm(), Tytul = report::textWidthPx(qrdbTytSpraw->caption(), f);
+        const double Data = qrlDataWydr->left() + qrlDataWydr->width() -
+                            report::textWidthPx(qrlDataWydr->caption(), report::normalizedFont(qrlDataWydr->font())) - 6;
+        const bool Srodek = (Szer + Tytul) / 2 <= Data;
+        qrdbTytSpraw->setLeft(0);
+        qrdbTytSpraw->setWidth(Srodek ? Szer : Data);
+        qrdbTytSpraw->setWordWrap(!Srodek);
+        qrdbTytSpraw->setHeight(std::max(16.0, framework::WysokoscTekstu(*qrdbTytSpraw, qrdbTytSpraw->caption())));
+        PageHeader->setHeight(std::max(20.0, qrdbTytSpraw->top() + qrdbTytSpraw->height() + 2));
+    }
     framework::UstawNumerStrony(*qrlStr, m_opis.PozSrodek, m_opis.PozPrawa);
     qrlStopkaOg->setCaption(o.StopkaOg);
+    // The general footer on its line left of the page number, wrapped there when longer; the
+    // footer band as high as it.
+    const double Lewo = qrlStopkaOg->left(),
+                 Miejsce = (o.NumStr ? qrlStr->left() - 3 : SzerokoscPasm()) - Lewo;
+    const bool Miesci = report::textWidthPx(o.StopkaOg, report::normalizedFont(qrlStopkaOg->font())) <= Miejsce;
+    qrlStopkaOg->setAutoSize(Miesci);
+    qrlStopkaOg->setWordWrap(!Miesci);
+    qrlStopkaOg->setWidth(Miesci ? 300 : Miejsce);
+    qrlStopkaOg->setHeight(Miesci ? 14 : std::max(14.0, framework::WysokoscTekstu(*qrlStopkaOg, o.StopkaOg)));
+    PageFooter->setHeight(std::max(37.0, qrlStopkaOg->top() + qrlStopkaOg->height() + 3));
 }
 
 void TRamkaRaportu::blokFirmy() {
@@ -234,8 +262,10 @@ report::Band* TRamkaRaportu::DodajPasmoStruktury(report::Band* Pasmo, std::funct
         const PasmoStruktury p = ObliczPasmoStruktury(SciezkaElementu(IdStanowiska()), Stan.SciezkaWezla,
                                                       PoprzStrukt, Stan.Drukuj, lSkrotNazwa->font().pointSizeF());
         lSkrotNazwa->setCaption(p.Tekst);
-        lSkrotNazwa->setHeight(p.WysEtykiety);
-        Pasmo->setHeight(p.WysPasma);
+        // A level's name too long for a line goes on in the next.
+        const double Wys = p.Drukowane ? std::max(p.WysEtykiety, framework::WysokoscTekstu(*lSkrotNazwa, p.Tekst)) : 0;
+        lSkrotNazwa->setHeight(Wys);
+        Pasmo->setHeight(p.Drukowane ? p.WysPasma + Wys - p.WysEtykiety : 0);
         if (p.Drukowane || !PoprzStruktTylkoDrukowane) PoprzStrukt = p.Tekst;
         Drukuj = p.Drukowane;
     };

@@ -88,6 +88,10 @@ TWydrukWieluStanowisk::TWydrukWieluStanowisk(const QString& Nazwa, double WysTyt
         qrlDataWydr->setCaption(u"Wydrukowano : "_s + TekstDaty(DataWydruku));
         lTytul->setCaption(Tytul() + u"\n"_s + Okres);
         m_poprzRodzic = -1;
+        // The footer wraps beside the page number; the footer band as high as it.
+        qrStopka->setWordWrap(true);
+        qrStopka->setHeight(std::max(16.0, framework::WysokoscTekstu(*qrStopka, NumerujStrony ? Stopka : QString())));
+        PageFooter->setHeight(qrStopka->height() + 4);
     };
 
     PageFooter = Raport.addBand(BandType::PageFooter, u"PageFooter"_s, 20);

@@ -325,6 +325,11 @@ TEST_F(FactorLists, RealLengthNamesArePrintedWholeInEveryLayout) {
              kliknij(d.rbRakotworcze);
              wybierz(d.tvStrukt, tokarz);
          }},
+        {"wyk_czynn_bez_elementow_pelne",
+         [&] {
+             kliknij(d.rbGrupy);
+             kliknij(d.cbStrukt);
+         }},
         {"wyk_czyn_stan_pelne", [&] { d.pcWykazCzynn->setCurrentIndex(1); }},
         {"wyk_czyn_stan_stanowiska_pelne", [&] { kliknij(d.rbStanowisk); }},
     };

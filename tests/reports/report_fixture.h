@@ -181,6 +181,14 @@ protected:
               {"OStrukt", "Id", "Kod", 50}, {"DCzynn", "ID", "Nazwa", 255}, {"DCzynn", "ID", "Kod", 20}, {"ODanOs", "IdOsoby", "Nazwisko", 60},
               {"ODanOs", "IdOsoby", "Imie", 40}, {"OSesPom", "ID", "Nazwa", 30}})
             wydluz(tr, QLatin1StringView(tabela), QLatin1StringView(klucz), QLatin1StringView(kolumna), dlugosc);
+        // The installation's report title, general footer and next-date texts.
+        db::Query(tr, QStringLiteral("UPDATE OPARAM SET WydrTytSpraw = :T, StopkaOg = :S, TxtTerminAuto = :A, "
+                                     "TxtTerminWlasny = :W"))
+            .bind(QStringLiteral("T"), fullLength(QStringLiteral("Sprawozdanie zakładu"), 64))
+            .bind(QStringLiteral("S"), fullLength(QStringLiteral("Stopka ogólna"), 100))
+            .bind(QStringLiteral("A"), fullLength(QStringLiteral("nie dotyczy"), 32))
+            .bind(QStringLiteral("W"), fullLength(QStringLiteral("wg pracodawcy"), 32))
+            .exec();
         tr.commit();
         // The main window sets the program's dates and reads the options: the test's stay.
         const QDate Stanu = core::programState().DataStanu, Wydruku = core::programState().DataWydruku;
@@ -189,6 +197,7 @@ protected:
         core::programState().DataStanu = Stanu;
         core::programState().DataWydruku = Wydruku;
         core::Opcje() = Opcje;
+        core::Opcje().StopkaOg = fullLength(QStringLiteral("Stopka ogólna"), 100);
     }
     // The texts of a column of a table at the column's full length (codes in upper case, joined by
     // hyphens). The names come from the test's constant lists.
