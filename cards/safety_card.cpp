@@ -409,10 +409,14 @@ void TfrmQRepKartBezp::utworzCzescIII() {
     pogrubiona(bProfilaktykaOrg, u"lOrgUwagi"_s, kX[1] + 3, y + 3, kW[1] - 6, u"Uwagi"_s);
     mUwagi = memo(bProfilaktykaOrg, u"mUwagi"_s, kX[2] + 3, y + 3, kSzerPion - kX[2] - 6, 42);
     bProfilaktykaOrg->setHeight(y + 50);
+    // The codes wrap in their rows; the numbers keep whole, set smaller where their column is too
+    // narrow (never below the card's smallest font).
     QList<report::TextControl*> Org{mUwagi};
-    for (const auto* l : {&m_orgKod, &m_orgLiczba, &m_orgCzas, &m_orgKoszt})
+    for (Label* x : m_orgKod)
+        if (x) Org << x;
+    for (const auto* l : {&m_orgLiczba, &m_orgCzas, &m_orgKoszt})
         for (Label* x : *l)
-            if (x) Org << x;
+            if (x) x->setFitText(true);
     framework::CaleTeksty(bProfilaktykaOrg, Org);
 
     // Technical prevention, one record per recommendation.
@@ -467,8 +471,10 @@ void TfrmQRepKartBezp::utworzCzescIII() {
     lKosztRzecz = etykieta(bProfTech, u"lKosztRzecz"_s, xKoszt + kTechW[8] / 2 + 1, 3, kTechW[8] / 2 - 2);
     for (Label* l : {lKosztPrzew, lKosztRzecz})
         l->setAlignment(Qt::AlignRight);
+    for (Label* l : {lKosztPrzew, lKosztRzecz})
+        l->setFitText(true);
     framework::CaleTeksty(bProfTech, {lOcenaTech, lKodTech, mTech[0], mTech[1], mTech[2], mTech[3], mTech[4],
-                                      lTerminTech, lKosztPrzew, lKosztRzecz});
+                                      lTerminTech});
 }
 
 void TfrmQRepKartBezp::utworzCzescIV() {

@@ -3,11 +3,14 @@
 // "Szlifiernia" (no factors yet), the base of the workstation-card tests.
 
 #include "core/access_rights.h"
+#include "core/delphi.h"
 #include "factors/chemical/agents/register.h"
 #include "factors/noise/register.h"
+#include "framework/measurement.h"
 #include "framework/prevention.h"
 #include "support/cut_texts.h"
 #include "support/family_workstation.h"
+#include "support/full_length.h"
 
 namespace kelm::test {
 
@@ -29,6 +32,24 @@ protected:
         EXPECT_TRUE(cutTexts(Strony).isEmpty()) << Co << " cut: " << cutTexts(Strony).join(u", ").toStdString();
         EXPECT_TRUE(crowdedTexts(Strony).isEmpty())
             << Co << " over each other: " << crowdedTexts(Strony).join(u", ").toStdString();
+    }
+    // The factors' names and codes at their columns' full length.
+    static void pelneNazwyCzynnikow(std::initializer_list<int> Czynniki) {
+        for (int id : Czynniki)
+            exec(QStringLiteral("UPDATE DCzynn SET Nazwa = :N, Kod = :K WHERE Id = :Id"),
+                 {{QStringLiteral("Id"), id}, {QStringLiteral("N"), fullLength(QStringLiteral("Czynnik %1").arg(id), 255)},
+                  {QStringLiteral("K"), fullLength(QString::number(id), 20, u'-', true)}});
+    }
+    // A measurement's texts at their fields' full length, no next measurement.
+    static void pelneTekstyPomiaru(framework::TGenPomCzynnika& p) {
+        p.MiejscePom = fullLength(QStringLiteral("Hala"), 180);
+        p.ZrodloZagr = fullLength(QStringLiteral("Szlifierka"), 160);
+        p.Aparatura = fullLength(QStringLiteral("Miernik"), 100);
+        p.OpisPracy = fullLength(QStringLiteral("Szlifowanie"), 200);
+        p.KtoWykonal = fullLength(QStringLiteral("Jan Kowalski"), 50);
+        p.NazwaLab = fullLength(QStringLiteral("Laboratorium"), 150);
+        p.Uwagi = fullLength(QStringLiteral("Uwagi"), 200);
+        p.TermNastBad = core::kNoFurtherMeasurement;
     }
     // Logs in a user whose rights are all 0 but those that Ustaw sets.
     static void zalogujZPrawami(const std::function<void(core::TPrawaDostepu&)>& Ustaw) {

@@ -130,10 +130,7 @@ TEST_F(RegistryCard, RealLengthTextsArePrintedWholeInBothLayouts) {
     for (int rok : {2021, 2022, 2023, 2024})
         exec(u"INSERT INTO OZatrudn VALUES (:S, :R, 99999, 99999, 99999, 99999, 99999, 99999)"_s,
              {{u"S"_s, kStan}, {u"R"_s, rok}});
-    for (int id : {272, 150, 1500, 9000, 30001, 30002})
-        exec(u"UPDATE DCzynn SET Nazwa = :N, Kod = :K WHERE Id = :Id"_s,
-             {{u"Id"_s, id}, {u"N"_s, fullLength(u"Czynnik %1"_s.arg(id), 255)},
-              {u"K"_s, fullLength(QString::number(id), 20, u'-', true)}});
+    pelneNazwyCzynnikow({272, 150, 1500, 9000, 30001, 30002});
     u.NazwaSesji = fullLength(u"Pomiary"_s, 30);
     u.NumerRej = fullLength(u"R/12"_s, 30, u'-', true);
     u.Lokalizacja = fullLength(u"Hala"_s, 100);
@@ -142,16 +139,8 @@ TEST_F(RegistryCard, RealLengthTextsArePrintedWholeInBothLayouts) {
     TSesjaPom& s = sesja({272, 150, 1500, 9000, 30001, 30002});
     {
         kelm::db::Transaction tr(db());
-        for (const auto& p : s.DajListePom(tr)) {
-            p->MiejscePom = fullLength(u"Hala"_s, 180);
-            p->ZrodloZagr = fullLength(u"Szlifierka"_s, 160);
-            p->Aparatura = fullLength(u"Miernik"_s, 100);
-            p->OpisPracy = fullLength(u"Szlifowanie"_s, 200);
-            p->KtoWykonal = fullLength(u"Jan Kowalski"_s, 50);
-            p->NazwaLab = fullLength(u"Laboratorium"_s, 150);
-            p->Uwagi = fullLength(u"Uwagi"_s, 200);
-            p->TermNastBad = kelm::core::kNoFurtherMeasurement;
-        }
+        for (const auto& p : s.DajListePom(tr))
+            pelneTekstyPomiaru(*p);
         tr.commit();
     }
     for (int rodzaj : {kRejestr2011, kRejestr2005}) {

@@ -157,10 +157,7 @@ TEST_F(SafetyCard, RealLengthTextsArePrintedWholeInEveryPart) {
     u.Stanow = true;
     exec(u"INSERT INTO OZatrudn VALUES (:S, 2023, 99999, 99999, 99999, 99999, 99999, 99999)"_s, {{u"S"_s, kStan}});
     exec(u"INSERT INTO OZatrudn VALUES (:S, 2024, 99999, 99999, 99999, 99999, 99999, 99999)"_s, {{u"S"_s, kStan}});
-    for (int id : {272, 150, 30001, 30002})
-        exec(u"UPDATE DCzynn SET Nazwa = :N, Kod = :K WHERE Id = :Id"_s,
-             {{u"Id"_s, id}, {u"N"_s, fullLength(u"Czynnik %1"_s.arg(id), 255)},
-              {u"K"_s, fullLength(QString::number(id), 20, u'-', true)}});
+    pelneNazwyCzynnikow({272, 150, 30001, 30002});
     exec(u"UPDATE OStrukt SET SkrotNazwa = :S, Nazwa = :N, Kod = :K, NrRegon = '12345678901234' WHERE Id = :Id"_s,
          {{u"Id"_s, kStan}, {u"S"_s, fullLength(u"Szlifiernia"_s, 100)}, {u"N"_s, fullLength(u"Szlifiernia"_s, 250)},
           {u"K"_s, fullLength(u"S"_s, 50, u'-', true)}});
@@ -171,19 +168,12 @@ TEST_F(SafetyCard, RealLengthTextsArePrintedWholeInEveryPart) {
     u.Stopka = fullLength(u"Stopka karty"_s, 120);
     TSesjaPom& s = sesja({272, 150, 30001, 30002});
     for (TGenPomCzynnika* p : lista(s)) {
-        p->MiejscePom = fullLength(u"Hala"_s, 180);
-        p->ZrodloZagr = fullLength(u"Szlifierka"_s, 160);
-        p->Aparatura = fullLength(u"Miernik"_s, 100);
-        p->OpisPracy = fullLength(u"Szlifowanie"_s, 200);
-        p->KtoWykonal = fullLength(u"Jan Kowalski"_s, 50);
-        p->NazwaLab = fullLength(u"Laboratorium"_s, 150);
+        pelneTekstyPomiaru(*p);
         p->Wypadki = fullLength(u"Brak"_s, 250);
         p->InneNast = fullLength(u"Brak"_s, 250);
-        p->Uwagi = fullLength(u"Uwagi"_s, 200);
         p->UmotZmOceny = fullLength(u"Nowe maszyny"_s, 250);
         p->OcenaKonc = 40;
         p->OcenaKomp = 40;
-        p->TermNastBad = kelm::core::kNoFurtherMeasurement;
     }
     kelm::framework::TProfilaktyka& p = profilaktyka(s);
     p.MedOrg.BadWstep = fullLength(u"Audiometria"_s, 250);

@@ -214,9 +214,17 @@ protected:
                 if (protokol->WykonaneKlasy != QStringList{o->Klasa}) continue;
                 EXPECT_EQ(teksty(u"lLp"_s), QStringList{u"1"_s}) << o->Klasa.toStdString();
                 EXPECT_EQ(teksty(u"lOdDo"_s).size(), 1) << o->Klasa.toStdString();
-                // Every text of the page printed whole: captions, line, limits, legend and signature.
-                EXPECT_TRUE(cutTexts(strony()).isEmpty()) << o->Klasa.toStdString() << (Pelne ? " real-length" : "")
-                                                           << " cut: " << cutTexts(strony()).join(u", ").toStdString();
+                // Every text of the page printed whole: captions, line, limits, legend and signature;
+                // none over another or a rule. The real-length page against its golden dump.
+                if (Pelne) {
+                    expectGolden(strony(), u"zb_pom_pelne_"_s + o->Klasa.toLower());
+                } else {
+                    EXPECT_TRUE(cutTexts(strony()).isEmpty())
+                        << o->Klasa.toStdString() << " cut: " << cutTexts(strony()).join(u", ").toStdString();
+                    EXPECT_TRUE(kelm::test::crowdedTexts(strony()).isEmpty())
+                        << o->Klasa.toStdString()
+                        << " over each other: " << kelm::test::crowdedTexts(strony()).join(u", ").toStdString();
+                }
                 baza().exec(u"DELETE FROM "_s + o->Tabela + u" WHERE ID = :I"_s, {{u"I"_s, Sesja * 100 + 1}});
             }
         }

@@ -115,6 +115,13 @@ protected:
         QTest::keyClick(okno->maskRok, Qt::Key_Home);
         QTest::keyClicks(okno->maskRok, rok);
     }
+    // The dialog shown, the year 2025 typed and Enter pressed on the chosen enterprise.
+    TfrmZ10Druk& drukuj2025() {
+        TfrmZ10Druk& d = pokaz();
+        wpiszRok(u"2025"_s);
+        QTest::keyClick(d.tvStrukt, Qt::Key_Return);
+        return d;
+    }
     QStringList wezly() const {
         QStringList l;
         const QAbstractItemModel* m = okno->tvStrukt->model();
@@ -281,9 +288,7 @@ TEST_F(Z10Print, ThePagesOfAStoredRow) {
               u"CZASWYPELN = 45 WHERE IDStrukt = :I"_s,
               {{u"I"_s, QVariant(E)}});
     PrompterGuard prompts;
-    auto& d = pokaz();
-    wpiszRok(u"2025"_s);
-    QTest::keyClick(d.tvStrukt, Qt::Key_Return);
+    auto& d = drukuj2025();
     ASSERT_TRUE(d.Podglad);
     const auto& strony = d.Forma().qrZ10.pages();
     ASSERT_EQ(strony.size(), 3u);
@@ -345,9 +350,7 @@ TEST_F(Z10Print, TheWidestValuesArePrintedWhole) {
     ASSERT_GT(przypisania.size(), 100);
     baza.exec(u"UPDATE WZ10 SET "_s + przypisania.join(u", "_s) + u" WHERE IDStrukt = :I"_s, {{u"I"_s, QVariant(E)}});
     PrompterGuard prompts;
-    auto& d = pokaz();
-    wpiszRok(u"2025"_s);
-    QTest::keyClick(d.tvStrukt, Qt::Key_Return);
+    auto& d = drukuj2025();
     ASSERT_TRUE(d.Podglad);
     const auto& strony = d.Forma().qrZ10.pages();
     EXPECT_EQ(controlTexts(strony, u"dzial5_2_2"_s), QStringList{u"9999999999.99999"_s});
