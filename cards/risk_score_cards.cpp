@@ -9,6 +9,7 @@
 #include "core/options.h"
 #include "framework/card_printout.h"
 #include "framework/printout_layout.h"
+#include "platform/report/fit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -94,19 +95,36 @@ void TfrmQrpKartRyzRiskScore::utworzPasma() {
     const double szerSrodkow = m_skutki ? 130 : 140;
     const double szerParam = m_skutki ? 80 : 85;
     const double szerPo = (kSzerPoz - szerCzynnika - 4 * szerParam - 2 * szerSrodkow) / (m_skutki ? 4 : 3);
-    std::vector<double> x, w;
+    const int n = int(kolumny.size());
+    std::vector<double> w;
+    for (int i = 0; i < n; ++i)
+        w.push_back(i == 0 ? szerCzynnika : i <= 4 ? szerParam : i <= 6 ? szerSrodkow : szerPo);
+    // A heading's longest word prints whole in the card's font: a column too narrow for it takes
+    // the width it lacks from the other columns under the same group heading, as far as their own
+    // headings leave them room.
+    const auto potrzebna = [&](int i) { return report::longestWordPx(kolumny[i].Glowka, r.font()) + 8; };
+    for (const auto& [od, doK] : {std::pair{1, 4}, std::pair{5, 6}, std::pair{7, n - 1}}) {
+        for (int i = od; i <= doK; ++i) {
+            double zapas = 0;
+            for (int j = od; j <= doK; ++j)
+                if (j != i) zapas += std::max(0.0, w[size_t(j)] - potrzebna(j));
+            const double brak = std::min(potrzebna(i) - w[size_t(i)], zapas);
+            if (brak <= 0) continue;
+            for (int j = od; j <= doK; ++j)
+                if (j != i) w[size_t(j)] -= brak * std::max(0.0, w[size_t(j)] - potrzebna(j)) / zapas;
+            w[size_t(i)] += brak;
+        }
+    }
+    std::vector<double> x;
     double pozycja = 0;
-    for (int i = 0; i < kolumny.size(); ++i) {
-        const double s = i == 0 ? szerCzynnika : i <= 4 ? szerParam : i <= 6 ? szerSrodkow : szerPo;
+    for (const double s : w) {
         x.push_back(pozycja);
-        w.push_back(s);
         pozycja += s;
     }
 
     bCzynn = r.addSubDetail(u"bCzynn"_s, 20);
     bCzynn->setNeedData([this] { return nastepnyWiersz(); });
     bKodHead = r.addSubDetailHeader(u"bKodHead"_s, bCzynn, 96);
-    const int n = int(kolumny.size());
     auto grupa = [&](const QString& nazwa, int od, int doK, const QString& tekst) {
         ramka(bKodHead, u"sh"_s + nazwa, x[size_t(od)], 0, x[size_t(doK)] + w[size_t(doK)] - x[size_t(od)],
               20);

@@ -7,6 +7,7 @@
 #include "core/report_data.h"
 #include "core/utils.h"
 #include "factors/vibration_lighting/rules/lighting_limits.h"
+#include "framework/printout_layout.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -281,6 +282,8 @@ TEdLighPomieszczeniaR2::TEdLighPomieszczeniaR2(bool Rownomiernosc)
     b->setHeight(Rownomiernosc ? kWysokoscPasmaRownOlsn : 131);
     // Uniformity prints its values without the base's formats.
     lwPoBazie(b, !Rownomiernosc, [this](Band& p, bool&) { PasmoWynikowBeforePrint(p); });
+    // The surroundings' name is longer than its column: it wraps there, what lies under it moves down.
+    framework::CaleTeksty(b, {b->control<Label>(u"lPole2"_s)});
 
     // ---- the remarks (illuminance)
     if (!Rownomiernosc) {
