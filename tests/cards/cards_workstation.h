@@ -11,6 +11,7 @@
 #include "support/cut_texts.h"
 #include "support/family_workstation.h"
 #include "support/full_length.h"
+#include "support/page_pdf.h"
 
 namespace kelm::test {
 
@@ -29,6 +30,7 @@ protected:
     }
     // Every text of the pages printed whole, none over another text or through a rule.
     static void expectCaleTeksty(const std::vector<report::Page>& Strony, const std::string& Co) {
+        pagePdf(Strony, QString::fromStdString(Co));
         EXPECT_TRUE(cutTexts(Strony).isEmpty()) << Co << " cut: " << cutTexts(Strony).join(u", ").toStdString();
         EXPECT_TRUE(crowdedTexts(Strony).isEmpty())
             << Co << " over each other: " << crowdedTexts(Strony).join(u", ").toStdString();

@@ -27,6 +27,7 @@
 #include "reports/report_frame.h"
 #include "support/cut_texts.h"
 #include "support/full_length.h"
+#include "support/page_pdf.h"
 #include "support/structure_views.h"
 #include "support/test_env.h"
 
@@ -265,6 +266,7 @@ protected:
                                                  sourceDir() + QStringLiteral("/tests/reports/golden/") + name +
                                                      QStringLiteral(".txt"));
         EXPECT_TRUE(g.ok) << g.message.toStdString();
+        pagePdf(pages, name);
         EXPECT_TRUE(cutTexts(pages).isEmpty()) << name.toStdString() << " cut: " << cutTexts(pages).join(u", ").toStdString();
         EXPECT_TRUE(crowdedTexts(pages).isEmpty())
             << name.toStdString() << " over each other: " << crowdedTexts(pages).join(u", ").toStdString();

@@ -28,6 +28,7 @@
 #include "support/cut_texts.h"
 #include "support/full_length_rows.h"
 #include "support/printers.h"
+#include "support/page_pdf.h"
 #include "support/test_env.h"
 
 #include <QAbstractButton>
@@ -163,6 +164,7 @@ protected:
             if (auto* p = qobject_cast<output::TfrmPodglad*>(w); p && p->isVisible()) podglad = p;
         if (!podglad) return 0;
         uciete = cutTexts(podglad->qrPodglad->pages()) + crowdedTexts(podglad->qrPodglad->pages());
+        pagePdf(podglad->qrPodglad->pages(), nazwaPdf);
         pierwszaStrona = podglad->qrPodglad->pages().empty() ? QString()
                                                              : report::dumpPage(podglad->qrPodglad->pages().front());
         QTemporaryDir dir;
@@ -205,6 +207,7 @@ protected:
     QStringList asked;
     QStringList uciete; // the texts the last printout printed cut, crowded or over a rule
     QString pierwszaStrona; // the dump of the last printout's first page
+    QString nazwaPdf = QStringLiteral("karta");
     WalkPrompter* prompter = nullptr;
 };
 
@@ -331,6 +334,7 @@ TEST_F(CardWalk, EveryCardEditorTakesARowTypedByKeys) {
                 SCOPED_TRACE(QString(wydruk->printoutClass + u" v"_s + QString::number(v)).toStdString());
                 uciete.clear();
                 pierwszaStrona.clear();
+                nazwaPdf = wydruk->printoutClass + u"_v"_s + QString::number(v);
                 EXPECT_GE(drukujDoPdf(p.IdPom, idCzynn, v), 1) << "the full printout";
                 EXPECT_TRUE(uciete.isEmpty())
                     << "texts printed cut or crowded: " << uciete.join(u", "_s).toStdString();
