@@ -133,6 +133,10 @@ public:
     // ---- cached updates
     bool hasPendingChanges() const; // inserted, changed or deleted rows not yet applied
     int pendingCount() const;
+    // The values of every row that is not deleted - all rows, not only the visible ones; a row
+    // being edited with what was set in it - without the calculated fields: two contents differ
+    // when anything was typed, added or deleted in between.
+    QList<QVariantList> contents() const;
     void cancelUpdates(); // back to the rows as read (or as last applied)
     void applyUpdates();  // this dataset alone, on the database it was opened on
 

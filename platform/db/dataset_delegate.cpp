@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,6 +122,9 @@ void DatasetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 bool DatasetDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
+    // The message of a refused value takes the focus from the editor while its text is being
+    // committed: that is no leaving of the cell, and the text is not committed a second time.
+    if (m_committing && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
     if (!m_keys || !editor || event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
     auto* k = static_cast<QKeyEvent*>(event);
     if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->view() && combo->view()->isVisible())
@@ -145,10 +147,17 @@ bool DatasetDelegate::eventFilter(QObject* object, QEvent* event) {
     case Qt::Key_Backtab: {
         const bool backwards = k->key() == Qt::Key_Backtab;
         QPointer<DatasetGridKeys> keys(m_keys);
+        QPointer<QAbstractItemView> grid(qobject_cast<QAbstractItemView*>(parent()));
+        m_committing = true;
         emit commitData(editor);
+        m_committing = false;
         const bool refused = m_refused;
         close();
         if (!refused && keys) keys->moveOn(backwards);
+        // A refused value: the grid keeps the focus on its cell, also once the message's window
+        // has given the activation back (the closed editor would hand it to the window's next
+        // field).
+        if (refused && grid) grid->setFocus(Qt::OtherFocusReason);
         return true;
     }
     case Qt::Key_Escape:
@@ -217,6 +226,11 @@ void attachDatasetView(QTableView* view, DatasetModel* model) {
         view->setCurrentIndex(model->index(ds->currentIndex(), 0));
         *syncing = false;
     });
+}
+
+void setRowChooser(QTableView* view, std::function<void()> choose) {
+    if (auto* keys = view->findChild<DatasetGridKeys*>(QString(), Qt::FindDirectChildrenOnly))
+        keys->setRowChooser(std::move(choose));
 }
 
 } // namespace kelm::db

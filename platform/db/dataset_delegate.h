@@ -5,6 +5,7 @@
 #include "platform/db/dataset_model.h"
 
 #include <QStyledItemDelegate>
+#include <functional>
 
 class QTableView;
 
@@ -33,6 +34,7 @@ private:
     DatasetModel* m_model;
     DatasetGridKeys* m_keys = nullptr;
     mutable bool m_refused = false;
+    bool m_committing = false;
 };
 
 // Puts a model on a grid: the delegate, column widths from the fields and the titles (a title
@@ -40,6 +42,9 @@ private:
 // (dataset_grid_keys.h), and the grid's current row kept in step with the dataset's (leaving a
 // row posts it; a refused post keeps the grid on that row).
 void attachDatasetView(QTableView* view, DatasetModel* model);
+// Gives a grid made by attachDatasetView a row chooser (dataset_grid_keys.h): its rows are filled
+// by choose (a dialog on the dataset's current row), not typed.
+void setRowChooser(QTableView* view, std::function<void()> choose);
 
 
 } // namespace kelm::db

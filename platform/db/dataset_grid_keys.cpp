@@ -5,6 +5,7 @@
 #include "platform/ui/prompter.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
@@ -33,7 +34,23 @@ bool DatasetGridKeys::masterHasRow() const {
 bool DatasetGridKeys::canChange() const {
     const Dataset* ds = m_model ? m_model->dataset() : nullptr;
     return ds && ds->isOpen() && ds->canModify() && !m_model->isReadOnly() && m_view->isEnabled() &&
-           m_view->editTriggers() != QAbstractItemView::NoEditTriggers && firstEditableColumn() >= 0;
+           m_view->editTriggers() != QAbstractItemView::NoEditTriggers && (m_chooser || firstEditableColumn() >= 0);
+}
+
+void DatasetGridKeys::choose() {
+    if (!canChange()) return;
+    if (m_model->rowCount() == 0) {
+        chooseForNewRow(true);
+        return;
+    }
+    guarded(m_chooser, m_view);
+}
+
+void DatasetGridKeys::chooseForNewRow(bool atEnd) {
+    if (!insertRow(atEnd)) return;
+    guarded(m_chooser, m_view);
+    Dataset* ds = m_model ? m_model->dataset() : nullptr;
+    if (ds && ds->state() == DatasetState::Insert && !ds->isModified()) cancelRow();
 }
 
 bool DatasetGridKeys::insertRow(bool atEnd) {
@@ -46,7 +63,7 @@ bool DatasetGridKeys::insertRow(bool atEnd) {
                            ? m_view->currentIndex().column()
                            : firstEditableColumn();
     if (!guarded([&] { atEnd ? ds->append() : ds->insert(); }, m_view)) return false;
-    if (ds->currentIndex() >= 0) m_view->setCurrentIndex(m_model->index(ds->currentIndex(), column));
+    if (ds->currentIndex() >= 0) m_view->setCurrentIndex(m_model->index(ds->currentIndex(), std::max(column, 0)));
     return true;
 }
 
@@ -89,10 +106,47 @@ void DatasetGridKeys::moveOn(bool backwards) {
     m_model->submit();
 }
 
+bool DatasetGridKeys::chooserEvent(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        choose();
+        return true;
+    }
+    if (watched != m_view || event->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const bool last = m_model->rowCount() == 0 || m_view->currentIndex().row() == m_model->rowCount() - 1;
+    switch (k->key()) {
+    case Qt::Key_Insert:
+        if (canChange()) chooseForNewRow(m_model->rowCount() == 0);
+        return true;
+    case Qt::Key_Down: {
+        if (!last || !canChange()) return false;
+        const Dataset* ds = m_model->dataset();
+        if (ds->state() != DatasetState::Insert || ds->isModified()) chooseForNewRow(true);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        choose();
+        return true;
+    default:
+        break;
+    }
+    // a typed key chooses too: the row's values are not typed
+    if (!k->text().isEmpty() && k->text().at(0).isPrint() && !k->text().at(0).isSpace()) {
+        choose();
+        return true;
+    }
+    return false;
+}
+
 bool DatasetGridKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonDblClick) return false;
     Dataset* ds = m_model ? m_model->dataset() : nullptr;
     if (!ds) return false;
+    if (m_chooser && chooserEvent(watched, event)) return true;
     if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         // an empty grid: the first row, its first cell in edit
         if (m_model->rowCount() == 0 && canChange() && insertRow(true)) {

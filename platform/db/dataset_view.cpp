@@ -257,6 +257,19 @@ int Dataset::pendingCount() const {
     return n;
 }
 
+QList<QVariantList> Dataset::contents() const {
+    QList<QVariantList> out;
+    if (!d->open) return out;
+    for (const auto& r : d->rows) {
+        if (!r || r->deleted) continue;
+        QVariantList v;
+        for (int i = 0; i < int(d->fields.size()); ++i)
+            if (d->isDataField(i)) v << r->values.value(i);
+        out << v;
+    }
+    return out;
+}
+
 void Dataset::cancelUpdates() {
     d->requireOpen();
     d->requireNoWriteInFlight();

@@ -1,11 +1,13 @@
 #pragma once
 // Driving a dataset grid as a user does: keys go to the widget that has the focus in the grid
-// (its open cell editor, or the grid itself), cells are reached by a click.
+// (its open cell editor, or the grid itself), cells are reached by a click; and typing into a
+// plain field.
 
 #include "support/test_env.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -45,6 +47,16 @@ inline void gridEnter(QTableView* v, int row, int column, const QString& text) {
     gridClick(v, row, column);
     gridType(v, text);
     gridKey(v, Qt::Key_Return);
+}
+
+// Types text over what a field holds, as a user does (a click into it, Ctrl+A, the keys), and
+// leaves it with Tab.
+inline void fieldEnter(QLineEdit* e, const QString& text) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+    pumpEvents();
 }
 
 } // namespace kelm::test

@@ -10,6 +10,9 @@
 #include "support/scripted_prompter.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -168,6 +171,45 @@ TEST_F(GridKeys, RefusalsAreShownAndNothingElseChanges) {
     gridKey(&view, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(model->rowCount(), 2);
     EXPECT_FALSE(pomiar.hasPendingChanges());
+}
+
+TEST_F(GridKeys, ARefusedValueKeepsTheFocusInItsCellUnderARealMessageBox) {
+    // The grid in a window after another field, as a card editor's card number; the refusal shown
+    // in a real message box, which takes the activation and gives it back.
+    ui::setPrompter(nullptr);
+    QWidget okno;
+    struct Oddaj {
+        QTableView& v;
+        ~Oddaj() { v.setParent(nullptr); } // the fixture's grid outlives the window
+    } oddaj{view};
+    auto* nr = new QLineEdit(&okno);
+    nr->setObjectName(u"eNrKartyPom"_s);
+    auto* l = new QVBoxLayout(&okno);
+    l->addWidget(nr);
+    l->addWidget(&view);
+    okno.resize(600, 360);
+    okno.show();
+    ASSERT_TRUE(makeActive(&okno));
+    ASSERT_TRUE(karta.locate(u"ID"_s, 1));
+    gridClick(&view, 0, col(u"WYNIK"_s));
+    gridType(&view, u"abc"_s);
+    QString komunikat;
+    whenModalShown([&komunikat](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) komunikat = box->text();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(makeActive(&okno));
+    pumpEvents();
+    EXPECT_TRUE(komunikat.contains(u"nie jest poprawną liczbą"_s)) << komunikat.toStdString();
+    // The next keys go on in the cell, not into the window's other field.
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f == &view || view.isAncestorOf(f)) << (f ? f->objectName().toStdString() : "no focus");
+    QTest::keyClicks(QApplication::focusWidget(), u"9"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pumpEvents();
+    EXPECT_EQ(cell(0, u"WYNIK"_s), u"9.0"_s);
+    EXPECT_TRUE(nr->text().isEmpty());
 }
 
 TEST_F(GridKeys, AReadOnlyGridOrDatasetTakesNoKeys) {
