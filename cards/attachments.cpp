@@ -196,10 +196,11 @@ bool TfrmZalSzcz::sprawdzNumer() {
 
 bool TfrmZalSzcz::sprawdzDate(QLineEdit* Pole, bool Pusta) {
     const QString t = Pole->text().trimmed();
-    if ((Pusta && t.isEmpty()) || core::TryStrToDate(t)) return true;
-    ui::prompter().warning(u"Uwaga!"_s,
-                           u"Niepoprawna data (dzisiejsza data: "_s + core::DateToStr(core::Today()) + u")"_s,
-                           this);
+    if ((Pusta && t.isEmpty()) || core::DataPola(t)) return true;
+    ui::prompter().warning(
+        u"Uwaga!"_s,
+        core::BladPolaDaty(t, u"Niepoprawna data (dzisiejsza data: "_s + core::DateToStr(core::Today()) + u")"_s),
+        this);
     QTimer::singleShot(0, Pole, [e = QPointer<QLineEdit>(Pole)] {
         if (e) e->setFocus();
     });

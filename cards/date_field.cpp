@@ -29,7 +29,7 @@ TPoleDaty::TPoleDaty(const QString& NazwaPola, const QString& NazwaKalendarza, Q
 }
 
 QDate TPoleDaty::DataKalendarza() const {
-    if (const auto d = core::TryStrToDate(Pole->text().trimmed()); d && d->isValid()) return *d;
+    if (const auto d = core::DataPola(Pole->text())) return *d;
     const QDate stan = core::programState().DataStanu;
     return stan.isValid() ? stan : QDate::currentDate();
 }
@@ -45,6 +45,7 @@ void TPoleDaty::PokazKalendarz() {
         m_kalendarz = new QCalendarWidget(this);
         m_kalendarz->setWindowFlags(Qt::Popup);
         m_kalendarz->setGridVisible(true);
+        m_kalendarz->setDateRange(core::NajwczesniejszaData(), core::NajpozniejszaData());
         connect(m_kalendarz, &QCalendarWidget::clicked, this, [this](QDate d) { WybierzDate(d); });
         connect(m_kalendarz, &QCalendarWidget::activated, this, [this](QDate d) { WybierzDate(d); });
     }

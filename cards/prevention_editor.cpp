@@ -559,10 +559,11 @@ bool TfrmProfilaktyka::sprawdzKoszt(QLineEdit* Pole) {
 
 bool TfrmProfilaktyka::sprawdzTermin() {
     const QString t = eTermRealiz->Pole->text().trimmed();
-    if (t.isEmpty() || core::TryStrToDate(t)) return true;
+    if (t.isEmpty() || core::DataPola(t)) return true;
     ui::prompter().error(
         u"Błąd"_s,
-        u" Niepoprawny format daty (dzisiejsza data : "_s + core::DateToStr(core::Today()) + u")"_s, this);
+        core::BladPolaDaty(t, u" Niepoprawny format daty (dzisiejsza data : "_s + core::DateToStr(core::Today()) + u")"_s),
+        this);
     naFocusProf(eTermRealiz->Pole);
     return false;
 }

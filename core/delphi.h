@@ -158,4 +158,19 @@ QString DateTimeToStr(const QDateTime& dt);
 QDate StrToDate(const QString& Text);
 std::optional<QDate> TryStrToDate(const QString& Text);
 
+// The dates a date field of the program takes: from 1900-01-01 to 9999-12-31 (stored dates,
+// their periods and the empty date 1899-12-30 need no earlier one).
+QDate NajwczesniejszaData();
+QDate NajpozniejszaData();
+// The text of a date field as such a date; nothing for a text that is no date or a date outside
+// the range.
+std::optional<QDate> DataPola(const QString& Text);
+// The one message for a date outside the range, whatever the field: "Niepoprawna data: <text>.
+// Proszę wpisać datę od 1900-01-01 do 9999-12-31."
+QString KomunikatZakresuDaty(const QString& Text);
+// The refusal of a date field's text: empty for a date the program takes, the field's own
+// message KomunikatFormatu for a text that is no date, KomunikatZakresuDaty for one outside the
+// range.
+QString BladPolaDaty(const QString& Text, const QString& KomunikatFormatu);
+
 } // namespace kelm::core

@@ -144,6 +144,26 @@ std::optional<QDate> TryStrToDate(const QString& Text) {
     return date;
 }
 
+QDate NajwczesniejszaData() { return QDate(1900, 1, 1); }
+QDate NajpozniejszaData() { return QDate(9999, 12, 31); }
+
+std::optional<QDate> DataPola(const QString& Text) {
+    const std::optional<QDate> d = TryStrToDate(Text);
+    if (!d || *d < NajwczesniejszaData() || *d > NajpozniejszaData()) return std::nullopt;
+    return d;
+}
+
+QString KomunikatZakresuDaty(const QString& Text) {
+    return QStringLiteral("Niepoprawna data: ") + Text.trimmed() + QStringLiteral(". Proszę wpisać datę od ") +
+           DateToStr(NajwczesniejszaData()) + QStringLiteral(" do ") + DateToStr(NajpozniejszaData()) +
+           QLatin1Char('.');
+}
+
+QString BladPolaDaty(const QString& Text, const QString& KomunikatFormatu) {
+    if (DataPola(Text)) return {};
+    return TryStrToDate(Text) ? KomunikatZakresuDaty(Text) : KomunikatFormatu;
+}
+
 QDate StrToDate(const QString& Text) {
     if (auto d = TryStrToDate(Text)) return *d;
     throw EConvertError(QStringLiteral("'%1' nie jest poprawną datą").arg(Text));

@@ -51,6 +51,11 @@ bool PotwierdzTak(const QString& Text) {
     return ui::prompter().yesNoCancel(QStringLiteral("Potwierdzenie"), Text, ui::Answer::Yes) == ui::Answer::Yes;
 }
 
+bool ZamknacBezZapisu(QWidget* Parent, bool DomyslnieTak) {
+    return ui::prompter().yesNo(QStringLiteral("Zamknąć okno ?"), QStringLiteral("Nie zapamiętane zmiany, czy zamknąć okno ?"),
+                                DomyslnieTak ? ui::Answer::Yes : ui::Answer::No, Parent) == ui::Answer::Yes;
+}
+
 bool OpuszczaPole(const QEvent* Event) {
     if (Event->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason Powod = static_cast<const QFocusEvent*>(Event)->reason();
@@ -71,7 +76,29 @@ QDateEdit* PoleDaty(QWidget* Rodzic, const QString& Nazwa) {
     d->setObjectName(Nazwa);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    UstawZakresDat(d);
     return d;
+}
+
+void ZachowajMiejsce(QWidget* Kontrolka) {
+    QSizePolicy p = Kontrolka->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    Kontrolka->setSizePolicy(p);
+}
+
+void UstawZakresDat(QDateEdit* Pole) {
+    Pole->setDateRange(NajwczesniejszaData(), NajpozniejszaData());
+}
+
+void PowiazKalendarz(QLineEdit* Pole, QDateEdit* Kalendarz, std::function<QDate()> Domyslna) {
+    auto pokaz = [Pole, Kalendarz, Domyslna = std::move(Domyslna)] {
+        const std::optional<QDate> D = DataPola(Pole->text());
+        if (!D && !Pole->text().trimmed().isEmpty()) return;
+        const QSignalBlocker b(Kalendarz);
+        Kalendarz->setDate(D ? *D : Domyslna());
+    };
+    pokaz();
+    QObject::connect(Pole, &QLineEdit::textChanged, Kalendarz, pokaz);
 }
 
 } // namespace kelm::core

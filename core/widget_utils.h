@@ -2,10 +2,12 @@
 // Small helpers for widgets: setting a check state without its handlers, list widths and the
 // Yes/No/Cancel confirmation.
 
+#include <QDate>
 #include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QEvent;
 class QDateEdit;
@@ -13,6 +15,7 @@ class QImage;
 class QObject;
 class QLineEdit;
 class QListWidget;
+class QWidget;
 
 namespace kelm::core {
 
@@ -36,13 +39,29 @@ bool OpuszczaPole(const QEvent* Event);
 // and the focus given back to the field when its text is not one.
 bool SprawdzLiczbeCalkowita(QLineEdit* Edit, QWidget* Parent);
 
-// A date picker with a calendar pop-up showing the short date format (yyyy-MM-dd).
+// A date picker with a calendar pop-up showing the short date format (yyyy-MM-dd), over the
+// dates the program takes.
 QDateEdit* PoleDaty(QWidget* Rodzic, const QString& Nazwa);
+// Every date picker of the program offers only the dates a date field takes (DataPola).
+void UstawZakresDat(QDateEdit* Pole);
+// A date picker beside a text date field shows the field's date, and Domyslna() while the field
+// is empty, whichever way the text came (typed, chosen, set for another record); a text being
+// typed that is no date yet leaves it where it was.
+void PowiazKalendarz(QLineEdit* Pole, QDateEdit* Kalendarz, std::function<QDate()> Domyslna);
+
+// A control that is shown and hidden as the data change keeps its room while hidden, so the
+// controls around it stay where they are.
+void ZachowajMiejsce(QWidget* Kontrolka);
 
 // DopasujLogo (utils.h) for a loaded picture.
 QRect DopasujLogo(const QImage& Picture, bool Narrow);
 
 // Asks the question with Yes, No and Cancel; true only for Yes.
 bool PotwierdzTak(const QString& Text);
+
+// Closing a window whose changes were not stored: "Nie zapamiętane zmiany, czy zamknąć okno ?"
+// (caption "Zamknąć okno ?"); true when the user answers Yes. Domyslnie: the answer of Enter,
+// Yes as the windows ask it, No where typed data would be lost by a stray key.
+bool ZamknacBezZapisu(QWidget* Parent, bool DomyslnieTak = true);
 
 } // namespace kelm::core

@@ -330,6 +330,22 @@ void TBaseForm::showEvent(QShowEvent* event) {
             przywrocWpisane();
         },
         this);
+    m_poPokazaniu = zawartosc();
+}
+
+QList<QList<QVariantList>> TBaseForm::zawartosc() const {
+    QList<QList<QVariantList>> z;
+    const db::Dataset* p = core::hasMainData() ? &pczynses() : nullptr;
+    for (const db::Dataset* d : {p, &Tbl, &PTbl, &PPTbl})
+        z << (d ? d->contents() : QList<QVariantList>());
+    return z;
+}
+
+bool TBaseForm::MaZmiany() const {
+    if (eNrKartyPom->isModified()) return true;
+    for (const EdycjaPowiazana& e : m_edycje)
+        if (e.Edycja->isModified() && !e.Edycja->isReadOnly()) return true;
+    return m_pokazana && zawartosc() != m_poPokazaniu;
 }
 
 bool TBaseForm::bezWierszy() const {
@@ -586,6 +602,8 @@ void TBaseForm::CloseBtnClick() {
 }
 
 void TBaseForm::reject() {
+    // Esc and the close box: typed data are not dropped by a stray key without a question.
+    if (!TylkoDoOdczytu() && MaZmiany() && !core::ZamknacBezZapisu(this, false)) return;
     // Closing otherwise than by OK keeps nothing of what was changed.
     TblAfterCancel();
     QDialog::reject();
@@ -628,6 +646,7 @@ bool TBaseForm::eNrKartyPomExit() {
         QTimer::singleShot(0, eNrKartyPom, [e = eNrKartyPom] { e->setFocus(); });
         return false;
     }
+    eNrKartyPom->setModified(false);
     db::Dataset& p = pczynses();
     if (p.fieldByName(u"NRKARTYPOM"_s).asInteger() == nr && !p.fieldByName(u"NRKARTYPOM"_s).isNull())
         return true;

@@ -144,6 +144,13 @@ public:
     // False (with the message) when the card number text is not a whole number.
     bool eNrKartyPomExit();
 
+    // True when something was typed, added or deleted since the window was shown: a value of the
+    // session factor, the card row, its rows or sub-rows, or a text typed into a bound edit or the
+    // card number and not yet stored. Esc and the window's close box ask before they drop such
+    // changes (no question under a read-only right, where nothing can be stored); "Rezygnuj"
+    // drops them without a question.
+    bool MaZmiany() const;
+
     // Table events; descendants that override one call the base first.
     virtual void FormShow();
     virtual void PTblAfterPost();
@@ -204,6 +211,8 @@ private:
     bool zapiszWTransakcji(const QList<db::Dataset*>& Tabele);
     bool bezWierszy() const;
     void przywrocWpisane();
+    QList<QList<QVariantList>> zawartosc() const;
+    QList<QList<QVariantList>> m_poPokazaniu; // the tables' contents once the window was shown
     QVariantList m_wpisane;              // the card row as opened, for a card without rows
     QMap<int, QVariant> m_wyczyszczone; // field -> the value the opening cleared it to
     db::Bookmark m_wpisanyWiersz = 0;

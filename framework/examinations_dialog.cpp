@@ -76,6 +76,7 @@ TfrmBadania::TfrmBadania(QWidget* parent) : TfrmDialogSesji(parent) {
     dtBadanie = new QDateEdit(this);
     dtBadanie->setObjectName(u"dtBadanie"_s);
     dtBadanie->setCalendarPopup(true);
+    core::UstawZakresDat(dtBadanie);
     eNazwaBad = edycja(this, u"eNazwaBad"_s, 20);
     e->addWidget(new QLabel(u"Data badania"_s, this), 0, 0);
     e->addWidget(eDataBad, 0, 1);
@@ -96,6 +97,7 @@ TfrmBadania::TfrmBadania(QWidget* parent) : TfrmDialogSesji(parent) {
     l->addLayout(UtworzPrzyciski());
     connect(lbBadania, &QListWidget::itemClicked, this, db::guard([this] { lbBadaniaClick(); }, this));
     connect(dtBadanie, &QDateEdit::dateChanged, this, [this] { dtBadanieChange(); });
+    core::PowiazKalendarz(eDataBad, dtBadanie, [] { return core::programState().DataStanu; });
     eDataBad->installEventFilter(this);
     dtBadanie->installEventFilter(this);
     resize(520, 560);
@@ -186,13 +188,14 @@ void TfrmBadania::dtBadanieChange() {
 bool TfrmBadania::eDataBadExit() {
     const QString t = eDataBad->text().trimmed();
     if (t.isEmpty()) return true;
-    if (const std::optional<QDate> d = core::TryStrToDate(t)) {
+    if (const std::optional<QDate> d = core::DataPola(t)) {
         const QSignalBlocker b(dtBadanie);
         dtBadanie->setDate(*d);
         return true;
     }
     ui::prompter().warning(
-        QString(), u"Niepoprawna data (dzisiejsza data: "_s + core::DateToStr(QDate::currentDate()) + u")"_s,
+        QString(),
+        core::BladPolaDaty(t, u"Niepoprawna data (dzisiejsza data: "_s + core::DateToStr(QDate::currentDate()) + u")"_s),
         this);
     eDataBad->setFocus();
     return false;

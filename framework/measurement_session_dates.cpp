@@ -140,8 +140,8 @@ void TfrmPomiar::eNastBadExit() {
             this);
         eNastBad->setText(Data);
     }
-    if (!core::TryStrToDate(eNastBad->text())) {
-        ui::prompter().warning(u"Uwaga!"_s, komunikatDaty(), this);
+    if (const QString Blad = core::BladPolaDaty(eNastBad->text(), komunikatDaty()); !Blad.isEmpty()) {
+        ui::prompter().warning(u"Uwaga!"_s, Blad, this);
         eNastBad->setFocus();
     }
 }
@@ -184,6 +184,13 @@ void TfrmPomiar::eDataExit() {
     } poWyjsciu{this};
     if (eData->text().isEmpty()) {
         eNastBad->clear();
+        return;
+    }
+    if (const QString Blad = core::BladPolaDaty(eData->text(), komunikatDaty()); !Blad.isEmpty()) {
+        // A text that is no date the program takes: the measurement keeps its date.
+        ui::prompter().warning(u"Uwaga!"_s, Blad, this);
+        eData->setText(m_wprowadzonaData);
+        eData->setFocus();
         return;
     }
     TGenPomCzynnika* M = BiezPomiar;

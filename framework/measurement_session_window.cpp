@@ -261,6 +261,9 @@ void TfrmPomiar::FormCreate() {
     connect(cbNastBad, &QCheckBox::clicked, this, db::guard([this] { cbNastBadClick(); }, this));
     connect(cbLab, qOverload<int>(&QComboBox::activated), this, db::guard([this] { cbLabClick(); }, this));
     connect(dtPomiar, &QDateEdit::dateChanged, this, db::guard([this] { dtPomiarChange(); }, this));
+    // The picker beside the date shows the factor's date (the reference date while there is none),
+    // whichever way the date came.
+    core::PowiazKalendarz(eData, dtPomiar, [] { return DataOdniesienia(); });
     for (QRadioButton* rb : {rbOcenaKoncDuze, rbOcenaKoncSrednie, rbOcenaKoncMale})
         connect(rb, &QRadioButton::clicked, this,
                 db::guard([this, rb] { rbOcenaKoncClick(rb->property("Tag").toInt()); }, this));
@@ -354,6 +357,7 @@ QWidget* TfrmPomiar::UtworzStroneOgolna() {
     dtPomiar = new QDateEdit(s);
     dtPomiar->setObjectName(u"dtPomiar"_s);
     dtPomiar->setCalendarPopup(true);
+    core::UstawZakresDat(dtPomiar);
     wiersz(u"Data pomiaru:"_s, eData, dtPomiar);
     eCzasEksp = edycja(s, u"eCzasEksp"_s, 20);
     lCzasEksp = wiersz(u"Czas ekspozycji "_s, eCzasEksp);

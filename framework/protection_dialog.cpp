@@ -513,10 +513,10 @@ void TfrmStosOchr::bDodajWpisaneUnivOsobClick() {
 
 bool TfrmStosOchr::eDatWaznExit() {
     const QString t = eDatWazn->text().trimmed();
-    if (t.isEmpty() || core::TryStrToDate(t)) return true;
+    if (t.isEmpty() || core::DataPola(t)) return true;
     ui::prompter().warning(QString(),
-                           u"Niepoprawny format daty (dzisiejsza data: "_s +
-                               core::DateToStr(QDate::currentDate()) + u")"_s,
+                           core::BladPolaDaty(t, u"Niepoprawny format daty (dzisiejsza data: "_s +
+                                                     core::DateToStr(QDate::currentDate()) + u")"_s),
                            this);
     eDatWazn->setFocus();
     return false;

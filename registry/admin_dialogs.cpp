@@ -59,6 +59,7 @@ QDateEdit* poleDaty(QWidget* rodzic, const QString& nazwa) {
     e->setObjectName(nazwa);
     e->setCalendarPopup(true);
     e->setDisplayFormat(core::formatSettings().ShortDateFormat);
+    core::UstawZakresDat(e);
     return e;
 }
 

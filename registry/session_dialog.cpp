@@ -35,9 +35,7 @@ using namespace Qt::StringLiterals;
 namespace kelm::registry {
 
 std::optional<QDate> DataSesjiZTekstu(const QString& Tekst) {
-    const std::optional<QDate> D = core::TryStrToDate(Tekst);
-    if (!D || !D->isValid() || *D < NajwczesniejszaDataSesji || *D > NajpozniejszaDataSesji) return std::nullopt;
-    return D;
+    return core::DataPola(Tekst);
 }
 
 QString KluczNowejSesji(const QString& Nazwa, const QDate& Data) {
@@ -64,12 +62,13 @@ TfrmNowaSesjaPom::TfrmNowaSesjaPom(QWidget* parent) : QDialog(parent) {
     dtDataP->setObjectName(u"dtDataP"_s);
     dtDataP->setCalendarPopup(true);
     dtDataP->setDisplayFormat(core::formatSettings().ShortDateFormat);
-    dtDataP->setDateRange(NajwczesniejszaDataSesji, NajpozniejszaDataSesji);
+    core::UstawZakresDat(dtDataP);
     // The calendar is reached by the mouse: Tab goes from the typed date to the name.
     dtDataP->setFocusPolicy(Qt::ClickFocus);
     connect(dtDataP, &QDateEdit::dateChanged, this, [this](const QDate& D) { UstawDate(D); });
     const QDate Odniesienia = core::programState().DataStanu;
     UstawDate(Odniesienia.isValid() ? Odniesienia : QDate::currentDate());
+    core::PowiazKalendarz(eDataP, dtDataP, [this] { return m_ostatniaData; });
     eNazwa = new QLineEdit(this);
     eNazwa->setObjectName(u"eNazwa"_s);
     eNazwa->setMaxLength(30);
@@ -144,10 +143,7 @@ QDate TfrmNowaSesjaPom::DataP() const {
 }
 
 void TfrmNowaSesjaPom::ZlaData() {
-    ui::prompter().message(u"Niepoprawna data sesji: "_s + eDataP->text().trimmed() + u". Proszę wpisać datę od "_s +
-                               core::DateToStr(NajwczesniejszaDataSesji) + u" do "_s +
-                               core::DateToStr(NajpozniejszaDataSesji) + u"."_s,
-                           this);
+    ui::prompter().message(core::KomunikatZakresuDaty(eDataP->text()), this);
 }
 
 bool TfrmNowaSesjaPom::SprawdzWpisanaDate() {

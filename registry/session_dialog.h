@@ -22,11 +22,8 @@ class TStanowisko;
 
 namespace kelm::registry {
 
-// The dates a new session may have: day 0 of the date-time scale (1899-12-30) and the days before
-// it are no session dates (day 0 stands for "no date").
-inline const QDate NajwczesniejszaDataSesji{1900, 1, 1};
-inline const QDate NajpozniejszaDataSesji{9999, 12, 31};
-// The date a typed text gives (the short date format), when it is a real date of that range.
+// The date a typed text gives (the short date format), when it is a date the program takes
+// (core::DataPola: day 0 of the date-time scale, 1899-12-30, stands for "no date").
 std::optional<QDate> DataSesjiZTekstu(const QString& Tekst);
 
 // The key a session is listed under for a name and date: the trimmed name, " (", the date, ")".

@@ -95,3 +95,37 @@ TEST(DelphiDates, StrToDateReadsTheShortDateFormat) {
         EXPECT_EQ(u"'2019-13-01' nie jest poprawną datą"_s, e.Message());
     }
 }
+
+TEST(DelphiDates, ADateFieldTakesDatesFrom1900To9999WithOneMessageForTheRest) {
+    SettingsGuard g;
+    const QString format = u"Niepoprawna data (dzisiejsza data: ...)"_s; // a field's own text
+    const QString zakres = u"Proszę wpisać datę od 1900-01-01 do 9999-12-31."_s;
+    const struct {
+        const char16_t* tekst;
+        bool przyjeta;
+        const char16_t* komunikat; // a part of the refusal
+    } przypadki[] = {
+        {u"1900-01-01", true, u""},
+        {u"9999-12-31", true, u""},
+        {u"2024-02-29", true, u""},
+        {u"1899-12-31", false, u"Niepoprawna data: 1899-12-31. "},
+        {u"1899-12-30", false, u"Niepoprawna data: 1899-12-30. "}, // the empty date is no date typed
+        {u" 1800-01-01 ", false, u"Niepoprawna data: 1800-01-01. "},
+        {u"0001-01-01", false, u"Niepoprawna data: 0001-01-01. "},
+        {u"2024-02-30", false, u"(dzisiejsza data: ...)"},
+        {u"abc", false, u"(dzisiejsza data: ...)"},
+    };
+    for (const auto& p : przypadki) {
+        const QString tekst = QString::fromUtf16(p.tekst);
+        SCOPED_TRACE(tekst.toStdString());
+        EXPECT_EQ(DataPola(tekst).has_value(), p.przyjeta);
+        const QString blad = BladPolaDaty(tekst, format);
+        EXPECT_EQ(blad.isEmpty(), p.przyjeta);
+        if (!p.przyjeta) {
+            EXPECT_TRUE(blad.contains(QString::fromUtf16(p.komunikat))) << blad.toStdString();
+        }
+        if (blad.startsWith(u"Niepoprawna data: "_s)) {
+            EXPECT_TRUE(blad.endsWith(zakres)) << "the range named";
+        }
+    }
+}

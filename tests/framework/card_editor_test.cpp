@@ -7,6 +7,7 @@
 #include "core/main_data.h"
 #include "framework/card_dispatch.h"
 #include "platform/ui/help_service.h"
+#include "support/grid_typing.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -362,6 +363,59 @@ TEST_F(CardEditor, BoundEditsShowTheFormatStoreATypedValueAndRefuseABadOne) {
         db().scalar(u"SELECT WARTOSC FROM PTESTKARTAP WHERE ID = :Id"_s, {{u"Id"_s, kPom}}).toFloat(), 12.5f);
     EXPECT_FLOAT_EQ(
         db().scalar(u"SELECT WYNIK FROM PTESTKARTA WHERE ID = :Id"_s, {{u"Id"_s, kPom}}).toFloat(), 12.5f);
+}
+
+TEST_F(CardEditor, EscAsksBeforeItDropsWhatWasTypedAndClosesAnUntouchedCardAtOnce) {
+    using kelm::test::gridClick;
+    using kelm::test::gridKey;
+    using kelm::test::gridType;
+    // Esc pressed where the focus is, as a user presses it.
+    const auto esc = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        kelm::test::pumpEvents();
+    };
+    const QString pytanie = u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s;
+    kelm::test::PrompterGuard prompts;
+
+    // Nothing typed: Esc closes without a word (the opening's own changes are no user's).
+    EXPECT_FALSE(otworz([&](TEdTestForm& f) {
+        ASSERT_TRUE(kelm::test::makeActive(&f));
+        gridClick(f.dbgPomiary, 0, 0);
+        esc();
+        EXPECT_FALSE(f.isVisible());
+    }));
+    EXPECT_TRUE(prompts->calls.isEmpty());
+
+    // A row typed into the grid: Esc asks; No keeps the window and the row, Yes drops them.
+    prompts->expect(PromptKind::YesNo, Answer::No, {}, pytanie);
+    prompts->expect(PromptKind::YesNo, Answer::Yes, {}, pytanie);
+    EXPECT_FALSE(otworz([&](TEdTestForm& f) {
+        ASSERT_TRUE(kelm::test::makeActive(&f));
+        QTest::mouseDClick(f.dbgPomiary->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        gridClick(f.dbgPomiary, 0, f.pomiary->columnOf(u"POMIARID"_s));
+        for (const QString& t : {u"1"_s, u"4"_s}) {
+            gridType(f.dbgPomiary, t);
+            gridKey(f.dbgPomiary, Qt::Key_Return);
+        }
+        ASSERT_EQ(f.PTbl.recordCount(), 1);
+        esc();
+        ASSERT_TRUE(f.isVisible()) << "No keeps the editor";
+        EXPECT_EQ(f.PTbl.recordCount(), 1) << "and the typed row";
+        esc();
+        EXPECT_FALSE(f.isVisible());
+    }));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PTESTKARTAP"_s), 0);
+
+    // A value typed into a bound edit and not yet stored counts as well.
+    prompts->expect(PromptKind::YesNo, Answer::Yes, {}, pytanie);
+    EXPECT_FALSE(otworz([&](TEdTestForm& f) {
+        ASSERT_TRUE(kelm::test::makeActive(&f));
+        f.eNrKartyPom->setFocus();
+        QTest::keyClicks(f.eNrKartyPom, u"5"_s);
+        esc();
+        EXPECT_FALSE(f.isVisible());
+    }));
+    EXPECT_EQ(pczynses(u"NRKARTYPOM"_s).toInt(), 0);
 }
 
 TEST_F(CardEditor, OnlyTheRoutesOfTheFamilyOpenAnEditor) {

@@ -4,6 +4,7 @@
 // again after reopening.
 
 #include "session_window_fixture.h"
+#include "support/grid_typing.h"
 
 #include <QDateEdit>
 #include <QTest>
@@ -339,6 +340,36 @@ TEST_F(SessionWindow, AClickOnTheEmptyDateProposesTheReferenceDateAndThePickerFo
     kelm::test::pumpEvents();
     EXPECT_EQ(w.eData->text(), u"2024-02-29"_s);
     EXPECT_EQ(w.dtPomiar->date(), QDate(2024, 2, 29));
+}
+
+TEST_F(SessionWindow, ADateOutsideTheRangeIsRefusedAndThePickerShowsTheFactorsDate) {
+    kelm::test::PrompterGuard prompts;
+    czynnik(10300);
+    TfrmPomiar& w = otworz(nowaSesja());
+    ASSERT_TRUE(kelm::test::makeActive(&w));
+    const auto wpisz = kelm::test::fieldEnter; // the text over the field's own, Tab to leave it
+    const auto pokazana = [&w] { return w.dtPomiar->date(); };
+    wpisz(w.eData, u"2024-03-04"_s);
+    EXPECT_EQ(pokazana(), QDate(2024, 3, 4)) << "the picker beside the date shows it";
+    const QString nastepny = w.eNastBad->text();
+    for (const char16_t* zla : {u"1800-01-01", u"1899-12-30"}) {
+        const QString tekst = QString::fromUtf16(zla);
+        SCOPED_TRACE(tekst.toStdString());
+        prompts->expectWarning(u"Niepoprawna data: "_s + tekst + u". Proszę wpisać datę od 1900-01-01 do 9999-12-31."_s);
+        const qsizetype przed = prompts->calls.size();
+        wpisz(w.eData, tekst);
+        EXPECT_EQ(prompts->calls.size(), przed + 1) << "one message";
+        EXPECT_EQ(w.eData->text(), u"2024-03-04"_s) << "the measurement keeps its date";
+        EXPECT_EQ(kelm::core::toQDate(w.BiezPomiar->DataPom), QDate(2024, 3, 4));
+        EXPECT_EQ(w.eNastBad->text(), nastepny);
+        EXPECT_EQ(pokazana(), QDate(2024, 3, 4));
+    }
+    EXPECT_EQ(w.dtPomiar->minimumDate(), QDate(1900, 1, 1)) << "nor can the picker give such a date";
+    // Another factor: the picker follows its date, the reference date while it has none.
+    wybierz(u"Oświetlenie - natężenie"_s);
+    const std::optional<QDate> data = kelm::core::DataPola(w.eData->text());
+    EXPECT_EQ(pokazana(), data ? *data : kelm::core::programState().DataStanu);
+    EXPECT_NE(pokazana(), QDate(2024, 3, 4));
 }
 
 TEST_F(SessionWindow, ASaveThatFailsWritesNothingAndTheWindowStaysOpen) {

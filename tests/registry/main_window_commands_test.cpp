@@ -276,7 +276,7 @@ TEST_F(MainWindowCommands, NewSessionRefusesATypedDateTheFieldCannotHold) {
     for (const QString& text : {u"1800-05-05"_s, u"1899-12-31"_s, u"2026-02-30"_s, u"2026-1x-01"_s, u""_s}) {
         SCOPED_TRACE(text.toStdString());
         kelm::test::PrompterGuard prompter;
-        const QString message = u"Niepoprawna data sesji: "_s + text +
+        const QString message = u"Niepoprawna data: "_s + text +
                                 u". Proszę wpisać datę od 1900-01-01 do 9999-12-31."_s;
         for (int i = 0; i < 3; ++i) prompter->expectMessage(message);
         whenModalShown([&](QWidget* d) {

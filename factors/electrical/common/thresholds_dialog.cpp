@@ -5,6 +5,7 @@
 #include "core/delphi.h"
 #include "core/number_format.h"
 #include "core/options.h"
+#include "core/widget_utils.h"
 #include "core/window_style.h"
 #include "factors/electrical/common/thresholds.h"
 #include "framework/family_registry.h"
@@ -212,6 +213,14 @@ void TfrmZakPrawd::FormLaduj() {
         e1->setText(core::FormatujLiczbeSingle(P.P1));
         e2->setText(core::FormatujLiczbeSingle(P.P2));
     }
+    m_wczytane = teksty();
+}
+
+QStringList TfrmZakPrawd::teksty() const {
+    QStringList t;
+    for (ProgiPrawd R : kKolejnosc)
+        t << EdycjaP1(R)->text().trimmed() << EdycjaP2(R)->text().trimmed();
+    return t;
 }
 
 bool TfrmZakPrawd::WykonajForm() {
@@ -271,10 +280,9 @@ void TfrmZakPrawd::bAnulujClick() {
 }
 
 void TfrmZakPrawd::reject() {
-    if (!m_zamykanie &&
-        ui::prompter().yesNo(u"Zamknąć okno ?"_s, u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s,
-                             ui::Answer::Yes, this) != ui::Answer::Yes)
-        return;
+    // The question only when a value was changed: nothing else is left unsaved.
+    const bool Zmiany = !m_tylkoOdczyt && teksty() != m_wczytane;
+    if (!m_zamykanie && Zmiany && !core::ZamknacBezZapisu(this)) return;
     m_zamykanie = true;
     QDialog::reject();
 }

@@ -13,6 +13,7 @@
 #include "factors/electrical/rules/probability_rating.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <utility>
 
 class QLineEdit;
@@ -83,6 +84,8 @@ private:
     void UlozZakladki();
     bool m_tylkoOdczyt = false;
     bool m_zamykanie = false;   // the window is closing after "Ok" or a confirmed question
+    QStringList m_wczytane;     // the edits' texts as read: anything else is an unsaved change
+    QStringList teksty() const;
     QWidget* m_ramka = nullptr; // holds the two tab controls
 };
 

@@ -171,6 +171,31 @@ TEST_F(ThresholdsDialog, CancelAsksNoKeepsTheTypedValuesYesClosesWithoutStoring)
     EXPECT_EQ(tabele(), przed);
 }
 
+TEST_F(ThresholdsDialog, NothingChangedClosesWithoutTheQuestion) {
+    kelm::test::PrompterGuard prompts; // no question expected
+    const QString przed = tabele();
+    const struct {
+        const char* opis;
+        QString wpisane; // typed into P1 of the mechanical factors; empty: nothing typed
+        bool esc;
+    } przypadki[] = {{"Esc at once", {}, true},
+                     {"Anuluj at once", {}, false},
+                     {"the value typed again as it was", u"0.3"_s, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zMenu([&](TfrmZakPrawd& d) {
+            if (!p.wpisane.isEmpty()) wpisz(d.eP1Mch, p.wpisane);
+            if (p.esc)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Escape);
+            else
+                QTest::mouseClick(d.bAnuluj, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+        });
+    }
+    EXPECT_TRUE(prompts->calls.isEmpty());
+    EXPECT_EQ(tabele(), przed);
+}
+
 TEST_F(ThresholdsDialog, WithoutTheSpecialFactorsTheirTabIsAbsentAndTheirTableUntouched) {
     kelm::core::Opcje().Operacyjni = false;
     exec(u"UPDATE DPrwPol SET PolP1 = 0.11, PolP2 = 0.22, Id = 5"_s);
