@@ -149,15 +149,17 @@ void PolaKartyOsw::odswiezWybory() {
 WierszePomieszczenOsw::WierszePomieszczenOsw(framework::TBaseForm* Forma, QTableView* DBGrid1,
                                              QTableView* DBGrid2, const QString& Podpowiedz,
                                              std::function<void()> Wybierz)
-    : QObject(Forma), m_forma(Forma), m_grid1(DBGrid1), m_grid2(DBGrid2), m_viewport1(DBGrid1->viewport()),
-      m_wybierz(std::move(Wybierz)) {
+    : QObject(Forma), m_forma(Forma), m_grid1(DBGrid1), m_grid2(DBGrid2) {
     m_grid1->setToolTip(Podpowiedz);
-    m_viewport1->installEventFilter(this);
+    // The type of a room row is chosen in the dialog, never typed: a double click, Enter, F2 or a
+    // typed key opens it on the row, Insert and the down arrow on a new row (dropped when the
+    // dialog is cancelled).
+    db::setRowChooser(m_grid1, std::move(Wybierz));
     m_grid2->installEventFilter(this);
 }
 
 WierszePomieszczenOsw::~WierszePomieszczenOsw() {
-    m_viewport1->removeEventFilter(this);
+    db::setRowChooser(m_grid1, {});
     m_grid2->removeEventFilter(this);
 }
 
@@ -187,10 +189,6 @@ void lighTabelaPomieszczen(framework::TBaseForm& Forma, const QString& Numer,
 }
 
 bool WierszePomieszczenOsw::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
-    if (Obiekt == m_viewport1 && Zdarzenie->type() == QEvent::MouseButtonDblClick) {
-        db::guarded(m_wybierz, m_forma);
-        return true;
-    }
     if (Obiekt == m_grid2 && Zdarzenie->type() == QEvent::FocusIn && m_forma->PTbl.isOpen() &&
         m_forma->PTbl.isEmpty()) {
         ui::prompter().message(KomunikatBrakuPomieszczenia(), m_forma);

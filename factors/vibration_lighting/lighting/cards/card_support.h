@@ -84,7 +84,8 @@ private:
 };
 
 // The room-row grids of a version-2 card editor (rows of PTbl under the card, sub-rows of
-// PPTbl under the current row): a double click on DBGrid1 runs Wybierz, entering DBGrid2 without a room row
+// PPTbl under the current row): DBGrid1's rows are chosen by Wybierz (the grid's row chooser: a
+// double click, Enter, F2, a typed key, Insert and the down arrow), entering DBGrid2 without a room row
 // says so and returns to DBGrid1, and new room rows are refused once a room row was deleted in this opening.
 // The editor deletes it in its own destructor, while the grids and the card's tables still live: it
 // takes its filters off the grids, which then send it nothing while they are destroyed.
@@ -105,8 +106,6 @@ private:
     framework::TBaseForm* m_forma;
     QTableView* m_grid1;
     QTableView* m_grid2;
-    QWidget* m_viewport1;
-    std::function<void()> m_wybierz;
     bool m_usunieto = false;
 };
 

@@ -346,8 +346,8 @@ TEdLighBForm1::TEdLighBForm1(QWidget* parent) : TBaseForm(parent) {
     DBGrid1 =
         lighSiatka(pGora, u"DBGrid1"_s, PTbl,
                    {lighKolumna(u"POMIARID"_s, u"L.p."_s, 4, true),
-                    lighKolumna(u"POMNAZWA"_s, u" Rodzaj wnętrza (strefy), zadania lub czynności"_s, 50),
-                    lighKolumna(u"WYMRA"_s, u"Wymagana wartość wskaźnika oddawania barw Ra"_s, 18)});
+                    lighKolumna(u"POMNAZWA"_s, u" Rodzaj wnętrza (strefy), zadania lub czynności"_s, 50, true),
+                    lighKolumna(u"WYMRA"_s, u"Wymagana wartość wskaźnika oddawania barw Ra"_s, 18, true)});
     gl->addWidget(DBGrid1);
     podzial->addWidget(pGora);
     auto* szczegoly = new QGroupBox(u"Szczegółowe dane pomiarowe"_s);

@@ -112,11 +112,11 @@ TEdLighPomieszczeniaV2::TEdLighPomieszczeniaV2(bool Rownomiernosc, QWidget* pare
     gl->setContentsMargins(0, 0, 0, 0);
     DBGrid1 = lighSiatka(pGora, u"DBGrid1"_s, PTbl,
                          {lighKolumna(u"IDPOM"_s, u"L.p."_s, 4, true),
-                          lighKolumna(u"NAZWA"_s, u" Rodzaj wnętrza (strefy), zadania lub czynności"_s, 50),
+                          lighKolumna(u"NAZWA"_s, u" Rodzaj wnętrza (strefy), zadania lub czynności"_s, 50, true),
                           lighKolumna(u"WARTDOPNAT"_s,
                                       Rownomiernosc ? u"Eksploatacyjne natężenia oświetlenia\n[lx]"_s
                                                     : u"Eksploatacyjne natężenie oświetlenia\n[lx]"_s,
-                                      18)});
+                                      18, true)});
     gl->addWidget(DBGrid1);
     podzial->addWidget(pGora);
     db::GridColumn pole = lighKolumna(u"MIEJSCEPOM"_s, u"Rodzaj pola"_s, 10);

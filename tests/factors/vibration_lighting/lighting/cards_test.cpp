@@ -19,6 +19,7 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -339,6 +341,82 @@ TEST_F(LightingPlaneCards, IlluminanceVersion2TakesTheWorstRoomRowAndPlane) {
     EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kLcPom, kLcSes, 10300, 2));
     EXPECT_EQ(pole(u"SELECT COUNT(*) FROM POSWNPP_01 WHERE ID = :Id"_s).toInt(), 2);
     EXPECT_EQ(pole(u"SELECT COUNT(*) FROM POSWNP_01 WHERE ID = :Id"_s).toInt(), 1);
+}
+
+TEST_F(LightingPlaneCards, Version2RoomRowsAreChosenByKeysAndNoEmptyRowStays) {
+    kelm::test::PrompterGuard prompts;
+    kartaV(10300, 0, u"POswNatz"_s, 2);
+    // The room-type dialog, once it is the active window: the type of that ID with Ok, or Esc
+    // (and Yes to its question) for 0.
+    int pokazane = 0;
+    const auto dialog = [&](int ID) {
+        kelm::test::whenModalShown(u"frmOswStan"_s, [&, ID](QWidget* w) {
+            TfrmOswStan& d = TfrmOswStan::Forma();
+            ASSERT_EQ(w, &d);
+            ++pokazane;
+            if (ID == 0) {
+                prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"Nie zapamiętane zmiany"_s);
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+            d.Drzewo()->setCurrentItem(ZnajdzWDrzewie(d.Drzewo(), d.Rodzaje(), ID));
+            QTest::mouseClick(d.bOk, Qt::LeftButton);
+        });
+    };
+    bool otwarty = false;
+    kelm::test::whenModalShown(u"EdLighNForm_01"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdLighNForm_01*>(w);
+        otwarty = true;
+        ASSERT_TRUE(kelm::test::makeActive(&e));
+        e.DBGrid1->setFocus();
+        // A key on the room grid, once the editor is the active window again after a dialog.
+        const auto klawisz = [&](int k) {
+            ASSERT_TRUE(kelm::test::makeActive(&e));
+            QWidget* f = QApplication::focusWidget();
+            QTest::keyClick(f && e.DBGrid1->isAncestorOf(f) ? f : e.DBGrid1, Qt::Key(k));
+            kelm::test::pumpEvents();
+        };
+        const auto nazwy = [&] {
+            QStringList n;
+            for (int r = 0; r < e.DBGrid1->model()->rowCount(); ++r)
+                n << e.DBGrid1->model()->index(r, 1).data().toString();
+            return n;
+        };
+        const QString pisanie = u"Pisanie, czytanie, przetwarzanie danych"_s;
+        // Insert and the down arrow on the last row: a new row and the dialog at once; a type
+        // chosen fills the row, a cancelled dialog leaves no row behind.
+        const struct {
+            int klawisz, typ; // type 0: the dialog cancelled
+            QStringList wiersze;
+        } kroki[] = {{Qt::Key_Insert, 0, {}},
+                     {Qt::Key_Insert, 11, {pisanie}},
+                     {Qt::Key_Down, 0, {pisanie}},
+                     {Qt::Key_Down, 11, {pisanie, pisanie}}};
+        for (const auto& k : kroki) {
+            SCOPED_TRACE(k.klawisz);
+            const int przed = pokazane;
+            dialog(k.typ);
+            klawisz(k.klawisz);
+            EXPECT_EQ(pokazane, przed + 1);
+            EXPECT_EQ(nazwy(), k.wiersze);
+            EXPECT_FALSE(e.PTbl.isEditing());
+        }
+        EXPECT_DOUBLE_EQ(e.PTbl.fieldByName(u"WARTDOPNAT"_s).asFloat(), 500);
+        EXPECT_EQ(e.PTbl.fieldByName(u"IDPOM"_s).asInteger(), 2);
+        // Enter, F2 and a typed key open the dialog on the row; the name is never typed.
+        for (int k : {int(Qt::Key_Return), int(Qt::Key_F2), int(Qt::Key_A)}) {
+            const int przed = pokazane;
+            dialog(0);
+            klawisz(k);
+            EXPECT_EQ(pokazane, przed + 1) << k;
+        }
+        EXPECT_EQ(nazwy(), (QStringList{pisanie, pisanie}));
+        prompts->expect(kelm::ui::PromptKind::OkCancel, kelm::ui::Answer::Ok, {}, u"Niekompletne dane pomiarowe!"_s);
+        e.OKBtn->click();
+    });
+    EdytujKarteCzynnika(nullptr, kLcPom, kLcSes, 10300, 2);
+    EXPECT_TRUE(otwarty);
+    EXPECT_EQ(pole(u"SELECT COUNT(*) FROM POSWNP_01 WHERE ID = :Id AND IDDNDSOSW1 = 11"_s).toInt(), 2);
 }
 
 TEST_F(LightingPlaneCards, UniformityVersion2NegativeReadingAndTheLastRowStatus) {
