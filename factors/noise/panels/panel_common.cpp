@@ -15,6 +15,7 @@
 #include "core/bit_btn_with_color.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -25,8 +26,42 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::noise::panele {
 
+namespace {
+
+// The text an edit held when the user entered it: a refused value gives it back, so the field,
+// the multiples and the grade shown agree and nothing reads the refused text later.
+const char* const kPrzyWejsciu = "kelmTekstPrzyWejsciu";
+
+class PamiecWejscia : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Obiekt, QEvent* Zdarzenie) override {
+        if (Zdarzenie->type() == QEvent::FocusIn) {
+            // Back from a message box or a pop-up is no new entering.
+            const Qt::FocusReason Powod = static_cast<QFocusEvent*>(Zdarzenie)->reason();
+            if (Powod != Qt::ActiveWindowFocusReason && Powod != Qt::PopupFocusReason)
+                if (auto* e = qobject_cast<QLineEdit*>(Obiekt)) e->setProperty(kPrzyWejsciu, e->text());
+        }
+        return QObject::eventFilter(Obiekt, Zdarzenie);
+    }
+};
+
+// After the message of a refused text: the text from before, the focus back in the edit.
+void odrzuc(QLineEdit* e, const QString& Komunikat) {
+    ui::prompter().message(Komunikat);
+    const QVariant Poprzedni = e->property(kPrzyWejsciu);
+    e->setText(Poprzedni.isValid() ? Poprzedni.toString() : F(0));
+    e->setFocus();
+}
+
+} // namespace
+
 QLineEdit* edycja(QWidget* Rodzic, const QString& Nazwa, bool TylkoOdczyt) {
-    return framework::edycjaPanelu(Rodzic, Nazwa, TylkoOdczyt);
+    QLineEdit* e = framework::edycjaPanelu(Rodzic, Nazwa, TylkoOdczyt);
+    if (!TylkoOdczyt) e->installEventFilter(new PamiecWejscia(e));
+    return e;
 }
 
 QLabel* etykieta(QWidget* Rodzic, const QString& Tekst, const QString& Nazwa) {
@@ -78,17 +113,14 @@ float czytaj(const QLineEdit* e, const QString& Komunikat) {
 
 bool sprawdzLiczbe(QLineEdit* e, const QString& Komunikat) {
     if (core::TryStrToFloat(e->text())) return true;
-    ui::prompter().message(Komunikat);
-    e->setFocus();
+    odrzuc(e, Komunikat);
     return false;
 }
 
 bool sprawdzNiepewnosc(QLineEdit* e) {
     const WpisNiepewnosci w = SprawdzWpisNiepewnosci(e->text());
     if (w.Blad != BladNiepewnosci::Brak) {
-        ui::prompter().message(w.Blad == BladNiepewnosci::Format ? KomunikatFormatuNiepewnosci()
-                                                                 : KomunikatZakresuNiepewnosci());
-        e->setFocus();
+        odrzuc(e, w.Blad == BladNiepewnosci::Format ? KomunikatFormatuNiepewnosci() : KomunikatZakresuNiepewnosci());
         return false;
     }
     e->setText(F(w.Wartosc));

@@ -36,10 +36,12 @@ QString zlyFormatLiczb();
 // The text of an edit as a number; a text that is not one raises core::Exception with Komunikat
 // (reading a panel back changes nothing then).
 float czytaj(const QLineEdit* e, const QString& Komunikat = zlyFormat());
-// An edit's text must be a number: otherwise the message Komunikat, the focus back, false.
+// An edit made by edycja() remembers its text when the user enters it.
+// An edit's text must be a number: otherwise the message Komunikat, the text from before it was
+// entered and the focus back, false.
 bool sprawdzLiczbe(QLineEdit* e, const QString& Komunikat);
 // The uncertainty edit left: a value from 0 to 9.9 dB is reformatted (true); anything else gives
-// its message and the focus back (false).
+// its message, the text from before and the focus back (false).
 bool sprawdzNiepewnosc(QLineEdit* e);
 
 // What a rating pass reads from the session window (measurement date, employees, the option,

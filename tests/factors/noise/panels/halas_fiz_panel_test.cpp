@@ -21,11 +21,13 @@
 #include "platform/db/transaction.h"
 #include "support/families.h"
 #include "support/printers.h"
+#include "support/grid_typing.h"
 #include "support/scripted_prompter.h"
 #include "support/session_window_fixture.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +234,36 @@ TEST_F(NoiseInSessionWindow, ATextThatIsNotANumberChangesNothingWhenThePanelIsRe
         EXPECT_EQ(p.Wersja, 4);
         e->setText(stary);
     }
+}
+
+TEST_F(NoiseInSessionWindow, ARefusedLevelGivesOneMessageAndTheFieldTheGradesFollow) {
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    zDniem(w);
+    ASSERT_TRUE(kelm::test::makeActive(&w));
+    const auto wpisz = kelm::test::fieldEnter; // the text over the field's own, Tab to leave it
+    // The panel's page in front, as a click on its tab brings it.
+    for (int i = 0; i < w.pcDanePom->count(); ++i)
+        if (w.pcDanePom->widget(i)->isAncestorOf(panel().eZmPoz)) w.pcDanePom->setCurrentIndex(i);
+    ASSERT_TRUE(panel().eZmPoz->isVisible());
+    wpisz(panel().eZmPoz, u"83"_s);
+    ASSERT_EQ(oceny(), (std::array<int, 4>{20, 20, 30, 30}));
+    const QString krotnosc = panel().eKrPoz->text();
+    for (const char16_t* zly : {u"abc", u"8,3"}) {
+        SCOPED_TRACE(QString::fromUtf16(zly).toStdString());
+        prompts->expectMessage(u"Niepoprawny format danych liczbowych!!!"_s);
+        wpisz(panel().eZmPoz, QString::fromUtf16(zly));
+        EXPECT_EQ(panel().eZmPoz->text(), u"83"_s) << "the value the grades were given for";
+        EXPECT_EQ(panel().eKrPoz->text(), krotnosc);
+        EXPECT_EQ(oceny(), (std::array<int, 4>{20, 20, 30, 30}));
+        EXPECT_EQ(QApplication::focusWidget(), panel().eZmPoz);
+    }
+    // Nothing left to refuse: Ok stores without a second message.
+    QTest::mouseClick(w.bOK, Qt::LeftButton);
+    ASSERT_EQ(w.result(), kelm::core::mrOk);
+    w.Zakoncz(w.result());
+    EXPECT_EQ(prompts->calls.size(), 2);
+    EXPECT_FLOAT_EQ(value(u"SELECT ZmPoz"_s + kartyStanowiska()).toFloat(), 83.f);
 }
 
 TEST_F(NoiseInSessionWindow, ALostConnectionWhileTheRatingLooksForThePreviousMeasurementIsShown) {

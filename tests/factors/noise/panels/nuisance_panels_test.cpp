@@ -73,12 +73,16 @@ TEST_F(InfraPanels, BandLevelsRoundUpAndTheGLevelOnlyInVersionTwo) {
         EXPECT_EQ(f.eRPozG->text(), QString::fromUtf16(c.pokazany)) << c.wersja;
         EXPECT_EQ(f.eKrG->text(), QString::fromUtf16(c.krotnosc)) << c.wersja;
     }
-    // A band level that is not a number is refused and recomputes nothing.
+    // A band level that is not a number is refused, recomputes nothing and gives the field its
+    // text back.
     kelm::test::PrompterGuard prompter;
     prompter->expectMessage(u"Niepoprawny format danych !!!"_s);
+    const QString przed = f.Pasma[1].eZmMaks->text();
+    const QString krotnosc = f.Pasma[1].eKrMaks->text();
     f.Pasma[1].eZmMaks->setText(u"x"_s);
     f.ObliczKrotnosc(f.Pasma[1].eZmMaks);
-    EXPECT_EQ(f.Pasma[1].eZmMaks->text(), u"x"_s);
+    EXPECT_EQ(f.Pasma[1].eZmMaks->text(), przed);
+    EXPECT_EQ(f.Pasma[1].eKrMaks->text(), krotnosc);
 }
 
 TEST_F(InfraPanels, OnerousGMethodWithoutConceptualWorkRatesByTheEightHourLevel) {
