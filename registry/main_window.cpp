@@ -8,6 +8,7 @@
 #include "core/login_ticket.h"
 #include "core/options.h"
 #include "core/program_state.h"
+#include "core/widget_utils.h"
 #include "core/window_positions.h"
 #include "core/window_registry.h"
 #include "framework/factor_kind.h"
@@ -214,6 +215,8 @@ void TfrmStanowiska::FormCreate() {
     lbCzynniki->setToolTip(u"Lista czynników na stanowisku lub w sesji pomiarowej"_s);
     bUsunCzynn = przycisk(prawa, u"bUsunCzynn"_s, u"Usuń czynnik"_s);
     bUsunCzynn->hide();
+    // Shown with a session's factors: its room stays, so the lists and buttons below do not move.
+    core::ZachowajMiejsce(bUsunCzynn);
     prawaL->addWidget(lTypCzynn);
     prawaL->addWidget(lbCzynniki, 3);
     prawaL->addWidget(bUsunCzynn, 0, Qt::AlignLeft);
@@ -706,8 +709,15 @@ framework::TSesjaPom* TfrmStanowiska::WybranaSesja(const QString& Komunikat) {
 }
 
 void TfrmStanowiska::Odswiez() {
+    const QListWidgetItem* Wybrana = lbSesjePom->currentItem();
+    const QString Sesja = Wybrana ? Wybrana->text() : QString();
     WybierzPonownie();
     tvStruktPrzedsClick();
+    // The session chosen before stays chosen, with its factors, while it is still there: the next
+    // command acts on it.
+    if (Sesja.isEmpty()) return;
+    const QList<QListWidgetItem*> Te = lbSesjePom->findItems(Sesja, Qt::MatchExactly);
+    if (!Te.isEmpty()) lbSesjePom->setCurrentItem(Te.first());
 }
 
 void TfrmStanowiska::bDanePomiaroweClick() {

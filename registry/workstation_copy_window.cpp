@@ -4,6 +4,7 @@
 #include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
+#include "core/widget_utils.h"
 #include "core/locks.h"
 #include "core/modal_result.h"
 #include "core/options.h"
@@ -139,6 +140,8 @@ TfrmKopDanStan::TfrmKopDanStan(QWidget* parent) : QDialog(parent) {
         u"UWAGA!        Skopiowana sesja stanie się ostatnią i tylko ją będzie można usunąć"_s, opcje);
     lbUwaga->setObjectName(u"lbUwaga"_s);
     lbUwaga->setWordWrap(true);
+    // Shown and hidden with the choice of a session: its room stays, so "Kopiuj" does not move.
+    core::ZachowajMiejsce(lbUwaga);
     for (QWidget* w :
          std::initializer_list<QWidget*>{cbCzynn, cbPom, lbSesje, pomiary, rgPomCzynn, rgPomData, lbUwaga})
         lo->addWidget(w);

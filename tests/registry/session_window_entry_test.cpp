@@ -13,7 +13,9 @@
 #include "support/structure_views.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,55 @@ TEST_F(SessionWindowEntry, PomiaryOpensTheSelectedSessionUnderTheWorkstationLock
               1);
     EXPECT_EQ(kelm::framework::frmPomiar()->parentWidget(), window.get())
         << "made once, owned by the main window";
+}
+
+TEST_F(SessionWindowEntry, TheSessionStaysSelectedAfterItsWindowAndSelectingItMovesNoButton) {
+    kelm::test::PrompterGuard prompts;
+    window = std::make_unique<TfrmStanowiska>();
+    window->show();
+    ASSERT_TRUE(kelm::test::makeActive(window.get()));
+    const auto found = kelm::test::nodesByText(window->tvStruktPrzeds, u"[ST-00001] Tokarz"_s);
+    ASSERT_EQ(found.size(), 1);
+    window->tvStruktPrzeds->setCurrentIndex(found.first());
+    ASSERT_GE(window->lbSesjePom->count(), 1);
+    kelm::test::pumpEvents();
+
+    // Where the buttons are, before and after a session is chosen by a click.
+    const auto miejsca = [&] {
+        QList<QPoint> m;
+        for (QWidget* b : {static_cast<QWidget*>(window->bDanePomiarowe), static_cast<QWidget*>(window->bNowaSesja),
+                           static_cast<QWidget*>(window->lbSesjePom)})
+            m << b->mapTo(window.get(), QPoint(0, 0));
+        return m;
+    };
+    const QList<QPoint> przed = miejsca();
+    const int wiersz = window->lbSesjePom->count() - 1;
+    QListWidgetItem* item = window->lbSesjePom->item(wiersz);
+    QTest::mouseClick(window->lbSesjePom->viewport(), Qt::LeftButton, {},
+                      window->lbSesjePom->visualItemRect(item).center());
+    kelm::test::pumpEvents();
+    ASSERT_EQ(window->lbSesjePom->currentRow(), wiersz);
+    EXPECT_TRUE(window->bUsunCzynn->isVisible());
+    EXPECT_EQ(miejsca(), przed) << "choosing a session moves nothing";
+
+    // The session window closed with Esc (and its question): the session is still chosen.
+    prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {},
+                    u"Nie zapamiętane zmiany, czy zamknąć okno ?"_s);
+    kelm::test::whenModalShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QTest::mouseClick(window->bDanePomiarowe, Qt::LeftButton);
+    kelm::test::pumpEvents();
+    EXPECT_EQ(window->lbSesjePom->currentRow(), wiersz);
+    EXPECT_EQ(window->lTypCzynn->text(), u"Czynniki w sesji"_s);
+
+    // The next command finds it: no "Wybierz najpierw sesję pomiarową!".
+    bool otwarte = false;
+    kelm::test::whenModalShown([&](QWidget* w) {
+        otwarte = true;
+        static_cast<kelm::framework::TfrmPomiar*>(w)->bAnuluj->click();
+    });
+    QTest::mouseClick(window->bDanePomiarowe, Qt::LeftButton);
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(window->lbSesjePom->currentRow(), wiersz);
 }
 
 } // namespace

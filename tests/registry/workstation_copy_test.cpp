@@ -17,6 +17,8 @@
 #include "support/test_env.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +266,35 @@ TEST_F(WorkstationCopy, DialogCopyShowsTheTargetsNewRiskLevel) {
     EXPECT_GT(poziom, 0) << "the copied session's grades give a level";
     EXPECT_EQ(wDrzewie, poziom);
     EXPECT_EQ(wGlownym, poziom);
+}
+
+// Choosing a session shows the "UWAGA!" line: no button moves for it.
+TEST_F(WorkstationCopy, TheSessionNoteMovesNoButton) {
+    window = std::make_unique<TfrmStanowiska>();
+    window->show();
+    kelm::test::pumpEvents();
+    kelm::test::PrompterGuard prompts;
+    QPoint przed, po;
+    bool widoczna = false;
+    whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
+        auto* tree = child<TWidokStruktury>(w, u"tvStruktPrzeds"_s);
+        ASSERT_TRUE(tree->UstawBiezacy(tokarz));
+        QTest::mouseClick(child<QPushButton>(w, u"bZrodlo"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>(w, u"cbPom"_s), Qt::LeftButton);
+        auto* sesje = child<QListWidget>(w, u"lbSesje"_s);
+        ASSERT_GE(sesje->count(), 1);
+        auto* kopiuj = child<QPushButton>(w, u"bKopiuj"_s);
+        kelm::test::pumpEvents();
+        przed = kopiuj->mapTo(w, QPoint(0, 0));
+        QTest::mouseClick(sesje->viewport(), Qt::LeftButton, {}, sesje->visualItemRect(sesje->item(0)).center());
+        kelm::test::pumpEvents();
+        widoczna = child<QLabel>(w, u"lbUwaga"_s)->isVisible();
+        po = kopiuj->mapTo(w, QPoint(0, 0));
+        QTest::mouseClick(child<QPushButton>(w, u"bOK"_s), Qt::LeftButton);
+    });
+    frmKopDanStan()->WykonajForm(window.get());
+    EXPECT_TRUE(widoczna);
+    EXPECT_EQ(po, przed);
 }
 
 TEST_F(WorkstationCopy, DialogCopyThatFailsHalfWayWritesNothing) {
