@@ -277,6 +277,10 @@ TEST_F(WorkstationCopy, TheSessionNoteMovesNoButton) {
     QPoint przed, po;
     bool widoczna = false;
     whenModalShown(u"frmKopDanStan"_s, [&](QWidget* w) {
+        struct Zamknij {
+            QWidget* w;
+            ~Zamknij() { QTest::mouseClick(child<QPushButton>(w, u"bOK"_s), Qt::LeftButton); }
+        } zamknij{w}; // also when a step fails
         auto* tree = child<TWidokStruktury>(w, u"tvStruktPrzeds"_s);
         ASSERT_TRUE(tree->UstawBiezacy(tokarz));
         QTest::mouseClick(child<QPushButton>(w, u"bZrodlo"_s), Qt::LeftButton);
@@ -290,7 +294,6 @@ TEST_F(WorkstationCopy, TheSessionNoteMovesNoButton) {
         kelm::test::pumpEvents();
         widoczna = child<QLabel>(w, u"lbUwaga"_s)->isVisible();
         po = kopiuj->mapTo(w, QPoint(0, 0));
-        QTest::mouseClick(child<QPushButton>(w, u"bOK"_s), Qt::LeftButton);
     });
     frmKopDanStan()->WykonajForm(window.get());
     EXPECT_TRUE(widoczna);
