@@ -284,7 +284,8 @@ TEST_F(WorkstationCopy, TheSessionNoteMovesNoButton) {
         auto* tree = child<TWidokStruktury>(w, u"tvStruktPrzeds"_s);
         ASSERT_TRUE(tree->UstawBiezacy(tokarz));
         QTest::mouseClick(child<QPushButton>(w, u"bZrodlo"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QCheckBox>(w, u"cbPom"_s), Qt::LeftButton);
+        auto* pomiary = child<QCheckBox>(w, u"cbPom"_s);
+        QTest::mouseClick(pomiary, Qt::LeftButton, {}, QPoint(6, pomiary->height() / 2)); // its box
         auto* sesje = child<QListWidget>(w, u"lbSesje"_s);
         ASSERT_GE(sesje->count(), 1);
         auto* kopiuj = child<QPushButton>(w, u"bKopiuj"_s);

@@ -11,7 +11,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -195,7 +195,7 @@ TEST_F(GridKeys, ARefusedValueKeepsTheFocusInItsCellUnderARealMessageBox) {
     gridType(&view, u"abc"_s);
     QString komunikat;
     whenModalShown([&komunikat](QWidget* w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w)) komunikat = box->text();
+        for (const QLabel* l : w->findChildren<QLabel*>()) komunikat += l->text();
         QTest::keyClick(w, Qt::Key_Return);
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
