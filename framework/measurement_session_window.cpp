@@ -145,9 +145,15 @@ TfrmPomiar::TfrmPomiar(QWidget* parent) : QDialog(parent) {
 TfrmPomiar::~TfrmPomiar() {
     // The lent panels go back to their forms first (they must keep signalling there).
     OddajPanele();
+    // No field is checked on leaving while the window ends (its focus goes with it).
+    for (QObject* o : polaSprawdzane()) o->removeEventFilter(this);
     ui::endQuietly(this);
     if (m_pokazane) core::ZapiszRozmiarFormy(this, Panel5, pcDanePom);
     if (okno() == this) okno() = nullptr;
+}
+
+QList<QObject*> TfrmPomiar::polaSprawdzane() const {
+    return {eData, dtPomiar, eCzasEksp, eNastBad, cbPracow, gbOcena};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,9 +273,7 @@ void TfrmPomiar::FormCreate() {
     for (QRadioButton* rb : {rbOcenaKoncDuze, rbOcenaKoncSrednie, rbOcenaKoncMale})
         connect(rb, &QRadioButton::clicked, this,
                 db::guard([this, rb] { rbOcenaKoncClick(rb->property("Tag").toInt()); }, this));
-    for (QObject* o :
-         std::initializer_list<QObject*>{eData, dtPomiar, eCzasEksp, eNastBad, cbPracow, gbOcena})
-        o->installEventFilter(this);
+    for (QObject* o : polaSprawdzane()) o->installEventFilter(this);
 
     // FormCreate of the window: an empty date, the picker in the short date format, the
     // examination button for special factors only, the remembered size.

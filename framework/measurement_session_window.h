@@ -275,6 +275,8 @@ private:
     int m_kontekstStron = 0;
     bool m_przezOkno = true; // cbMierzony.Tag: 1 while the window itself runs cbMierzonyClick
     bool m_pokazane = false;
+    // The fields whose entering and leaving the window watches (eventFilter).
+    QList<QObject*> polaSprawdzane() const;
     bool m_pominiete = false; // the last save left out measurements the user may only read
 };
 
