@@ -215,7 +215,7 @@ QString TekstyChem::WynikPomRap() const {
 }
 
 QString TekstyChem::ZbWynikPomRap() const {
-    return core::UlozBlokiWKolumny(Raport(true) + u"\n\r$"_s);
+    return core::UlozBlokiWKolumny(core::ZakonczBlok(Raport(true)));
 }
 
 } // namespace kelm::chemical

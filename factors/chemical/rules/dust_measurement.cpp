@@ -157,7 +157,7 @@ QString WynikPomRapPylu(const DanePylu& D, const KontekstPylu& K) {
 }
 
 QString ZbWynikPomRapPylu(const DanePylu& D, const KontekstPylu& K) {
-    return core::UlozBlokiWKolumny(blok(D, K, true) + u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(core::ZakonczBlok(blok(D, K, true)));
 }
 
 KrotnosciPylu ObliczKrotnPylu(const DanePylu& D) {

@@ -507,7 +507,7 @@ QString TekstyHalasUltra::ZbWynikPomRap() const {
     const QString t = raportUltra(Dane, Wybrane, RyzykoCNP, true);
     // The text of an exceeding band is returned without the column layout.
     if (Dane.Wersja == 1 && DajPasmoPrzekrMaks(Dane) >= 0) return t;
-    return core::UlozBlokiWKolumny(t + u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(core::ZakonczBlok(t));
 }
 
 } // namespace kelm::noise

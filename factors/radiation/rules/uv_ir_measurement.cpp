@@ -21,9 +21,9 @@ QString FK(double v, double a) {
     return a != 0 ? F(v / a) : u"0.00"_s;
 }
 
-// The ending of every "$"-block text: one more block mark, then the columns.
+// Every "$"-block text closed so that its last line is laid out too, then the columns.
 QString wKolumnach(const QString& Tekst) {
-    return core::UlozBlokiWKolumny(Tekst + u"\n\r"_s + u"$"_s);
+    return core::UlozBlokiWKolumny(core::ZakonczBlok(Tekst));
 }
 
 float maks(std::initializer_list<double> k) {

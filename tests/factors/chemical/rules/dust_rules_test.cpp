@@ -3,6 +3,7 @@
 #include "factors/chemical/rules/dust_kinds.h"
 #include "factors/chemical/rules/dust_measurement.h"
 #include "support/printers.h"
+#include "support/summary_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,12 @@ TEST(DustTexts, ReportBlocks) {
     a.NDSResp = 0.1f;
     EXPECT_EQ(u"a) ZM.  0.05\r\n   DOP. 0.1\r\n   KRT. 0.5"_s, WynikPomRapPylu(a, {25220, {}, {}, false}));
     EXPECT_TRUE(ZbWynikPomRapPylu(a, {25220, {}, {}, false}).startsWith(u"a) ZM.  0.05"_s));
+
+    // The summary keeps every line, the sum and the last multiple included (two fractions print
+    // no sum there).
+    EXPECT_TRUE(kelm::test::everyLineLaidOut(WynikPomRapPylu(d, drewno), ZbWynikPomRapPylu(d, drewno)));
+    const KontekstPylu wlokna{25220, {}, {}, false};
+    EXPECT_TRUE(kelm::test::everyLineLaidOut(WynikPomRapPylu(a, wlokna), ZbWynikPomRapPylu(a, wlokna)));
 }
 
 TEST(DustTexts, MultiplesForTheFramework) {

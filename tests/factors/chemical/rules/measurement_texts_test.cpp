@@ -5,6 +5,7 @@
 #include "factors/chemical/rules/chemical_measurement.h"
 
 #include "support/printers.h"
+#include "support/summary_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,27 @@ TEST(ChemicalMeasurement, CategoryBlockOfAnAgentWithoutLimits) {
     const QString zb = TekstyChem{s}.ZbWynikPomRap();
     EXPECT_TRUE(zb.startsWith(u"a) C"_s)) << zb.toStdString();
     EXPECT_FALSE(zb.contains(u'$'));
+}
+
+// The summary keeps the last line of each kind of result: the sum of multiples, the ceiling
+// value's multiple, the questions of the newer cards.
+TEST(ChemicalMeasurement, TheSummaryKeepsEveryLineOfTheResult) {
+    DaneCzChem sum = nds10();
+    sum.CzySum = u"T"_s;
+    sum.Wersja = 1;
+    DaneCzChem ceiling = nds10();
+    ceiling.Wersja = 1;
+    ceiling.NDSPWz = 30;
+    ceiling.NDSPZm = 12;
+    DaneCzChem questions = nds10();
+    questions.NDSChWz = 20;
+    questions.NDSChZm = 16;
+    questions.CzyCzasNDSCh = u"T"_s;
+    questions.CzyStezNDSCh = u"N"_s;
+    for (const DaneCzChem& d : {sum, ceiling, questions}) {
+        const TekstyChem t{d};
+        EXPECT_TRUE(kelm::test::everyLineLaidOut(t.WynikPomRap(), t.ZbWynikPomRap()));
+    }
 }
 
 TEST(ChemicalMeasurement, StoredMultiples) {

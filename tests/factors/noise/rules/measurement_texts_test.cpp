@@ -3,6 +3,7 @@
 #include "factors/noise/rules/measurement_texts.h"
 
 #include "support/printers.h"
+#include "support/summary_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,8 @@ TEST(NoiseMeasurementTexts, UltrasoundChoosesTheBandThatMattersForEachGroup) {
     PasmaWybraneUltra w2;
     EXPECT_TRUE((TekstyHalasUltra{v2, w2, true}).WynikPom().contains(u"a) 70\r\n"_s));
     EXPECT_TRUE((TekstyHalasUltra{v2, w2, true}).ZbWynikPomRap().contains(u"a)Wyzn."_s));
+
+    // The summary keeps every line of the result, the last band's multiple included.
+    for (const TekstyHalasUltra& t : {t4, TekstyHalasUltra{v2, w2, false}})
+        EXPECT_TRUE(kelm::test::everyLineLaidOut(t.WynikPomRap(), t.ZbWynikPomRap()));
 }

@@ -3,6 +3,7 @@
 // ratings the entry panels pass, from tables of cases.
 
 #include "factors/radiation/rules/uv_ir_measurement.h"
+#include "support/summary_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,16 @@ TEST(UvIrTexts, SummaryBlocksStandSideBySide) {
             obok = obok || (l.contains(c.left) && l.contains(c.right) && l.indexOf(c.left) < l.indexOf(c.right));
         EXPECT_TRUE(obok) << c.what << "\n" << c.text.toStdString();
     }
+    // Every line of the result reaches the summary, the last one included.
+    EXPECT_TRUE(kelm::test::everyLineLaidOut(WynikPomRapNadfioletu(uv1(9, 18, 45, 30)),
+                                             ZbWynikPomRapNadfioletu(uv1(9, 18, 45, 30))));
+    EXPECT_TRUE(kelm::test::everyLineLaidOut(WynikPomRapNadfioletu(uv2(6, 3, 0, 2500)),
+                                             ZbWynikPomRapNadfioletu(uv2(6, 3, 0, 2500))));
+    EXPECT_TRUE(kelm::test::everyLineLaidOut(WynikPomRapPodczerwieni(ir1(1, 2, 3, 4)),
+                                             ZbWynikPomRapPodczerwieni(ir1(1, 2, 3, 4))));
+    // A last quantity without a limit ends its text without a line end, its multiple printed all the same.
+    const QString ir3 = ZbWynikPomRapPodczerwieni(ir2(3, {1, 2, 3, 4}, {2, 2, 2, 0}));
+    EXPECT_TRUE(ir3.split(u"\r\n"_s).at(8).contains(u"Kr. - 0.00"_s)) << ir3.toStdString();
 }
 
 TEST(UvIrMultiples, LargestAndStored) {
