@@ -1,5 +1,8 @@
 #include "platform/db/bound_value.h"
 
+#include "platform/db/column_rules.h"
+
+#include <QLocale>
 #include <QMetaType>
 #include <cmath>
 #include <limits>
@@ -9,26 +12,6 @@ using namespace Qt::StringLiterals;
 namespace kelm::db {
 
 namespace {
-
-struct KnownField {
-    const char16_t* column;
-    const char16_t* label;
-    bool nonNegative; // a time or a cost
-};
-
-// The columns whose values have a meaning the database itself does not check.
-constexpr KnownField kKnownFields[] = {
-    {u"CZASEKSP", u"czas ekspozycji", true},
-    {u"KOSZTPOM", u"koszt pomiaru", true},
-    {u"KOSZTPRZEW", u"koszt przewidywany", true},
-    {u"KOSZTRZECZ", u"koszt rzeczywisty", true},
-};
-
-const KnownField* knownField(const QString& parameter) {
-    for (const KnownField& f : kKnownFields)
-        if (parameter.compare(QString::fromUtf16(f.column), Qt::CaseInsensitive) == 0) return &f;
-    return nullptr;
-}
 
 bool isNumber(const QVariant& v) {
     switch (v.typeId()) {
@@ -62,11 +45,55 @@ bool hasLoneSurrogate(const QString& text) {
     return false;
 }
 
+// An unscaled whole number of a decimal column as the user reads it ("2147483647", 2 -> "21474836.47").
+QString scaledText(qint64 unscaled, int decimals) {
+    if (decimals <= 0) return QString::number(unscaled);
+    const bool negative = unscaled < 0;
+    QString digits = QString::number(unscaled).remove(u'-');
+    if (digits.size() <= decimals) digits = QString(decimals + 1 - digits.size(), u'0') + digits;
+    digits.insert(digits.size() - decimals, u'.');
+    return negative ? u'-' + digits : digits;
+}
+
+// The problem of a number, whatever it was bound as.
+QString numberProblem(const BoundField& field, double v, const ParameterShape& shape, const QVariant& value) {
+    const QString pole = fieldLabel(field);
+    if (!std::isfinite(v))
+        return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(pole);
+    if (shape.singlePrecision && std::abs(v) > double(std::numeric_limits<float>::max()))
+        return u"Wartość w polu \"%1\" jest poza zakresem liczb, które można zapisać."_s.arg(pole);
+    if (shape.exact) {
+        // The engine rounds to the column's decimals; whole numbers are compared exactly.
+        bool outside = false;
+        if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int ||
+            value.typeId() == QMetaType::Short || value.typeId() == QMetaType::Long) {
+            const qint64 whole = value.toLongLong();
+            const long double unscaled = static_cast<long double>(whole) * std::pow(10.0L, shape.decimals);
+            outside = unscaled < static_cast<long double>(shape.minimum) ||
+                      unscaled > static_cast<long double>(shape.maximum);
+        } else if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::UInt ||
+                   value.typeId() == QMetaType::ULong) {
+            outside = static_cast<long double>(value.toULongLong()) * std::pow(10.0L, shape.decimals) >
+                      static_cast<long double>(shape.maximum);
+        } else {
+            const long double unscaled = std::round(static_cast<long double>(v) * std::pow(10.0L, shape.decimals));
+            outside = unscaled < static_cast<long double>(shape.minimum) ||
+                      unscaled > static_cast<long double>(shape.maximum);
+        }
+        if (outside)
+            return u"Wartość w polu \"%1\" jest poza zakresem: pole mieści liczby od %2 do %3."_s.arg(
+                pole, scaledText(shape.minimum, shape.decimals), scaledText(shape.maximum, shape.decimals));
+    }
+    return columnValueProblem(field.table, field.column, pole, v);
+}
+
 } // namespace
 
-QString fieldLabel(const QString& parameter) {
-    if (const KnownField* f = knownField(parameter)) return QString::fromUtf16(f->label);
-    return parameter;
+QString fieldLabel(const BoundField& field) {
+    if (!field.label.isEmpty()) return field.label;
+    if (const ColumnRule* rule = columnRule(field.table, field.column)) return rule->label;
+    if (!field.column.isEmpty()) return field.column;
+    return field.parameter;
 }
 
 int storedLength(const QString& text) {
@@ -78,11 +105,29 @@ int storedLength(const QString& text) {
     return chars;
 }
 
-QString boundValueProblem(const QString& parameter, const QVariant& value, const ParameterShape& shape) {
+QString columnValueProblem(const QString& table, const QString& column, const QString& label, const QVariant& value) {
+    if (value.isNull() || !isNumber(value)) return {};
+    const QString pole = label.isEmpty() ? fieldLabel({{}, table, column, {}}) : label;
+    const double v = value.toDouble();
+    if (!std::isfinite(v))
+        return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(pole);
+    if (v < 0 && columnRule(table, column)) return u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(pole);
+    return {};
+}
+
+QString boundValueProblem(const BoundField& field, const QVariant& value, const ParameterShape& shape) {
     if (value.isNull()) return {};
-    const QString pole = fieldLabel(parameter);
+    const QString pole = fieldLabel(field);
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
+        if (shape.number) {
+            // A number given as text (a decimal column's exact value): the engine would refuse a
+            // text that is no number in English.
+            bool ok = false;
+            const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+            if (!ok) return u"'%1' w polu \"%2\" nie jest poprawną liczbą."_s.arg(text.trimmed(), pole);
+            return numberProblem(field, v, shape, v);
+        }
         if (hasLoneSurrogate(text))
             return u"Pole \"%1\" zawiera niedozwolony znak (niepełny znak Unicode). Popraw tekst i spróbuj "
                    u"ponownie."_s.arg(pole);
@@ -95,20 +140,19 @@ QString boundValueProblem(const QString& parameter, const QVariant& value, const
         return {};
     }
     if (!isNumber(value)) return {};
-    const double v = value.toDouble();
-    if (!std::isfinite(v)) return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(pole);
-    if (shape.singlePrecision && std::abs(v) > double(std::numeric_limits<float>::max()))
-        return u"Wartość w polu \"%1\" jest poza zakresem liczb, które można zapisać."_s.arg(pole);
-    if (const KnownField* f = knownField(parameter); f && f->nonNegative && v < 0)
-        return u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(pole);
-    return {};
+    return numberProblem(field, value.toDouble(), shape, value);
 }
 
-QString truncationMessage(const QString& parameter) {
-    if (parameter.isEmpty())
+QString truncationMessage(const QString& label) {
+    if (label.isEmpty())
         return u"Wpisany tekst jest za długi: nie mieści się w polu bazy danych. Skróć go i spróbuj ponownie."_s;
     return u"Tekst w polu \"%1\" jest za długi: nie mieści się w polu bazy danych. Skróć go i spróbuj ponownie."_s.arg(
-        fieldLabel(parameter));
+        label);
+}
+
+QString numericOverflowMessage() {
+    return u"Wpisana liczba jest poza zakresem, który pole bazy danych może zapisać. Popraw wartość i spróbuj "
+           u"ponownie."_s;
 }
 
 } // namespace kelm::db

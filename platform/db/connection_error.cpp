@@ -32,10 +32,15 @@ constexpr Cause kCauses[] = {
 
 } // namespace
 
-QString connectionErrorSentence(const DbError& error) {
+QString knownConnectionCause(const DbError& error) {
     for (const Cause& c : kCauses)
         if (error.hasGdsCode(c.code)) return QString::fromUtf16(c.sentence);
-    return u"Silnik bazy danych zgłosił błąd."_s;
+    return {};
+}
+
+QString connectionErrorSentence(const DbError& error) {
+    const QString cause = knownConnectionCause(error);
+    return cause.isEmpty() ? u"Silnik bazy danych zgłosił błąd."_s : cause;
 }
 
 QString connectionErrorText(const DbError& error) {

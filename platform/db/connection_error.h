@@ -10,6 +10,8 @@ namespace kelm::db {
 
 // The sentence for an error of opening a database; a general one when the cause is not known.
 QString connectionErrorSentence(const DbError& error);
+// The sentence of a cause the program knows; empty for any other.
+QString knownConnectionCause(const DbError& error);
 
 // The sentence, a line break and the error's own text.
 QString connectionErrorText(const DbError& error);

@@ -105,6 +105,8 @@ void UpdateWriter::updateRows(DatasetPrivate* d) {
         const QString sql = u"UPDATE "_s + d->writeTable() + u" SET "_s + sets.join(u", "_s) +
                             where(d, r->original, changed, params);
         Query& q = prepare(sql);
+        for (int i = 0; i < changed.size(); ++i)
+            q.setFieldLabel(u"N"_s + QString::number(i), d->fields[size_t(changed[i])]->m_label);
         q.bind(params).exec();
         expectOne(d, q);
     }
@@ -154,7 +156,8 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
             lastShape = shape;
         }
         for (std::size_t k = 0; k < shape.size(); ++k)
-            q->bind(names.at(qsizetype(k)), values.at(shape[k]));
+            q->bind(names.at(qsizetype(k)), values.at(shape[k]))
+                .setFieldLabel(names.at(qsizetype(k)), d->fields[size_t(shape[k])]->m_label);
         q->exec();
         for (int c = 0; c < returned.size(); ++c) {
             const Field& f = *d->fields[size_t(returned[c])];

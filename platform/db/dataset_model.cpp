@@ -185,6 +185,9 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const QString text = value.toString();
     if (!m_ds->isEditing() && text == m_ds->textAt(index.row(), f->index())) return true; // nothing typed
     if (!setCurrentRow(index.row())) return false;
+    // Messages about the value name the field as the grid shows it.
+    if (const QString title = m_columns.at(index.column()).title; !title.isEmpty() && f->displayLabel() == f->name())
+        f->setDisplayLabel(QString(title).replace(u'\n', u' ').replace(u'\r', u' ').remove(u'&').simplified());
     bool startedEdit = false;
     try {
         if (!m_ds->isEditing()) {

@@ -422,7 +422,11 @@ QVariant parseText(FieldType type, const QString& text, const QString& fieldLabe
     case FieldType::Integer: {
         bool ok = false;
         const int v = t.toInt(&ok);
-        if (!ok) throw DatasetError(quoted + u" nie jest poprawną liczbą całkowitą"_s + where + u'.');
+        if (!ok) {
+            (void)t.toLongLong(&ok);
+            if (ok) throw DatasetError(quoted + u" przekracza zakres liczby"_s + where + u'.');
+            throw DatasetError(quoted + u" nie jest poprawną liczbą całkowitą"_s + where + u'.');
+        }
         if (type == FieldType::SmallInt && (v < -32768 || v > 32767))
             throw DatasetError(quoted + u" przekracza zakres liczby"_s + where + u'.');
         return v;
@@ -442,6 +446,8 @@ QVariant parseText(FieldType type, const QString& text, const QString& fieldLabe
         const double v = n.toDouble(&ok);
         if (!ok || !std::isfinite(v))
             throw DatasetError(quoted + u" nie jest poprawną liczbą"_s + where + u'.');
+        if (type == FieldType::Float && std::abs(v) > double(std::numeric_limits<float>::max()))
+            throw DatasetError(quoted + u" przekracza zakres liczby"_s + where + u'.');
         return type == FieldType::Float ? QVariant(float(v)) : QVariant(v);
     }
     case FieldType::Date: {

@@ -37,6 +37,8 @@ struct Query::Impl {
     detail::SqlDa out{20};
     QStringList distinctNames;       // as written, first use order
     std::vector<int> slotOfPosition; // for each '?': its index in distinctNames
+    QList<detail::ParameterTarget> targets; // for each '?': the column it is stored into
+    QStringList labels;                     // per distinct name: the field as the user sees it
     std::vector<QVariant> values;    // bound value per distinct name
     std::vector<char> bound;         // per distinct name: a value was bound
     int lastSlot = -1;               // where the previous bind() found its name
@@ -70,20 +72,34 @@ struct Query::Impl {
         return -1;
     }
 
+    // The field of the '?' at a position.
+    BoundField field(int position) const {
+        const auto slot = qsizetype(slotOfPosition[std::size_t(position)]);
+        const detail::ParameterTarget& t = targets.at(position);
+        return {distinctNames.at(slot), t.table, t.column, labels.at(slot)};
+    }
+
     // A failed execution as DbError; a text the engine still found too long for its column is
-    // told in Polish, naming the longest text bound (the likeliest to be the one).
+    // told in Polish, naming the field of the longest text bound (the likeliest to be the one), and
+    // so is a number it found out of its column's range.
     void checkExecution(const ISC_STATUS* status) {
         if (!detail::failed(status)) return;
         const DbError e = detail::statusError(status, u"Błąd wykonania zapytania"_s, sql);
-        if (!e.hasGdsCode(isc_string_truncation)) throw e;
-        QString longest;
-        int chars = -1;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (values[i].typeId() == QMetaType::QString && storedLength(values[i].toString()) > chars) {
-                chars = storedLength(values[i].toString());
-                longest = distinctNames.at(qsizetype(i));
+        if (e.hasGdsCode(isc_string_truncation)) {
+            QString longest;
+            int chars = -1;
+            for (std::size_t i = 0; i < slotOfPosition.size(); ++i) {
+                const QVariant& v = values[std::size_t(slotOfPosition[i])];
+                if (v.typeId() == QMetaType::QString && storedLength(v.toString()) > chars) {
+                    chars = storedLength(v.toString());
+                    longest = fieldLabel(field(int(i)));
+                }
             }
-        throw DbError(e.sqlCode(), truncationMessage(longest), {}, e.sqlState(), e.gdsCodes(), e.statement());
+            throw DbError(e.sqlCode(), truncationMessage(longest), {}, e.sqlState(), e.gdsCodes(), e.statement());
+        }
+        if (e.hasGdsCode(isc_numeric_out_of_range) || e.hasGdsCode(isc_arith_except))
+            throw DbError(e.sqlCode(), numericOverflowMessage(), {}, e.sqlState(), e.gdsCodes(), e.statement());
+        throw e;
     }
 
     int infoInt(char item) {
@@ -134,6 +150,9 @@ Query::Query(Transaction& transaction, const QString& sql)
         d->slotOfPosition.push_back(slot);
     }
     d->values.resize(std::size_t(d->distinctNames.size()));
+    d->labels.resize(d->distinctNames.size());
+    d->targets = detail::parameterTargets(sql);
+    d->targets.resize(named.parameters.size());
     d->bound.assign(std::size_t(d->distinctNames.size()), 0);
     d->lastSlot = -1;
 
@@ -188,6 +207,13 @@ Query& Query::bind(const Params& params) {
     return *this;
 }
 
+Query& Query::setFieldLabel(const QString& name, const QString& label) {
+    const int slot = d->slotOf(name);
+    if (slot < 0) throw clientError(u"Zapytanie nie ma parametru :"_s + name, d->sql);
+    d->labels[slot] = label;
+    return *this;
+}
+
 void Query::exec() {
     d->closeCursor();
     d->hasRow = false;
@@ -201,8 +227,8 @@ void Query::exec() {
         if (!d->bound[slot])
             throw clientError(u"Nie podano wartości parametru :"_s + d->distinctNames.at(qsizetype(slot)),
                               d->sql);
-        const QString& name = d->distinctNames.at(qsizetype(slot));
-        if (const QString problem = boundValueProblem(name, d->values[slot], d->in.shape(i)); !problem.isEmpty())
+        if (const QString problem = boundValueProblem(d->field(i), d->values[slot], d->in.shape(i));
+            !problem.isEmpty())
             throw clientError(problem, d->sql);
         d->in.setValue(i, d->values[slot], d->db(m_tr), d->trh(m_tr));
     }

@@ -20,6 +20,11 @@
 // Bound values: QString, int, uint, qint64, double, float, bool, QDate, QDateTime, QTime,
 // QByteArray (into a BLOB, or as text bytes), null QVariant. The engine converts as it does for
 // literals (e.g. a QString into an INTEGER column is converted by the engine).
+//
+// Before a value goes to the engine it is checked (bound_value.h) against the column it is stored
+// into, which the statement names ("INSERT INTO T (A) VALUES (:x)", "UPDATE T SET A = :x"); a
+// refusal is a DbError with a Polish sentence naming the field as the user knows it
+// (setFieldLabel, else the column's own name for users, column_rules.h).
 
 #include "platform/db/transaction.h"
 
@@ -48,6 +53,9 @@ public:
     // Throws DbError when the statement has no such parameter.
     Query& bind(const QString& name, const QVariant& value);
     Query& bind(const Params& params);
+    // The name of the field a parameter's value comes from, as the user sees it, for the messages
+    // about its value (empty: the column's own). Stays for the next exec().
+    Query& setFieldLabel(const QString& name, const QString& label);
 
     // Runs the statement. For SELECT it opens the cursor (read rows with next()). For
     // INSERT/UPDATE/DELETE ... RETURNING and EXECUTE PROCEDURE the single result row is

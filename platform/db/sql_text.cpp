@@ -104,6 +104,156 @@ NamedSql parseNamedParameters(const QString& sql) {
     return result;
 }
 
+namespace {
+
+// A word (upper-case; a quoted identifier as written), a parameter (its number in the
+// statement), one character of punctuation, or anything else (literals, numbers).
+struct Token {
+    enum Kind { Word, Param, Punct, Other } kind;
+    QString text;
+    int param = -1;
+};
+
+QList<Token> tokenize(const QString& sql) {
+    Lexer lex(sql);
+    QList<Token> out;
+    int params = 0;
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (const qsizetype j = lex.skipNonCode(i); j != i) {
+            if (c == u'"') out.append(Token{Token::Word, sql.mid(i + 1, j - i - 2).replace(u"\"\""_s, u"\""_s)});
+            else if (c == u'\'') out.append(Token{Token::Other, {}});
+            i = j;
+            continue;
+        }
+        if (c == u':' && i + 1 < sql.size() && isIdentStart(sql.at(i + 1))) {
+            qsizetype k = i + 1;
+            while (k < sql.size() && isIdentChar(sql.at(k))) ++k;
+            out.append(Token{Token::Param, {}, params++});
+            i = k;
+            continue;
+        }
+        if (isIdentStart(c) || c.isDigit()) {
+            qsizetype k = i + 1;
+            while (k < sql.size() && (isIdentChar(sql.at(k)) || (c.isDigit() && sql.at(k) == u'.'))) ++k;
+            out.append(Token{c.isDigit() ? Token::Other : Token::Word, sql.mid(i, k - i).toUpper()});
+            i = k;
+            continue;
+        }
+        out.append(Token{Token::Punct, QString(c)});
+        ++i;
+    }
+    return out;
+}
+
+bool isWord(const QList<Token>& t, qsizetype i, const char16_t* word) {
+    return i < t.size() && t.at(i).kind == Token::Word && t.at(i).text == QStringView(word);
+}
+bool isPunct(const QList<Token>& t, qsizetype i, QChar c) {
+    return i < t.size() && t.at(i).kind == Token::Punct && t.at(i).text.at(0) == c;
+}
+
+// The index of the ')' closing the '(' at i; -1 when it is not closed.
+qsizetype closing(const QList<Token>& t, qsizetype i) {
+    int depth = 0;
+    for (qsizetype k = i; k < t.size(); ++k) {
+        if (isPunct(t, k, u'(')) ++depth;
+        else if (isPunct(t, k, u')') && --depth == 0) return k;
+    }
+    return -1;
+}
+
+// The items of [from, to) separated by commas outside parentheses, as index ranges.
+QList<std::pair<qsizetype, qsizetype>> items(const QList<Token>& t, qsizetype from, qsizetype to) {
+    QList<std::pair<qsizetype, qsizetype>> out;
+    int depth = 0;
+    qsizetype start = from;
+    for (qsizetype k = from; k < to; ++k) {
+        if (isPunct(t, k, u'(')) ++depth;
+        else if (isPunct(t, k, u')')) --depth;
+        else if (depth == 0 && isPunct(t, k, u',')) {
+            out.append({start, k});
+            start = k + 1;
+        }
+    }
+    out.append({start, to});
+    return out;
+}
+
+// The parameter an item consists of, or -1.
+int loneParameter(const QList<Token>& t, std::pair<qsizetype, qsizetype> item) {
+    return item.second - item.first == 1 && t.at(item.first).kind == Token::Param ? t.at(item.first).param : -1;
+}
+
+// The column an item names ("A" or "T.A"), or empty.
+QString columnOf(const QList<Token>& t, qsizetype from, qsizetype to) {
+    if (to - from == 1 && t.at(from).kind == Token::Word) return t.at(from).text;
+    if (to - from == 3 && t.at(from).kind == Token::Word && isPunct(t, from + 1, u'.') &&
+        t.at(from + 2).kind == Token::Word)
+        return t.at(from + 2).text;
+    return {};
+}
+
+void insertTargets(const QList<Token>& t, qsizetype at, QList<ParameterTarget>& out) {
+    // INSERT INTO table (columns) VALUES (values)
+    if (at >= t.size() || t.at(at).kind != Token::Word || !isPunct(t, at + 1, u'(')) return;
+    const QString table = t.at(at).text;
+    const qsizetype columnsEnd = closing(t, at + 1);
+    if (columnsEnd < 0 || !isWord(t, columnsEnd + 1, u"VALUES") || !isPunct(t, columnsEnd + 2, u'(')) return;
+    const qsizetype valuesEnd = closing(t, columnsEnd + 2);
+    if (valuesEnd < 0) return;
+    const auto columns = items(t, at + 2, columnsEnd);
+    const auto values = items(t, columnsEnd + 3, valuesEnd);
+    if (columns.size() != values.size()) return;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const int p = loneParameter(t, values.at(i));
+        if (p >= 0 && p < out.size()) out[p] = {table, columnOf(t, columns.at(i).first, columns.at(i).second)};
+    }
+}
+
+void updateTargets(const QList<Token>& t, QList<ParameterTarget>& out) {
+    // UPDATE table [[AS] alias] SET column = value, ... [WHERE ...]
+    if (t.size() < 2 || t.at(1).kind != Token::Word) return;
+    const QString table = t.at(1).text;
+    qsizetype k = 2;
+    if (isWord(t, k, u"AS")) ++k;
+    if (!isWord(t, k, u"SET") && k < t.size() && t.at(k).kind == Token::Word) ++k;
+    if (!isWord(t, k, u"SET")) return;
+    const qsizetype from = k + 1;
+    qsizetype to = from;
+    for (int depth = 0; to < t.size(); ++to) {
+        if (isPunct(t, to, u'(')) ++depth;
+        else if (isPunct(t, to, u')')) --depth;
+        else if (depth == 0 && (isWord(t, to, u"WHERE") || isWord(t, to, u"RETURNING") ||
+                                isWord(t, to, u"ROWS") || isWord(t, to, u"PLAN") || isWord(t, to, u"ORDER")))
+            break;
+    }
+    for (const auto& [a, b] : items(t, from, to)) {
+        qsizetype eq = a;
+        while (eq < b && !isPunct(t, eq, u'=')) ++eq;
+        const int p = loneParameter(t, {eq + 1, b});
+        if (eq < b && p >= 0 && p < out.size()) out[p] = {table, columnOf(t, a, eq)};
+    }
+}
+
+} // namespace
+
+QList<ParameterTarget> parameterTargets(const QString& sql) {
+    const qsizetype count = parseNamedParameters(sql).parameters.size();
+    QList<ParameterTarget> out(count);
+    if (count == 0) return out;
+    const QList<Token> t = tokenize(sql);
+    if (isWord(t, 0, u"INSERT") && isWord(t, 1, u"INTO")) insertTargets(t, 2, out);
+    else if (isWord(t, 0, u"UPDATE") && isWord(t, 1, u"OR") && isWord(t, 2, u"INSERT") && isWord(t, 3, u"INTO"))
+        insertTargets(t, 4, out);
+    else if (isWord(t, 0, u"UPDATE")) updateTargets(t, out);
+    return out;
+}
+
 QStringList splitScript(const QString& script) {
     static const QRegularExpression setTerm(u"^SET\\s+TERM\\s+(\\S+)\\s*$"_s,
                                             QRegularExpression::CaseInsensitiveOption);

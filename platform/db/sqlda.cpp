@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -238,6 +239,25 @@ ParameterShape SqlDa::shape(int i) const {
     const auto& d = m_described[static_cast<std::size_t>(i)];
     ParameterShape s;
     s.singlePrecision = d.type == SQL_FLOAT;
+    switch (d.type) {
+    case SQL_SHORT:
+        s.minimum = std::numeric_limits<ISC_SHORT>::min();
+        s.maximum = std::numeric_limits<ISC_SHORT>::max();
+        break;
+    case SQL_LONG:
+        s.minimum = std::numeric_limits<ISC_LONG>::min();
+        s.maximum = std::numeric_limits<ISC_LONG>::max();
+        break;
+    case SQL_INT64:
+        s.minimum = std::numeric_limits<ISC_INT64>::min();
+        s.maximum = std::numeric_limits<ISC_INT64>::max();
+        break;
+    default:
+        break;
+    }
+    s.exact = d.type == SQL_SHORT || d.type == SQL_LONG || d.type == SQL_INT64;
+    s.decimals = s.exact && d.scale < 0 ? -d.scale : 0;
+    s.number = s.exact || d.type == SQL_FLOAT || d.type == SQL_DOUBLE || d.type == SQL_D_FLOAT;
     if (d.type == SQL_TEXT || d.type == SQL_VARYING) {
         // The length is in bytes: as many bytes per character as the character set may take.
         const short charset = static_cast<short>(d.subtype & 0xFF);
