@@ -5,17 +5,22 @@
 #include "platform/db/connection_error.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "platform/db/embedded_engine.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/sys/termination.h"
 #include "platform/ui/prompter.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -42,11 +47,32 @@ template <typename W> W* umiesc(W* widget, const QString& nazwa, const QRect& mi
     return widget;
 }
 
-// The text of a failure: the database's own for its errors.
+// The text of a failure, in Polish: the engine's own (English) text goes to the error output for
+// an administrator.
 QString tekstBledu(const std::exception& e) {
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->message();
+    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) {
+        qWarning("kelmaktual: %s", db->what());
+        return db::polishErrorText(*db);
+    }
     if (const auto* alias = dynamic_cast<const db::AliasError*>(&e)) return alias->message();
     return QString::fromUtf8(e.what());
+}
+
+// Whether this attachment sees the other users' attachments (the engine lists them only to the
+// database's owner, SYSDBA and the RDB$ADMIN role); the refusal to upgrade when it does not.
+QString bladWidocznosci(db::Transaction& tr) {
+    db::Query q(tr, u"SELECT TRIM(CURRENT_USER), TRIM(CURRENT_ROLE), TRIM(MON$OWNER) FROM MON$DATABASE"_s);
+    q.exec();
+    if (!q.next()) return {};
+    const QString Uzytkownik = q.value(0).toString(), Rola = q.value(1).toString(),
+                  Wlasciciel = q.value(2).toString();
+    if (Uzytkownik.compare(Wlasciciel, Qt::CaseInsensitive) == 0 ||
+        Uzytkownik.compare(u"SYSDBA"_s, Qt::CaseInsensitive) == 0 ||
+        Rola.compare(u"RDB$ADMIN"_s, Qt::CaseInsensitive) == 0)
+        return {};
+    return u"Brak możliwości modyfikacji bazy danych\n\rUżytkownik bazy danych %1 nie jest jej właścicielem "
+           u"(%2): nie można sprawdzić, czy z bazą pracują inni użytkownicy, ani zmienić jej struktury. "
+           u"Aktualizację przeprowadza właściciel bazy danych lub jej administrator."_s.arg(Uzytkownik, Wlasciciel);
 }
 
 } // namespace
@@ -123,13 +149,55 @@ void TfrmMain::ZamknijPolaczenie() {
 int TfrmMain::PoliczUzytkownikow() {
     try {
         db::Transaction tr(*IBDB);
+        // A count this login cannot see is no count: the upgrade is refused, not started.
+        if (const QString Blad = bladWidocznosci(tr); !Blad.isEmpty()) {
+            tr.rollback();
+            pokaz(Blad, this);
+            return -1;
+        }
         const int inni = db::otherUserPrograms(tr);
         tr.commit();
         return inni;
     } catch (const db::DbError& e) {
-        pokaz(e.message(), this);
+        pokaz(tekstBledu(e), this);
         return -1;
     }
+}
+
+void TfrmMain::Krok(int Etap, int Numer) {
+    emit postep(Etap, Numer);
+    // A signal that came during the step ends the tool here, between two statements.
+    sys::handlePendingTermination();
+}
+
+void TfrmMain::ZakonczNaSygnal(int Sygnal) {
+    static bool konczy = false;
+    if (!konczy) {
+        konczy = true;
+        qInfo("kelmaktual: signal %d, ending the program", Sygnal);
+        // The open transaction of the upgrade is rolled back, nothing of it stays half-done.
+        if (IBDB) {
+            IBDB->rollbackAll();
+            IBDB->close();
+        }
+        db::shutdownEngine();
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Straight out: no step of the upgrade or message box on the stack runs on.
+    ::_exit(0);
+}
+
+void ZainstalujKoniecNaSygnal(TfrmMain& Okno) {
+    db::keepEngineOnSignals();
+    QPointer<TfrmMain> o(&Okno);
+    sys::onTerminationSignal(
+        [o](int Sygnal) {
+            if (o) o->ZakonczNaSygnal(Sygnal);
+            db::shutdownEngine();
+            ::_exit(0);
+        },
+        kLimitKonca);
 }
 
 void TfrmMain::bbStartClick() {
@@ -143,11 +211,14 @@ void TfrmMain::bbStartClick() {
     try {
         // User and password come from the alias and its password file, none from the tool.
         IBDB = db::Database::open(db::readAlias(cmbAlias->currentText()));
+        // The client library puts its own signal actions in place when it is first used.
+        sys::reinstallTerminationSignals();
     } catch (const db::AliasError& e) {
         pokazZPowodem(u"Brak połączenia z bazą danych"_s, e.message(), this);
         return;
     } catch (const db::DbError& e) {
-        pokazZPowodem(u"Brak połączenia z bazą danych"_s, db::connectionErrorText(e), this);
+        qWarning("kelmaktual: %s", e.what());
+        pokazZPowodem(u"Brak połączenia z bazą danych"_s, db::connectionErrorSentence(e), this);
         return;
     }
 
@@ -166,7 +237,8 @@ void TfrmMain::bbStartClick() {
         if (q.next()) wersja = q.value(0).toString(); // Blokada is read and not used
         tr.commit();
     } catch (const db::DbError& e) {
-        pokazZPowodem(u"Niewłaściwa baza danych"_s, e.message(), this);
+        pokazZPowodem(u"Niewłaściwa baza danych"_s, tekstBledu(e), this);
+        ZamknijPolaczenie();
         return;
     }
     if (wersja != kWersja) {
@@ -182,7 +254,7 @@ void TfrmMain::bbStartClick() {
         aktualna = q.next();
         tr.commit();
     } catch (const db::DbError& e) {
-        pokaz(e.message(), this);
+        pokaz(tekstBledu(e), this);
         ZamknijPolaczenie();
         return;
     }
@@ -203,7 +275,7 @@ void TfrmMain::bbStartClick() {
 
 bool TfrmMain::Aktualizuj() {
     try {
-        WykonajZmianySchematu(*IBDB);
+        WykonajZmianySchematu(*IBDB, [this](int Numer) { Krok(0, Numer); });
     } catch (const std::exception& e) {
         pokaz(tekstBledu(e), this);
         return false;
@@ -219,6 +291,7 @@ bool TfrmMain::Aktualizuj() {
         WykonajPolecenia(tr, m_polecenia, [this] {
             ProgressBar->setValue(ProgressBar->value() + 1);
             ProgressBar->repaint();
+            Krok(1, ProgressBar->value());
         });
         tr.commit();
         return true;

@@ -6,6 +6,7 @@
 #include "upgrade/upgrade_steps.h"
 
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 class QComboBox;
@@ -33,6 +34,9 @@ public:
     void bbStartClick();
     // The schema changes and the entries; false after their error has been shown.
     bool Aktualizuj();
+    // The end on SIGTERM, SIGINT or SIGHUP, whatever step runs: the open transaction is rolled
+    // back, the database detached, and the process ends (exit code 0).
+    [[noreturn]] void ZakonczNaSygnal(int Sygnal);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -42,11 +46,18 @@ public:
     QPushButton* bbStart;
     QProgressBar* ProgressBar;
 
+signals:
+    // After each statement of the schema changes (Etap 0) and each entry of the data phase
+    // (Etap 1), Numer counting from 1.
+    void postep(int Etap, int Numer);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void ZamknijPolaczenie();
+    // Tells the step done and ends the tool there when a signal came meanwhile.
+    void Krok(int Etap, int Numer);
     // The other users' attachments; -1 after an error was shown.
     int PoliczUzytkownikow();
 
@@ -57,5 +68,14 @@ private:
 
 // The text of the refusal while `inni` other users are attached.
 QString komunikatPodlaczeni(int inni);
+
+// How long the orderly end on a signal may take before the process ends all the same (a database
+// server that does not answer).
+inline constexpr std::chrono::milliseconds kLimitKonca{4000};
+
+// Installs the end on SIGTERM, SIGINT and SIGHUP for the tool's window (ZakonczNaSygnal), bounded
+// by kLimitKonca, and tells the database client to leave the engine running on them. Call with
+// the Qt application object in place.
+void ZainstalujKoniecNaSygnal(TfrmMain& Okno);
 
 } // namespace kelm::upgrade

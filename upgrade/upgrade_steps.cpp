@@ -1,6 +1,7 @@
 #include "upgrade/upgrade_steps.h"
 
 #include "platform/db/database.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -154,6 +155,28 @@ void podniesGeneratorMetod(db::Transaction& tr) {
     podnies.next(); // the generator steps when the row is fetched
 }
 
+// One entry.
+void wykonaj(db::Transaction& tr, const TabelaAktualizacji& t, const PozycjaAktualizacji& p, bool& metodyZKluczem) {
+    switch (p.operacja) {
+    case Operacja::Wstaw:
+        wstaw(tr, t, p.wartosci);
+        if (t.nazwa == u"DMETPOM"_s) metodyZKluczem = true;
+        break;
+    case Operacja::ZakonczWiersze:
+        zakonczWiersze(tr, t, p.wartosci);
+        break;
+    case Operacja::ZakonczOtwarte:
+        zakonczOtwarte(tr, t);
+        break;
+    case Operacja::UstawNazwe:
+        ustawNazwe(tr, t, p.wartosci);
+        break;
+    case Operacja::WstawBrakujacy:
+        wstawBrakujacy(tr, t, p.wartosci);
+        break;
+    }
+}
+
 } // namespace
 
 QString PolecenieZmiany(db::Transaction& tr, const ZmianaSchematu& zmiana) {
@@ -171,7 +194,7 @@ QString PolecenieZmiany(db::Transaction& tr, const ZmianaSchematu& zmiana) {
     return u"ALTER TABLE "_s + zmiana.tabela + u' ' + dodaj.join(u", "_s);
 }
 
-int WykonajZmianySchematu(db::Database& baza) {
+int WykonajZmianySchematu(db::Database& baza, const std::function<void(int)>& krok) {
     db::Transaction tr(baza);
     int wykonane = 0;
     for (const ZmianaSchematu& zmiana : ZmianySchematu()) {
@@ -179,6 +202,7 @@ int WykonajZmianySchematu(db::Database& baza) {
         if (polecenie.isEmpty()) continue;
         db::Query(tr, polecenie).exec();
         ++wykonane;
+        if (krok) krok(wykonane);
     }
     tr.commit();
     return wykonane;
@@ -187,25 +211,17 @@ int WykonajZmianySchematu(db::Database& baza) {
 void WykonajPolecenia(db::Transaction& tr, const QList<PozycjaAktualizacji>& polecenia,
                       const std::function<void()>& krok) {
     bool metodyZKluczem = false;
+    int numer = 0;
     for (const PozycjaAktualizacji& p : polecenia) {
         const TabelaAktualizacji& t = tabela(p);
-        switch (p.operacja) {
-        case Operacja::Wstaw:
-            wstaw(tr, t, p.wartosci);
-            if (t.nazwa == u"DMETPOM"_s) metodyZKluczem = true;
-            break;
-        case Operacja::ZakonczWiersze:
-            zakonczWiersze(tr, t, p.wartosci);
-            break;
-        case Operacja::ZakonczOtwarte:
-            zakonczOtwarte(tr, t);
-            break;
-        case Operacja::UstawNazwe:
-            ustawNazwe(tr, t, p.wartosci);
-            break;
-        case Operacja::WstawBrakujacy:
-            wstawBrakujacy(tr, t, p.wartosci);
-            break;
+        ++numer;
+        try {
+            wykonaj(tr, t, p, metodyZKluczem);
+        } catch (const db::DbError& e) {
+            // The failing entry is named: its place in the list and its table.
+            throw db::DbError(e.sqlCode(), e.engineText(),
+                              u"Pozycja %1 aktualizacji (tabela %2) nie została wykonana."_s.arg(numer).arg(t.nazwa),
+                              e.sqlState(), e.gdsCodes(), e.statement());
         }
         if (krok) krok();
     }

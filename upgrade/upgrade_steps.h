@@ -75,9 +75,10 @@ const QList<ZmianaSchematu>& ZmianySchematu();
 // it already (a column at least that wide; every column present).
 QString PolecenieZmiany(db::Transaction& tr, const ZmianaSchematu& zmiana);
 
-// Runs the changes that are missing, in order, in one transaction, and commits. Returns how many
-// statements ran. Throws DbError (the transaction is rolled back).
-int WykonajZmianySchematu(db::Database& baza);
+// Runs the changes that are missing, in order, in one transaction, and commits, calling krok(n)
+// after the n-th statement. Returns how many statements ran. Throws DbError (the transaction is
+// rolled back).
+int WykonajZmianySchematu(db::Database& baza, const std::function<void(int)>& krok = {});
 
 // Runs the entries in list order in the given transaction, calling krok() after each. After
 // inserts into DMetPom with fixed ids, its generator is raised past the highest id. Throws

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         kelm::upgrade::TfrmMain frmMain;
+        // SIGTERM, SIGINT and SIGHUP end the tool in order at any step, the upgrade rolled back.
+        kelm::upgrade::ZainstalujKoniecNaSygnal(frmMain);
         frmMain.show();
         rc = QApplication::exec();
     }

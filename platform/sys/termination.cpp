@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <thread>
 #include <unistd.h>
 
@@ -89,6 +90,16 @@ void onTerminationSignal(TerminationHandler Handler, std::chrono::milliseconds L
         QObject::connect(notifier(), &QSocketNotifier::activated, notifier(), [] { readSignals(); });
     }
     installActions();
+}
+
+void handlePendingTermination() {
+    if (g_pipe[0] >= 0) readSignals();
+}
+
+bool terminationPending() {
+    if (g_pipe[0] < 0) return false;
+    pollfd p{g_pipe[0], POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0;
 }
 
 void reinstallTerminationSignals() {

@@ -21,6 +21,13 @@ using TerminationHandler = std::function<void(int Signal)>;
 // database server that does not answer, in the handler or before the event loop could run it.
 void onTerminationSignal(TerminationHandler Handler, std::chrono::milliseconds Limit = {});
 
+// A long step that runs no event loop (a chain of database statements) calls this between its
+// parts: a signal that came meanwhile runs the handler now, on this thread. Nothing otherwise.
+void handlePendingTermination();
+
+// True when a signal came whose handler has not run yet.
+bool terminationPending();
+
 // Puts the program's signal actions back in place, after a library has installed its own (the
 // database client does, when it is first used). Nothing before onTerminationSignal().
 void reinstallTerminationSignals();

@@ -193,7 +193,10 @@ TEST_F(UpgradeRerun, AFailedDataPhaseLeavesNothingAndARerunFinishes) {
     open(entries);
     const QStringList failed = start();
     ASSERT_EQ(failed.size(), 2);
-    EXPECT_TRUE(failed.at(0).contains(u"PK_DNDSCHEM"_s)) << failed.at(0).toStdString();
+    // In Polish, naming the entry and its table.
+    EXPECT_EQ(failed.at(0), u"Pozycja %1 aktualizacji (tabela DNDSCHEM) nie została wykonana.\nTaki wpis już "
+                            u"istnieje w bazie danych (mógł zostać właśnie zapisany w innym programie)."_s
+                                .arg(entries.size()));
     EXPECT_EQ(
         failed.at(1),
         u"Modyfikacja bazy danych w części NDS NIE powiodła się.\n\rSkontaktuj się z dostawcą oprogramowania"_s);

@@ -8,6 +8,7 @@
 #include "core/login_ticket.h"
 #include "platform/db/database.h"
 #include "platform/sys/system.h"
+#include "support/child_program.h"
 #include "support/test_db.h"
 #include "support/test_env.h"
 #include "support/test_server.h"
@@ -27,47 +28,16 @@ using namespace kelm;
 
 namespace {
 
-class ProgramProcess {
+// The whole program on the test's database, as the driver runs it.
+class ProgramProcess : public test::ChildProgram {
 public:
     ProgramProcess(const QString& folder, const QString& aliases, int userId, const QString& ticket,
-                   const QString& scenario) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"KELM_TEST_PROGRAM_FOLDER"_s, folder);
-        env.insert(u"KELM_ALIASES"_s, aliases);
-        env.insert(u"KELM_LOGIN_TICKET"_s, ticket);
-        env.insert(u"KELM_TEST_SCENARIO"_s, scenario);
-        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(test::binaryDir() + u"/tests/kelmryz_program_driver"_s,
-                        {u"0"_s, QString::number(userId)});
-    }
-    ~ProgramProcess() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    // True once the program printed READY (its scenario is in place).
-    QByteArray output() const { return m_output; }
-    bool waitReady() {
-        for (int i = 0; i < 600 && !m_output.contains("READY"); ++i) {
-            if (m_process.state() == QProcess::NotRunning) break;
-            m_process.waitForReadyRead(100);
-            m_output += m_process.readAllStandardOutput();
-        }
-        return m_output.contains("READY");
-    }
-    void signal(int s) { ::kill(pid_t(m_process.processId()), s); }
-    // The exit code once it ended by itself, -1 when it did not end in time or crashed.
-    int waitExit() {
-        if (!m_process.waitForFinished(30000) || m_process.exitStatus() != QProcess::NormalExit) return -1;
-        return m_process.exitCode();
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
+                   const QString& scenario)
+        : ChildProgram(u"kelmryz_program_driver"_s, {u"0"_s, QString::number(userId)},
+                       {{u"KELM_TEST_PROGRAM_FOLDER"_s, folder},
+                        {u"KELM_ALIASES"_s, aliases},
+                        {u"KELM_LOGIN_TICKET"_s, ticket},
+                        {u"KELM_TEST_SCENARIO"_s, scenario}}) {}
 };
 
 class ProgramProcesses : public ::testing::Test {
