@@ -144,8 +144,8 @@ QList<JednostkaGrupy> UlozGrupe(const QList<TPrzekrNDSN>& Lista, int Grupa) {
 
 QString PoleCsv(const QString& Pole) {
     QString p = Pole;
-    // A spreadsheet would take these as a formula.
-    if (!p.isEmpty() && QStringLiteral("=+-@").contains(p.front())) p.prepend(u'\'');
+    // A spreadsheet would take these as a formula (a tab or a line break before one too).
+    if (!p.isEmpty() && QStringLiteral("=+-@\t\r\n").contains(p.front())) p.prepend(u'\'');
     if (p.contains(u';') || p.contains(u'"') || p.contains(u'\r') || p.contains(u'\n'))
         p = u'"' + QString(p).replace(u"\""_s, u"\"\""_s) + u'"';
     return p;

@@ -179,7 +179,12 @@ TEST(AssessedWorkstations, TheExportReadsBackAsTyped) {
     EXPECT_EQ(w[0].last(), u"Data pomiaru/oceny"_s);
     EXPECT_EQ(w[1], (QStringList{u"AA|U1"_s, u"S1"_s, u"Stan"_s, u"2025"_s, u"C1"_s, u"Średnie"_s,
                                  u"'=SUMA(A1) \"nowe\"\r\nmaszyny; hala"_s, QString(), u"2025-05-01"_s}));
-    for (const char16_t* f : {u"+1", u"-1", u"@x"}) EXPECT_TRUE(PoleCsv(QString::fromUtf16(f)).startsWith(u'\''));
+    for (const char16_t* f : {u"+1", u"-1", u"@x", u"\t=1+1", u"\r=1+1", u"\n@SUMA(A1)"}) {
+        const QString p = PoleCsv(QString::fromUtf16(f));
+        EXPECT_TRUE(p.startsWith(u'\'') || p.startsWith(u"\"'"_s)) << p.toStdString();
+    }
+    EXPECT_EQ(PoleCsv(u"\t=1+1"_s), u"'\t=1+1"_s);
+    EXPECT_EQ(PoleCsv(u"\n@x"_s), u"\"'\n@x\""_s) << "neutralised, then quoted for its line break";
 }
 
 class AssessedDialog : public kelm::test::ReportFixture {
