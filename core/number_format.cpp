@@ -33,6 +33,10 @@ QString FormatujLiczbe(double Value) {
     return UsunZeraKoncowe(FloatToStrF(Value, TFloatFormat::ffFixed, 12, decimals));
 }
 
+std::optional<double> LiczbaWpisana(const QString& Text) {
+    return TryStrToFloat(QString(Text).replace(u',', formatSettings().DecimalSeparator));
+}
+
 QString FormatujLiczbeSingle(float Value) { return FormatujLiczbe(static_cast<double>(Value)); }
 
 double WartoscWyswietlana(double Value) {

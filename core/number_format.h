@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kelm::core {
 
@@ -34,6 +35,10 @@ QString FormatujDwaMiejsca(double Value);
 // The integer as text when Kind > 1, or when Kind is 1 and Value > 0 (year columns where 0
 // means none); otherwise the empty text.
 QString FormatujLiczbeCalk(int Value, int Kind);
+
+// A number as a user types it into a window's edit: as TryStrToFloat reads it, the decimal comma
+// taken for the decimal point ("12,5" -> 12.5); nothing for any other text.
+std::optional<double> LiczbaWpisana(const QString& Text);
 
 // DajLiczbeMiejsc(12, 2, Value).
 int DajMiejscaDziesietne(double Value);

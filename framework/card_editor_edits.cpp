@@ -6,10 +6,42 @@
 #include "platform/db/error_display.h"
 #include "platform/ui/prompter.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
 namespace kelm::framework {
+
+namespace {
+
+// The text of the label the window shows for an edit (its buddy, the label left of it in its
+// grid or form), without "&" and the closing ":"; empty without one.
+QString etykietaEdycji(QLineEdit* Edycja) {
+    QWidget* Rodzic = Edycja->parentWidget();
+    if (!Rodzic) return {};
+    const QLabel* Etykieta = nullptr;
+    for (const QLabel* l : Rodzic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == Edycja) Etykieta = l;
+    if (!Etykieta)
+        for (QLayout* u : Rodzic->findChildren<QLayout*>()) {
+            if (auto* f = qobject_cast<QFormLayout*>(u)) Etykieta = qobject_cast<QLabel*>(f->labelForField(Edycja));
+            if (auto* g = qobject_cast<QGridLayout*>(u); g && g->indexOf(Edycja) >= 0) {
+                int w = 0, k = 0, ws = 0, ks = 0;
+                g->getItemPosition(g->indexOf(Edycja), &w, &k, &ws, &ks);
+                if (QLayoutItem* i = k > 0 ? g->itemAtPosition(w, k - 1) : nullptr)
+                    Etykieta = qobject_cast<QLabel*>(i->widget());
+            }
+            if (Etykieta) break;
+        }
+    if (!Etykieta) return {};
+    QString t = Etykieta->text().remove(u'&').simplified();
+    while (t.endsWith(u':') || t.endsWith(u' ')) t.chop(1);
+    return t;
+}
+
+} // namespace
 
 QLineEdit* TBaseForm::PowiazEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& Kolumna,
                                    OpcjeEdycji Opcje) {
@@ -56,6 +88,9 @@ void TBaseForm::zapiszEdycje(QLineEdit* Edycja, db::Dataset& Ds, const QString& 
         }
     }
     const bool wierszPomiaru = &Ds != &Tbl;
+    // A refusal names the field as the window shows it.
+    if (db::Field* f = Ds.findField(Kolumna); f && f->displayLabel() == f->name())
+        if (const QString Etykieta = etykietaEdycji(Edycja); !Etykieta.isEmpty()) f->setDisplayLabel(Etykieta);
     try {
         Ds.edit();
         Ds.fieldByName(Kolumna).setText(tekst);

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,44 @@ constexpr OpisWierszyZ10 kOpisyZ10[] = {
 
 QString sufiksZ10(int i) {
     return QString::fromUtf16(wierszeZ10()[size_t(i)].Sufiks);
+}
+
+// The text of a row as the window shows it beside the row ("w tym" rows after the row they part).
+QString opisWierszaZ10(int Wiersz) {
+    QString Opis;
+    for (const OpisWierszyZ10& o : kOpisyZ10)
+        if (Wiersz >= o.Pierwszy && Wiersz < o.Pierwszy + o.Ile)
+            Opis = QString::fromUtf16(o.Tekst).simplified() +
+                   (o.Ile == 2 ? (Wiersz == o.Pierwszy ? u" - liczba"_s : u" - koszt"_s) : QString());
+    if (Opis.startsWith(u"w tym"_s) && Wiersz > 0) Opis = opisWierszaZ10(Wiersz - 1) + u' ' + Opis;
+    return Opis;
+}
+
+// The field of a row and column ('W' or 'C') as the window shows it.
+QString nazwaPolaZ10(int Wiersz, QChar Kolumna) {
+    return opisWierszaZ10(Wiersz) + (Kolumna == u'W' ? u" (wypadki przy pracy)"_s : u" (choroby zawodowe)"_s);
+}
+
+// The figure typed into an edit: a whole number, or an amount (the decimal comma taken); none for
+// any other text. Empty counts as 0.
+std::optional<double> wartoscZ10(const QLineEdit* Pole, bool Kwota) {
+    const QString t = Pole->text().trimmed();
+    if (t.isEmpty()) return 0.0;
+    if (Kwota) return core::LiczbaWpisana(t);
+    if (const std::optional<int> v = core::TryStrToInt(t)) return double(*v);
+    return std::nullopt;
+}
+
+// Why the figure of row Wiersz, column Kolumna cannot be stored (empty when it can): counts and
+// amounts are numbers, never negative.
+QString bladZ10(const QLineEdit* Pole, int Wiersz, QChar Kolumna) {
+    const bool Kwota = wierszeZ10()[size_t(Wiersz)].Kwota;
+    const std::optional<double> v = wartoscZ10(Pole, Kwota);
+    if (!v)
+        return u"'%1' nie jest poprawną %2 (pole \"%3\")."_s.arg(
+            Pole->text().trimmed(), Kwota ? u"kwotą"_s : u"liczbą całkowitą"_s, nazwaPolaZ10(Wiersz, Kolumna));
+    if (*v < 0) return u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(nazwaPolaZ10(Wiersz, Kolumna));
+    return {};
 }
 
 } // namespace
@@ -179,15 +218,13 @@ void TfrmZ10Info::CzytajRok(const QString& Rok) {
 
 void TfrmZ10Info::PrzeliczSume(int Wiersz) {
     const QString s = sufiksZ10(Wiersz);
-    if (wierszeZ10()[size_t(Wiersz)].Kwota) {
-        const double w = core::StrToFloat(Pole(u'W', s)->text());
-        const double c = core::StrToFloat(Pole(u'C', s)->text());
-        Pole(u'O', s)->setText(core::FormatujDwaMiejsca(w + c));
-    } else {
-        const qint64 w = core::StrToInt(Pole(u'W', s)->text());
-        const qint64 c = core::StrToInt(Pole(u'C', s)->text());
-        Pole(u'O', s)->setText(QString::number(w + c));
-    }
+    for (QChar c : {u'W', u'C'})
+        if (const QString Blad = bladZ10(Pole(c, s), Wiersz, c); !Blad.isEmpty()) throw core::Exception(Blad);
+    const bool Kwota = wierszeZ10()[size_t(Wiersz)].Kwota;
+    // A text that is no figure counts as nothing here; "Ok" tells it.
+    const double w = wartoscZ10(Pole(u'W', s), Kwota).value_or(0);
+    const double c = wartoscZ10(Pole(u'C', s), Kwota).value_or(0);
+    Pole(u'O', s)->setText(Kwota ? core::FormatujDwaMiejsca(w + c) : QString::number(qint64(w) + qint64(c)));
 }
 
 void TfrmZ10Info::showEvent(QShowEvent* e) {
@@ -217,9 +254,10 @@ void TfrmZ10Info::OnExitRok() {
 bool TfrmZ10Info::eventFilter(QObject* o, QEvent* e) {
     if (isVisible() && core::OpuszczaPole(e))
         if (auto* Edit = qobject_cast<QLineEdit*>(o); Edit && !Edit->isReadOnly()) {
-            // A click on "Anuluj" leaves the edit too: nothing is checked on the way out.
+            // A click on "Anuluj" leaves the edit too: nothing is checked on the way out; "Ok"
+            // checks every figure itself.
             const QWidget* Cel = QApplication::focusWidget();
-            if (!Cel || Cel != bAnuluj) {
+            if (!Cel || (Cel != bAnuluj && (Cel != bOK || Edit == eRok))) {
                 if (Edit == eRok) {
                     // The year loaded stays when the text is the same.
                     if (Edit->text().trimmed() != QString::number(m_rok))
@@ -267,8 +305,15 @@ void TfrmZ10Info::bOKClick() {
     for (int i = 0; i < kWierszeZ10; ++i) {
         const bool Kwota = wierszeZ10()[size_t(i)].Kwota;
         for (QChar c : {u'W', u'C'}) {
-            const QString t = Pole(c, sufiksZ10(i))->text();
-            (c == u'W' ? D.W : D.C)[size_t(i)] = Kwota ? core::StrToFloat(t) : double(core::StrToInt(t));
+            QLineEdit* e = Pole(c, sufiksZ10(i));
+            // Refused with the field named: nothing is stored.
+            if (const QString Blad = bladZ10(e, i, c); !Blad.isEmpty()) {
+                ui::prompter().warning(u"Ostrzeżenie"_s, Blad, this);
+                e->setFocus();
+                e->selectAll();
+                return;
+            }
+            (c == u'W' ? D.W : D.C)[size_t(i)] = wartoscZ10(e, Kwota).value_or(0);
         }
     }
     // Stored while the window is open: a failure leaves everything typed in place.

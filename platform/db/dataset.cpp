@@ -289,21 +289,19 @@ void DatasetPrivate::assign(Field& f, const QVariant& v) {
                            QString::number(f.m_size) + u" znaków)."_s);
     if (f.m_type == FieldType::SmallInt && !nv.isNull() && (nv.toInt() < -32768 || nv.toInt() > 32767))
         throw DatasetError(u"Wartość "_s + nv.toString() + u" przekracza zakres pola '"_s + label + u"'."_s);
-    // The column's own rule (a time, a dose, a cost ... is never negative) refuses it at once.
-    if (f.m_column)
-        if (const QString problem = columnValueProblem(writeTable(), f.m_name, f.m_label, nv); !problem.isEmpty())
-            throw DatasetError(problem);
-
     Row* r = editRow;
     const QVariant old = r->values[f.m_index];
     r->values[f.m_index] = nv;
-    if (f.onValidate) {
-        try {
-            f.onValidate(f);
-        } catch (...) {
-            r->values[f.m_index] = old;
-            throw;
-        }
+    try {
+        if (f.onValidate) f.onValidate(f);
+        // Then the column's own rule (a time, a dose, a cost ... is never negative): the field's
+        // own check, when it has one, tells it first in its words.
+        if (f.m_column)
+            if (const QString problem = columnValueProblem(writeTable(), f.m_name, f.m_label, nv); !problem.isEmpty())
+                throw DatasetError(problem);
+    } catch (...) {
+        r->values[f.m_index] = old;
+        throw;
     }
     modified = true;
     calcRow(r);

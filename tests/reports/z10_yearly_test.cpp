@@ -294,13 +294,15 @@ TEST_F(Z10Yearly, FailedSaveKeepsTheWindowAndTheTypedFigures) {
         QTest::mouseClick(o.bOK, Qt::LeftButton);
     });
     EXPECT_EQ(wartosc(u"SELECT WLiczPrzyp FROM OZ10"_s).toInt(), 6);
-    // A figure that is no number is refused on leaving and on "Ok"; the total stays.
+    // A figure that is no number is refused on leaving and on "Ok" (once), naming the field; the
+    // total stays.
     otworz(u"[S01] Tokarz"_s, [&](TfrmZ10Info& o) {
-        prompts->expectWarning(u"'1,5'"_s);
-        wpisz(o.Pole(u'W', u"KoszZasZak"_s), u"1,5"_s);
+        const QString blad = u"'1.5x' nie jest poprawną kwotą (pole \"Kwota (w PLN) wypłaconych zasiłków chorobowych "
+                             u"w tym : finasowanych ze środków zakładu (wypadki przy pracy)\")."_s;
+        prompts->expectWarning(blad);
+        wpisz(o.Pole(u'W', u"KoszZasZak"_s), u"1.5x"_s);
         EXPECT_EQ(tekst(o, u'O', u"KoszZasZak"), u"0.00"_s);
-        // Leaving the row's other edit for "Ok" recomputes the total, then "Ok" refuses.
-        prompts->expectWarning(u"'1,5'"_s).expectWarning(u"'1,5'"_s);
+        prompts->expectWarning(blad);
         QTest::mouseClick(o.bOK, Qt::LeftButton);
         EXPECT_TRUE(o.isVisible());
         // The close box asks; No keeps the window, Yes closes it without storing.
@@ -311,6 +313,30 @@ TEST_F(Z10Yearly, FailedSaveKeepsTheWindowAndTheTypedFigures) {
         static_cast<QDialog&>(o).reject();
     });
     EXPECT_EQ(wartosc(u"SELECT WLiczPrzyp FROM OZ10"_s).toInt(), 6);
+}
+
+TEST_F(Z10Yearly, ANegativeAmountIsRefusedAndTheDecimalCommaTaken) {
+    PrompterGuard prompts;
+    otworz(u"[S01] Tokarz"_s, [&](TfrmZ10Info& o) {
+        const QString ujemna = u"Wartość w polu \"Kwota (w PLN) wypłaconych zasiłków chorobowych (wypadki przy "
+                               u"pracy)\" nie może być ujemna."_s;
+        prompts->expectWarning(ujemna);
+        wpisz(o.Pole(u'W', u"KoszZasOgl"_s), u"-100"_s);
+        prompts->expectWarning(ujemna);
+        QTest::mouseClick(o.bOK, Qt::LeftButton);
+        EXPECT_TRUE(o.isVisible()) << "nothing stored";
+        EXPECT_EQ(QApplication::focusWidget(), o.Pole(u'W', u"KoszZasOgl"_s));
+        prompts->expectWarning(u"Wartość w polu \"Liczba dni absencji ogółem (choroby zawodowe)\" nie może być "
+                               u"ujemna."_s);
+        wpisz(o.Pole(u'W', u"KoszZasOgl"_s), u"100,5"_s);
+        wpisz(o.Pole(u'C', u"LiczAbsOgl"_s), u"-3"_s);
+        wpisz(o.Pole(u'C', u"LiczAbsOgl"_s), u"3"_s);
+        EXPECT_EQ(tekst(o, u'O', u"KoszZasOgl"), u"100.50"_s);
+        QTest::mouseClick(o.bOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(wartosc(u"SELECT COUNT(*) FROM OZ10"_s).toInt(), 1);
+    EXPECT_DOUBLE_EQ(wartosc(u"SELECT WKoszZasOgl FROM OZ10"_s).toDouble(), 100.5);
+    EXPECT_EQ(wartosc(u"SELECT CLiczAbsOgl FROM OZ10"_s).toInt(), 3);
 }
 
 TEST_F(Z10Yearly, WithoutAWorkstationTheButtonAsksForOne) {

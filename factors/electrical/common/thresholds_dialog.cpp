@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -247,18 +249,27 @@ void TfrmZakPrawd::bOKClick() {
     for (ProgiPrawd R : kKolejnosc) {
         if (!Pokazany(R)) continue;
         Para p{R, {}};
-        for (auto [e, Wartosc] : {std::pair{EdycjaP1(R), &p.Progi.P1}, std::pair{EdycjaP2(R), &p.Progi.P2}}) {
-            try {
-                *Wartosc = static_cast<float>(core::StrToFloat(e->text()));
-            } catch (const core::EConvertError& Blad) {
+        for (auto [e, Wartosc, Pole] : {std::tuple{EdycjaP1(R), &p.Progi.P1, u"P1"_s},
+                                        std::tuple{EdycjaP2(R), &p.Progi.P2, u"P2"_s}}) {
+            // A threshold is a probability: a number (the decimal comma taken), never negative.
+            const std::optional<double> v = core::LiczbaWpisana(e->text());
+            QString Blad;
+            if (!v)
+                Blad = u"'%1' nie jest poprawną wartością liczbową (pole \"%2\")."_s.arg(e->text(), Pole);
+            else if (*v < 0)
+                Blad = u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(Pole);
+            else if (*v > double(std::numeric_limits<float>::max()))
+                Blad = u"Wartość w polu \"%1\" jest poza zakresem liczb, które można zapisać."_s.arg(Pole);
+            if (!Blad.isEmpty()) {
                 QTabWidget* t = R == ProgiPrawd::PradNis || R == ProgiPrawd::PradWys ? pgcPradNW : pgcMchWyb;
                 t->setCurrentWidget(e->parentWidget());
                 t->raise();
-                db::showError(Blad, this);
+                ui::prompter().warning(u"Uwaga!"_s, Blad, this);
                 e->setFocus();
                 e->selectAll();
                 return;
             }
+            *Wartosc = static_cast<float>(*v);
         }
         Pary.append(p);
     }

@@ -198,6 +198,8 @@ void TfrmTworzTabCP::GetPc() {
 }
 
 void TfrmTworzTabCP::bZapiszClick() {
+    // The right itself, not only the button's state, decides.
+    if (!core::SprawdzPrawoZapisu(core::PrawoUstawienAdministracyjnych(core::Prawa()), this)) return;
     if (!bZapisz->isEnabled()) return;
     GetPc();
     db::Transaction Tr(core::DajBazeDanych());
@@ -207,6 +209,7 @@ void TfrmTworzTabCP::bZapiszClick() {
 }
 
 void TfrmTworzTabCP::bUsunClick() {
+    if (!core::SprawdzPrawoZapisu(core::PrawoUstawienAdministracyjnych(core::Prawa()), this)) return;
     if (!bUsun->isEnabled()) return;
     if (ui::prompter().yesNo(u"Usunąć tablicę C/P ?"_s, u"Usunąć wskazaną tablicę C/P ?"_s, ui::Answer::No,
                              this) != ui::Answer::Yes)

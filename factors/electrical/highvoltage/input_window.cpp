@@ -1,5 +1,6 @@
 #include "factors/electrical/highvoltage/input_window.h"
 
+#include "core/access_rights.h"
 #include "core/number_format.h"
 #include "core/window_positions.h"
 #include "core/window_style.h"
@@ -336,6 +337,8 @@ void TfrmGlowny::bDaneOrClick() {
 }
 
 void TfrmGlowny::bZapiszClick() {
+    // Whoever opened the window: only the full right of the current factors stores a source.
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PPRAD, this)) return;
     if (cbRodzPom->currentIndex() < 0) {
         ui::prompter().message(kBrakPomieszczenia, this);
         cbRodzPom->setFocus();

@@ -1,5 +1,6 @@
 #include "factors/electrical/lowvoltage/criteria_window.h"
 
+#include "core/access_rights.h"
 #include "core/database_connection.h"
 #include "core/delphi.h"
 #include "core/number_format.h"
@@ -8,6 +9,7 @@
 #include "factors/electrical/common/protocols_window.h"
 #include "factors/electrical/common/whole_save.h"
 #include "factors/electrical/lowvoltage/criteria_reader.h"
+#include "factors/electrical/lowvoltage/input_window.h"
 #include "framework/family_registry.h"
 #include "platform/db/error_display.h"
 #include "platform/db/transaction.h"
@@ -381,6 +383,13 @@ void TfrmKryt::bWyliczClick() {
 
 void TfrmKryt::bZapiszClick() {
     if (!m_zrodlo) return;
+    // Whoever opened the window: only the full right of the current factors stores a source.
+    if (!core::SprawdzPrawoZapisu(core::Prawa().PPRAD, this)) return;
+    // The calculation takes no source without a voltage: nor is one stored.
+    if (Dane.Napiecie <= 0) {
+        ui::prompter().message(TfrmParWejsc::kNapiecieDodatnie, this);
+        return;
+    }
     // Every shown parameter is checked before anything is written.
     QList<OdpKryteriumPradNis> Odp;
     for (const WierszKryt& w : m_wiersze) {

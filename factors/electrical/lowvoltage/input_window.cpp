@@ -356,6 +356,14 @@ void TfrmParWejsc::bKryteriaClick() {
         ui::prompter().message(kBrakParametrow, this);
         return;
     }
+    if (Dane.Napiecie <= 0) {
+        // The calculation takes no source without a voltage: refused before its criteria.
+        ui::prompter().message(kNapiecieDodatnie, this);
+        QComboBox* Uo = R == RodzajZrodla::Praca ? cbUoRPrac : R == RodzajZrodla::Obwod ? Inst.Uo : Urz.Uo;
+        Uo->setFocus();
+        if (Uo->lineEdit()) Uo->lineEdit()->selectAll();
+        return;
+    }
     ZrodloKryt Z{IdZrodl, PrawdCzastk, OpisZWyborow()};
     TfrmKryt& K = TfrmKryt::Forma();
     const DaneWePradNis& d = Dane;

@@ -35,6 +35,8 @@ class TfrmParWejsc : public QDialog {
 public:
     static constexpr int KontekstPomocy = 33031401;
     static inline const QString kBrakParametrow = QStringLiteral("Nie określono wszystkich parametrów !");
+    static inline const QString kNapiecieDodatnie =
+        QStringLiteral("Wartość w polu \"Napięcie znamionowe [ V ]\" musi być liczbą większą od zera.");
 
     explicit TfrmParWejsc(QWidget* parent = nullptr);
     ~TfrmParWejsc() override;

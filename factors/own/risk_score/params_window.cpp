@@ -10,6 +10,7 @@
 #include "core/window_style.h"
 #include "factors/own/rules/scales.h"
 #include "framework/family_registry.h"
+#include "platform/db/db_error.h"
 #include "platform/db/error_display.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -48,8 +49,9 @@ QPointer<QWidget>& oknoParametrow() {
     return o;
 }
 
-// What a cell of a column accepts: at most Dlugosc characters, only digits and "." (Liczba), or
-// only the digits 0 to 4 while the cell holds fewer than 2 characters (Kod).
+// What a cell of a column accepts: at most Dlugosc characters, only a number - digits and the
+// decimal comma or point (Liczba), or only the digits 0 to 4 while the cell holds fewer than 2
+// characters (Kod). A key a number or a code cannot take is refused with a word, never dropped.
 struct RegulaKolumny {
     int Dlugosc = 0;
     bool Liczba = false;
@@ -84,21 +86,30 @@ public:
         const auto* k = static_cast<QKeyEvent*>(ev);
         if (k->key() == Qt::Key_Backspace || k->text().isEmpty() || !k->text().at(0).isPrint())
             return QStyledItemDelegate::eventFilter(o, ev);
-        const RegulaKolumny r = m_reguly.value(e->property("Kolumna").toInt() - 1);
+        const int Kolumna = e->property("Kolumna").toInt();
+        const RegulaKolumny r = m_reguly.value(Kolumna - 1);
         const QChar c = k->text().at(0);
         const int Dlugosc = int(e->text().size() - e->selectedText().size());
-        bool Przyjety = true;
-        if (r.Kod)
-            Przyjety = c >= u'0' && c <= u'4' && Dlugosc < 2;
-        else if (r.Liczba)
-            Przyjety = c.isDigit() || c == u'.';
-        else if (r.Dlugosc > 0)
-            Przyjety = Dlugosc < r.Dlugosc;
-        if (!Przyjety) return true;
+        if (r.Kod && !(c >= u'0' && c <= u'4' && Dlugosc < 2)) {
+            odmowa(e, Kolumna, u"można wpisać tylko kod ryzyka: 10, 20, 30 lub 40."_s);
+            return true;
+        }
+        if (r.Liczba && !(c.isDigit() || c == u'.' || c == u',')) {
+            odmowa(e, Kolumna, u"można wpisać tylko liczbę nieujemną: cyfry i przecinek dziesiętny."_s);
+            return true;
+        }
+        if (!r.Kod && !r.Liczba && r.Dlugosc > 0 && Dlugosc >= r.Dlugosc) return true;
         return QStyledItemDelegate::eventFilter(o, ev);
     }
 
 private:
+    // Tells why the key was refused, naming the column.
+    void odmowa(QLineEdit* e, int Kolumna, const QString& Powod) const {
+        const auto* s = qobject_cast<const QTableWidget*>(parent());
+        const QTableWidgetItem* h = s ? s->horizontalHeaderItem(Kolumna) : nullptr;
+        ui::prompter().message(u"W kolumnie \""_s + (h ? h->text() : QString()) + u"\" "_s + Powod, e);
+    }
+
     QList<RegulaKolumny> m_reguly;
     std::function<void(int, int, const QString&)> m_edycja;
 };
@@ -137,10 +148,15 @@ void rsNumeruj(QTableWidget* s) {
         rsUstaw(s, r, 0, QString::number(r + 1));
 }
 
+// A number as typed, with the decimal comma read as the program's decimal point.
+QString rsLiczba(const QTableWidget* s, int Wiersz, int Kolumna) {
+    return rsTekst(s, Wiersz, Kolumna).trimmed().replace(u',', u'.');
+}
+
 QStringList rsKolumna(const QTableWidget* s, int Kolumna, int Wierszy = -1) {
     QStringList l;
     for (int r = 0; r < (Wierszy < 0 ? s->rowCount() : Wierszy); ++r)
-        l << rsTekst(s, r, Kolumna);
+        l << rsLiczba(s, r, Kolumna);
     return l;
 }
 
@@ -495,7 +511,7 @@ TRiskScore TfrmParamRiscScore::ZapiszToObiekt(int Wersja) const {
     W.Wersja = Wersja;
     for (int i = 0; i < kPoziomowRiskScore; ++i) {
         W.Opis[size_t(i)] = rsTekst(strGrWskRyz, i, 1);
-        W.Ryzyko[size_t(i)] = core::StrToFloat(rsTekst(strGrWskRyz, i, 2));
+        W.Ryzyko[size_t(i)] = core::StrToFloat(rsLiczba(strGrWskRyz, i, 2));
         W.KelmRyz[size_t(i)] = core::StrToInt(rsTekst(strGrWskRyz, i, 3));
     }
     const std::pair<QTableWidget*, int> Siatki[] = {{strGrPrawd, 1}, {strGrEksp, 2}, {strGrSkut, 3}};
@@ -503,11 +519,28 @@ TRiskScore TfrmParamRiscScore::ZapiszToObiekt(int Wersja) const {
         for (int r = 0; r < s->rowCount(); ++r)
             W.Parametry.append({Typ, r + 1, rsTekst(s, r, 1), rsTekst(s, r, 2),
                                 Typ == 3 ? rsTekst(s, r, 3) : QString(),
-                                float(core::StrToFloat(rsTekst(s, r, s->columnCount() - 1)))});
+                                float(core::StrToFloat(rsLiczba(s, r, s->columnCount() - 1)))});
     return W;
 }
 
-int TfrmParamRiscScore::ZapiszDBObiekt(const TRiskScore& W, bool NowaWersja) {
+namespace {
+
+bool takieSame(const TRiskScore& a, const TRiskScore& b) {
+    if (a.Istnieje != b.Istnieje || a.Opis != b.Opis || a.Ryzyko != b.Ryzyko || a.KelmRyz != b.KelmRyz ||
+        a.Parametry.size() != b.Parametry.size())
+        return false;
+    for (qsizetype i = 0; i < a.Parametry.size(); ++i) {
+        const TRiskScoreParam &p = a.Parametry.at(i), &r = b.Parametry.at(i);
+        if (p.Typ != r.Typ || p.NrPoz != r.NrPoz || p.OpisPodst != r.OpisPodst || p.OpisUszcz1 != r.OpisUszcz1 ||
+            p.OpisUszcz2 != r.OpisUszcz2 || p.Wartosc != r.Wartosc)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int TfrmParamRiscScore::ZapiszDBObiekt(const TRiskScore& W, bool NowaWersja, const TRiskScore* Odczytana) {
     int Zapisana = 0;
     db::guarded(
         [&] {
@@ -538,7 +571,16 @@ int TfrmParamRiscScore::ZapiszDBObiekt(const TRiskScore& W, bool NowaWersja) {
                     u"VALUES (NEXT VALUE FOR GenORiskScore, :W, :O1, :R1, :K1, :O2, :R2, :K2, :O3, :R3, :K3, "
                     u":O4, :R4, :K4, :O5, :R5, :K5) RETURNING Id"_s);
                 wiaz(q);
-                q.bind(u"W"_s, Numer).exec();
+                try {
+                    q.bind(u"W"_s, Numer).exec();
+                } catch (const db::DbError& E) {
+                    // Another program took the number meanwhile (its save not yet committed).
+                    if (!E.isDuplicateKey()) throw;
+                    throw core::Exception(
+                        u"Zapis nie powiódł się: ta wersja parametrów metody Risk score została właśnie "
+                        u"zapisana w innym programie. Wpisane wartości pozostają w oknie - spróbuj zapisać je "
+                        u"ponownie."_s);
+                }
                 if (q.next()) Id = q.value(0).toInt();
             } else {
                 db::Query s(Tr, u"SELECT Id FROM ORiskScore WHERE Wersja = :W"_s);
@@ -546,6 +588,16 @@ int TfrmParamRiscScore::ZapiszDBObiekt(const TRiskScore& W, bool NowaWersja) {
                 if (!s.next())
                     throw core::Exception(u"Brak wersji %1 parametrów metody Risk score."_s.arg(Numer));
                 Id = s.value(0).toInt();
+                // The row is taken first (another program's save of it in progress makes this one
+                // wait for nobody); then what is stored must still be what this window read.
+                db::Query z(Tr, u"UPDATE ORiskScore SET Wersja = Wersja WHERE Id = :Id"_s);
+                z.bind(u"Id"_s, Id).exec();
+                if (Odczytana && !takieSame(TRiskScore(Tr, Numer), *Odczytana))
+                    throw core::Exception(
+                        u"Zapis nie powiódł się: parametry metody Risk score w wersji %1 zostały zmienione w "
+                        u"innym programie po ich odczytaniu w tym oknie. Wpisane wartości pozostają w oknie; "
+                        u"aby zobaczyć zapisane parametry, zamknij okno bez zapisu i otwórz je ponownie."_s.arg(
+                            Numer));
                 db::Query d(Tr, u"DELETE FROM ORiskScoreParam WHERE Id_ORiskScore = :Id"_s);
                 d.bind(u"Id"_s, Id).exec();
                 db::Query u(Tr, u"UPDATE ORiskScore SET "_s + Poziomy + u" WHERE Wersja = :W"_s);
@@ -588,12 +640,13 @@ void TfrmParamRiscScore::bZapiszClick() {
                    ui::Answer::Yes, this) == ui::Answer::Yes;
         Zapisac = Nowa;
     }
-    int Zapisana = 0;
-    if (Zapisac) Zapisana = ZapiszDBObiekt(ZapiszToObiekt(Numer), Nowa);
+    const TRiskScore* Odczytana = v >= 1 && v <= int(m_wersje.size()) ? &m_wersje[size_t(v - 1)] : nullptr;
+    const int Zapisana = Zapisac ? ZapiszDBObiekt(ZapiszToObiekt(Numer), Nowa, Odczytana) : 0;
     // Every reader loads the stored versions again.
     ZwolnijWersjeRiskScore();
-    if (!Zapisac) return; // edit mode stays on
-    // Saved or not, the window shows what is stored.
+    // Not saved (refused, or the reason shown): edit mode stays on with everything typed.
+    if (Zapisana == 0) return;
+    // The window shows what is stored.
     WczytajWersje();
     int Pozycja = cbWersja->count() - 1;
     for (int i = 0; i < cbWersja->count(); ++i)

@@ -71,9 +71,10 @@ protected:
 private:
     SiatkiRiskScore Siatki() const;
     TRiskScore ZapiszToObiekt(int Wersja) const;
-    // Writes the definition in one transaction: as the next version, or over version Wersja;
-    // the number written (0 when it failed, the error shown).
-    int ZapiszDBObiekt(const TRiskScore& W, bool NowaWersja);
+    // Writes the definition in one transaction: as the next version, or over version Wersja when
+    // what is stored is still Odczytana (as the window read it; nullptr: not compared); the number
+    // written (0 when it failed, the reason shown).
+    int ZapiszDBObiekt(const TRiskScore& W, bool NowaWersja, const TRiskScore* Odczytana);
     void WczytajWersje();
     void Koloruj();
     bool PytajOZamkniecie();

@@ -4,6 +4,7 @@
 #include "core/number_format.h"
 #include "core/utils.h"
 
+#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -48,11 +49,18 @@ TWartOpis RozbierzWartOpis(const QString& Tekst) {
 
 namespace {
 
+// A value of the scale: a number the single-precision columns hold, never negative.
+std::optional<double> wartoscSkali(const QString& Tekst) {
+    const std::optional<double> w = core::TryStrToFloat(Tekst);
+    if (!w || *w < 0 || *w > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return w;
+}
+
 // The values of one score grid must be numbers, each smaller than the next.
 QString sprawdzWartosci(const QStringList& Wartosci, const QString& Liczbowa, const QString& Zaleznosci) {
     std::optional<double> Poprzednia;
     for (const QString& t : Wartosci) {
-        const std::optional<double> w = core::TryStrToFloat(t);
+        const std::optional<double> w = wartoscSkali(t);
         if (!w) return Liczbowa;
         if (Poprzednia && !(*Poprzednia < *w)) return Zaleznosci;
         Poprzednia = w;
@@ -87,8 +95,8 @@ QString SprawdzDefinicjeRiskScore(const SiatkiRiskScore& S) {
             return u"Niepoprawne wartości Ryzyka KELM !"_s;
         if (*Kod <= 30) Byly[*Kod / 10 - 1] = true;
         if (i == kPoziomowRiskScore - 1) break;
-        const std::optional<double> Prog = core::TryStrToFloat(tekst(S.Progi, i));
-        const std::optional<double> Nastepny = core::TryStrToFloat(tekst(S.Progi, i + 1));
+        const std::optional<double> Prog = wartoscSkali(tekst(S.Progi, i));
+        const std::optional<double> Nastepny = wartoscSkali(tekst(S.Progi, i + 1));
         const std::optional<int> KodNastepny = core::TryStrToInt(tekst(S.Kody, i + 1));
         if (!Prog || !Nastepny || !KodNastepny) return Liczbowa;
         if (!(*Prog < *Nastepny) || *Kod > *KodNastepny) return Zaleznosci;

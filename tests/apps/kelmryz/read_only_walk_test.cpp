@@ -16,6 +16,11 @@
 #include "core/program_state.h"
 #include "core/window_registry.h"
 #include "db/demo/demo_users.h"
+#include "factors/electrical/highvoltage/cp_editor.h"
+#include "factors/electrical/highvoltage/input_window.h"
+#include "factors/electrical/highvoltage/sources.h"
+#include "factors/electrical/lowvoltage/input_window.h"
+#include "factors/electrical/lowvoltage/sources.h"
 #include "framework/card_editor.h"
 #include "framework/family_registry.h"
 #include "framework/measurement_session_window.h"
@@ -167,6 +172,11 @@ public:
         QPointer<QTimer> watch = new QTimer;
         watch->setInterval(5);
         QObject::connect(watch, &QTimer::timeout, watch, [this, owner, watch, depth, what] {
+            // A pop-up (a calendar, a menu) is closed as a user who chose nothing would.
+            if (QWidget* p = QApplication::activePopupWidget()) {
+                p->close();
+                return;
+            }
             QWidget* w = QApplication::activeModalWidget();
             if (!w || w == owner || m_walking.contains(w)) return;
             watch->stop();
@@ -426,6 +436,71 @@ TEST_F(ReadOnlyWalk, EveryWindowReachedStoresNothing) {
     EXPECT_TRUE(before == after) << "the read-only user changed stored data:\n"
                                  << difference(before, after).toStdString();
     main->close();
+}
+
+// The windows that store an electrical source or table, opened directly by the read-only user
+// (not through the card editor or the menu that check the right before them) and walked the same
+// way, each on what a full user stored, so that its "Zapisz" would store again: nothing is stored.
+TEST_F(ReadOnlyWalk, TheElectricalWindowsOpenedDirectlyStoreNothing) {
+    using namespace electrical;
+    int niskie = 0, wysokie = 0;
+    {
+        // A kind of work at low voltage with its answer, a high-voltage group with one device, and
+        // a C/P table made in the program.
+        db::Transaction tr(core::DajBazeDanych());
+        ZrodloPradNis n;
+        n.TypPrac = 2;
+        n.NapZmian = 230;
+        n.WarRaz = 1;
+        n.RodzPrac = 1;
+        niskie = ZapiszZrodlo(tr, n);
+        OdpKryteriumPradNis o;
+        o.IDKryterium = 1;
+        o.WPar[0] = 12;
+        ZapiszOdpowiedzi(tr, niskie, 0, {o});
+        ZrodloPradWys w;
+        w.WartPw = 0.5f;
+        w.WartPc = 0.5f;
+        w.WartOr = 0.5f;
+        TGrupUrz u;
+        u.NrUrz = 1;
+        u.KodUrz = u"RS01"_s;
+        u.NazwaUrz = u"Pole 1"_s;
+        u.WartPc = 0.5f;
+        u.TabCP = TabCPNaTekst(PustaTabelaCP());
+        w.Urzadzenia = {u};
+        wysokie = ZapiszZrodloPradWys(tr, w);
+        ZapiszTabCP(tr, 1, 3, PustaTabelaCP());
+        tr.commit();
+    }
+    loginAsDemoReader();
+    const QString before = everyTable();
+    Walker walker;
+    walker.command(nullptr, u"TfrmParWejsc"_s, [niskie] {
+        int id = niskie, pomieszczenie = 1;
+        TfrmParWejsc::Forma().WykonajForm(id, pomieszczenie, 0.5f, u"Spawanie"_s);
+    }, 0);
+    walker.command(nullptr, u"TfrmGlowny"_s, [wysokie] {
+        // In a transaction of the caller's, committed afterwards as the card editor does.
+        db::Transaction tr(core::DajBazeDanych());
+        int id = wysokie, stan = 1, pomieszczenie = 1;
+        TfrmGlowny::Forma().WykonajForm(tr, id, stan, u"Monter"_s, pomieszczenie);
+        tr.commit();
+    }, 0);
+    walker.command(nullptr, u"TfrmTworzTabCP"_s, [] {
+        TfrmTworzTabCP& e = TfrmTworzTabCP::Forma();
+        e.NrStan = 1;
+        e.IdGrUrz = 3;
+        e.WykonajForm();
+    }, 0);
+    const QString walked = walker.walked.join(u'\n');
+    std::cout << walked.toStdString() << std::endl;
+    for (const QString& needed : {u"TfrmParWejsc"_s, u"TfrmKryt"_s, u"TfrmGlowny"_s, u"TfrmTworzTabCP"_s})
+        EXPECT_TRUE(walked.contains(needed)) << needed.toStdString() << " not reached";
+    EXPECT_TRUE(asked.join(u'\n').contains(u"Posiadasz prawo tylko do odczytu"_s)) << "no save was refused";
+    const QString after = everyTable();
+    EXPECT_TRUE(before == after) << "the read-only user changed stored data:\n"
+                                 << difference(before, after).toStdString();
 }
 
 } // namespace

@@ -12,11 +12,14 @@
 #include "factors/own/risk_score/kinds.h"
 #include "factors/own/risk_score/params_window.h"
 #include "framework/measurement_session_window.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "support/family_workstation.h"
 #include "support/grid_typing.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/session_window_fixture.h"
+#include "support/test_db.h"
 #include "support/test_env.h"
 
 #include <QCheckBox>
@@ -434,8 +437,9 @@ TEST_F(RiskScoreParams, FaultyGridsAreRefusedWithTheirMessage) {
     kelm::test::PrompterGuard g;
     TfrmParamRiscScore& f = admin();
     QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
-    // A code cell takes only 0-4; "12" is refused as soon as it is typed.
+    // A code cell takes only 0-4 (a 5 is refused with a word); "12" is refused as soon as it is typed.
     kelm::test::gridClick(f.strGrWskRyz, 1, 3);
+    g->expectMessage(u"W kolumnie \"Ryzyko KELM\" można wpisać tylko kod ryzyka: 10, 20, 30 lub 40."_s);
     g->expectMessage(u"Niepoprawna wartość liczbowa !"_s);
     kelm::test::gridType(f.strGrWskRyz, u"512"_s);
     kelm::test::gridKey(f.strGrWskRyz, Qt::Key_Escape);
@@ -473,7 +477,7 @@ TEST_F(RiskScoreParams, GridKeysAddAndRemoveRowsAndADatabaseErrorWritesNothing) 
     EXPECT_EQ(f.strGrEksp->item(0, 3)->text(), u"1"_s);
 
     // The values' rows refused by the database: the error is shown, the version stays as stored
-    // and the window shows it.
+    // and the window keeps everything typed, still editing.
     exec(u"ALTER TABLE ORiskScoreParam ADD CONSTRAINT CK_Test CHECK (Wartosc < 9)"_s);
     g->expectWarning(u"CK_TEST"_s);
     QTest::mouseClick(f.bZapisz, Qt::LeftButton);
@@ -481,7 +485,74 @@ TEST_F(RiskScoreParams, GridKeysAddAndRemoveRowsAndADatabaseErrorWritesNothing) 
                      u"WHERE o.Wersja = 3 AND Typ = 2"_s),
               2)
         << "rolled back";
-    EXPECT_EQ(f.strGrEksp->rowCount(), 2) << "the stored version shown again";
+    EXPECT_EQ(f.strGrEksp->rowCount(), 3) << "what was typed stays";
+    EXPECT_EQ(f.strGrEksp->item(2, 3)->text(), u"10"_s);
+    EXPECT_FALSE(f.bZapisz->isHidden());
+    f.TrybEdycji(false);
+}
+
+TEST_F(RiskScoreParams, TheDecimalCommaIsTakenAndAKeyNoNumberTakesIsRefusedWithAWord) {
+    kelm::test::PrompterGuard g;
+    TfrmParamRiscScore& f = admin();
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    wpisz(f.strGrWskRyz, 4, 2, u"450,5"_s);
+    wpisz(f.strGrPrawd, 2, 3, u"12,5"_s);
+    // The "e" of "1e39" and a minus: refused with a word naming the column, the cell as it was.
+    kelm::test::gridClick(f.strGrSkut, 1, 4);
+    g->expectMessage(u"W kolumnie \"Wart. S\" można wpisać tylko liczbę nieujemną"_s);
+    g->expectMessage(u"W kolumnie \"Wart. S\" można wpisać tylko liczbę nieujemną"_s);
+    kelm::test::gridType(f.strGrSkut, u"1e-"_s);
+    kelm::test::gridKey(f.strGrSkut, Qt::Key_Escape);
+    EXPECT_EQ(f.strGrSkut->item(1, 4)->text(), u"50"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_TRUE(f.bZapisz->isHidden()) << "saved";
+    EXPECT_EQ(progi(3), u"0.0000000/20.000000/70.000000/200.00000/450.50000|Niskie"_s);
+    EXPECT_EQ(
+        scalar(u"SELECT List(NrPoz || ':' || Wartosc, ' ') FROM (SELECT NrPoz, Wartosc FROM ORiskScoreParam p "
+               u"JOIN ORiskScore o ON o.Id = p.Id_ORiskScore WHERE o.Wersja = 3 AND Typ = 1 ORDER BY NrPoz)"_s)
+            .toString(),
+        u"1:1.0000000 2:2.0000000 3:12.500000"_s);
+}
+
+TEST_F(RiskScoreParams, AVersionAnotherProgramChangedSinceItWasReadIsNotOverwritten) {
+    kelm::test::PrompterGuard g;
+    TfrmParamRiscScore& f = admin();
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    wpisz(f.strGrWskRyz, 3, 2, u"250"_s);
+    // Another program stores its own change of version 3 after this window read it.
+    auto drugi = kelm::test::openTestDatabase(db().connectionString());
+    drugi->exec(u"UPDATE ORiskScore SET Ryzyko2 = 25 WHERE Wersja = 3"_s);
+    g->expectWarning(u"Zapis nie powiódł się: parametry metody Risk score w wersji 3 zostały zmienione w innym "
+                     u"programie"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_EQ(progi(3), u"0.0000000/25.000000/70.000000/200.00000/400.00000|Niskie"_s) << "theirs kept";
+    EXPECT_FALSE(f.bZapisz->isHidden()) << "still editing";
+    EXPECT_EQ(f.strGrWskRyz->item(3, 2)->text(), u"250"_s) << "what was typed stays";
+    f.TrybEdycji(false);
+}
+
+TEST_F(RiskScoreParams, TwoProgramsSavingANewVersionAtOnceBothGetOneOnTheSecondTry) {
+    pomiarWersji(3);
+    kelm::test::PrompterGuard g;
+    TfrmParamRiscScore& f = admin();
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    wpisz(f.strGrWskRyz, 3, 2, u"300"_s);
+    // The other program's new version 4, not yet committed, holds the number this save takes.
+    auto drugi = kelm::test::openTestDatabase(db().connectionString());
+    auto jego = std::make_unique<kelm::db::Transaction>(*drugi);
+    kelm::db::Query(*jego, u"INSERT INTO ORiskScore (Id, Wersja) VALUES (NEXT VALUE FOR GenORiskScore, 4)"_s).exec();
+    g->expect(PromptKind::YesNo, Answer::Yes, {}, u"Są już wprowadzone dane pomiarowe !!!"_s);
+    g->expectWarning(u"Zapis nie powiódł się: ta wersja parametrów metody Risk score została właśnie zapisana w "
+                     u"innym programie."_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_FALSE(f.bZapisz->isHidden()) << "still editing";
+    EXPECT_EQ(f.strGrWskRyz->item(3, 2)->text(), u"300"_s) << "what was typed stays";
+    jego->commit();
+    g->expect(PromptKind::YesNo, Answer::Yes, {}, u"Są już wprowadzone dane pomiarowe !!!"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_TRUE(f.bZapisz->isHidden()) << "saved on the second try";
+    EXPECT_EQ(progi(5), u"0.0000000/20.000000/70.000000/300.00000/400.00000|Niskie"_s);
+    EXPECT_EQ(f.cbWersja->currentText(), u"5"_s);
 }
 
 TEST_F(RiskScoreParams, AReadOnlyUserSavesNothing) {

@@ -1,5 +1,6 @@
 #include "factors/radiation/ionizing/dose_registry/dose_record.h"
 
+#include "core/delphi.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -104,9 +105,12 @@ void TOsPromJon::Zapisz(db::Transaction& Tr) {
         try {
             i.exec();
         } catch (const db::DbError& E) {
-            // The identifier or the person's year was taken by another program meanwhile.
-            if (E.isDuplicateKey() && Proba < 2) continue;
-            throw;
+            // The identifier or the person's year was taken by another program meanwhile: found
+            // and updated on the next round once that program's save is committed.
+            if (!E.isDuplicateKey()) throw;
+            if (Proba < 2) continue;
+            throw core::Exception(u"Zapis nie powiódł się: ten rok tej osoby został właśnie zapisany w innym "
+                                  u"programie. Wpisane dawki pozostają w oknie - spróbuj zapisać je ponownie."_s);
         }
         Id = i.value(0).toInt();
         Zapisany = true;

@@ -17,6 +17,7 @@
 #include "platform/ui/help_service.h"
 #include "platform/ui/prompter.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -62,7 +63,14 @@ QLabel* etykieta(QWidget* Rodzic, const QString& Nazwa, const QString& Tekst) {
 // number typed otherwise (0 for a text that is no number, which edExit has already refused).
 float wartoscPola(const QLineEdit* Pole, float Zapamietana) {
     if (Pole->text() == core::FormatujLiczbeSingle(Zapamietana)) return Zapamietana;
-    return float(core::TryStrToFloat(Pole->text()).value_or(0.0));
+    return float(core::LiczbaWpisana(Pole->text()).value_or(0.0));
+}
+
+// Why a typed dose cannot be stored (empty when it can): doses are never negative.
+QString bladDawki(const QLineEdit* Pole) {
+    const std::optional<double> v = core::LiczbaWpisana(Pole->text());
+    if (v && *v < 0) return u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(Pole->accessibleName());
+    return {};
 }
 
 } // namespace
@@ -127,6 +135,7 @@ TfrmOsPromJon::TfrmOsPromJon(QWidget* parent) : QDialog(parent) {
     for (const Wiersz& r : wiersze) {
         siatka->addWidget(etykieta(pMain, r.Etykieta, r.Tekst), w, 0);
         *r.Pom = pole(pMain, u"ePom"_s + r.Nazwa, false);
+        (*r.Pom)->setAccessibleName(r.Tekst.chopped(2));
         *r.Dop = pole(pMain, u"eDop"_s + r.Nazwa, true);
         *r.Mlod = pole(pMain, u"eDop"_s + r.Nazwa + u"Mlod"_s, true);
         siatka->addWidget(*r.Pom, w, 1);
@@ -457,9 +466,18 @@ void TfrmOsPromJon::dtRokChange() {
 void TfrmOsPromJon::edExit(QLineEdit* Pole) {
     TOsPromJon* R = Rekord();
     if (!R) return;
-    if (!core::TryStrToFloat(Pole->text())) {
+    if (!core::LiczbaWpisana(Pole->text())) {
         Pole->setText(u"0"_s);
         ui::prompter().warning(QString(), u"Błędny format liczby"_s, this);
+        m_wracaDoPola = true;
+        QTimer::singleShot(0, Pole, [Pole] { Pole->setFocus(); });
+        return;
+    }
+    if (const QString Blad = bladDawki(Pole); !Blad.isEmpty()) {
+        // Refused, the text kept for its correction ("Zapisz", where the focus goes, tells it
+        // itself).
+        if (QApplication::focusWidget() == bZapisz) return;
+        ui::prompter().warning(QString(), Blad, this);
         m_wracaDoPola = true;
         QTimer::singleShot(0, Pole, [Pole] { Pole->setFocus(); });
         return;
@@ -541,6 +559,13 @@ bool TfrmOsPromJon::bZapiszClick() {
     TOsPromJon* R = Rekord();
     if (!R) return false;
     if (!core::SprawdzPrawoZapisu(m_prawo, this)) return false;
+    for (QLineEdit* e : edycjePomiarow())
+        if (const QString Blad = bladDawki(e); !Blad.isEmpty()) {
+            ui::prompter().warning(QString(), Blad, this);
+            m_wracaDoPola = true;
+            e->setFocus();
+            return false;
+        }
     const DawkiRoku Poprzednie = R->Dawki;
     const int PoprzedniaOcena = R->OcenaRyz;
     R->Dawki = dawkiZEdycji();

@@ -2,8 +2,10 @@
 // The five probability-index hazards and the thresholds dialog registered on a database copy with
 // the workstation "Hala", a few more dictionary factors (mechanical 2105, special 5101 with the
 // details "a" and "b", special 5200) and thresholds of the tests' own (P1 0.3, P2 0.6 for every
-// hazard), the special factors offered.
+// hazard), the special factors offered, and a user with every right full (a test of a right sets
+// its own).
 
+#include "core/access_rights.h"
 #include "core/options.h"
 #include "factors/electrical/common/thresholds_dialog.h"
 #include "factors/electrical/explosion/register.h"
@@ -29,6 +31,10 @@ protected:
     void SetUp() override {
         FamilyWorkstation::SetUp();
         core::Opcje().Operacyjni = true;
+        core::TPrawaDostepu::Wartosci pelne;
+        pelne.fill(core::pdPelny);
+        core::ustawZalogowanegoUzytkownika({1, QStringLiteral("admin"), QStringLiteral("admin"),
+                                            std::make_shared<core::TPrawaDostepu>(pelne)});
         exec(QStringLiteral(
             "INSERT INTO DCzynn VALUES (2105, 'Spadające przedmioty', '2105', 'TCzynnikMech', 120, "
             "'PMech', 0, '')"));
@@ -46,6 +52,10 @@ protected:
               "UPDATE DPrwPradNis SET WPnP1 = 0.3, WPnP2 = 0.6",
               "UPDATE DPrwPradWys SET WPwP1 = 0.3, WPwP2 = 0.6"})
             exec(QString::fromLatin1(t));
+    }
+    void TearDown() override {
+        core::resetZalogowanegoUzytkownika();
+        FamilyWorkstation::TearDown();
     }
     static framework::TGenCzynnik& kind(int type) { return *framework::ZarzadcaCzynnikow().DajCzynnik(type); }
     // Puts the factor on the workstation as the program stores it.

@@ -131,23 +131,30 @@ TEST_F(ThresholdsDialog, OkStoresTheTypedPairsAsTheOneRowOfEachTable) {
     }
 }
 
-TEST_F(ThresholdsDialog, ATextThatIsNotANumberIsRefusedBeforeAnythingIsWritten) {
+TEST_F(ThresholdsDialog, ATextThatIsNotANumberOrANegativeThresholdIsRefusedBeforeAnythingIsWritten) {
     kelm::test::PrompterGuard prompts;
     const QString przed = tabele();
     zMenu([&](TfrmZakPrawd& d) {
-        wpisz(d.eP1Mch, u"0.1"_s);
-        wpisz(d.eP2PrW, u"0,4"_s);
+        wpisz(d.eP1Mch, u"0,1"_s);
+        wpisz(d.eP2PrW, u"0.4x"_s);
         d.pgcMchWyb->setCurrentWidget(d.tsWyb);
-        prompts->expectWarning(u"'0,4' nie jest poprawną wartością liczbową"_s);
+        prompts->expectWarning(u"'0.4x' nie jest poprawną wartością liczbową (pole \"P2\")."_s);
         QTest::mouseClick(d.bOK, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "the window stays open";
         EXPECT_EQ(tabele(), przed) << "not even the pairs before it";
         EXPECT_EQ(d.pgcPradNW->currentWidget(), d.tsPrW) << "its page shown";
         EXPECT_EQ(d.focusWidget(), d.eP2PrW) << "the edit focused";
-        EXPECT_EQ(d.eP1Mch->text(), u"0.1"_s) << "nothing typed is lost";
-        // Mended and confirmed with Enter (the default button).
+        EXPECT_EQ(d.eP1Mch->text(), u"0,1"_s) << "nothing typed is lost";
+        // A negative threshold is refused the same way.
         QTest::keyClick(d.eP2PrW, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(d.eP2PrW, u"0.4"_s);
+        QTest::keyClicks(d.eP2PrW, u"-5"_s);
+        prompts->expectWarning(u"Wartość w polu \"P2\" nie może być ujemna."_s);
+        QTest::keyClick(d.eP2PrW, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(tabele(), przed);
+        // Mended with the decimal comma and confirmed with Enter (the default button).
+        QTest::keyClick(d.eP2PrW, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.eP2PrW, u"0,4"_s);
         QTest::keyClick(d.eP2PrW, Qt::Key_Return);
     });
     EXPECT_EQ(CzytajProgi(ProgiPrawd::Mech).P1, 0.1f);

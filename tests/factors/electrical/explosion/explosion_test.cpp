@@ -204,6 +204,40 @@ TEST_F(Explosion, ANewActivityTypedPickedZonedAndSaved) {
     EXPECT_EQ(liczbaZ(u"SELECT NEWKEY FROM NEXTORD"_s), 2) << "the id taken moved the counter on";
 }
 
+// Times are never negative and every number fits its column: refused as typed, each naming its
+// field as the window does; the activity keeps its values and weighs the card by them only once
+// they are right.
+TEST_F(Explosion, ANegativeTimeOrANumberPastItsColumnIsRefusedNamingItsField) {
+    czynnosc(7, u"Malowanie"_s, 0.5);
+    kelm::test::PrompterGuard prompts;
+    zMenu([&](TfrmWybZwWyb& l) {
+        wybierzNaLiscie(l, u"Malowanie"_s);
+        whenModalShown(u"frmCzynnosc"_s, [&](QWidget* w) {
+            auto& c = *static_cast<TfrmCzynnosc*>(w);
+            prompts->expectMessage(u"Wartość w polu \"Czas ekspozycji\" nie może być ujemna."_s);
+            pisz(c.eCzasEksp, u"-5"_s);
+            EXPECT_EQ(c.eCzasEksp->text(), u"480"_s) << "the stored value shown again";
+            prompts->expectMessage(u"Wartość w polu \"Czas pracy\" nie może być ujemna."_s);
+            pisz(c.eCzasPracy, u"-5"_s);
+            prompts->expectMessage(u"'40000' przekracza zakres liczby (pole 'Czas pracy')."_s);
+            pisz(c.eCzasPracy, u"40000"_s);
+            c.PageControl1->setCurrentIndex(1);
+            prompts->expectMessage(u"'1e39' przekracza zakres liczby (pole 'średnica wewnętrzna wylotu rury "
+                                   u"wydmuchowej')."_s);
+            pisz(c.eD, u"1e39"_s);
+            pisz(c.eD, u"12,5"_s);
+            c.PageControl1->setCurrentIndex(0);
+            pisz(c.eCzasEksp, u"240"_s);
+            QTest::mouseClick(c.bOk, Qt::LeftButton);
+            EXPECT_FALSE(c.isVisible());
+        });
+        QTest::mouseClick(l.bModyfikuj, Qt::LeftButton);
+    });
+    EXPECT_EQ(scalar(u"SELECT CZASEKSPOZYCJI || '|' || CZASPRACY || '|' || D FROM PWybuchCzynnosc WHERE ID = 7"_s)
+                  .toString(),
+              u"240|480|12.500000"_s);
+}
+
 TEST_F(Explosion, ActivityIdsAreTakenOnceEachAndAFailingSaveWritesNothing) {
     // Two programs adding at once get two ids.
     auto druga = kelm::test::openTestDatabase(db().connectionString());

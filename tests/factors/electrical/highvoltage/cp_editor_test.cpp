@@ -184,8 +184,26 @@ TEST_F(CpTableEditor, WithoutTheFullRightTheTablesAreOnlyShown) {
         EXPECT_FALSE(e.bUsun->isEnabled());
         komorka(0, 0, u"2"_s);
         EXPECT_EQ(e.strGrTabPC->item(0, 0)->text(), u"1"_s) << "not editable";
+        // Run by other means than the disabled buttons: refused by the right itself.
+        prompts->expectMessage(u"Posiadasz prawo tylko do odczytu tych danych."_s);
         e.bZapiszClick();
+        prompts->expectMessage(u"Posiadasz prawo tylko do odczytu tych danych."_s);
         e.bUsunClick();
+    });
+    EXPECT_EQ(wiersze(1, 3).left(13), u"1 1 -1 -1 -1 "_s) << "nothing stored";
+
+    // A right taken away while the editor is open: its enabled buttons store nothing.
+    zaloguj(2);
+    zMenu([&](TfrmTworzTabCP& e) {
+        klikPozycje(e.lbStanZaw, u"Monter sieci SN (przykład)"_s);
+        klikPozycje(e.lbDosGrUrz, u"LN03 Linia napowietrzna (przykład)"_s);
+        komorka(0, 0, u"2"_s);
+        ASSERT_TRUE(e.bZapisz->isEnabled());
+        zaloguj(1);
+        prompts->expectMessage(u"Posiadasz prawo tylko do odczytu tych danych."_s);
+        QTest::mouseClick(e.bZapisz, Qt::LeftButton);
+        prompts->expectMessage(u"Posiadasz prawo tylko do odczytu tych danych."_s);
+        QTest::mouseClick(e.bUsun, Qt::LeftButton);
     });
     EXPECT_EQ(wiersze(1, 3).left(13), u"1 1 -1 -1 -1 "_s) << "nothing stored";
 }

@@ -348,6 +348,30 @@ TEST_F(HighVoltageWindows, AKindChangeAnsweredNoKeepsTheKindAndTheDevices) {
     EXPECT_EQ(Stan, 2);
 }
 
+// Opened by anyone (not only by the card editor, which checks the right first), the input window
+// checks the right itself: a read-only user's complete source is not stored.
+TEST_F(HighVoltageWindows, AReadOnlyUserStoresNoSourceWhoeverOpensTheWindow) {
+    kelm::core::TPrawaDostepu::Wartosci odczyt;
+    odczyt.fill(kelm::core::pdOdczyt);
+    kelm::core::ustawZalogowanegoUzytkownika(
+        {2, u"podglad"_s, u"podglad"_s, std::make_shared<kelm::core::TPrawaDostepu>(odczyt)});
+    int Id = 0, Stan = 0, Pom = 0;
+    const bool Zapisano = otworz(Id, Stan, Pom, [&] {
+        TfrmGlowny& g = gl();
+        grupaZUrzadzeniem();
+        klikPozycje(g.lbWybGrUrz, u"Pole 1"_s);
+        regionPc(0, 0, 0, 0);
+        kryteria([](TfrmTabOr&) {});
+        ASSERT_TRUE(g.bZapisz->isEnabled());
+        prompts->expectMessage(u"Posiadasz prawo tylko do odczytu tych danych."_s);
+        kliknij(g.bZapisz);
+        EXPECT_TRUE(g.isVisible());
+    });
+    EXPECT_FALSE(Zapisano);
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM PZrodlPradWys"_s), 0);
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM PZrodlUrzPradWys"_s), 0);
+}
+
 TEST_F(HighVoltageWindows, SavingChecksTheRoomKindAndTheTablesAndAFailureKeepsTheWindow) {
     int Id = 0, Stan = 0, Pom = 0;
     const bool Zapisano = otworz(Id, Stan, Pom, [&] {

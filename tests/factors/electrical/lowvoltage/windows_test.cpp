@@ -97,6 +97,17 @@ protected:
         wybierz(Z.Ld, 1);
         wybierz(Z.Td, 2);
     }
+    // A three-phase device in an IT network, every choice made (variant 7).
+    static void urzadzenieIT(const QString& Napiecie = u"230"_s) {
+        TfrmParWejsc& w = we();
+        poczatek(false, Napiecie);
+        wybierzKod(w.Urz.Ukl, ukIT);
+        wybierzKod(w.Urz.ROchr, 1);
+        wybierzKod(w.Urz.Klasa, 2);
+        wybierz(w.Urz.Faza, 1);
+        wybierzKod(w.Urz.Uziem, 3);
+        reszta(false);
+    }
     // The variant the criteria window opens on after "Kryteria" (0: none opened).
     static int wariantPoKryteriach() {
         int Wariant = 0;
@@ -216,13 +227,7 @@ TEST_F(LowVoltageWindows, ASavedSourceIsStoredWithItsProtocolsAndReopensWithEver
     int Id = 0, Pom = 0;
     const bool Zapisane = otworz(Id, Pom, [&] {
         TfrmParWejsc& w = we();
-        poczatek(false);
-        wybierzKod(w.Urz.Ukl, ukIT);
-        wybierzKod(w.Urz.ROchr, 1);
-        wybierzKod(w.Urz.Klasa, 2);
-        wybierz(w.Urz.Faza, 1);
-        wybierzKod(w.Urz.Uziem, 3);
-        reszta(false);
+        urzadzenieIT();
         // A protocol typed in the protocol window.
         wOknie(u"frmPradProt"_s, [&](QWidget*) {
             TfrmPradProt& p = prot();
@@ -306,6 +311,53 @@ TEST_F(LowVoltageWindows, ASavedSourceIsStoredWithItsProtocolsAndReopensWithEver
     EXPECT_EQ(
         liczba(u"SELECT Speln FROM PZrodlKWPradNis WHERE IDZrodl = :I AND IDKryterium = 1"_s, {{u"I"_s, Id}}),
         1);
+}
+
+TEST_F(LowVoltageWindows, AVoltageOfZeroOrBelowIsRefusedBeforeTheCriteriaAndNothingIsStored) {
+    for (const QString& Napiecie : {u"-5"_s, u"0"_s}) {
+        SCOPED_TRACE(Napiecie.toStdString());
+        int Id = 0, Pom = 0;
+        const bool Zapisane = otworz(Id, Pom, [&] {
+            TfrmParWejsc& w = we();
+            urzadzenieIT(Napiecie);
+            prompts->expectMessage(TfrmParWejsc::kNapiecieDodatnie);
+            kliknij(w.bKryteria);
+            EXPECT_TRUE(w.isVisible()) << "no criteria window";
+            const QWidget* f = QApplication::focusWidget();
+            EXPECT_TRUE(f == w.Urz.Uo || f == w.Urz.Uo->lineEdit()) << "back in the voltage";
+            kliknij(w.bRezygnuj);
+        });
+        EXPECT_FALSE(Zapisane);
+        EXPECT_EQ(Id, 0);
+    }
+    // The criteria window opened on such a voltage by itself stores nothing either.
+    ZrodloKryt P;
+    wOknie(u"frmKryt"_s, [&](QWidget*) {
+        prompts->expectMessage(TfrmParWejsc::kNapiecieDodatnie);
+        kliknij(kr().bZapisz);
+    });
+    EXPECT_FALSE(kr().UstalWariantPracy(P, 1, 1, 0));
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM PZrodlPradNis"_s), 0);
+}
+
+// Opened by anyone (not only by the card editor, which checks the right first), the windows that
+// store a source check the right themselves.
+TEST_F(LowVoltageWindows, AReadOnlyUserStoresNoSourceWhoeverOpensTheWindow) {
+    kelm::core::TPrawaDostepu::Wartosci odczyt;
+    odczyt.fill(kelm::core::pdOdczyt);
+    kelm::core::ustawZalogowanegoUzytkownika(
+        {2, u"podglad"_s, u"podglad"_s, std::make_shared<kelm::core::TPrawaDostepu>(odczyt)});
+    ZrodloKryt P;
+    wOknie(u"frmKryt"_s, [&](QWidget*) {
+        wpisz(kr().findChild<QLineEdit*>(u"epar_011Lwy"_s), u"12"_s);
+        prompts->expectMessage(u"Posiadasz prawo tylko do odczytu tych danych."_s);
+        kliknij(kr().bZapisz);
+        EXPECT_TRUE(kr().isVisible());
+    });
+    EXPECT_FALSE(kr().UstalWariantPracy(P, 1, 1, 230));
+    EXPECT_EQ(P.IdZrodl, 0);
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM PZrodlPradNis"_s), 0);
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM PZrodlKWPradNis"_s), 0);
 }
 
 TEST_F(LowVoltageWindows, CriteriaRowsGroupsNegativeCountsContributionsAndCancel) {

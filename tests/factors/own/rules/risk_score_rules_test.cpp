@@ -84,6 +84,13 @@ TEST(RiskScoreRules, EditedDefinitionsAreCheckedInOrder) {
          u"Niepoprawne zależności między kolejnymi wartościami w tabeli Ekspozycja [E] !"_s},
         {[](SiatkiRiskScore& s) { s.WartS[0] = u"1,5"_s; },
          u"Niepoprawna wartość liczbowa tabeli Skutki [S] !"_s},
+        // A value the single-precision column cannot hold, a negative one (pasted, not typed).
+        {[](SiatkiRiskScore& s) { s.WartS[2] = u"1e39"_s; },
+         u"Niepoprawna wartość liczbowa tabeli Skutki [S] !"_s},
+        {[](SiatkiRiskScore& s) { s.WartE[0] = u"-5"_s; },
+         u"Niepoprawna wartość liczbowa w tabeli Ekspozycja [E] !"_s},
+        {[](SiatkiRiskScore& s) { s.Progi[4] = u"1e39"_s; },
+         u"Niepoprawna wartość liczbowa tabeli Wskaźnik ryzyka [R] !"_s},
         {[](SiatkiRiskScore& s) {
              s.Progi = {u"0"_s, u"20"_s, u"70"_s, u"70"_s, u"400"_s};
          },

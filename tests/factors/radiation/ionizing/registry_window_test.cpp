@@ -7,6 +7,7 @@
 
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "support/test_db.h"
 
 #include <QPushButton>
 
@@ -317,6 +318,51 @@ TEST_F(DoseRegistryWindow, TwoProgramsSavingOnePersonsYearLeaveOneRow) {
     EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM POsDawRokPrmJon"_s), 1);
     EXPECT_EQ(a.Id, b.Id);
     EXPECT_DOUBLE_EQ(wartoscRoku(kNowak, 2024, u"SkutRok"_s).toDouble(), 9);
+}
+
+TEST_F(DoseRegistryWindow, ANegativeDoseIsRefusedNamingItsFieldAndTheDecimalCommaTaken) {
+    wOknie([&](TfrmOsPromJon& f) {
+        wybierz(f, u"Nowak Jan"_s);
+        const QString ujemna =
+            u"Wartość w polu \"Dawka równoważna dla oczu [mSv]\" nie może być ujemna."_s;
+        wpisz(f.ePomDawRownOczy, u"-5"_s);
+        (*prompts)->expectWarning(ujemna);
+        QTest::keyClick(f.ePomDawRownOczy, Qt::Key_Tab);
+        kelm::test::pumpEvents();
+        EXPECT_EQ(f.focusWidget(), f.ePomDawRownOczy) << "the edit gets the focus back";
+        EXPECT_EQ(f.ePomDawRownOczy->text(), u"-5"_s) << "kept for its correction";
+        (*prompts)->expectWarning(ujemna);
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+        EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM POsDawRokPrmJon"_s), 0) << "nothing stored";
+        wpisz(f.ePomDawRownOczy, u"12,5"_s);
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    });
+    EXPECT_DOUBLE_EQ(wartoscRoku(kNowak, 2024, u"RownOczyRok"_s).toDouble(), 12.5);
+}
+
+// Another program stores the same person's new year while this one saves it: told in Polish, the
+// typed doses stay, and the next "Zapisz" stores them over the other program's row.
+TEST_F(DoseRegistryWindow, TwoProgramsSavingOnePersonsNewYearAtOnce) {
+    auto drugi = kelm::test::openTestDatabase(db().connectionString());
+    auto jego = std::make_unique<kelm::db::Transaction>(*drugi);
+    kelm::db::Query(*jego, u"INSERT INTO POsDawRokPrmJon (Id, IdOsoby, Rok, SkutRok) VALUES (0, :O, 2024, 3)"_s)
+        .bind(u"O"_s, kNowak)
+        .exec();
+    wOknie([&](TfrmOsPromJon& f) {
+        wybierz(f, u"Nowak Jan"_s);
+        wpisz(f.ePomDawSkut, u"7"_s);
+        QTest::keyClick(f.ePomDawSkut, Qt::Key_Tab);
+        (*prompts)->expectWarning(u"Zapis nie powiódł się: ten rok tej osoby został właśnie zapisany w innym "
+                                  u"programie."_s);
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+        EXPECT_EQ(f.ePomDawSkut->text(), u"7"_s) << "what was typed stays";
+        EXPECT_TRUE(f.Zmiany);
+        jego->commit();
+        QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+        EXPECT_FALSE(f.Zmiany) << "stored on the second try";
+    });
+    EXPECT_EQ(liczba(u"SELECT COUNT(*) FROM POsDawRokPrmJon"_s), 1);
+    EXPECT_DOUBLE_EQ(wartoscRoku(kNowak, 2024, u"SkutRok"_s).toDouble(), 7);
 }
 
 TEST_F(DoseRegistryWindow, DoseAboveTheLimitOfAStoredYear) {

@@ -173,7 +173,11 @@ TEST_F(LaserCards, Version2LasersAndPointsTypedComputedAndSaved) {
         EXPECT_EQ(tekst(e.PPTbl, u"OKOSKORA"_s), u"skóra"_s);
         EXPECT_EQ(e.PPTbl.fieldByName(u"JEDN1"_s).asInteger(), -1);
         wpiszKomorke(e.DBGrid2, 0, u"TJEDN"_s, u"0.25"_s);
-        wpiszKomorke(e.DBGrid2, 0, u"TCALK"_s, u"100"_s);
+        // A negative time is refused by its column, named by the grid's title; a decimal comma taken.
+        prompts->expectWarning(u"Wartość w polu \"jednorazowy\" nie może być ujemna."_s);
+        wpiszKomorke(e.DBGrid2, 0, u"TJEDN"_s, u"-1"_s);
+        EXPECT_EQ(e.PPTbl.fieldByName(u"TJEDN"_s).asFloat(), 0.25);
+        wpiszKomorke(e.DBGrid2, 0, u"TCALK"_s, u"100,0"_s);
         wpiszKomorke(e.DBGrid2, 0, u"WARTZM"_s, u"50"_s);
         e.PPTbl.post();
         // Continuous 650 nm: slot 1 only, the thermal-only head, the point governs.

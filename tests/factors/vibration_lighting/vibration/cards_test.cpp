@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,28 @@ TEST_F(VibrationCards, HandCardIsComputedAfterEveryChangeAndSaved) {
     EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, 10100, 1);
     EXPECT_NEAR(pole(u"SELECT PRZYSPDRGK FROM PDrgKonc WHERE ID = :Id"_s).toDouble(), 0.7, 1e-6);
     EXPECT_EQ(pole(u"SELECT CZASEKSP FROM PCzynSes WHERE ID = :Id"_s).toInt(), 480);
+}
+
+// A value refused in an edit of the "Szczegóły" page names its field as the page shows it, not
+// by its column.
+TEST_F(VibrationCards, ARefusedValueNamesItsFieldAsThePageShowsIt) {
+    kelm::test::PrompterGuard prompts;
+    czynnikSesji(10100);
+    kelm::test::whenModalShown(u"EdVibKForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdVibKForm*>(w);
+        vcCzynnosc(e, 1.0, 2.0, 480);
+        e.PageControl1->setCurrentWidget(e.findChild<QWidget*>(u"TabSheet2"_s));
+        auto* x = e.findChild<QLineEdit*>(u"dbeAWRMSX"_s);
+        ASSERT_TRUE(x);
+        x->setFocus();
+        QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(x, u"abc"_s);
+        prompts->expectMessage(u"'abc' nie jest poprawną liczbą (pole 'Skut. przysp drgań X')."_s);
+        QTest::keyClick(x, Qt::Key_Tab);
+        EXPECT_EQ(x->text(), u"1.00"_s) << "the stored value shown again";
+        e.OKBtn->click();
+    });
+    EXPECT_TRUE(EdytujKarteCzynnika(nullptr, kVcPom, kVcSes, 10100, 1));
 }
 
 // A crest factor above 60 is an error of whole-body cards only; the classes of the two factors.
