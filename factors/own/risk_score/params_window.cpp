@@ -32,6 +32,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -506,20 +507,30 @@ bool TfrmParamRiscScore::CzySaPomiary(int Wersja) const {
     return Sa && CzyBylaZmiana(Wersja);
 }
 
-TRiskScore TfrmParamRiscScore::ZapiszToObiekt(int Wersja) const {
+TRiskScore TfrmParamRiscScore::ZapiszToObiekt(int Wersja, const TRiskScore* Odczytana) const {
+    // The grids show the numbers rounded (FormatujLiczbe): a value left as shown keeps the value
+    // read, so that no save changes a number nobody typed.
+    auto liczba = [](const QString& Tekst, std::optional<double> Odczytana) {
+        if (Odczytana && core::FormatujLiczbe(*Odczytana) == Tekst) return *Odczytana;
+        return core::StrToFloat(Tekst);
+    };
     TRiskScore W;
     W.Wersja = Wersja;
     for (int i = 0; i < kPoziomowRiskScore; ++i) {
         W.Opis[size_t(i)] = rsTekst(strGrWskRyz, i, 1);
-        W.Ryzyko[size_t(i)] = core::StrToFloat(rsLiczba(strGrWskRyz, i, 2));
+        W.Ryzyko[size_t(i)] = liczba(rsLiczba(strGrWskRyz, i, 2),
+                                     Odczytana ? std::optional<double>(Odczytana->Ryzyko[size_t(i)]) : std::nullopt);
         W.KelmRyz[size_t(i)] = core::StrToInt(rsTekst(strGrWskRyz, i, 3));
     }
     const std::pair<QTableWidget*, int> Siatki[] = {{strGrPrawd, 1}, {strGrEksp, 2}, {strGrSkut, 3}};
-    for (const auto& [s, Typ] : Siatki)
+    for (const auto& [s, Typ] : Siatki) {
+        const QList<TRiskScoreParam> Przed = Odczytana ? Odczytana->ParametryTypu(Typ) : QList<TRiskScoreParam>();
         for (int r = 0; r < s->rowCount(); ++r)
-            W.Parametry.append({Typ, r + 1, rsTekst(s, r, 1), rsTekst(s, r, 2),
-                                Typ == 3 ? rsTekst(s, r, 3) : QString(),
-                                float(core::StrToFloat(rsLiczba(s, r, s->columnCount() - 1)))});
+            W.Parametry.append(
+                {Typ, r + 1, rsTekst(s, r, 1), rsTekst(s, r, 2), Typ == 3 ? rsTekst(s, r, 3) : QString(),
+                 float(liczba(rsLiczba(s, r, s->columnCount() - 1),
+                              r < Przed.size() ? std::optional<double>(Przed.at(r).Wartosc) : std::nullopt))});
+    }
     return W;
 }
 
@@ -641,7 +652,7 @@ void TfrmParamRiscScore::bZapiszClick() {
         Zapisac = Nowa;
     }
     const TRiskScore* Odczytana = v >= 1 && v <= int(m_wersje.size()) ? &m_wersje[size_t(v - 1)] : nullptr;
-    const int Zapisana = Zapisac ? ZapiszDBObiekt(ZapiszToObiekt(Numer), Nowa, Odczytana) : 0;
+    const int Zapisana = Zapisac ? ZapiszDBObiekt(ZapiszToObiekt(Numer, Odczytana), Nowa, Odczytana) : 0;
     // Every reader loads the stored versions again.
     ZwolnijWersjeRiskScore();
     // Not saved (refused, or the reason shown): edit mode stays on with everything typed.

@@ -70,7 +70,9 @@ protected:
 
 private:
     SiatkiRiskScore Siatki() const;
-    TRiskScore ZapiszToObiekt(int Wersja) const;
+    // The definition in the grids as version Wersja; a number left as the grid shows the version
+    // read (Odczytana, nullptr: none) keeps that version's value.
+    TRiskScore ZapiszToObiekt(int Wersja, const TRiskScore* Odczytana) const;
     // Writes the definition in one transaction: as the next version, or over version Wersja when
     // what is stored is still Odczytana (as the window read it; nullptr: not compared); the number
     // written (0 when it failed, the reason shown).

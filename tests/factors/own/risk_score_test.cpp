@@ -512,6 +512,13 @@ TEST_F(RiskScoreParams, TheDecimalCommaIsTakenAndAKeyNoNumberTakesIsRefusedWithA
                u"JOIN ORiskScore o ON o.Id = p.Id_ORiskScore WHERE o.Wersja = 3 AND Typ = 1 ORDER BY NrPoz)"_s)
             .toString(),
         u"1:1.0000000 2:2.0000000 3:12.500000"_s);
+    // Shown rounded ("451"), the typed value is not changed by a later save of a text.
+    EXPECT_EQ(f.strGrWskRyz->item(4, 2)->text(), u"451"_s);
+    QTest::mouseClick(f.bEdytuj, Qt::LeftButton);
+    wpisz(f.strGrWskRyz, 0, 1, u"Znikome"_s);
+    QTest::mouseClick(f.bZapisz, Qt::LeftButton);
+    EXPECT_TRUE(f.bZapisz->isHidden()) << "saved";
+    EXPECT_EQ(progi(3), u"0.0000000/20.000000/70.000000/200.00000/450.50000|Znikome"_s);
 }
 
 TEST_F(RiskScoreParams, AVersionAnotherProgramChangedSinceItWasReadIsNotOverwritten) {
