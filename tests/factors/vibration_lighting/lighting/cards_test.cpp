@@ -16,6 +16,7 @@
 #include "platform/db/dataset_model.h"
 #include "platform/ui/help_service.h"
 #include "support/card_session.h"
+#include "support/grid_typing.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -215,6 +216,35 @@ TEST_F(LightingPlaneCards, ReadOnlyUserChangesNothing) {
     EXPECT_EQ(pole(u"SELECT OSWNATZ FROM POswNatz WHERE ID = :Id"_s).toDouble(), 50.0);
     EXPECT_EQ(pole(u"SELECT OSWNATZ FROM POSWNP WHERE ID = :Id"_s).toDouble(), -20.0);
     EXPECT_EQ(pole(u"SELECT STATUS FROM PCzynSes WHERE ID = :Id"_s).toInt(), 0);
+}
+
+// A text typed into a reading's plane number is refused naming the column as the grid titles it
+// (not the database column); the cell keeps the focus, and a number typed then is taken.
+TEST_F(LightingPlaneCards, ARefusedPlaneNumberNamesTheGridsColumn) {
+    kelm::test::PrompterGuard prompts;
+    karta(10300, 0, 321);
+    kelm::test::whenModalShown(u"EdLighNForm"_s, [&](QWidget* w) {
+        auto& e = *static_cast<TEdLighNForm*>(w);
+        QTableView* g = e.DBGrid1;
+        const auto* m = static_cast<const kelm::db::DatasetModel*>(g->model());
+        g->setFocus();
+        kelm::test::gridKey(g, Qt::Key_Insert);
+        ASSERT_EQ(e.PTbl.recordCount(), 1);
+        kelm::test::gridClick(g, 0, m->columnOf(u"NRPLASZCZ"_s));
+        kelm::test::gridKey(g, Qt::Key_F2);
+        kelm::test::gridKey(g, Qt::Key_A, Qt::ControlModifier);
+        prompts->expectWarning(u"'abc' nie jest poprawną liczbą całkowitą (pole 'Numer płaszczyzny')."_s);
+        kelm::test::gridType(g, u"abc"_s);
+        kelm::test::gridKey(g, Qt::Key_Return);
+        EXPECT_EQ(g->currentIndex().column(), m->columnOf(u"NRPLASZCZ"_s)) << "the cell keeps the focus";
+        EXPECT_TRUE(g->isAncestorOf(QApplication::focusWidget()));
+        kelm::test::gridKey(g, Qt::Key_A, Qt::ControlModifier);
+        kelm::test::gridType(g, u"3"_s);
+        kelm::test::gridKey(g, Qt::Key_Return);
+        EXPECT_EQ(e.PTbl.fieldByName(u"NRPLASZCZ"_s).asInteger(), 3);
+        e.IgnoreBtn->click();
+    });
+    EXPECT_FALSE(EdytujKarteCzynnika(nullptr, kLcPom, kLcSes, 10300, 0));
 }
 
 // The room-type dialog answered with the type of that ID (it opens modally over the editor).
