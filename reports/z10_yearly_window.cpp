@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -218,8 +219,6 @@ void TfrmZ10Info::CzytajRok(const QString& Rok) {
 
 void TfrmZ10Info::PrzeliczSume(int Wiersz) {
     const QString s = sufiksZ10(Wiersz);
-    for (QChar c : {u'W', u'C'})
-        if (const QString Blad = bladZ10(Pole(c, s), Wiersz, c); !Blad.isEmpty()) throw core::Exception(Blad);
     const bool Kwota = wierszeZ10()[size_t(Wiersz)].Kwota;
     // A text that is no figure counts as nothing here; "Ok" tells it.
     const double w = wartoscZ10(Pole(u'W', s), Kwota).value_or(0);
@@ -264,7 +263,19 @@ bool TfrmZ10Info::eventFilter(QObject* o, QEvent* e) {
                         db::guarded([this] { OnExitRok(); }, this);
                 } else {
                     const int Wiersz = wierszZ10(Edit->objectName().mid(2));
-                    if (Wiersz >= 0) db::guarded([this, Wiersz] { PrzeliczSume(Wiersz); }, this);
+                    if (Wiersz >= 0) {
+                        // A refused figure is told and gets the focus back for its correction;
+                        // the total follows a figure taken.
+                        if (const QString Blad = bladZ10(Edit, Wiersz, Edit->objectName().at(1)); !Blad.isEmpty()) {
+                            ui::prompter().warning(u"Ostrzeżenie"_s, Blad, this);
+                            QTimer::singleShot(0, Edit, [Edit] {
+                                Edit->setFocus();
+                                Edit->selectAll();
+                            });
+                        } else {
+                            PrzeliczSume(Wiersz);
+                        }
+                    }
                 }
             }
         }

@@ -322,14 +322,21 @@ TEST_F(Z10Yearly, ANegativeAmountIsRefusedAndTheDecimalCommaTaken) {
                                u"pracy)\" nie może być ujemna."_s;
         prompts->expectWarning(ujemna);
         wpisz(o.Pole(u'W', u"KoszZasOgl"_s), u"-100"_s);
+        kelm::test::pumpEvents();
+        EXPECT_EQ(QApplication::focusWidget(), o.Pole(u'W', u"KoszZasOgl"_s)) << "the refused figure keeps the focus";
         prompts->expectWarning(ujemna);
         QTest::mouseClick(o.bOK, Qt::LeftButton);
         EXPECT_TRUE(o.isVisible()) << "nothing stored";
         EXPECT_EQ(QApplication::focusWidget(), o.Pole(u'W', u"KoszZasOgl"_s));
+        // The next keys mend the refused figure itself.
+        QTest::keyClicks(QApplication::focusWidget(), u"100,5"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), o.Pole(u'C', u"KoszZasOgl"_s));
         prompts->expectWarning(u"Wartość w polu \"Liczba dni absencji ogółem (choroby zawodowe)\" nie może być "
                                u"ujemna."_s);
-        wpisz(o.Pole(u'W', u"KoszZasOgl"_s), u"100,5"_s);
         wpisz(o.Pole(u'C', u"LiczAbsOgl"_s), u"-3"_s);
+        kelm::test::pumpEvents();
+        EXPECT_EQ(QApplication::focusWidget(), o.Pole(u'C', u"LiczAbsOgl"_s));
         wpisz(o.Pole(u'C', u"LiczAbsOgl"_s), u"3"_s);
         EXPECT_EQ(tekst(o, u'O', u"KoszZasOgl"), u"100.50"_s);
         QTest::mouseClick(o.bOK, Qt::LeftButton);
@@ -337,6 +344,18 @@ TEST_F(Z10Yearly, ANegativeAmountIsRefusedAndTheDecimalCommaTaken) {
     EXPECT_EQ(wartosc(u"SELECT COUNT(*) FROM OZ10"_s).toInt(), 1);
     EXPECT_DOUBLE_EQ(wartosc(u"SELECT WKoszZasOgl FROM OZ10"_s).toDouble(), 100.5);
     EXPECT_EQ(wartosc(u"SELECT CLiczAbsOgl FROM OZ10"_s).toInt(), 3);
+    // A negative amount an earlier version stored is shown as it is, and "Ok" wants it mended.
+    core::DajBazeDanych().exec(u"UPDATE OZ10 SET WKoszZasOgl = -100"_s);
+    otworz(u"[S01] Tokarz"_s, [&](TfrmZ10Info& o) {
+        EXPECT_EQ(tekst(o, u'W', u"KoszZasOgl"), u"-100.00"_s);
+        EXPECT_EQ(tekst(o, u'O', u"KoszZasOgl"), u"-100.00"_s);
+        prompts->expectWarning(u"Wartość w polu \"Kwota (w PLN) wypłaconych zasiłków chorobowych (wypadki przy "
+                               u"pracy)\" nie może być ujemna."_s);
+        QTest::mouseClick(o.bOK, Qt::LeftButton);
+        EXPECT_TRUE(o.isVisible());
+        o.done(core::mrIgnore);
+    });
+    EXPECT_DOUBLE_EQ(wartosc(u"SELECT WKoszZasOgl FROM OZ10"_s).toDouble(), -100);
 }
 
 TEST_F(Z10Yearly, WithoutAWorkstationTheButtonAsksForOne) {
