@@ -161,6 +161,8 @@ void TEdVibForm::utworzSzczegoly() {
         e->setObjectName(u"dbe"_s + w.kolumna);
         e->setReadOnly(w.kolumna == u"POMIARID"_s);
         PowiazEdycje(e, PTbl, w.kolumna);
+        // The grids title their columns by number: a refused value names the field as this page does.
+        PTbl.fieldByName(w.kolumna).setDisplayLabel(QString(w.opis).remove(u':').trimmed());
         pola->addWidget(e, r, 1);
         if (!w.jednostka.isEmpty()) pola->addWidget(new QLabel(w.jednostka, szczegoly), r, 2);
         ++r;

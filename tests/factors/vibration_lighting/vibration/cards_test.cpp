@@ -12,7 +12,9 @@
 #include "factors/vibration_lighting/vibration/vibration_workstation.h"
 #include "framework/card_dispatch.h"
 #include "platform/db/dataset_error.h"
+#include "platform/db/dataset_model.h"
 #include "support/card_session.h"
+#include "support/grid_typing.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -172,14 +174,22 @@ TEST_F(VibrationCards, HandCardIsComputedAfterEveryChangeAndSaved) {
     EXPECT_EQ(pole(u"SELECT CZASEKSP FROM PCzynSes WHERE ID = :Id"_s).toInt(), 480);
 }
 
-// A value refused in an edit of the "Szczegóły" page names its field as the page shows it, not
-// by its column.
+// A value refused in an edit of the "Szczegóły" page, or in the grids that title their columns
+// by number, names its field as the page shows it, not by its column.
 TEST_F(VibrationCards, ARefusedValueNamesItsFieldAsThePageShowsIt) {
     kelm::test::PrompterGuard prompts;
     czynnikSesji(10100);
     kelm::test::whenModalShown(u"EdVibKForm"_s, [&](QWidget* w) {
         auto& e = *static_cast<TEdVibKForm*>(w);
         vcCzynnosc(e, 1.0, 2.0, 480);
+        const auto* m = static_cast<const kelm::db::DatasetModel*>(e.DBGrid2->model());
+        kelm::test::gridClick(e.DBGrid2, 0, m->columnOf(u"AWRMSY"_s));
+        kelm::test::gridKey(e.DBGrid2, Qt::Key_F2);
+        kelm::test::gridKey(e.DBGrid2, Qt::Key_A, Qt::ControlModifier);
+        prompts->expectWarning(u"'abc' nie jest poprawną liczbą (pole 'Skut. przysp drgań Y')."_s);
+        kelm::test::gridType(e.DBGrid2, u"abc"_s);
+        kelm::test::gridKey(e.DBGrid2, Qt::Key_Return);
+        EXPECT_EQ(e.DBGrid2->currentIndex().column(), m->columnOf(u"AWRMSY"_s)) << "the cell keeps the focus";
         e.PageControl1->setCurrentWidget(e.findChild<QWidget*>(u"TabSheet2"_s));
         auto* x = e.findChild<QLineEdit*>(u"dbeAWRMSX"_s);
         ASSERT_TRUE(x);
