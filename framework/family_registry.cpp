@@ -146,6 +146,11 @@ bool FamilyRegistry::hasPanelForm(const QString& name) const {
     return m_panelMakers.count(name) != 0;
 }
 
+QWidget* FamilyRegistry::madePanelForm(const QString& name) const {
+    const auto it = m_panelForms.find(name);
+    return it == m_panelForms.end() ? nullptr : it->second.get();
+}
+
 void FamilyRegistry::addCardEditor(CardEditorRoute route) {
     m_editors.push_back(std::move(route));
 }

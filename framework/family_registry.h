@@ -177,6 +177,12 @@ public:
         return dynamic_cast<Form&>(panelForm(name));
     }
     bool hasPanelForm(const QString& name) const;
+    // The form under the name when it was made, else nullptr: what a form holds is reset through
+    // it (a form not made yet holds nothing, and resetting must not make it).
+    QWidget* madePanelForm(const QString& name) const;
+    template <typename Form> Form* madePanelForm(const QString& name) const {
+        return dynamic_cast<Form*>(madePanelForm(name));
+    }
 
     // ---- measurement cards -----------------------------------------------------------------
     void addCardEditor(CardEditorRoute route);

@@ -62,12 +62,14 @@ TQRPreview::TQRPreview(QWidget* parent) : QScrollArea(parent) {
 void TQRPreview::setPages(std::vector<report::Page> pages) {
     m_pages = std::move(pages);
     m_page = m_pages.empty() ? 0 : 1;
+    m_drawnPage = 0;
     redraw();
 }
 
 void TQRPreview::clearPages() {
     m_pages.clear();
     m_page = 0;
+    m_drawnPage = 0;
     redraw();
 }
 
@@ -111,9 +113,14 @@ void TQRPreview::redraw() {
         m_label->resize(0, 0);
         return;
     }
+    // A page is rendered anew only when another page or zoom is asked for: the opening of a
+    // preview sets the pages, the zoom and the first page, and renders once.
+    if (m_drawnPage == m_page && m_drawnZoom == m_zoom) return;
     const QImage image = report::renderToImage(m_pages[size_t(m_page - 1)], 96.0 * m_zoom / 100.0);
     m_label->setPixmap(QPixmap::fromImage(image));
     m_label->resize(image.size());
+    m_drawnPage = m_page;
+    m_drawnZoom = m_zoom;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -254,8 +261,9 @@ void TfrmPodglad::UstawParametry(const ParametryPodgladu& p) {
 }
 
 void TfrmPodglad::CreateZDrukarka(std::vector<report::Page> pages) {
-    qrPodglad->setPages(std::move(pages));
+    // The zoom first: the pages are then rendered once, at 100%.
     qrPodglad->setZoom(100);
+    qrPodglad->setPages(std::move(pages));
     qrPodgladPageAvailable();
 }
 

@@ -61,11 +61,16 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Renders the page shown at the zoom, unless the label already shows just that.
     void redraw();
     std::vector<report::Page> m_pages;
     int m_page = 0;
     int m_zoom = 100;
     QLabel* m_label = nullptr;
+    // What the label shows: the page and zoom rendered since the pages were last set (page 0:
+    // nothing rendered).
+    int m_drawnPage = 0;
+    int m_drawnZoom = 0;
 };
 
 class TfrmPodglad : public QWidget {

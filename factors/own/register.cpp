@@ -46,7 +46,7 @@ void registerOwnFactors(framework::FamilyRegistry& R) {
     registerCriteriaCard(R);
     // The tab keeps the measurement it shows; a new session's window shows its own.
     R.onSessionOpened([] {
-        if (framework::FamilyRegistry::current().hasPanelForm(u"TfrmTaby"_s)) TfrmTaby::Forma().Odlacz();
+        if (auto* f = framework::FamilyRegistry::current().madePanelForm<TfrmTaby>(u"TfrmTaby"_s)) f->Odlacz();
     });
 }
 

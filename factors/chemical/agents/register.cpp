@@ -42,7 +42,7 @@ void registerChemical(framework::FamilyRegistry& r) {
     r.registerPanelForm(kFormularz, [] { return std::make_unique<TfrmCzChem>(); });
     // Nothing of the previous session's combined exposure stays on the panel.
     r.onSessionOpened([&r] {
-        if (r.hasPanelForm(kFormularz)) TfrmCzChem::Forma().CzyscSume();
+        if (auto* f = r.madePanelForm<TfrmCzChem>(kFormularz)) f->CzyscSume();
     });
     r.onFactorRemovedFromSession(poUsunieciu);
     registerAgentChoosers(r);

@@ -53,6 +53,10 @@ TkyForm& TkyForm::Forma() {
     return R.panelForm<TkyForm>(kNazwaKyForm);
 }
 
+TkyForm* TkyForm::Zrobiona() {
+    return framework::FamilyRegistry::current().madePanelForm<TkyForm>(kNazwaKyForm);
+}
+
 void TkyForm::ePunktyChange() {
     const QString Tekst = ePunkty->text();
     if (Tekst.isEmpty()) return;

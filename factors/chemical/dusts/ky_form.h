@@ -30,6 +30,8 @@ public:
 
     // The form of the run, owned by the family registry (registered there on first use).
     static TkyForm& Forma();
+    // The form when it was made, else nullptr (it is not made).
+    static TkyForm* Zrobiona();
     // Registers the form in the registry unless it is there already (any family may call it).
     static void Zarejestruj(framework::FamilyRegistry& R);
 

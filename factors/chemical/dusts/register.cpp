@@ -65,7 +65,9 @@ void registerDusts(framework::FamilyRegistry& r) {
     r.registerKind(0, u"TCzynnikPyly"_s, [] { return std::make_unique<TCzynnikPyly>(); });
     TkyForm::Zarejestruj(r);
     // Nothing of the previous session's summed exposure stays on the form.
-    r.onSessionOpened([] { TkyFormPyly::Forma().CzyscSume(); });
+    r.onSessionOpened([] {
+        if (TkyFormPyly* f = TkyFormPyly::Zrobiona()) f->CzyscSume();
+    });
     r.onFactorRemovedFromSession(poUsunieciuPylu);
 
     // The dust cards: the later editor from card version 2 on, else the first one.

@@ -50,9 +50,10 @@ void registerMicroclimate(framework::FamilyRegistry& r) {
 
     // The forms keep the measurement they show; a new session's window shows its own.
     r.onSessionOpened([] {
-        ThofrmMKlimGrc::Forma().Odlacz();
-        ThofrmMKlimZimny::Forma().Odlacz();
-        ThofrmMKlimUmiar::Forma().Odlacz();
+        const framework::FamilyRegistry& R = framework::FamilyRegistry::current();
+        if (auto* f = R.madePanelForm<ThofrmMKlimGrc>(u"ThofrmMKlimGrc"_s)) f->Odlacz();
+        if (auto* f = R.madePanelForm<ThofrmMKlimZimny>(u"ThofrmMKlimZimny"_s)) f->Odlacz();
+        if (auto* f = R.madePanelForm<ThofrmMKlimUmiar>(u"ThofrmMKlimUmiar"_s)) f->Odlacz();
     });
 }
 

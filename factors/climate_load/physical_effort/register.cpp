@@ -14,7 +14,9 @@ void registerPhysicalEffort(framework::FamilyRegistry& r) {
     r.registerKind(49, u"TCzynnikWyslFiz"_s, [] { return std::make_unique<TCzynnikWyslFiz>(); });
     r.registerPanelForm(u"ThofrmWyslFiz"_s, [] { return std::make_unique<ThofrmWyslFiz>(); });
     // The form keeps the measurement it shows; a new session's window shows its own.
-    r.onSessionOpened([] { ThofrmWyslFiz::Forma().Odlacz(); });
+    r.onSessionOpened([] {
+        if (auto* f = framework::FamilyRegistry::current().madePanelForm<ThofrmWyslFiz>(u"ThofrmWyslFiz"_s)) f->Odlacz();
+    });
     // TfrmZmStrZatr.UstawGrupyWysilku: a physical-effort measurement brings its groups and limits
     // in line with the people employed now.
     r.onEmploymentRecomputed(

@@ -106,8 +106,8 @@ void registerCustomerMethodKinds(framework::FamilyRegistry& R) {
         R.registerKind(O->TypCzynnika, O->Klasa, [O] { return std::make_unique<TCzynnikKlienta>(*O); });
     // A new session's window shows its own measurements.
     R.onSessionOpened([] {
-        if (framework::FamilyRegistry::current().hasPanelForm(u"TfrmTab_IqPiTi"_s))
-            TfrmTab_IqPiTi::Forma().Pokazany = nullptr;
+        if (auto* f = framework::FamilyRegistry::current().madePanelForm<TfrmTab_IqPiTi>(u"TfrmTab_IqPiTi"_s))
+            f->Pokazany = nullptr;
     });
 }
 

@@ -13,7 +13,9 @@ void registerInfrared(framework::FamilyRegistry& r) {
     r.registerKind(46, u"TCzynnikPromPodczerw"_s, [] { return std::make_unique<TCzynnikPromPodczerw>(); });
     r.registerPanelForm(u"ThofrmPromPodczerw"_s, [] { return std::make_unique<ThofrmPromPodczerw>(); });
     // The form keeps the measurement it shows; a new session's window shows its own.
-    r.onSessionOpened([] { ThofrmPromPodczerw::Forma().Odlacz(); });
+    r.onSessionOpened([] {
+        if (auto* f = framework::FamilyRegistry::current().madePanelForm<ThofrmPromPodczerw>(u"ThofrmPromPodczerw"_s)) f->Odlacz();
+    });
     // The card tables, editors and printouts of every card version.
     registerInfraredCards(r);
 }

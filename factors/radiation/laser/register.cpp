@@ -15,7 +15,9 @@ void registerLaser(framework::FamilyRegistry& r) {
     r.registerKind(48, u"TCzynnikPromLaser"_s, [] { return std::make_unique<TCzynnikPromLaser>(); });
     r.registerPanelForm(u"ThofrmPromLaser"_s, [] { return std::make_unique<ThofrmPromLaser>(); });
     // The form keeps the measurement it shows; a new session's window shows its own.
-    r.onSessionOpened([] { ThofrmPromLaser::Forma().Odlacz(); });
+    r.onSessionOpened([] {
+        if (auto* f = framework::FamilyRegistry::current().madePanelForm<ThofrmPromLaser>(u"ThofrmPromLaser"_s)) f->Odlacz();
+    });
 
     // The card rows: version 1 one table of measuring points; version 2 the lasers with their
     // points (the points' pair first).

@@ -13,7 +13,9 @@ void registerUltraviolet(framework::FamilyRegistry& r) {
     r.registerKind(47, u"TCzynnikPromNadfiol"_s, [] { return std::make_unique<TCzynnikPromNadfiol>(); });
     r.registerPanelForm(u"ThofrmPromNadfiol"_s, [] { return std::make_unique<ThofrmPromNadfiol>(); });
     // The form keeps the measurement it shows; a new session's window shows its own.
-    r.onSessionOpened([] { ThofrmPromNadfiol::Forma().Odlacz(); });
+    r.onSessionOpened([] {
+        if (auto* f = framework::FamilyRegistry::current().madePanelForm<ThofrmPromNadfiol>(u"ThofrmPromNadfiol"_s)) f->Odlacz();
+    });
     // The card tables, editors and printouts of both card versions.
     registerUltravioletCards(r);
 }

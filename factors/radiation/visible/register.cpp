@@ -14,7 +14,9 @@ void registerVisible(framework::FamilyRegistry& r) {
     r.registerKind(17, u"TCzynnikPromWidz"_s, [] { return std::make_unique<TCzynnikPromWidz>(); });
     r.registerPanelForm(u"TvofrmPromWidz"_s, [] { return std::make_unique<TvofrmPromWidz>(); });
     // The form keeps the measurement it shows; a new session's window shows its own.
-    r.onSessionOpened([] { TvofrmPromWidz::Forma().Odlacz(); });
+    r.onSessionOpened([] {
+        if (auto* f = framework::FamilyRegistry::current().madePanelForm<TvofrmPromWidz>(u"TvofrmPromWidz"_s)) f->Odlacz();
+    });
     // The card row and its measured rows.
     r.addCardTables({TPomCzynPromWidz::IdCzynnika, u"PPRMWIDZ"_s, u"PPRMWIDZP"_s});
     // One editor and one printout for every variant.

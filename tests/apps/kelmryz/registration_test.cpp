@@ -87,6 +87,23 @@ TEST_F(ProgramRegistration, EveryBuiltKindIsRealAndOnlyTheListedOnesAreStandIns)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
 
+// Opening a session resets what the families' entry forms hold of the previous one; a form that
+// was never made holds nothing and stays unmade (making every family's pages took most of the
+// measurement window's first opening).
+TEST_F(ProgramRegistration, OpeningASessionMakesNoEntryFormAndResetsTheMadeOnes) {
+    const QStringList formy{u"TkyForm"_s,          u"TfrmCzChem"_s,       u"ThofrmPromLaser"_s,
+                            u"ThofrmPromPodczerw"_s, u"ThofrmPromNadfiol"_s, u"TvofrmPromWidz"_s,
+                            u"ThofrmWyslFiz"_s,    u"ThofrmMKlimGrc"_s,   u"ThofrmMKlimZimny"_s,
+                            u"ThofrmMKlimUmiar"_s, u"TfrmTaby"_s,         u"TfrmTab_IqPiTi"_s};
+    registry->sessionOpened();
+    for (const QString& f : formy)
+        EXPECT_EQ(registry->madePanelForm(f), nullptr) << f.toStdString();
+    QWidget& laser = registry->panelForm(u"ThofrmPromLaser"_s);
+    registry->sessionOpened();
+    EXPECT_EQ(registry->madePanelForm(u"ThofrmPromLaser"_s), &laser) << "a made form is kept";
+    EXPECT_EQ(registry->madePanelForm(u"TfrmCzChem"_s), nullptr);
+}
+
 TEST_F(ProgramRegistration, EveryCardEditorHasItsPrintout) {
     for (const CardEditorRoute& e : registry->cardEditors())
         for (const FactorIdRange& r : e.ids.ranges)

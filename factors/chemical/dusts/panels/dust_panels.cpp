@@ -128,6 +128,11 @@ TkyFormPyly& TkyFormPyly::Forma() {
     return p ? *p : *new TkyFormPyly(f);
 }
 
+TkyFormPyly* TkyFormPyly::Zrobiona() {
+    TkyForm* f = TkyForm::Zrobiona();
+    return f ? f->findChild<TkyFormPyly*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 void TkyFormPyly::Zarejestruj(QWidget* W) {
     m_kontrolki.insert(W->objectName().toLower(), W);
 }

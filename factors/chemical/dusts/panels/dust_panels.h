@@ -40,6 +40,8 @@ public:
     explicit TkyFormPyly(TkyForm& Forma);
     // The dust part of the run's kyForm, made on first use.
     static TkyFormPyly& Forma();
+    // The dust form when it was made, else nullptr (it is not made).
+    static TkyFormPyly* Zrobiona();
     TkyForm& Ky;
 
     // A control of the form by name, case ignored; nullptr when there is none.
