@@ -2,6 +2,7 @@
 
 #include "db/demo/demo_generator.h"
 #include "platform/db/database.h"
+#include "platform/db/index_statistics.h"
 #include "platform/db/query.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/transaction.h"
@@ -79,6 +80,8 @@ CreateResult build(const CreateOptions& o) {
         result.workstations = generateDemo(tr, demo).workstations;
     }
     tr.commit();
+    // The indexes were made on empty tables: their selectivity is computed now that rows are in.
+    kelm::db::recomputeIndexStatistics(*db);
     return result;
 }
 

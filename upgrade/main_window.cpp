@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/embedded_engine.h"
+#include "platform/db/index_statistics.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/sys/termination.h"
@@ -73,6 +74,17 @@ QString bladWidocznosci(db::Transaction& tr) {
     return u"Brak możliwości modyfikacji bazy danych\n\rUżytkownik bazy danych %1 nie jest jej właścicielem "
            u"(%2): nie można sprawdzić, czy z bazą pracują inni użytkownicy, ani zmienić jej struktury. "
            u"Aktualizację przeprowadza właściciel bazy danych lub jej administrator."_s.arg(Uzytkownik, Wlasciciel);
+}
+
+// The indexes' selectivity recomputed while the tool has the database alone: a database filled
+// through the program keeps the figures of its first rows, and the engine plans by them. A
+// failure is shown; the upgrade itself stands.
+void odswiezStatystyki(db::Database& baza, QWidget* parent) {
+    try {
+        db::recomputeIndexStatistics(baza);
+    } catch (const std::exception& e) {
+        pokaz(tekstBledu(e), parent);
+    }
 }
 
 } // namespace
@@ -259,8 +271,10 @@ void TfrmMain::bbStartClick() {
         return;
     }
     if (aktualna) {
+        odswiezStatystyki(*IBDB, this);
         pokaz(u"Baza nie wymaga modyfikacji.\n\r"_s, this);
     } else if (Aktualizuj()) {
+        odswiezStatystyki(*IBDB, this);
         pokaz(u"Modyfikacja bazy danych: zakończyła się sukcesem."_s, this);
     } else {
         pokaz(

@@ -26,6 +26,7 @@
 #include "framework/workstation.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "platform/db/index_statistics.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
         core::setMainData(std::make_unique<core::TMainData>(db::Database::open(plik, uzytkownik)));
         const int karty = uzupelnij(core::DajBazeDanych());
         const int wypelnione = wypelnijKartyHalasu(core::DajBazeDanych());
+        db::recomputeIndexStatistics(core::DajBazeDanych());
         core::setMainData(nullptr);
         core::resetDatabase();
         out(stdout, u"kelmdemo: karty pomiarów uzupełnione: "_s + QString::number(karty) +

@@ -51,6 +51,14 @@ TEST(DatabaseBuilder, SizedDemoAndRandomPasswords) {
     const QString hash =
         db->scalar(u"SELECT HASLO FROM APRAWADOSTEPU WHERE NAZWAUZYTK = 'admin'"_s).toString();
     EXPECT_TRUE(kelm::dbsetup::verifyPassword(hash, r.users.at(0).password));
+    // The indexes' selectivity follows the rows loaded (made on the empty tables it was 0): the
+    // engine finds a workstation's sessions through IX_OSesPom_Stan, not by scanning them all.
+    const double selectivity = db->scalar(u"SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = "
+                                          u"'IX_OSESPOM_STAN'"_s)
+                                   .toDouble();
+    const int keys = db->scalar(u"SELECT COUNT(*) FROM (SELECT DISTINCT IDStan, Data FROM OSesPom)"_s).toInt();
+    ASSERT_GT(keys, 0);
+    EXPECT_NEAR(selectivity, 1.0 / keys, 1e-6);
     // The database belongs to the application user: another user has no rights on its tables.
     db.reset();
     auto stranger = kelm::test::openTestDatabase(path, u"obcy"_s);

@@ -72,8 +72,22 @@ TEST_F(UpgradeWindow, RaisesAPreviousStateDatabaseToWhatTheProgramAccepts) {
     EXPECT_EQ(w.bbStart->text(), u"START"_s);
     EXPECT_EQ(w.Label3->text(), u"- upewnij się, że masz bazę na WYŁĄCZNOŚĆ"_s);
     EXPECT_EQ(w.cmbAlias->currentIndex(), -1);
+    // Rows the index statistics do not know of yet (as a database filled through the program has).
+    const auto selectivity = [&path] {
+        auto db = test::openTestDatabase(path);
+        return std::pair{db->scalar(u"SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'PK_OAKTZATR'"_s)
+                             .toDouble(),
+                         1.0 / db->scalar(u"SELECT COUNT(*) FROM OAktZatr"_s).toDouble()};
+    };
+    {
+        auto db = test::openTestDatabase(path);
+        for (int rok = 3001; rok <= 3007; ++rok)
+            db->exec(u"INSERT INTO OAktZatr (Rok) VALUES (:Rok)"_s, {{u"Rok"_s, rok}});
+    }
+    EXPECT_NE(selectivity().first, selectivity().second);
 
     EXPECT_EQ(start(), QStringList{kSukces});
+    EXPECT_NEAR(selectivity().first, selectivity().second, 1e-7) << "the upgrade recomputes the index statistics";
     EXPECT_EQ(w.ProgressBar->value(), 0);
 
     EXPECT_EQ(programStartup(), QStringList{core::brakLogowaniaKomunikat()});
