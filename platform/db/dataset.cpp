@@ -11,6 +11,27 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::db {
 
+void RowValues::assign(const QVariant* data, qsizetype size) {
+    if (m_data && m_size == size) {
+        std::copy(data, data + size, m_data);
+        return;
+    }
+    auto own = size > 0 ? std::make_unique<QVariant[]>(std::size_t(size)) : nullptr;
+    std::copy(data, data + size, own.get());
+    m_own = std::move(own);
+    m_data = m_own.get();
+    m_size = size;
+}
+
+void RowValues::resize(qsizetype size) {
+    if (size == m_size) return;
+    auto own = size > 0 ? std::make_unique<QVariant[]>(std::size_t(size)) : nullptr;
+    std::move(m_data, m_data + std::min(size, m_size), own.get());
+    m_own = std::move(own);
+    m_data = m_own.get();
+    m_size = size;
+}
+
 quint64 nextRowSerial() {
     static std::atomic<quint64> serial{0};
     return ++serial;
@@ -392,7 +413,7 @@ void Dataset::edit() {
     }
     if (beforeEdit) beforeEdit(*this);
     d->editRow = d->currentRow();
-    d->editBackup = d->editRow->values;
+    d->editBackup = d->editRow->values.toList();
     d->state = DatasetState::Edit;
     d->modified = false;
     if (d->signalsOn()) emit stateChanged();

@@ -78,7 +78,7 @@ void UpdateWriter::expectOne(DatasetPrivate* d, const Query& q) {
 void UpdateWriter::deleteRows(DatasetPrivate* d) {
     for (const auto& r : d->rows) {
         if (!r->deleted || r->status == RowStatus::Inserted) continue;
-        const QVariantList& orig = r->status == RowStatus::Modified ? r->original : r->values;
+        const QVariantList orig = r->status == RowStatus::Modified ? r->original : r->values.toList();
         Params params;
         const QString sql = u"DELETE FROM "_s + d->writeTable() + where(d, orig, {}, params);
         Query& q = prepare(sql);
@@ -125,7 +125,7 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
     Query* q = nullptr;
     for (const auto& r : d->rows) {
         if (r->deleted || r->status != RowStatus::Inserted) continue;
-        QVariantList values = r->values;
+        QVariantList values = r->values.toList();
         if (r->parentSerial) {
             const auto it = staged.constFind(r->parentSerial);
             if (it == staged.constEnd())

@@ -140,15 +140,19 @@ void DatasetPrivate::load(Database& database) {
         types[size_t(c)] = fields[size_t(sourceField[c])]->m_type;
     constexpr int kBlock = 1024;
     Row* block = nullptr;
+    QVariant* blockValues = nullptr;
     int used = kBlock;
     while (query.next()) {
         if (used == kBlock) {
             rowBlocks.emplace_back(new Row[kBlock]);
             block = rowBlocks.back().get();
+            valueBlocks.emplace_back(new QVariant[std::size_t(kBlock * nFields)]);
+            blockValues = valueBlocks.back().get();
             used = 0;
         }
-        Row* row = &block[used++];
-        row->values = QVariantList(nFields);
+        Row* row = &block[used];
+        row->values.usePooled(blockValues + qsizetype(used) * nFields, nFields);
+        ++used;
         row->serial = nextRowSerial();
         for (int c = 0; c < nCols; ++c)
             row->values[sourceField[c]] = detail::fieldValue(query, c, types[size_t(c)]);
@@ -188,6 +192,7 @@ void Dataset::open(Database& database) {
     } catch (...) {
         d->rows.clear();
         d->rowBlocks.clear();
+        d->valueBlocks.clear();
         d->view.clear();
         d->open = false;
         d->state = DatasetState::Inactive;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace kelm::db {
@@ -14,8 +15,58 @@ struct ColumnMeta;
 
 enum class RowStatus { Unchanged, Modified, Inserted };
 
+// The values of a row, one per field. The rows read by open() keep them in one array per block
+// of rows (no allocation per row); rows added later, and copies, own theirs.
+class RowValues {
+public:
+    RowValues() = default;
+    RowValues(const RowValues& o) { assign(o.m_data, o.m_size); }
+    RowValues(RowValues&& o) noexcept { take(o); }
+    RowValues& operator=(const RowValues& o) {
+        if (this != &o) assign(o.m_data, o.m_size);
+        return *this;
+    }
+    RowValues& operator=(RowValues&& o) noexcept {
+        if (this != &o) take(o);
+        return *this;
+    }
+    RowValues& operator=(const QVariantList& l) {
+        assign(l.constData(), l.size());
+        return *this;
+    }
+    // The values kept in an array the row does not own (a block's), which outlives the row.
+    void usePooled(QVariant* data, qsizetype size) {
+        m_own.reset();
+        m_data = data;
+        m_size = size;
+    }
+    // Fields added: the new ones null (the values move into storage of the row's own).
+    void resize(qsizetype size);
+
+    qsizetype size() const { return m_size; }
+    const QVariant& at(qsizetype i) const { return m_data[i]; }
+    QVariant& operator[](qsizetype i) { return m_data[i]; }
+    QVariant value(qsizetype i) const { return i >= 0 && i < m_size ? m_data[i] : QVariant(); }
+    QVariantList toList() const { return QVariantList(m_data, m_data + m_size); }
+    bool operator==(const QVariantList& l) const { return std::equal(m_data, m_data + m_size, l.cbegin(), l.cend()); }
+    bool operator!=(const QVariantList& l) const { return !(*this == l); }
+
+private:
+    void assign(const QVariant* data, qsizetype size);
+    void take(RowValues& o) {
+        m_own = std::move(o.m_own);
+        m_data = o.m_data;
+        m_size = o.m_size;
+        o.m_data = nullptr;
+        o.m_size = 0;
+    }
+    std::unique_ptr<QVariant[]> m_own;
+    QVariant* m_data = nullptr;
+    qsizetype m_size = 0;
+};
+
 struct Row {
-    QVariantList values;   // one per field, calculated ones included
+    RowValues values;      // one per field, calculated ones included
     QVariantList original; // values as read / last applied; empty unless Modified
     RowStatus status = RowStatus::Unchanged;
     bool deleted = false;
@@ -63,7 +114,8 @@ struct DatasetPrivate {
 
     // rows
     bool open = false;
-    std::vector<std::unique_ptr<Row[]>> rowBlocks; // before rows: outlives them
+    std::vector<std::unique_ptr<Row[]>> rowBlocks;       // before rows: outlives them
+    std::vector<std::unique_ptr<QVariant[]>> valueBlocks; // the values of the blocks' rows
     std::vector<RowPtr> rows;                      // every row, deleted ones too, in order
     std::vector<Row*> view;                        // visible rows
     int current = -1;

@@ -226,6 +226,7 @@ void Dataset::close() {
     emit aboutToReset();
     d->rows.clear();
     d->rowBlocks.clear();
+    d->valueBlocks.clear();
     d->view.clear();
     d->current = -1;
     d->eof = d->bof = true;

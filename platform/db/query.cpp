@@ -13,6 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::db {
 
+namespace {
+StatementObserver& statementObserver() {
+    static StatementObserver observer;
+    return observer;
+}
+} // namespace
+
+void setStatementObserver(StatementObserver observer) {
+    statementObserver() = std::move(observer);
+}
+
 using detail::check;
 using detail::clearErrno;
 using detail::clientError;
@@ -184,6 +195,8 @@ Query::Query(Transaction& transaction, const QString& sql)
         throw clientError(u"Zapytanie ma parametry bez nazwy (?); używaj parametrów :Nazwa."_s, sql);
 
     d->type = d->infoInt(isc_info_sql_stmt_type);
+    if (const StatementObserver& watch = statementObserver()) [[unlikely]]
+        watch(StatementEvent::Prepared, sql, {});
 
     for (int i = 0; i < d->out.count(); ++i) {
         const XSQLVAR& x = d->out.var(i);
@@ -233,6 +246,12 @@ void Query::exec() {
         d->in.setValue(i, d->values[slot], d->db(m_tr), d->trh(m_tr));
     }
     XSQLDA* in = positions == 0 ? nullptr : d->in.get();
+    if (const StatementObserver& watch = statementObserver()) [[unlikely]] {
+        Params bound;
+        for (qsizetype k = 0; k < d->distinctNames.size(); ++k)
+            bound.append({d->distinctNames.at(k), d->values[std::size_t(k)]});
+        watch(StatementEvent::Executed, d->sql, bound);
+    }
 
     ISC_STATUS_ARRAY status;
     clearErrno();

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace kelm::db {
@@ -84,5 +85,12 @@ private:
     std::unique_ptr<Impl> d;
     Transaction& m_tr;
 };
+
+// A watch over the statements the process prepares and executes (the benchmarks count them and
+// run the same statements alone): the text as given and, for an execution, the values bound by
+// name. One watch at a time; an empty function ends it. Costs nothing while none is set.
+enum class StatementEvent { Prepared, Executed };
+using StatementObserver = std::function<void(StatementEvent event, const QString& sql, const Params& values)>;
+void setStatementObserver(StatementObserver observer);
 
 } // namespace kelm::db
