@@ -45,6 +45,12 @@ using namespace Qt::StringLiterals;
 // ---------------------------------------------------------------------------------------
 // Preview control
 
+namespace {
+std::shared_ptr<const std::vector<report::Page>> noPages() {
+    return std::make_shared<const std::vector<report::Page>>();
+}
+} // namespace
+
 TQRPreview::TQRPreview(QWidget* parent) : QScrollArea(parent) {
     setObjectName(u"qrPodglad"_s);
     m_label = new QLabel(this);
@@ -57,24 +63,29 @@ TQRPreview::TQRPreview(QWidget* parent) : QScrollArea(parent) {
     setPalette(pal);
     setBackgroundRole(QPalette::Window);
     setFocusPolicy(Qt::StrongFocus);
+    m_pages = noPages();
 }
 
 void TQRPreview::setPages(std::vector<report::Page> pages) {
-    m_pages = std::move(pages);
-    m_page = m_pages.empty() ? 0 : 1;
+    setPages(std::make_shared<const std::vector<report::Page>>(std::move(pages)));
+}
+
+void TQRPreview::setPages(std::shared_ptr<const std::vector<report::Page>> pages) {
+    m_pages = pages ? std::move(pages) : noPages();
+    m_page = m_pages->empty() ? 0 : 1;
     m_drawnPage = 0;
     redraw();
 }
 
 void TQRPreview::clearPages() {
-    m_pages.clear();
+    m_pages = noPages();
     m_page = 0;
     m_drawnPage = 0;
     redraw();
 }
 
 void TQRPreview::setPageNumber(int n) {
-    if (m_pages.empty()) return;
+    if (m_pages->empty()) return;
     m_page = std::clamp(n, 1, pageCount());
     redraw();
 }
@@ -85,8 +96,8 @@ void TQRPreview::setZoom(int percent) {
 }
 
 void TQRPreview::zoomToFit() {
-    if (m_pages.empty()) return;
-    const QSizeF page = m_pages[size_t(m_page - 1)].size;
+    if (m_pages->empty()) return;
+    const QSizeF page = (*m_pages)[size_t(m_page - 1)].size;
     const QSize view = viewport()->size();
     if (page.isEmpty()) return;
     const double f = std::min(view.width() / page.width(), view.height() / page.height());
@@ -94,8 +105,8 @@ void TQRPreview::zoomToFit() {
 }
 
 void TQRPreview::zoomToWidth() {
-    if (m_pages.empty()) return;
-    const QSizeF page = m_pages[size_t(m_page - 1)].size;
+    if (m_pages->empty()) return;
+    const QSizeF page = (*m_pages)[size_t(m_page - 1)].size;
     if (page.isEmpty()) return;
     const int scrollBar = verticalScrollBar()->sizeHint().width();
     setZoom(int(std::floor((viewport()->width() - scrollBar) / page.width() * 100)));
@@ -108,7 +119,7 @@ void TQRPreview::wheelEvent(QWheelEvent* event) {
 }
 
 void TQRPreview::redraw() {
-    if (m_pages.empty()) {
+    if (m_pages->empty()) {
         m_label->clear();
         m_label->resize(0, 0);
         return;
@@ -116,7 +127,7 @@ void TQRPreview::redraw() {
     // A page is rendered anew only when another page or zoom is asked for: the opening of a
     // preview sets the pages, the zoom and the first page, and renders once.
     if (m_drawnPage == m_page && m_drawnZoom == m_zoom) return;
-    const QImage image = report::renderToImage(m_pages[size_t(m_page - 1)], 96.0 * m_zoom / 100.0);
+    const QImage image = report::renderToImage((*m_pages)[size_t(m_page - 1)], 96.0 * m_zoom / 100.0);
     m_label->setPixmap(QPixmap::fromImage(image));
     m_label->resize(image.size());
     m_drawnPage = m_page;
@@ -260,7 +271,7 @@ void TfrmPodglad::UstawParametry(const ParametryPodgladu& p) {
     Raport = p.Raport;
 }
 
-void TfrmPodglad::CreateZDrukarka(std::vector<report::Page> pages) {
+void TfrmPodglad::CreateZDrukarka(std::shared_ptr<const std::vector<report::Page>> pages) {
     // The zoom first: the pages are then rendered once, at 100%.
     qrPodglad->setZoom(100);
     qrPodglad->setPages(std::move(pages));
@@ -544,7 +555,8 @@ TfrmPodglad* PokazPodglad(report::Report& raport, const ParametryPodgladu& param
     if (!p.Raport) p.Raport = &raport;
     okno->UstawParametry(p);
     if (!raport.title().isEmpty()) okno->setWindowTitle(raport.title());
-    okno->CreateZDrukarka(raport.pages());
+    // The window shows the report's pages without a copy; they go when it closes.
+    okno->CreateZDrukarka(raport.sharePages());
     if (!modal) {
         okno->showMaximized();
         return okno;

@@ -46,9 +46,11 @@ class TQRPreview : public QScrollArea {
 public:
     explicit TQRPreview(QWidget* parent = nullptr);
     void setPages(std::vector<report::Page> pages);
+    // The pages shown without copying them (a report's, shared with it).
+    void setPages(std::shared_ptr<const std::vector<report::Page>> pages);
     void clearPages();
-    const std::vector<report::Page>& pages() const { return m_pages; }
-    int pageCount() const { return int(m_pages.size()); }
+    const std::vector<report::Page>& pages() const { return *m_pages; }
+    int pageCount() const { return int(m_pages->size()); }
     int pageNumber() const { return m_page; } // 1-based; 0 without pages
     void setPageNumber(int n);
     int zoom() const { return m_zoom; }
@@ -63,7 +65,7 @@ protected:
 private:
     // Renders the page shown at the zoom, unless the label already shows just that.
     void redraw();
-    std::vector<report::Page> m_pages;
+    std::shared_ptr<const std::vector<report::Page>> m_pages;
     int m_page = 0;
     int m_zoom = 100;
     QLabel* m_label = nullptr;
@@ -85,7 +87,7 @@ public:
     // Takes the parameters of the preview and the report's prepared pages (the rendered pages
     // stay with this window until it is closed).
     void UstawParametry(const ParametryPodgladu& parametry);
-    void CreateZDrukarka(std::vector<report::Page> pages);
+    void CreateZDrukarka(std::shared_ptr<const std::vector<report::Page>> pages);
 
     // Preview parameters.
     QString NazwaPliku;

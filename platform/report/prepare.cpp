@@ -407,6 +407,7 @@ int Preparer::run() {
 }
 
 void Report::runPass(PreparePass pass, const PageSink* sink) {
+    shown_.reset(); // a pass makes pages of the report's own; a viewer keeps the ones it has
     pass_ = pass;
     pageCount_ = Preparer(*this, sink).run();
     pass_ = PreparePass::None;

@@ -105,6 +105,28 @@ QMap<QString, int> Report::printCounts() const {
     return m;
 }
 
+const std::vector<Page>& Report::pages() const {
+    if (pages_.empty())
+        if (const auto shown = shown_.lock()) return *shown; // the viewer keeps them alive
+    return pages_;
+}
+
+std::vector<Page> Report::takePages() {
+    if (pages_.empty())
+        if (const auto shown = shown_.lock()) return *shown;
+    shown_.reset();
+    return std::move(pages_);
+}
+
+std::shared_ptr<const std::vector<Page>> Report::sharePages() {
+    if (pages_.empty())
+        if (auto shown = shown_.lock()) return shown;
+    auto shared = std::make_shared<const std::vector<Page>>(std::move(pages_));
+    pages_.clear();
+    shown_ = shared;
+    return shared;
+}
+
 const std::vector<Page>& Report::prepare() {
     runPass(PreparePass::Single);
     return pages_;

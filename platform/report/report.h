@@ -127,9 +127,17 @@ public:
     // A counting pass, then the final pass, in which pageCount() is the total.
     // Hooks run in both passes: report code must not accumulate across passes.
     const std::vector<Page>& prepareWithPageCount();
-    const std::vector<Page>& pages() const { return pages_; }
-    std::vector<Page> takePages() { return std::move(pages_); }
-    void clearPages() { pages_.clear(); }
+    // The pages of the last pass: the report's own, or those it lent to a viewer (sharePages())
+    // while the viewer has them.
+    const std::vector<Page>& pages() const;
+    std::vector<Page> takePages();
+    void clearPages() {
+        pages_.clear();
+        shown_.reset();
+    }
+    // Hands the pages to a viewer without copying them. The report keeps no hold of them: they
+    // are gone when the viewer lets them go, and pages() is then empty (until the next pass).
+    std::shared_ptr<const std::vector<Page>> sharePages();
 
     PreparePass pass() const { return pass_; }
     bool isCountingPass() const { return pass_ == PreparePass::Counting; }
@@ -162,6 +170,7 @@ private:
     Band::NeedData needData_;
     std::vector<std::unique_ptr<Band>> bands_;
     std::vector<Page> pages_;
+    std::weak_ptr<const std::vector<Page>> shown_; // the pages lent to a viewer
     PreparePass pass_ = PreparePass::None;
     int pageNumber_ = 0;
     int pageCount_ = 0;

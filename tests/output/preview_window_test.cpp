@@ -43,7 +43,7 @@ struct Window {
             opened << p;
             return true;
         };
-        w.CreateZDrukarka(blankPages(pages));
+        w.CreateZDrukarka(std::make_shared<const std::vector<report::Page>>(blankPages(pages)));
     }
     QList<bool> navigation() const {
         return {w.bbPoczatek->isEnabled(), w.bbPoprzednia->isEnabled(), w.bbNastepna->isEnabled(),
@@ -148,10 +148,14 @@ TEST(PreviewWindow, ShowReportPreparesAndOpensItsPages) {
     EXPECT_EQ(w->NazwaPliku, u"ZestKatRyz"_s);
     EXPECT_EQ(w->IdTabeli, 3);
     EXPECT_EQ(w->Raport, &r);
-    EXPECT_EQ(w->qrPodglad->pageCount(), int(r.pages().size()));
+    EXPECT_EQ(w->qrPodglad->pageCount(), 1);
+    // The window shows the report's own pages, not a copy of them.
+    EXPECT_EQ(&w->qrPodglad->pages(), &r.pages());
     EXPECT_TRUE(w->Obieg.PlikRaportu.startsWith(u"ZestKatRyz_"_s));
     w->close();
     test::pumpEvents();
+    // Closed, the preview lets the pages go: the report holds none of them.
+    EXPECT_TRUE(r.pages().empty());
 }
 
 // A card printed from a modal window (the session window) opens its preview beside that window:

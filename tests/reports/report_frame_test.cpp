@@ -128,7 +128,12 @@ TEST_F(ReportDialog, OpensOnTheEnterpriseAndPreviewsTheFrame) {
     EXPECT_EQ(d.Zamkniete, 1);
 
     expectGolden(pages, u"frame"_s);
+    // The preview shows the report's own pages, not a copy; closed, it takes them with it.
+    EXPECT_EQ(&d.Podglad->qrPodglad->pages(), &pages);
     d.Podglad->close();
+    pumpEvents();
+    EXPECT_FALSE(d.Podglad);
+    EXPECT_TRUE(shownPages().empty()) << "the dialog keeps no pages once its preview is closed";
 }
 
 TEST_F(ReportDialog, TheFirmBlockAndTheMissingLogo) {
