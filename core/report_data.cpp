@@ -2,8 +2,12 @@
 
 #include "core/number_format.h"
 #include "platform/db/dataset.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/report/band.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kelm::core {
 
@@ -60,6 +64,57 @@ QVariant QuerySource::value(const QString& Field) const {
     if (m_eof || !m_q) return {};
     const auto it = m_columns.constFind(Field.toUpper());
     return it == m_columns.cend() ? QVariant() : m_q->value(it.value());
+}
+
+struct GroupedQuerySource::Run {
+    QHash<QString, int> columns;      // upper-case name -> index
+    std::vector<QVariantList> rows;   // in the statement's order
+    QHash<qint64, QList<int>> byKey;  // the rows of each key, in order
+};
+
+GroupedQuerySource::GroupedQuerySource(db::Transaction& Tr, QString Sql, QString KeyColumn, db::Params Params)
+    : m_tr(Tr), m_sql(std::move(Sql)), m_keyColumn(KeyColumn.toUpper()), m_params(std::move(Params)) {}
+
+GroupedQuerySource::~GroupedQuerySource() = default;
+
+GroupedQuerySource::Run& GroupedQuerySource::run() {
+    QString signature;
+    for (const auto& [name, v] : m_params)
+        signature += name.toUpper() + u'\x1f' + QString::number(v.typeId()) + u'\x1f' + v.toString() + u'\x1e';
+    if (Run* r = m_bySignature.value(signature)) return *r;
+    auto r = std::make_unique<Run>();
+    db::Query& q = m_tr.prepared(m_sql);
+    if (!m_params.isEmpty()) q.bind(m_params);
+    q.exec();
+    const int n = q.columnCount();
+    for (int i = 0; i < n; ++i)
+        r->columns.insert(q.columnName(i).toUpper(), i);
+    const int key = r->columns.value(m_keyColumn, -1);
+    if (key < 0) throw db::DbError(-206, u"Zapytanie nie zwraca kolumny "_s + m_keyColumn, m_sql);
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << q.value(i);
+        r->byKey[row.at(key).toLongLong()].append(int(r->rows.size()));
+        r->rows.push_back(std::move(row));
+    }
+    m_runs.push_back(std::move(r));
+    m_bySignature.insert(signature, m_runs.back().get());
+    return *m_runs.back();
+}
+
+void GroupedQuerySource::first() {
+    m_current = &run();
+    const auto it = m_current->byKey.constFind(m_key);
+    m_group = it == m_current->byKey.cend() ? nullptr : &it.value();
+    m_pos = 0;
+}
+
+QVariant GroupedQuerySource::value(const QString& Field) const {
+    if (eof()) return {};
+    const auto c = m_current->columns.constFind(Field.toUpper());
+    return c == m_current->columns.cend() ? QVariant() : m_current->rows[std::size_t(m_group->at(m_pos))].at(c.value());
 }
 
 void DatasetSource::first() {

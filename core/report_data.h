@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <memory>
+#include <vector>
 
 namespace kelm::db {
 class Dataset;
@@ -65,6 +66,39 @@ private:
     QHash<QString, int> m_columns;
     bool m_eof = true;
     int m_rows = 0;
+};
+
+// The rows of a detail band for all its master rows at once: the statement runs once (its text
+// selects the master's key as a column, KeyColumn, where a per-master statement would take it as a
+// parameter), its rows are kept by that key, and each master's turn (setKey) serves the rows of its
+// key in the order the statement gave them. A new combination of the other parameters' values runs
+// the statement once more; the runs are kept until the source goes (the counting pass and the
+// printing pass read the same rows). One statement per report section instead of one per row.
+class GroupedQuerySource : public report::DataSource {
+public:
+    GroupedQuerySource(db::Transaction& Tr, QString Sql, QString KeyColumn, db::Params Params = {});
+    ~GroupedQuerySource() override;
+    void setParams(db::Params Params) { m_params = std::move(Params); }
+    void setKey(qint64 Key) { m_key = Key; }
+    void first() override;
+    void next() override { ++m_pos; }
+    bool eof() const override { return !m_group || m_pos >= m_group->size(); }
+    QVariant value(const QString& Field) const override;
+    // Times the statement ran.
+    int runs() const { return int(m_runs.size()); }
+
+private:
+    struct Run;
+    Run& run();
+    db::Transaction& m_tr;
+    QString m_sql, m_keyColumn;
+    db::Params m_params;
+    qint64 m_key = 0;
+    std::vector<std::unique_ptr<Run>> m_runs;
+    QHash<QString, Run*> m_bySignature;
+    const Run* m_current = nullptr;
+    const QList<int>* m_group = nullptr;
+    qsizetype m_pos = 0;
 };
 
 // Every data field of the band whose field is a floating-point field gets the display format

@@ -367,9 +367,9 @@ ListyPomiaru CzytajListyPomiaru(db::Transaction& Tr, int IdSesji, int IdCzynn) {
             OchrOsob.append(OchronaOsobZWiersza(q, Nowy));
     }
     {
-        db::Query q(
-            Tr, u"SELECT m.Id, m.Rodz, m.Nazwa FROM OMetZmRyz m JOIN OMetZmRyzSes o ON m.Id = o.IdMetZmRyz "
-                "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn"_s);
+        db::Query& q =
+            Tr.prepared(u"SELECT m.Id, m.Rodz, m.Nazwa FROM OMetZmRyz m JOIN OMetZmRyzSes o ON m.Id = o.IdMetZmRyz "
+                        "WHERE o.IdSesji = :IdSes AND o.IdCzynn = :IdCzynn"_s);
         q.bind(klucz);
         q.exec();
         while (q.next())

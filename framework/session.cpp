@@ -251,7 +251,7 @@ void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
     m_wczytane = true;
     QStringList Klasy;
     {
-        db::Query q(Tr, u"SELECT DISTINCT d.NazwaKlasy FROM DCzynn d JOIN PCzynSes p ON d.ID = p.IdCzynn "
+        db::Query& q = Tr.prepared(u"SELECT DISTINCT d.NazwaKlasy FROM DCzynn d JOIN PCzynSes p ON d.ID = p.IdCzynn "
                         "WHERE p.IDSesjaPom = :IdSes"_s);
         q.bind(u"IdSes"_s, ID);
         q.exec();

@@ -75,7 +75,7 @@ void TCzynnikZastepczy::DBReadPomDlaSesji(TSesjaPom* Sesja, db::Transaction& Tr)
     };
     QList<Wiersz> Wiersze;
     {
-        db::Query q(Tr, u"SELECT d.ID, d.Kod, d.Nazwa, d.IDGrupy, d.GrupaDostep, d.Typ FROM PCzynSes p "
+        db::Query& q = Tr.prepared(u"SELECT d.ID, d.Kod, d.Nazwa, d.IDGrupy, d.GrupaDostep, d.Typ FROM PCzynSes p "
                         u"JOIN DCzynn d ON d.ID = p.IDCzynn WHERE p.IDSesjaPom = :IdSes AND d.NazwaKlasy = :Klasa "
                         u"ORDER BY d.Nazwa"_s);
         q.bind({{u"IdSes"_s, Sesja->ID}, {u"Klasa"_s, ClassName()}}).exec();

@@ -134,7 +134,7 @@ void TStanowisko::CzytajCzynniki(db::Transaction& Tr) {
     // Marked read before the kinds run: a kind reading its own rows adds them to this list.
     m_czynnikiWczytane = true;
     try {
-        db::Query q(Tr, u"SELECT Kod, Nazwa, NazwaKlasy, IDGrupy, GrupaDostep, IDCzynn, Dodatkowe, StanZabr, Typ "
+        db::Query& q = Tr.prepared(u"SELECT Kod, Nazwa, NazwaKlasy, IDGrupy, GrupaDostep, IDCzynn, Dodatkowe, StanZabr, Typ "
                         u"FROM DCzynn, OCzStan WHERE IDStan = :IdStan AND DCzynn.ID = IdCzynn ORDER BY Nazwa"_s);
         q.bind(u"IdStan"_s, Id).exec();
         // A kind keeping extra rows reads all its factors of the workstation at its first row.
@@ -162,7 +162,7 @@ void TStanowisko::CzytajCzynniki(db::Transaction& Tr) {
 
 void TStanowisko::CzytajSesje(db::Transaction& Tr) {
     ListaSesji Nowe;
-    db::Query q(Tr, u" SELECT ID, Nazwa, Data, MoznaKas, KtoOcenil, DokZwiazane, KtoZatw"
+    db::Query& q = Tr.prepared(u" SELECT ID, Nazwa, Data, MoznaKas, KtoOcenil, DokZwiazane, KtoZatw"
                     u" ,NrWydania,  RokAktual "
                     u" FROM OSesPom  WHERE IDStan = :IdStan"
                     u" AND Data <= :Data "

@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -122,22 +123,24 @@ QString NaglowekGrupy(int Grupa) {
 
 QList<JednostkaGrupy> UlozGrupe(const QList<TPrzekrNDSN>& Lista, int Grupa) {
     QList<JednostkaGrupy> Wynik;
+    QHash<int, qsizetype> Jednostki;                  // unit -> its place in Wynik
+    QHash<std::pair<int, int>, qsizetype> Stanowiska; // (unit, workstation) -> its place in the unit
     for (qsizetype i = Lista.size() - 1; i >= 0; --i) {
         const TPrzekrNDSN& r = Lista[i];
         if (!GrupaDopuszcza(Grupa, r.KrotnStan)) continue;
-        auto j = std::find_if(Wynik.begin(), Wynik.end(),
-                              [&](const JednostkaGrupy& x) { return x.IdRodzStrukt == r.IdRodzStrukt; });
-        if (j == Wynik.end()) {
+        auto j = Jednostki.constFind(r.IdRodzStrukt);
+        if (j == Jednostki.cend()) {
+            j = Jednostki.insert(r.IdRodzStrukt, Wynik.size());
             Wynik.append(JednostkaGrupy{r.IdRodzStrukt, {}});
-            j = Wynik.end() - 1;
         }
-        auto s = std::find_if(j->Stanowiska.begin(), j->Stanowiska.end(),
-                              [&](const StanowiskoGrupy& x) { return x.Stan.IdStan == r.IdStan; });
-        if (s == j->Stanowiska.end()) {
-            j->Stanowiska.append(StanowiskoGrupy{r, {}});
-            s = j->Stanowiska.end() - 1;
+        JednostkaGrupy& Jednostka = Wynik[j.value()];
+        const std::pair<int, int> Klucz{r.IdRodzStrukt, r.IdStan};
+        auto s = Stanowiska.constFind(Klucz);
+        if (s == Stanowiska.cend()) {
+            s = Stanowiska.insert(Klucz, Jednostka.Stanowiska.size());
+            Jednostka.Stanowiska.append(StanowiskoGrupy{r, {}});
         }
-        if (GrupaDopuszcza(Grupa, r.Krotn) || r.WOkresie) s->Czynniki.append(r);
+        if (GrupaDopuszcza(Grupa, r.Krotn) || r.WOkresie) Jednostka.Stanowiska[s.value()].Czynniki.append(r);
     }
     return Wynik;
 }

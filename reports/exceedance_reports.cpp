@@ -136,7 +136,8 @@ TQRPrzekroczenia::TQRPrzekroczenia(bool Liczby_)
         // A factor no exposed person counts for is left out with its workstations.
         Drukuj = !Liczby || liczbyCzynnika();
         bStrukt->setEnabled(Drukuj);
-        m_struktCzyn->setParams({{u"nowdata"_s, m_dane.DataStanu}, {u"ocena"_s, ocena()}, {u"id"_s, czynnik()}});
+        m_struktCzyn->setParams({{u"nowdata"_s, m_dane.DataStanu}, {u"ocena"_s, ocena()}});
+        m_struktCzyn->setKey(czynnik());
     };
     bCzynn->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
     framework::CaleTeksty(bCzynn, {eNazwa});
@@ -156,10 +157,8 @@ TQRPrzekroczenia::TQRPrzekroczenia(bool Liczby_)
     const auto sciezka = std::move(bStrukt->onBeforePrint);
     bStrukt->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
         sciezka(b, Drukuj);
-        m_stanCzyn->setParams({{u"ID"_s, m_struktCzyn->value(u"ID"_s).toInt()},
-                               {u"nowdata"_s, m_dane.DataStanu},
-                               {u"ocena"_s, ocena()},
-                               {u"idczynn"_s, czynnik()}});
+        m_stanCzyn->setParams({{u"nowdata"_s, m_dane.DataStanu}, {u"ocena"_s, ocena()}, {u"idczynn"_s, czynnik()}});
+        m_stanCzyn->setKey(m_struktCzyn->value(u"ID"_s).toInt());
     };
     bStan->onBeforePrint = [this](report::Band&, bool&) {
         qrlStan->setCaption(m_stanCzyn->value(u"KOD"_s).toString() + u" "_s +
@@ -179,7 +178,7 @@ int TQRPrzekroczenia::czynnik() const {
 }
 
 QString TQRPrzekroczenia::suma(const QString& Sql, const db::Params& P) const {
-    db::Query q(*m_tr, Sql);
+    db::Query& q = m_tr->prepared(Sql);
     const QStringList Nazwy = q.parameterNames();
     for (const auto& [Nazwa, Wartosc] : P)
         if (Nazwy.contains(Nazwa, Qt::CaseInsensitive)) q.bind(Nazwa, Wartosc);
@@ -231,20 +230,17 @@ bool TQRPrzekroczenia::liczbyCzynnika() {
 }
 
 void TQRPrzekroczenia::liczbyStanowiska() {
-    const db::Params P{{u"ID"_s, m_stanCzyn->value(u"ID"_s).toInt()},
-                       {u"nowdata"_s, m_dane.DataStanu},
-                       {u"ocena"_s, ocena()},
-                       {u"idczynn"_s, czynnik()}};
-    const auto sumaGrupy = [&](const QString& Kolumna, const QString& Ocena) {
-        return suma(u" SELECT SUM(OZatrudn."_s + Kolumna + u") FROM OStrukt, OSesPom, OCzStan, PCzynSes, OZatrudn "
-                        u" WHERE OStrukt.Id = :ID AND "_s +
-                        kE + kZmierzony + u" AND PCzynSes.IdCzynn = :idczynn AND PCzynSes."_s + Ocena +
-                        u" = :ocena "_s + kZatrudn,
-                    P);
+    m_liczbyStan->setParams({{u"nowdata"_s, m_dane.DataStanu}, {u"ocena"_s, ocena()}, {u"idczynn"_s, czynnik()}});
+    m_liczbyStan->setKey(m_stanCzyn->value(u"ID"_s).toInt());
+    m_liczbyStan->first();
+    // An empty sum prints "0".
+    const auto liczba = [this](const QString& Grupa) {
+        const QVariant v = m_liczbyStan->value(Grupa);
+        return v.isNull() || !v.isValid() ? u"0"_s : QString::number(v.toLongLong());
     };
-    lStanM->setCaption(sumaGrupy(u"Mezczyzni"_s, u"OcenaM"_s));
-    lStanK->setCaption(sumaGrupy(u"Kobiety"_s, u"OcenaK"_s));
-    lStanMl->setCaption(sumaGrupy(u"Mlodociani"_s, u"OcenaMl"_s));
+    lStanM->setCaption(liczba(u"M"_s));
+    lStanK->setCaption(liczba(u"K"_s));
+    lStanMl->setCaption(liczba(u"ML"_s));
 }
 
 void TQRPrzekroczenia::UstawDane(db::Transaction& Tr, const Dane& D) {
@@ -257,14 +253,31 @@ void TQRPrzekroczenia::UstawDane(db::Transaction& Tr, const Dane& D) {
         Tr, u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id FROM OStrukt, OczStan, OSesPom, PCzynSes, OZatrudn, DCzynn "_s +
                 D.WarunekStrukt + kE + kZmierzony + kG + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + D.FiltrCzynn +
                 u" ORDER BY 1, 2"_s);
-    m_struktCzyn = std::make_unique<core::QuerySource>(
-        Tr, u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OczStan, OSesPom, PCzynSes, OZatrudn, TMPIDPOZ "_s +
-                D.WarunekStrukt + kE + kZmierzony + kG +
-                u" AND PCzynSes.IdCzynn = :id AND OStrukt.Id = TMPIDPOZ.Id ORDER BY 2"_s);
-    m_stanCzyn = std::make_unique<core::QuerySource>(
-        Tr, u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.Id FROM OStrukt, OczStan, OSesPom, PCzynSes, "
-            u"OZatrudn WHERE OStrukt.Id = :ID AND "_s +
-                kE + kZmierzony + kG + u" AND PCzynSes.IdCzynn = :idczynn "_s);
+    // The elements of every factor at the level, in tree order.
+    m_struktCzyn = std::make_unique<core::GroupedQuerySource>(
+        Tr,
+        u" SELECT DISTINCT PCzynSes.IdCzynn AS KLUCZ, OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OczStan, OSesPom, "
+        u" PCzynSes, OZatrudn, TMPIDPOZ "_s +
+            D.WarunekStrukt + kE + kZmierzony + kG + u" AND OStrukt.Id = TMPIDPOZ.Id ORDER BY 3"_s,
+        u"KLUCZ"_s);
+    // The line of every workstation with the factor at the level.
+    m_stanCzyn = std::make_unique<core::GroupedQuerySource>(
+        Tr,
+        u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.Id FROM OStrukt, OczStan, "
+        u" OSesPom, PCzynSes, OZatrudn "_s +
+            D.WarunekStrukt + kE + kZmierzony + kG + u" AND PCzynSes.IdCzynn = :idczynn "_s,
+        u"KLUCZ"_s);
+    // The employees of every workstation of the year of its result, per group whose result is at the
+    // level.
+    m_liczbyStan = std::make_unique<core::GroupedQuerySource>(
+        Tr,
+        u" SELECT OStrukt.Id AS KLUCZ, SUM(CASE WHEN PCzynSes.OcenaM = :ocena THEN OZatrudn.Mezczyzni END) AS M, "
+        u" SUM(CASE WHEN PCzynSes.OcenaK = :ocena THEN OZatrudn.Kobiety END) AS K, "
+        u" SUM(CASE WHEN PCzynSes.OcenaMl = :ocena THEN OZatrudn.Mlodociani END) AS ML "
+        u" FROM OStrukt, OSesPom, OCzStan, PCzynSes, OZatrudn "_s +
+            D.WarunekStrukt + kE + kZmierzony + u" AND PCzynSes.IdCzynn = :idczynn "_s + kZatrudn +
+            u" GROUP BY OStrukt.Id"_s,
+        u"KLUCZ"_s);
     Raport.setDataSource(m_poziomy.get());
     bCzynn->setDataSource(m_czyn.get());
     bStrukt->setDataSource(m_struktCzyn.get());
@@ -275,6 +288,7 @@ void TQRPrzekroczenia::ZwolnijDane() {
     Raport.setDataSource(nullptr);
     for (report::Band* b : {bCzynn, bStrukt, bStan})
         b->setDataSource(nullptr);
+    m_liczbyStan.reset();
     m_stanCzyn.reset();
     m_struktCzyn.reset();
     m_czyn.reset();
@@ -361,7 +375,7 @@ bool TfrmPrzekrProgDz::oznaczony(int IdCzynn, int IdSesji) const {
     case 30001: Sql = u"SELECT FIRST 1 ZmPoz, DopPoz, ZmSzcz, DopSzcz FROM PHalf WHERE IdSesjaPom = :S"_s; break;
     default: return false;
     }
-    db::Query q(*m_tr, Sql);
+    db::Query& q = m_tr->prepared(Sql);
     q.bind(u"S"_s, IdSesji).exec();
     WartosciProgu W;
     if (q.next()) {

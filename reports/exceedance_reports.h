@@ -17,6 +17,7 @@ class QRadioButton;
 
 namespace kelm::core {
 class QuerySource;
+class GroupedQuerySource;
 }
 namespace kelm::report {
 class TableDataSource;
@@ -80,7 +81,10 @@ private:
     db::Transaction* m_tr = nullptr;
     Dane m_dane;
     std::unique_ptr<report::TableDataSource> m_poziomy;
-    std::unique_ptr<core::QuerySource> m_czyn, m_struktCzyn, m_stanCzyn;
+    std::unique_ptr<core::QuerySource> m_czyn;
+    // Of every factor its elements, of every workstation its line and its employees at the level:
+    // each one statement per level (and factor), not one per row.
+    std::unique_ptr<core::GroupedQuerySource> m_struktCzyn, m_stanCzyn, m_liczbyStan;
 };
 
 // The action-threshold list: factor band, structure band, workstation band with the mark " *",

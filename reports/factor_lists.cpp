@@ -8,6 +8,7 @@
 #include "framework/workstation.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
+#include "platform/db/sql_text.h"
 #include "platform/db/transaction.h"
 #include "platform/report/data_source.h"
 #include "registry/main_window.h"
@@ -21,8 +22,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <limits>
@@ -90,19 +91,54 @@ QString sciezkaWykazuZBazy(int Id) {
 // ---------------------------------------------------------------------------------------------
 
 ZapytanieWykazu::ZapytanieWykazu(db::Transaction& Tr, const QString& Sql, const db::Params& P)
-    : QuerySource(Tr, Sql, Nazwane(Sql, P)), m_sql(Sql) {}
+    : m_nazwy(db::detail::parseNamedParameters(Sql).parameters),
+      m_zapytanie(std::make_unique<core::QuerySource>(Tr, Sql, Nazwane(Sql, P))) {}
+
+ZapytanieWykazu::ZapytanieWykazu(db::Transaction& Tr, const QString& Sql, const db::Params& P, const QString& Klucz)
+    : m_nazwy(db::detail::parseNamedParameters(Sql).parameters), m_klucz(Klucz),
+      m_grupy(std::make_unique<core::GroupedQuerySource>(Tr, Sql, u"KLUCZ"_s)) {
+    Ustaw(P);
+}
+
+ZapytanieWykazu::~ZapytanieWykazu() = default;
+
+namespace {
+db::Params tylkoNazwane(const QStringList& Nazwy, const db::Params& P) {
+    db::Params w;
+    for (const auto& [Nazwa, Wartosc] : P)
+        if (Nazwy.contains(Nazwa, Qt::CaseInsensitive)) w.append({Nazwa, Wartosc});
+    return w;
+}
+} // namespace
 
 void ZapytanieWykazu::Ustaw(const db::Params& P) {
-    setParams(Nazwane(m_sql, P));
+    if (m_zapytanie) {
+        m_zapytanie->setParams(tylkoNazwane(m_nazwy, P));
+        return;
+    }
+    for (const auto& [Nazwa, Wartosc] : P)
+        if (Nazwa.compare(m_klucz, Qt::CaseInsensitive) == 0) m_grupy->setKey(Wartosc.toLongLong());
+    m_grupy->setParams(tylkoNazwane(m_nazwy, P));
+}
+
+void ZapytanieWykazu::first() {
+    m_zapytanie ? m_zapytanie->first() : m_grupy->first();
+}
+
+void ZapytanieWykazu::next() {
+    m_zapytanie ? m_zapytanie->next() : m_grupy->next();
+}
+
+bool ZapytanieWykazu::eof() const {
+    return m_zapytanie ? m_zapytanie->eof() : m_grupy->eof();
+}
+
+QVariant ZapytanieWykazu::value(const QString& Field) const {
+    return m_zapytanie ? m_zapytanie->value(Field) : m_grupy->value(Field);
 }
 
 db::Params ZapytanieWykazu::Nazwane(const QString& Sql, const db::Params& P) {
-    db::Params w;
-    for (const auto& [Nazwa, Wartosc] : P)
-        if (Sql.contains(QRegularExpression(u":"_s + QRegularExpression::escape(Nazwa) + u"\\b"_s,
-                                            QRegularExpression::CaseInsensitiveOption)))
-            w.append({Nazwa, Wartosc});
-    return w;
+    return tylkoNazwane(db::detail::parseNamedParameters(Sql).parameters, P);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,12 +334,19 @@ bool TQRWykazSesji::pasmoStruktury(report::Band& b) {
     switch (m_rodzaj) {
     case RodzajWykazu::Grupy:
     case RodzajWykazu::GrupyKrotn: {
-        db::Query q(*m_tr, u"SELECT FIRST 1 DCzynn.Id FROM OStrukt, OSesPom, PCzynSes, DCzynn, DGrupy WHERE "_s +
-                               (PerElement ? u" OStrukt.IdRodzStrukt = :Id AND "_s + WarunekStruktury(u"OStrukt.Id"_s)
-                                           : u" OStrukt.Id = :Id "_s) +
-                               u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s + kCzynnik + u" AND "_s + kGrupa);
-        q.bind(u"Id"_s, Id).bind(u"nowdata"_s, m_stan.DataStanu).bind(u"grupa"_s, wzor()).exec();
-        if (!q.next()) return false;
+        // The elements (workstations) with a factor of the group, all from one statement per group.
+        if (!m_maGrupe)
+            m_maGrupe = std::make_unique<core::GroupedQuerySource>(
+                *m_tr,
+                u"SELECT DISTINCT "_s + (PerElement ? u"OStrukt.IdRodzStrukt"_s : u"OStrukt.Id"_s) +
+                    u" AS KLUCZ FROM OStrukt, OSesPom, PCzynSes, DCzynn, DGrupy WHERE "_s +
+                    WarunekStruktury(u"OStrukt.Id"_s) + u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s +
+                    kCzynnik + u" AND "_s + kGrupa,
+                u"KLUCZ"_s);
+        m_maGrupe->setParams({{u"nowdata"_s, m_stan.DataStanu}, {u"grupa"_s, wzor()}});
+        m_maGrupe->setKey(Id);
+        m_maGrupe->first();
+        if (m_maGrupe->eof()) return false;
         break;
     }
     case RodzajWykazu::Rak:
@@ -339,7 +382,7 @@ bool TQRWykazSesji::pasmoStruktury(report::Band& b) {
 std::optional<KategoriaRak> TQRWykazSesji::Znak(bool Chemiczny, int IdCzynn, Zakres Z, int Id) const {
     if (Chemiczny && Z == Zakres::Wszystkie) {
         // Without structure elements a chemical agent is marked by the dictionary's type bits.
-        db::Query q(*m_tr, u"SELECT DISTINCT TypCzynnika FROM DNDSChem WHERE IdCzChem = :id ORDER BY 1"_s);
+        db::Query& q = m_tr->prepared(u"SELECT DISTINCT TypCzynnika FROM DNDSChem WHERE IdCzChem = :id ORDER BY 1"_s);
         q.bind(u"id"_s, IdCzynn).exec();
         if (!q.next()) return std::nullopt;
         return ZnakChemiczny(q.value(0).toInt());
@@ -347,31 +390,35 @@ std::optional<KategoriaRak> TQRWykazSesji::Znak(bool Chemiczny, int IdCzynn, Zak
     const QString Tabela = Chemiczny ? u"PCZCHEM"_s : u"PPyly"_s;
     const QString Kolumny = Chemiczny ? u"PCZCHEM.TYPCZYN"_s
                                       : u"PPyly.TypCzynnika, PPyly.PomCalk, PPyly.NDSCalk, PPyly.PomResp, PPyly.NDSResp"_s;
-    QString Gdzie;
-    switch (Z) {
-    case Zakres::Stanowisko: Gdzie = u" OStrukt.Id = :IdZakres "_s; break;
-    case Zakres::Element:
-        Gdzie = u" OStrukt.IdRodzStrukt = :IdZakres AND "_s + WarunekStruktury(u"OStrukt.Id"_s);
-        break;
-    case Zakres::Wszystkie: Gdzie = WarunekStruktury(u"OStrukt.Id"_s); break;
-    }
-    db::Query q(*m_tr, u"SELECT OStrukt.Id, "_s + Kolumny + u" FROM "_s + Tabela +
-                           u", PCzynSes, OSesPom, OStrukt WHERE "_s + Gdzie + u" AND "_s + kWazny + u" AND "_s +
-                           kSesja + u" AND PCzynSes.IdCzynn = :id AND PCzynSes.IdSesjaPom = "_s + Tabela +
-                           u".IdSesjaPom AND PCzynSes.IdCzynn = "_s + Tabela + u".IdCzynn"_s);
-    q.bind(u"id"_s, IdCzynn).bind(u"nowdata"_s, m_stan.DataStanu);
-    if (Z != Zakres::Wszystkie) q.bind(u"IdZakres"_s, Id);
-    q.exec();
+    // The factor's rows of every element (workstation) of the run from one statement per factor;
+    // without elements, of all the listed workstations.
+    const QString Klucz = Z == Zakres::Element ? u"OStrukt.IdRodzStrukt"_s : Z == Zakres::Stanowisko ? u"OStrukt.Id"_s : u"0"_s;
+    std::unique_ptr<core::GroupedQuerySource>& Zrodlo = m_znaki[{Chemiczny, int(Z)}];
+    if (!Zrodlo)
+        Zrodlo = std::make_unique<core::GroupedQuerySource>(
+            *m_tr,
+            u"SELECT "_s + Klucz + u" AS KLUCZ, OStrukt.Id AS IDSTAN, "_s + Kolumny + u" FROM "_s + Tabela +
+                u", PCzynSes, OSesPom, OStrukt WHERE "_s + WarunekStruktury(u"OStrukt.Id"_s) + u" AND "_s + kWazny +
+                u" AND "_s + kSesja + u" AND PCzynSes.IdCzynn = :id AND PCzynSes.IdSesjaPom = "_s + Tabela +
+                u".IdSesjaPom AND PCzynSes.IdCzynn = "_s + Tabela + u".IdCzynn"_s,
+            u"KLUCZ"_s);
+    core::GroupedQuerySource& q = *Zrodlo;
+    q.setParams({{u"id"_s, IdCzynn}, {u"nowdata"_s, m_stan.DataStanu}});
+    q.setKey(Z == Zakres::Wszystkie ? 0 : Id);
     // Of several workstations the first in the tree decides.
     std::optional<KategoriaRak> Wynik;
     int Najblizsza = std::numeric_limits<int>::max();
-    while (q.next()) {
-        const int Poz = m_stan.PozycjeStanowisk.value(q.value(0).toInt(), std::numeric_limits<int>::max() - 1);
+    for (q.first(); !q.eof(); q.next()) {
+        const int Poz = m_stan.PozycjeStanowisk.value(q.value(u"IDSTAN"_s).toInt(), std::numeric_limits<int>::max() - 1);
         if (Wynik && Poz >= Najblizsza) continue;
         Najblizsza = Poz;
-        const int Typ = q.value(1).toInt();
-        Wynik = Chemiczny ? ZnakChemiczny(Typ)
-                          : ZnakPylu(Typ, liczbaWykazu(q.value(2)), liczbaWykazu(q.value(3)), liczbaWykazu(q.value(4)), liczbaWykazu(q.value(5)));
+        if (Chemiczny) {
+            Wynik = ZnakChemiczny(q.value(u"TYPCZYN"_s).toInt());
+        } else {
+            Wynik = ZnakPylu(q.value(u"TYPCZYNNIKA"_s).toInt(), liczbaWykazu(q.value(u"POMCALK"_s)),
+                             liczbaWykazu(q.value(u"NDSCALK"_s)), liczbaWykazu(q.value(u"POMRESP"_s)),
+                             liczbaWykazu(q.value(u"NDSRESP"_s)));
+        }
     }
     return Wynik;
 }
@@ -383,16 +430,21 @@ std::optional<KategoriaRak> TQRWykazSesji::ZnakRak(int IdCzynn, Zakres Z, int Id
 
 bool TQRWykazSesji::elementMaZnak(Zakres Z, int Id) {
     const bool Krotn = ZKrotnoscia();
-    db::Query q(*m_tr, u"SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id, DCzynn.IdGrupy FROM OStrukt, OSesPom, PCzynSes, DCzynn"_s +
-                           (Krotn ? u", PCzynSesKrotn"_s : QString()) + u" WHERE "_s +
-                           (Z == Zakres::Element ? u" OStrukt.IdRodzStrukt = :Id AND "_s + WarunekStruktury(u"OStrukt.Id"_s)
-                                                 : u" OStrukt.Id = :Id "_s) +
-                           u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s + kCzynnik +
-                           (Krotn ? u" AND "_s + kKrotn : QString()) + u" AND "_s + kRak + u" ORDER BY 1, 2"_s);
-    q.bind(u"Id"_s, Id).bind(u"nowdata"_s, m_stan.DataStanu).exec();
+    // The carcinogen groups' factors of every element (workstation) from one statement.
+    std::unique_ptr<core::GroupedQuerySource>& Zrodlo = m_czynnikiRak[int(Z)];
+    if (!Zrodlo)
+        Zrodlo = std::make_unique<core::GroupedQuerySource>(
+            *m_tr,
+            u"SELECT DISTINCT "_s + (Z == Zakres::Element ? u"OStrukt.IdRodzStrukt"_s : u"OStrukt.Id"_s) +
+                u" AS KLUCZ, DCzynn.Nazwa, DCzynn.Id, DCzynn.IdGrupy FROM OStrukt, OSesPom, PCzynSes, DCzynn"_s +
+                (Krotn ? u", PCzynSesKrotn"_s : QString()) + u" WHERE "_s + WarunekStruktury(u"OStrukt.Id"_s) +
+                u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s + kCzynnik +
+                (Krotn ? u" AND "_s + kKrotn : QString()) + u" AND "_s + kRak + u" ORDER BY 2, 3"_s,
+            u"KLUCZ"_s, {{u"nowdata"_s, m_stan.DataStanu}});
     QList<std::pair<int, int>> Czynniki;
-    while (q.next())
-        Czynniki.append({q.value(1).toInt(), q.value(2).toInt()});
+    Zrodlo->setKey(Id);
+    for (Zrodlo->first(); !Zrodlo->eof(); Zrodlo->next())
+        Czynniki.append({Zrodlo->value(u"ID"_s).toInt(), Zrodlo->value(u"IDGRUPY"_s).toInt()});
     for (const auto& [IdCzynn, Grupa] : Czynniki)
         if (const auto K = Znak(Grupa == 10, IdCzynn, Z, Id); K && *K != KategoriaRak::Brak) return true;
     return false;
@@ -402,6 +454,10 @@ void TQRWykazSesji::UstawDane(db::Transaction& Tr, const StanWykazu& S, std::uni
                               std::unique_ptr<ZapytanieWykazu> Stan, std::unique_ptr<ZapytanieWykazu> Czynn) {
     m_tr = &Tr;
     m_stan = S;
+    m_maGrupe.reset();
+    m_znaki.clear();
+    for (auto& z : m_czynnikiRak)
+        z.reset();
     m_strukt = std::move(Strukt);
     m_stanow = std::move(Stan);
     m_czynn = std::move(Czynn);
@@ -430,6 +486,10 @@ void TQRWykazSesji::ZwolnijDane() {
     m_strukt.reset();
     m_grupy.reset();
     m_jedenWiersz.reset();
+    m_maGrupe.reset();
+    m_znaki.clear();
+    for (auto& z : m_czynnikiRak)
+        z.reset();
     m_tr = nullptr;
 }
 
@@ -583,9 +643,16 @@ QRadioButton* opcjaWykazu(QGroupBox* g, const QString& Nazwa, const QString& Tek
 // The workstation ids of the nodes' lists (a comma list each), the 0 of a leaf that is no
 // workstation and the -1 of an empty list left out.
 QList<int> idStanZListy(const QString& Lista) {
+    const QList<int> Ids = IdZListy(Lista);
     QList<int> l;
-    for (int Id : IdZListy(Lista))
-        if (Id > 0 && !l.contains(Id)) l << Id;
+    l.reserve(Ids.size());
+    QSet<int> Byly;
+    Byly.reserve(Ids.size());
+    for (int Id : Ids)
+        if (Id > 0 && !Byly.contains(Id)) {
+            Byly.insert(Id);
+            l << Id;
+        }
     return l;
 }
 
@@ -895,27 +962,39 @@ void TfrmWykCzynn::PrzygotujZapSesji(db::Transaction& Tr, RodzajWykazu R) {
     const db::Params P{{u"nowdata"_s, S.DataStanu}, {u"grupa"_s, u"chem%"_s}};
     const QString Str = WarunekStruktury(u"OStrukt.Id"_s);
     const auto zap = [&Tr, &P](const QString& Sql) { return std::make_unique<ZapytanieWykazu>(Tr, Sql, P); };
+    // The rows of every element (or workstation) :Id from one statement selecting it as KLUCZ.
+    const auto zapKlucz = [&Tr, &P](const QString& Sql) {
+        return std::make_unique<ZapytanieWykazu>(Tr, Sql, P, u"Id"_s);
+    };
     std::unique_ptr<ZapytanieWykazu> Strukt, Stan, Czynn;
     const QString Elementy =
         u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s + kWazny +
         u" ORDER BY 2"_s;
     switch (R) {
     case RodzajWykazu::Grupy: {
-        const QString Gdzie = !S.Elementy                ? QString()
-                              : S.WezelJestStanowiskiem ? u" OStrukt.Id = :Id AND "_s
-                                                        : u" OStrukt.IdRodzStrukt = :Id AND "_s;
+        const QString Reszta = Str + u" AND "_s + kNaLiscie + u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s +
+                               kCzynnik + u" AND "_s + kGrupa;
+        const QString Tabele = u" FROM OStrukt, OczStan, OSesPom, PCzynSes, DCzynn, DGrupy WHERE "_s;
         if (S.Elementy) Strukt = zap(Elementy);
-        Czynn = zap(u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id FROM OStrukt, OczStan, OSesPom, PCzynSes, DCzynn, DGrupy "
-                    u" WHERE "_s + Gdzie + Str + u" AND "_s + kNaLiscie + u" AND "_s + kWazny + u" AND "_s + kSesja +
-                    u" AND "_s + kCzynnik + u" AND "_s + kGrupa + u" ORDER BY 1, 2"_s);
+        if (S.Elementy && !S.WezelJestStanowiskiem)
+            Czynn = zapKlucz(u" SELECT DISTINCT OStrukt.IdRodzStrukt AS KLUCZ, DCzynn.Nazwa, DCzynn.Id"_s + Tabele +
+                             Reszta + u" ORDER BY 2, 3"_s);
+        else
+            Czynn = zap(u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id"_s + Tabele +
+                        (S.Elementy ? u" OStrukt.Id = :Id AND "_s : QString()) + Reszta + u" ORDER BY 1, 2"_s);
         break;
     }
     case RodzajWykazu::Rak:
-        if (S.Elementy) Strukt = zap(Elementy);
-        Czynn = zap(u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id FROM OStrukt, OSesPom, PCzynSes, DCzynn WHERE "_s +
-                    (S.Elementy ? u" OStrukt.IdRodzStrukt = :Id AND "_s : QString()) + Str + u" AND "_s + kWazny +
-                    u" AND "_s + kSesja + u" AND "_s + kCzynnik + (S.Elementy ? u" AND "_s + kRak : QString()) +
-                    u" ORDER BY 1, 2"_s);
+        if (S.Elementy) {
+            Strukt = zap(Elementy);
+            Czynn = zapKlucz(u" SELECT DISTINCT OStrukt.IdRodzStrukt AS KLUCZ, DCzynn.Nazwa, DCzynn.Id FROM OStrukt, "
+                             u"OSesPom, PCzynSes, DCzynn WHERE "_s +
+                             Str + u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s + kCzynnik + u" AND "_s + kRak +
+                             u" ORDER BY 2, 3"_s);
+        } else {
+            Czynn = zap(u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id FROM OStrukt, OSesPom, PCzynSes, DCzynn WHERE "_s +
+                        Str + u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s + kCzynnik + u" ORDER BY 1, 2"_s);
+        }
         break;
     case RodzajWykazu::GrupyKrotn:
     case RodzajWykazu::RakKrotn: {
@@ -926,12 +1005,14 @@ void TfrmWykCzynn::PrzygotujZapSesji(db::Transaction& Tr, RodzajWykazu R) {
                                 u" AND "_s + kKrotn + u" AND "_s + (Grupy ? kGrupa : kRak);
         Strukt = zap(u" SELECT DISTINCT OStrukt.Id, OStrukt.IdRodzStrukt, TMPIDPOZ.Poz FROM "_s + Tabele +
                      u", TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s + Warunki + u" ORDER BY 3"_s);
-        Stan = zap(u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.Id FROM "_s + Tabele +
-                   u" WHERE OStrukt.Id = :Id AND "_s + Warunki + (Grupy ? QString() : u" ORDER BY OStrukt.SkrotNazwa"_s));
-        Czynn = zap(u" SELECT DCzynn.Nazwa, DCzynn.Id, PCzynSes.DataPom, PCzynSes.OcenaKomp, PCzynSesKrotn.GrZatr, "
-                    u" PCzynSesKrotn.Maks_M, PCzynSesKrotn.Maks_K, PCzynSesKrotn.Maks_Kc, PCzynSesKrotn.Maks_Ml, "
-                    u" PCzynSesKrotn.MaxMinKrotn FROM "_s + Tabele + u" WHERE OStrukt.Id = :Id AND "_s + Warunki +
-                    u" ORDER BY DCzynn.Nazwa, DCzynn.Id"_s);
+        // Each workstation's own line and factors: the rows of all of them, each by its id.
+        Stan = zapKlucz(u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.Id FROM "_s +
+                        Tabele + u" WHERE "_s + Str + u" AND "_s + Warunki +
+                        (Grupy ? QString() : u" ORDER BY OStrukt.SkrotNazwa"_s));
+        Czynn = zapKlucz(u" SELECT OStrukt.Id AS KLUCZ, DCzynn.Nazwa, DCzynn.Id, PCzynSes.DataPom, PCzynSes.OcenaKomp, "
+                         u" PCzynSesKrotn.GrZatr, PCzynSesKrotn.Maks_M, PCzynSesKrotn.Maks_K, PCzynSesKrotn.Maks_Kc, "
+                         u" PCzynSesKrotn.Maks_Ml, PCzynSesKrotn.MaxMinKrotn FROM "_s +
+                         Tabele + u" WHERE "_s + Str + u" AND "_s + Warunki + u" ORDER BY DCzynn.Nazwa, DCzynn.Id"_s);
         break;
     }
     }

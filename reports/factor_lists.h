@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QHash>
 #include <QPersistentModelIndex>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -30,16 +31,29 @@ namespace kelm::reports {
 
 enum class KategoriaRak;
 
-// A report query that takes, of the values given, those its text names.
-class ZapytanieWykazu : public core::QuerySource {
+// A report query that takes, of the values given, those its text names. Grouped (a key parameter
+// named): the rows of every value of that parameter come from one statement whose text selects
+// the value as the column KLUCZ instead of taking it as :<key>, and each Ustaw serves the rows of
+// the value given; the statement runs once for each combination of the other values.
+class ZapytanieWykazu : public report::DataSource {
 public:
     ZapytanieWykazu(db::Transaction& Tr, const QString& Sql, const db::Params& P);
+    ZapytanieWykazu(db::Transaction& Tr, const QString& Sql, const db::Params& P, const QString& Klucz);
+    ~ZapytanieWykazu() override;
     void Ustaw(const db::Params& P);
     // The values of P whose names the text holds as parameters.
     static db::Params Nazwane(const QString& Sql, const db::Params& P);
 
+    void first() override;
+    void next() override;
+    bool eof() const override;
+    QVariant value(const QString& Field) const override;
+
 private:
-    QString m_sql;
+    QStringList m_nazwy; // the parameters the text names
+    QString m_klucz;
+    std::unique_ptr<core::QuerySource> m_zapytanie;
+    std::unique_ptr<core::GroupedQuerySource> m_grupy;
 };
 
 // Which of the session lists a form prints.
@@ -103,6 +117,11 @@ private:
     StanWykazu m_stan;
     std::unique_ptr<report::TableDataSource> m_grupy, m_jedenWiersz;
     std::unique_ptr<ZapytanieWykazu> m_strukt, m_stanow, m_czynn;
+    // The run's look-ups, each one statement for all elements: which have a factor of the group,
+    // their carcinogen factors, the marks of a factor (by chemical or dust rule and scope).
+    std::unique_ptr<core::GroupedQuerySource> m_maGrupe;
+    std::unique_ptr<core::GroupedQuerySource> m_czynnikiRak[3];
+    mutable std::map<std::pair<bool, int>, std::unique_ptr<core::GroupedQuerySource>> m_znaki;
 };
 
 class TQRWykCzynn : public TQRWykazSesji {

@@ -1,5 +1,8 @@
 #include "reports/multiplicity_report.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "core/number_format.h"
 #include "framework/measurement.h"
 #include "framework/printout_layout.h"
@@ -40,31 +43,39 @@ QColor KolorKrotnosci(int OcenaKomp) {
 }
 
 void DodajPrzekroczenie(QList<TPrzekrNDSN>& Lista, const TPrzekrNDSN& P) {
-    for (qsizetype i = 0; i < Lista.size(); ++i)
-        if (Lista[i].NazwaCzynn < P.NazwaCzynn) {
-            Lista.insert(i, P);
-            return;
-        }
-    Lista.append(P);
+    // The list runs from the last name to the first; a name added again goes after its equals.
+    const auto i = std::partition_point(Lista.cbegin(), Lista.cend(),
+                                        [&](const TPrzekrNDSN& x) { return !(x.NazwaCzynn < P.NazwaCzynn); });
+    Lista.insert(i, P);
+}
+
+void UporzadkujPrzekroczenia(QList<TPrzekrNDSN>& Lista) {
+    std::stable_sort(Lista.begin(), Lista.end(),
+                     [](const TPrzekrNDSN& a, const TPrzekrNDSN& b) { return b.NazwaCzynn < a.NazwaCzynn; });
 }
 
 QList<CzynnikZakresu> UlozZakres(const QList<TPrzekrNDSN>& Lista, int Zakres) {
     QList<CzynnikZakresu> Wynik;
+    QHash<int, qsizetype> Czynniki;                  // IdCzynn -> its place in Wynik
+    QHash<std::pair<int, int>, qsizetype> Jednostki; // (IdCzynn, unit) -> its place in the factor's units
     for (qsizetype i = Lista.size() - 1; i >= 0; --i) {
         const TPrzekrNDSN& P = Lista[i];
         if (ZakresKrotnosci(P.Krotnosc) != Zakres) continue;
-        auto c = std::find_if(Wynik.begin(), Wynik.end(), [&](const CzynnikZakresu& x) { return x.IdCzynn == P.IdCzynn; });
-        if (c == Wynik.end()) {
+        auto c = Czynniki.constFind(P.IdCzynn);
+        if (c == Czynniki.cend()) {
+            c = Czynniki.insert(P.IdCzynn, Wynik.size());
             Wynik.append({P.IdCzynn, P.NazwaCzynn, {}});
-            c = Wynik.end() - 1;
         }
+        CzynnikZakresu& Czynnik = Wynik[c.value()];
         // A unit is printed once per factor with all its workstations, wherever they lie in the list.
-        auto j = std::find_if(c->Jednostki.begin(), c->Jednostki.end(),
-                              [&](const QList<TPrzekrNDSN>& x) { return x.front().IdRodzStrukt == P.IdRodzStrukt; });
-        if (j == c->Jednostki.end())
-            c->Jednostki.append({P});
-        else
-            j->append(P);
+        const std::pair<int, int> Klucz{P.IdCzynn, P.IdRodzStrukt};
+        auto j = Jednostki.constFind(Klucz);
+        if (j == Jednostki.cend()) {
+            Jednostki.insert(Klucz, Czynnik.Jednostki.size());
+            Czynnik.Jednostki.append({P});
+        } else {
+            Czynnik.Jednostki[j.value()].append(P);
+        }
     }
     return Wynik;
 }
@@ -74,9 +85,11 @@ QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& St
     QList<TPrzekrNDSN> Lista;
     for (int Id : Stanowiska) {
         if (Id <= 0) continue;
-        db::Query e(Tr, u"SELECT IdRodzStrukt, Kod, SkrotNazwa, TypStrukt FROM OStrukt WHERE Id = :Id"_s);
+        db::Query& e = Tr.prepared(u"SELECT IdRodzStrukt, Kod, SkrotNazwa, TypStrukt FROM OStrukt WHERE Id = :Id"_s);
         e.bind(u"Id"_s, Id).exec();
         if (!e.next() || e.value(3).toInt() != 1) continue;
+        const int IdRodzStrukt = e.value(0).toInt();
+        const QString Kod = e.value(1).toString(), SkrotNazwa = e.value(2).toString();
         framework::TStanowisko W(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
         auto& Sesje = W.DajSesje(Tr);
         if (Sesje.isEmpty()) continue;
@@ -84,9 +97,9 @@ QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& St
         framework::TSesjaPom& S = *Sesje.object(0);
         const QDate DataSesji = core::toQDate(S.Data);
         qint16 M = 0, K = 0, KC = 0, Ml = 0;
-        db::Query p(Tr, u"SELECT ODanOs.Plec FROM ODanOs, OPracow WHERE OPracow.IdPrac = ODanOs.IdOsoby "
-                        u"AND OPracow.IdStan = :IdStan AND OPracow.DataZatr <= :DataPom "
-                        u"AND (OPracow.DataZak IS NULL OR OPracow.DataZak > :DataPom)"_s);
+        db::Query& p = Tr.prepared(u"SELECT ODanOs.Plec FROM ODanOs, OPracow WHERE OPracow.IdPrac = ODanOs.IdOsoby "
+                                   u"AND OPracow.IdStan = :IdStan AND OPracow.DataZatr <= :DataPom "
+                                   u"AND (OPracow.DataZak IS NULL OR OPracow.DataZak > :DataPom)"_s);
         p.bind(u"IdStan"_s, Id).bind(u"DataPom"_s, DataSesji).exec();
         while (p.next()) switch (p.value(0).toInt()) {
             case 1: ++M; break;
@@ -99,11 +112,11 @@ QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& St
         for (const auto& Pom : S.DajListePom(Tr)) {
             if (Czynniki && !Czynniki->contains(Pom->DajIdCzynn())) continue;
             if (Pom->DataPom == 0 || Pom->OcenaKomp == 0) continue;
-            DodajPrzekroczenie(Lista, {Pom->DajIdCzynn(), Pom->DajNazweCzynn(), Pom->DajMaxKrotnGrup(M, K, KC, Ml), Id,
-                                       e.value(0).toInt(), e.value(1).toString(), e.value(2).toString(),
-                                       Pom->OcenaKomp});
+            Lista.append(TPrzekrNDSN{Pom->DajIdCzynn(), Pom->DajNazweCzynn(), Pom->DajMaxKrotnGrup(M, K, KC, Ml), Id,
+                                     IdRodzStrukt, Kod, SkrotNazwa, Pom->OcenaKomp});
         }
     }
+    UporzadkujPrzekroczenia(Lista);
     return Lista;
 }
 

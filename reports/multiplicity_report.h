@@ -42,6 +42,8 @@ QColor KolorKrotnosci(int OcenaKomp);
 // Puts the entry before the first whose factor name sorts lower (else at the end): the list runs in
 // descending names, equal names in the order they came.
 void DodajPrzekroczenie(QList<TPrzekrNDSN>& Lista, const TPrzekrNDSN& P);
+// The order DodajPrzekroczenie keeps, given at once to records appended in turn.
+void UporzadkujPrzekroczenia(QList<TPrzekrNDSN>& Lista);
 
 // The printing order of one range: factors in ascending names, within a factor its units, within a
 // unit its workstations, all read from the list's end.

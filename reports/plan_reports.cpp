@@ -127,7 +127,7 @@ void TQRPlan::UstawTytul(const QString& Tytul, bool N) {
     Niemierzone = N;
 }
 
-void TQRPlan::Terminy(report::Label* DataPom, report::Label* Termin, const core::QuerySource& W) {
+void TQRPlan::Terminy(report::Label* DataPom, report::Label* Termin, const report::DataSource& W) {
     DataPom->setCaption(TekstDaty(W.value(u"DATAPOM"_s)));
     // Without a measurement there is no next date to print.
     Termin->setVisible(!Niemierzone);
@@ -349,20 +349,22 @@ void TfrmPlanPom::PrzygotujZapytania(db::Transaction& Tr) {
                 WarunekIstnienia() + kNaStanowisku + kSesje + M + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + kOstatnia + Wyb +
                 u" ORDER BY DCzynn.Nazwa, DCzynn.Id"_s,
             P);
+        // The workstations of every factor from one statement; the lines of every workstation from one
+        // statement per factor.
         auto Q2 = std::make_unique<ZapytanieWykazu>(
             Tr,
-            u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn FROM OStrukt, OSesPom, OczStan, PCzynSes, "
-            u" TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-                WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = :idczynn "_s + kOstatnia + M +
-                u" ORDER BY TMPIDPOZ.Poz"_s,
-            db::Params{});
+            u" SELECT DISTINCT PCzynSes.IdCzynn AS KLUCZ, OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn FROM OStrukt, "
+            u" OSesPom, OczStan, PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
+                WarunekIstnienia() + kNaStanowisku + kSesje + kOstatnia + M + u" ORDER BY TMPIDPOZ.Poz"_s,
+            db::Params{}, u"idczynn"_s);
         auto Q3 = std::make_unique<ZapytanieWykazu>(
             Tr,
-            u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, PCzynSes.TermNastBad, PCzynSes.ZMTERM, PCzynSes.DataPom "
-            u" FROM OStrukt, OczStan, OSesPom, PCzynSes WHERE OStrukt.ID = :ID AND "_s +
+            u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, PCzynSes.TermNastBad, "
+            u" PCzynSes.ZMTERM, PCzynSes.DataPom FROM OStrukt, OczStan, OSesPom, PCzynSes, TMPIDPOZ "
+            u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
                 WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = :idczynn "_s + kOstatnia + M +
                 u" ORDER BY OStrukt.Kod"_s,
-            db::Params{});
+            db::Params{}, u"ID"_s);
         F.Raport.setDataSource(Q1.get());
         m_wgCzynn->bStrukt->setDataSource(Q2.get());
         m_wgCzynn->bStanow->setDataSource(Q3.get());
@@ -376,20 +378,21 @@ void TfrmPlanPom::PrzygotujZapytania(db::Transaction& Tr) {
             WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kOstatnia + M +
             u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
+    // The line and the factors of every workstation, each from one statement.
     auto Q2 = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT OStrukt.Id, OStrukt.SkrotNazwa, OStrukt.Kod FROM OStrukt, OCzStan, PCzynSes, OSesPom, DCzynn "
-        u" WHERE OStrukt.ID = :ID "_s +
+        u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.Id, OStrukt.SkrotNazwa, OStrukt.Kod FROM OStrukt, OCzStan, "
+        u" PCzynSes, OSesPom, DCzynn, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "_s +
             kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kOstatnia + M +
             (core::Opcje().SortStrukKod ? u" ORDER BY OStrukt.Kod "_s : u" ORDER BY OStrukt.SkrotNazwa "_s),
-        db::Params{});
+        db::Params{}, u"ID"_s);
     auto Q3 = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT DCzynn.Nazwa, PCzynSes.TermNastBad, PCzynSes.DataPom, PCzynSes.ZMTERM FROM OStrukt, DCzynn, "
-        u" OSesPom, PCzynSes, OCzStan WHERE OStrukt.Id = :id "_s +
+        u" SELECT DISTINCT OStrukt.Id AS KLUCZ, DCzynn.Nazwa, PCzynSes.TermNastBad, PCzynSes.DataPom, PCzynSes.ZMTERM "
+        u" FROM OStrukt, DCzynn, OSesPom, PCzynSes, OCzStan, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "_s +
             kSesje + M + kOstatnia + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kNaStanowisku +
             u" ORDER BY DCzynn.Nazwa, PCzynSes.TermNastBad"_s,
-        db::Params{});
+        db::Params{}, u"id"_s);
     F.Raport.setDataSource(Q1.get());
     m_wgStan->bStanow->setDataSource(Q2.get());
     m_wgStan->bCzynnik->setDataSource(Q3.get());

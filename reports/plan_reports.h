@@ -60,7 +60,7 @@ public:
 protected:
     void PrzedRaportem() override;
     // Fills the cells of a row: the measurement date and the next date.
-    void Terminy(report::Label* DataPom, report::Label* Termin, const core::QuerySource& Wiersz);
+    void Terminy(report::Label* DataPom, report::Label* Termin, const report::DataSource& Wiersz);
 
     std::unique_ptr<ZapytanieWykazu> m_1, m_2, m_3;
     db::Params m_p;

@@ -301,7 +301,7 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
             const RodzajSwiadczenia& s = RodzajeSwiadczen()[r];
             QString Kod;
             if (const int Id = d.value(s.Prefiks + u"IdCzynn"_s).toInt(); Id != 0) {
-                db::Query q(*m_tr, u" SELECT Kod FROM DCzynn WHERE Id = :Id"_s);
+                db::Query& q = m_tr->prepared(u" SELECT Kod FROM DCzynn WHERE Id = :Id"_s);
                 q.bind(u"Id"_s, Id).exec();
                 if (q.next()) Kod = q.value(0).toString();
             }

@@ -89,6 +89,11 @@ bool maDialog(const QString& Przycisk) {
     return fabryki().contains(Przycisk);
 }
 
+QDialog* UtworzDialog(const QString& Przycisk, QWidget* Rodzic) {
+    const FabrykaDialogu f = fabryki().value(Przycisk);
+    return f ? f(Rodzic) : nullptr;
+}
+
 TfrmWydruk::TfrmWydruk(QWidget* parent) : QDialog(parent) {
     setObjectName(u"frmWydruk"_s);
     setWindowTitle(u"Wydruki"_s);
@@ -173,9 +178,7 @@ void TfrmWydruk::KopiujZatrudn() {
 void TfrmWydruk::Otworz(const QString& Przycisk) {
     QPointer<QDialog>& d = m_dialogi[Przycisk];
     if (!d) {
-        const FabrykaDialogu f = fabryki().value(Przycisk);
-        if (!f) return;
-        d = f(this);
+        d = UtworzDialog(Przycisk, this);
         if (!d) return;
     }
     d->exec();

@@ -39,6 +39,8 @@ using FabrykaDialogu = std::function<QDialog*(QWidget* Rodzic)>;
 // takes the button's dialog away (tests).
 void registerReportDialog(const QString& Przycisk, FabrykaDialogu Fabryka);
 bool maDialog(const QString& Przycisk);
+// A new dialog of the button (nullptr when it has none), as the menu makes it.
+QDialog* UtworzDialog(const QString& Przycisk, QWidget* Rodzic);
 
 class TfrmWydruk : public QDialog {
     Q_OBJECT

@@ -127,8 +127,8 @@ TQRKatRyz::TQRKatRyz() : TRamkaRaportu(*opisRamki(u"TQRKatRyz"_s)) {
             return;
         }
         sciezka(b, Drukuj);
-        const db::Params p{{u"Id"_s, Id}, {u"nowdata"_s, dataOdniesienia()}, {u"OcenaKonc"_s, biezacyPoziom()}};
-        m_stanRyz->setParams(p);
+        m_stanRyz->setParams({{u"nowdata"_s, dataOdniesienia()}, {u"OcenaKonc"_s, biezacyPoziom()}});
+        m_stanRyz->setKey(Id);
     };
     bStanowisko->onBeforePrint = [this](report::Band&, bool& Drukuj) {
         const int Id = m_stanRyz->value(u"ID"_s).toInt();
@@ -140,7 +140,8 @@ TQRKatRyz::TQRKatRyz() : TRamkaRaportu(*opisRamki(u"TQRKatRyz"_s)) {
         }
         qrlStan->setCaption(m_stanRyz->value(u"KOD"_s).toString() + u" "_s +
                             m_stanRyz->value(u"SKROTNAZWA"_s).toString());
-        m_czynn->setParams({{u"Id"_s, Id}, {u"nowdata"_s, dataOdniesienia()}, {u"OcenaKonc"_s, biezacyPoziom()}});
+        m_czynn->setParams({{u"nowdata"_s, dataOdniesienia()}, {u"OcenaKonc"_s, biezacyPoziom()}});
+        m_czynn->setKey(Id);
     };
     bStanowisko->onAfterPrint = [this](report::Band&, bool Wydrukowane) {
         if (Wydrukowane) DrukowaneStan.insert(m_stanRyz->value(u"ID"_s).toInt());
@@ -160,8 +161,9 @@ void TQRKatRyz::PrzedRaportem() {
 }
 
 void TQRKatRyz::UstawDane(std::unique_ptr<report::TableDataSource> Oceny,
-                          std::unique_ptr<core::QuerySource> StruktRyz, std::unique_ptr<core::QuerySource> StanRyz,
-                          std::unique_ptr<core::QuerySource> Czynn) {
+                          std::unique_ptr<core::QuerySource> StruktRyz,
+                          std::unique_ptr<core::GroupedQuerySource> StanRyz,
+                          std::unique_ptr<core::GroupedQuerySource> Czynn) {
     m_oceny = std::move(Oceny);
     m_struktRyz = std::move(StruktRyz);
     m_stanRyz = std::move(StanRyz);
@@ -237,7 +239,7 @@ void TfrmKatRyz::PrzygotujZapytania(db::Transaction& Tr) {
     // The chosen levels that occur anywhere in the measurement results, highest first.
     auto Oceny = std::make_unique<report::TableDataSource>(QStringList{u"OCENAKONC"_s});
     for (int Poziom : Poziomy) {
-        db::Query q(Tr, u"SELECT FIRST 1 PCzynSes.OcenaKonc FROM PCzynSes WHERE PCzynSes.OcenaKonc = :OcenaKonc"_s);
+        db::Query& q = Tr.prepared(u"SELECT FIRST 1 PCzynSes.OcenaKonc FROM PCzynSes WHERE PCzynSes.OcenaKonc = :OcenaKonc"_s);
         q.bind(u"OcenaKonc"_s, Poziom).exec();
         if (q.next()) Oceny->addRow({Poziom});
     }
@@ -247,16 +249,19 @@ void TfrmKatRyz::PrzygotujZapytania(db::Transaction& Tr) {
         u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OczStan, OSesPom, PCzynSes, TMPIDPOZ WHERE "_s +
             WarunekStruktury(u"OStrukt.Id"_s) + kWynikNaPoziomie + u" AND OStrukt.Id = TMPIDPOZ.Id ORDER BY 2"_s,
         db::Params{{u"nowdata"_s, Data}, {u"OcenaKonc"_s, 0}});
-    auto StanRyz = std::make_unique<core::QuerySource>(
+    // The line and the factors of every workstation of the run, each from one statement per level.
+    auto StanRyz = std::make_unique<core::GroupedQuerySource>(
         Tr,
-        u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.Id FROM OStrukt, OczStan, OSesPom, PCzynSes "
-        u" WHERE OStrukt.Id = :Id "_s +
-            kWynikNaPoziomie);
+        u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.Id FROM OStrukt, OczStan, "
+        u" OSesPom, PCzynSes WHERE "_s +
+            WarunekStruktury(u"OStrukt.Id"_s) + kWynikNaPoziomie,
+        u"KLUCZ"_s);
     // The factors in name order (the listing order is otherwise the engine's).
-    auto Czynn = std::make_unique<core::QuerySource>(
-        Tr, u" SELECT DISTINCT DCzynn.Nazwa FROM OStrukt, OczStan, OSesPom, PCzynSes, DCzynn "
-            u" WHERE OStrukt.Id = :Id AND PCzynSes.IdCzynn = DCzynn.Id "_s +
-                kWynikNaPoziomie + u" ORDER BY 1"_s);
+    auto Czynn = std::make_unique<core::GroupedQuerySource>(
+        Tr, u" SELECT DISTINCT OStrukt.Id AS KLUCZ, DCzynn.Nazwa FROM OStrukt, OczStan, OSesPom, PCzynSes, DCzynn "
+            u" WHERE "_s + WarunekStruktury(u"OStrukt.Id"_s) + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s +
+                kWynikNaPoziomie + u" ORDER BY 2"_s,
+        u"KLUCZ"_s);
     m_forma->UstawDane(std::move(Oceny), std::move(StruktRyz), std::move(StanRyz), std::move(Czynn));
 }
 

@@ -16,6 +16,7 @@ class QCheckBox;
 
 namespace kelm::core {
 class QuerySource;
+class GroupedQuerySource;
 }
 namespace kelm::report {
 class TableDataSource;
@@ -36,7 +37,7 @@ public:
 
     // The data of a run: the levels found (field OCENAKONC) and the three linked queries.
     void UstawDane(std::unique_ptr<report::TableDataSource> Oceny, std::unique_ptr<core::QuerySource> StruktRyz,
-                   std::unique_ptr<core::QuerySource> StanRyz, std::unique_ptr<core::QuerySource> Czynn);
+                   std::unique_ptr<core::GroupedQuerySource> StanRyz, std::unique_ptr<core::GroupedQuerySource> Czynn);
     void ZwolnijDane();
 
     report::Band *bOcena = nullptr, *bStanowisko = nullptr, *bNaglCz = nullptr, *bCzynnik = nullptr;
@@ -50,7 +51,8 @@ protected:
 private:
     int biezacyPoziom() const;
     std::unique_ptr<report::TableDataSource> m_oceny;
-    std::unique_ptr<core::QuerySource> m_struktRyz, m_stanRyz, m_czynn;
+    std::unique_ptr<core::QuerySource> m_struktRyz;
+    std::unique_ptr<core::GroupedQuerySource> m_stanRyz, m_czynn; // of every workstation, by its id
 };
 
 class TfrmKatRyz : public TDialogRaportu {
