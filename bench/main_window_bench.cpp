@@ -48,24 +48,8 @@ namespace {
 
 QString g_root;
 
-// The program folder of one size: the database, its alias file and dorw.ini (made once).
 QString folderFor(int workstations) {
-    const QString folder = g_root + u"/ws"_s + QString::number(workstations);
-    if (QFile::exists(folder + u"/kelm.fdb"_s)) return folder;
-    QDir().mkpath(folder);
-    kelm::dbsetup::CreateOptions o;
-    o.path = folder + u"/kelm.fdb"_s;
-    o.workstations = workstations;
-    o.testPasswords = true;
-    kelm::dbsetup::createDatabase(o);
-    {
-        // Nobody to answer the employment-change notice: no workstation is marked.
-        auto db = kelm::db::Database::open(o.path, u"dorw"_s);
-        db->exec(u"UPDATE OStanow SET ZmStrZatr = 0 WHERE ZmStrZatr <> 0"_s);
-    }
-    kelm::bench::writeFile(folder + u"/aliases.ini"_s, u"[Kelm]\nDatabase="_s + o.path + u"\nUser=dorw\n"_s);
-    kelm::bench::writeFile(folder + u"/dorw.ini"_s, u"[Database]\r\nAliasName=Kelm\r\n"_s);
-    return folder;
+    return kelm::bench::programFolder(g_root, workstations);
 }
 
 struct Start {
@@ -179,17 +163,8 @@ BENCHMARK(BM_StartChecks)->Arg(2000)->Arg(20000)->Arg(50000)->Unit(benchmark::kM
 
 // The measured process: what kelmryz does from its start to its main window shown.
 int child(const QString& folder) {
-    kelm::ui::setPrompter(std::make_unique<kelm::bench::PrintingPrompter>());
     kelm::framework::FamilyRegistry families;
-    kelm::app::registerProgramParts(families);
-    kelm::core::programState().ProgramFolder = folder;
-    kelm::core::setLoginStep([] {
-        kelm::core::TPrawaDostepu::Wartosci w;
-        w.fill(2);
-        kelm::core::ustawZalogowanegoUzytkownika(
-            {1, u"admin"_s, u"admin"_s, std::make_shared<kelm::core::TPrawaDostepu>(w)});
-        return true;
-    });
+    kelm::bench::prepareProgramProcess(folder, families);
     int rc = 0;
     try {
         QWidget* main = kelm::core::PrzygotujProgram({});

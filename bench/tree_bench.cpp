@@ -1,4 +1,4 @@
-// The structure tree of a 20 000-workstation enterprise as of today: the build of the structure
+// The structure tree of a 50 000-workstation enterprise as of today (KELM_TREE_SIZE for another): the build of the structure
 // model shown in the main window's view (the main window's start and every rebuild), compared
 // with fbclient alone running the same statements the build runs (the user's hidden elements,
 // the element count, the level query level by level) and fetching their rows into its buffers.
@@ -15,6 +15,7 @@
 #include "registry/main_window.h"
 #include "registry/structure_model.h"
 #include "registry/structure_tree.h"
+#include "startup_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,23 +29,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWorkstations = 20000;
+// The enterprise's size: KELM_TREE_SIZE, 50 000 workstations unless set.
+int workstations() {
+    const int n = qEnvironmentVariableIntValue("KELM_TREE_SIZE");
+    return n > 0 ? n : 50000;
+}
 
-// KELM_BENCH_DIR keeps the database between runs (e.g. for a run under callgrind, which would
-// take long to make it).
+// KELM_BENCH_DIR keeps the database between runs (scripts/bench sets a cache folder; the
+// enterprises are those of the report and start-up benchmarks).
 struct Fixture {
     QTemporaryDir dir;
     Fixture() {
-        const QString folder = qEnvironmentVariable("KELM_BENCH_DIR", dir.path());
-        const QString path = QDir(folder).filePath(u"tree.fdb"_s);
-        if (!QFile::exists(path)) {
-            kelm::dbsetup::CreateOptions o;
-            o.path = path;
-            o.workstations = kWorkstations;
-            o.testPasswords = true;
-            kelm::dbsetup::createDatabase(o);
-        }
-        kelm::core::setDatabaseForTests(kelm::db::Database::open(path, u"dorw"_s));
+        const QString folder =
+            kelm::bench::programFolder(qEnvironmentVariable("KELM_BENCH_DIR", dir.path()), workstations());
+        kelm::core::setDatabaseForTests(kelm::db::Database::open(folder + u"/kelm.fdb"_s, u"dorw"_s));
     }
 };
 

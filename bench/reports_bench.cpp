@@ -1,0 +1,280 @@
+// Every report of the reports menu over a whole generated enterprise, on 2 000 and on 50 000
+// workstations (KELM_BENCH_SIZES may name others, e.g. "2000,20000"), each size in a program
+// process of its own started to its main window as kelmryz starts: each report's dialog made as
+// the menu makes it, the enterprise (the tree's first node) chosen, every factor where the dialog
+// offers the choice, and "Podgląd" clicked; timed from the click to the preview shown (the queries,
+// the counting pass when the options ask for it, the page layout). Beside it, the same statements
+// the report ran (recorded while it ran, with the values bound) run alone through the database
+// layer, every row fetched: the report's cost over its bare statements. Printed per report: the
+// elapsed and CPU time (the process's, the embedded engine's threads included: on a busy machine
+// the steadier figure), the pages, the statements prepared and executed, the bare statements'
+// times, the ratio, the heap the dialog still holds once its preview is closed, and the growth
+// from the smallest size to the largest (the CPU time per workstation at the largest over that at
+// the smallest; 1.0 is linear).
+//
+//   scripts/bench reports_bench                       all reports
+//   scripts/bench reports_bench bWykCzynSzkUc bPlanPom  the reports of these menu buttons
+//
+// The databases are kept in KELM_BENCH_DIR (scripts/bench sets a cache folder outside the
+// source tree); the first run makes them (minutes for 50 000 workstations).
+
+#include "apps/kelmryz/program_parts.h"
+#include "core/access_rights.h"
+#include "core/database_connection.h"
+#include "core/program_state.h"
+#include "core/startup.h"
+#include "core/window_registry.h"
+#include "framework/family_registry.h"
+#include "memory_stats.h"
+#include "output/preview_window.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "registry/structure_model.h"
+#include "reports/report_dialog.h"
+#include "reports/reports_menu.h"
+#include "startup_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+           (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) / 1e3;
+}
+
+// One report's figures, as the child process prints them on one line.
+struct Figures {
+    double ms = 0, cpu = 0;
+    int pages = 0, prepared = 0, executed = 0;
+    double bareMs = 0, bareCpu = 0;
+    double heldMiB = 0;
+    bool ok = false;
+};
+
+// The statements a report ran, in order.
+struct Recording {
+    int prepared = 0;
+    std::vector<std::pair<QString, kelm::db::Params>> executed;
+};
+
+// The recorded statements alone: each text prepared once, executed with its values as recorded,
+// every row fetched and every column read; rolled back at the end (the id tables are filled as
+// the report filled them).
+void runBare(const Recording& r, Figures& f) {
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = cpuMs();
+    kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+    std::map<QString, std::unique_ptr<kelm::db::Query>> prepared;
+    for (const auto& [sql, values] : r.executed) {
+        auto& q = prepared[sql];
+        if (!q) q = std::make_unique<kelm::db::Query>(tr, sql);
+        for (const auto& [name, value] : values)
+            q->bind(name, value);
+        q->exec();
+        const int columns = q->columnCount();
+        while (q->next())
+            for (int c = 0; c < columns; ++c)
+                (void)q->value(c);
+    }
+    prepared.clear();
+    tr.rollback();
+    f.bareCpu = cpuMs() - cpu0;
+    f.bareMs = double(t.nsecsElapsed()) / 1e6;
+}
+
+// The preview windows on the screen (the start-up instance stays hidden).
+QList<kelm::output::TfrmPodglad*> shownPreviews() {
+    QList<kelm::output::TfrmPodglad*> l;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<kelm::output::TfrmPodglad*>(w); p && p->isVisible()) l << p;
+    return l;
+}
+
+Figures runReport(const QString& button, QWidget* main) {
+    Figures f;
+    QDialog* d = kelm::reports::UtworzDialog(button, main);
+    if (!d) return f;
+    if (auto* r = dynamic_cast<kelm::reports::TDialogRaportu*>(d)) r->PodgladModalny = false;
+    d->show();
+    QApplication::processEvents();
+    if (auto* tree = d->findChild<QAbstractItemView*>(u"tvStrukt"_s); tree && tree->model())
+        tree->setCurrentIndex(tree->model()->index(0, 0));
+    if (auto* all = d->findChild<QRadioButton*>(u"rbWszystkie"_s); all && all->isEnabled()) all->click();
+    QApplication::processEvents();
+    auto* preview = d->findChild<QAbstractButton*>(u"bPodglad"_s);
+    if (!preview) return f;
+
+    Recording rec;
+    kelm::db::setStatementObserver([&rec](kelm::db::StatementEvent e, const QString& sql, const kelm::db::Params& v) {
+        if (e == kelm::db::StatementEvent::Prepared)
+            ++rec.prepared;
+        else
+            rec.executed.emplace_back(sql, v);
+    });
+    kelm::bench::resetPeak();
+    const double heap0 = kelm::bench::heapMiB();
+    QElapsedTimer t;
+    const double cpu0 = cpuMs();
+    bool seen = false;
+    // A preview shown modally returns only once closed: it is timed and closed from here.
+    auto take = [&] {
+        if (seen) return;
+        const auto previews = shownPreviews();
+        if (previews.isEmpty()) return;
+        seen = true;
+        f.ms = double(t.nsecsElapsed()) / 1e6;
+        f.cpu = cpuMs() - cpu0;
+        f.pages = previews.first()->qrPodglad->pageCount();
+        for (auto* p : previews)
+            p->close();
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, take);
+    poll.start(10);
+    t.start();
+    preview->click();
+    take();
+    poll.stop();
+    kelm::db::setStatementObserver({});
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    f.heldMiB = kelm::bench::heapMiB() - heap0;
+    f.ok = seen;
+    f.prepared = rec.prepared;
+    f.executed = int(rec.executed.size());
+    if (seen) runBare(rec, f);
+    d->hide(); // kept, as the menu keeps its dialogs for the run
+    return f;
+}
+
+// The measured process: the program started to its main window on the folder's database, then
+// the reports one by one; one line per report.
+int child(const QString& folder, const QStringList& buttons) {
+    kelm::framework::FamilyRegistry families;
+    kelm::bench::prepareProgramProcess(folder, families);
+    int rc = 0;
+    try {
+        QWidget* main = kelm::core::PrzygotujProgram({});
+        main->show();
+        QApplication::processEvents();
+        for (const QString& b : buttons) {
+            const Figures f = runReport(b, main);
+            std::printf("%s %d %.1f %.1f %d %d %d %.1f %.1f %.1f\n", b.toUtf8().constData(), f.ok ? 1 : 0, f.ms,
+                        f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu, f.heldMiB);
+            std::fflush(stdout);
+        }
+    } catch (const kelm::core::FatalStartupError&) {
+        rc = 1;
+    }
+    kelm::core::windowRegistry().destroyAll();
+    kelm::core::resetProgramState();
+    return rc;
+}
+
+std::map<QString, Figures> runChild(const QString& folder, const QStringList& buttons) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"KELM_ALIASES"_s, folder + u"/aliases.ini"_s);
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), QStringList{u"--child"_s, folder} + buttons);
+    std::map<QString, Figures> out;
+    if (!p.waitForFinished(-1)) return out;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> v = line.trimmed().split(' ');
+        if (v.size() != 10) continue;
+        Figures f;
+        f.ok = v[1] == "1";
+        f.ms = v[2].toDouble();
+        f.cpu = v[3].toDouble();
+        f.pages = v[4].toInt();
+        f.prepared = v[5].toInt();
+        f.executed = v[6].toInt();
+        f.bareMs = v[7].toDouble();
+        f.bareCpu = v[8].toDouble();
+        f.heldMiB = v[9].toDouble();
+        out[QString::fromUtf8(v[0])] = f;
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        QStringList buttons;
+        for (int i = 3; i < argc; ++i)
+            buttons << QString::fromLocal8Bit(argv[i]);
+        return child(QString::fromLocal8Bit(argv[2]), buttons);
+    }
+    kelm::ui::setPrompter(std::make_unique<kelm::bench::PrintingPrompter>());
+    QTemporaryDir dir;
+    const QString root = qEnvironmentVariable("KELM_BENCH_DIR", dir.path());
+    QDir().mkpath(root);
+    qputenv("FIREBIRD_LOCK", QDir(root).filePath(u"fblock"_s).toLocal8Bit());
+
+    QStringList buttons;
+    for (int i = 1; i < argc; ++i)
+        buttons << QString::fromLocal8Bit(argv[i]);
+    if (buttons.isEmpty())
+        for (const auto& b : kelm::reports::przyciskiWydrukow())
+            buttons << QString::fromUtf16(b.Nazwa);
+    QList<int> sizes;
+    for (const QString& s : qEnvironmentVariable("KELM_BENCH_SIZES", u"2000,50000"_s).split(u','))
+        if (s.toInt() > 0) sizes << s.toInt();
+
+    std::map<int, std::map<QString, Figures>> results;
+    for (int size : sizes) {
+        std::printf("== %d workstations\n", size);
+        std::printf("%-20s %10s %10s %6s %9s %9s %10s %10s %7s %8s\n", "report", "ms", "CPU ms", "pages", "prepared",
+                    "executed", "bare ms", "bare CPU", "ratio", "held MiB");
+        std::fflush(stdout);
+        results[size] = runChild(kelm::bench::programFolder(root, size), buttons);
+        for (const QString& b : buttons) {
+            const auto it = results[size].find(b);
+            if (it == results[size].end() || !it->second.ok) {
+                std::printf("%-20s no preview\n", b.toUtf8().constData());
+                continue;
+            }
+            const Figures& f = it->second;
+            std::printf("%-20s %10.1f %10.1f %6d %9d %9d %10.1f %10.1f %6.2fx %8.1f\n", b.toUtf8().constData(), f.ms,
+                        f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu,
+                        f.bareCpu > 0 ? f.cpu / f.bareCpu : 0.0, f.heldMiB);
+        }
+        std::fflush(stdout);
+    }
+    if (sizes.size() >= 2) {
+        const int small = sizes.first(), large = sizes.last();
+        std::printf("\nGrowth %d -> %d workstations (CPU per workstation, large over small; 1.00 is linear)\n", small,
+                    large);
+        for (const QString& b : buttons) {
+            const auto a = results[small].find(b), z = results[large].find(b);
+            if (a == results[small].end() || z == results[large].end() || !a->second.ok || !z->second.ok ||
+                a->second.cpu <= 0)
+                continue;
+            std::printf("%-20s %6.2f\n", b.toUtf8().constData(),
+                        (z->second.cpu / large) / (a->second.cpu / small));
+        }
+    }
+    return 0;
+}
