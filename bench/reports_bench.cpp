@@ -43,6 +43,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <sys/resource.h>
@@ -71,8 +73,21 @@ struct Figures {
 // The statements a report ran, in order.
 struct Recording {
     int prepared = 0;
+    std::map<QString, int> preparedTexts; // how often each text was prepared
     std::vector<std::pair<QString, kelm::db::Params>> executed;
 };
+
+// KELM_BENCH_STATEMENTS=1: the texts a report prepared most often, on the error output.
+void printMostPrepared(const QString& button, const Recording& r) {
+    if (qEnvironmentVariableIntValue("KELM_BENCH_STATEMENTS") == 0) return;
+    std::vector<std::pair<int, QString>> l;
+    for (const auto& [sql, n] : r.preparedTexts)
+        l.emplace_back(n, sql);
+    std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < l.size() && i < 6; ++i)
+        std::fprintf(stderr, "%s prepared %dx: %s\n", button.toUtf8().constData(), l[i].first,
+                     l[i].second.simplified().left(300).toUtf8().constData());
+}
 
 // The recorded statements alone: each text prepared once, executed with its values as recorded,
 // every row fetched and every column read; rolled back at the end (the id tables are filled as
@@ -122,12 +137,14 @@ Figures runReport(const QString& button, QWidget* main) {
     auto* preview = d->findChild<QAbstractButton*>(u"bPodglad"_s);
     if (!preview) return f;
 
-    Recording rec;
+    auto rec = std::make_unique<Recording>();
     kelm::db::setStatementObserver([&rec](kelm::db::StatementEvent e, const QString& sql, const kelm::db::Params& v) {
-        if (e == kelm::db::StatementEvent::Prepared)
-            ++rec.prepared;
-        else
-            rec.executed.emplace_back(sql, v);
+        if (e == kelm::db::StatementEvent::Prepared) {
+            ++rec->prepared;
+            ++rec->preparedTexts[sql];
+        } else {
+            rec->executed.emplace_back(sql, v);
+        }
     });
     kelm::bench::resetPeak();
     const double heap0 = kelm::bench::heapMiB();
@@ -136,6 +153,13 @@ Figures runReport(const QString& button, QWidget* main) {
     bool seen = false;
     // A preview shown modally returns only once closed: it is timed and closed from here.
     auto take = [&] {
+        // A question a report asks first in a window of its own (the Z-10 figures of the year):
+        // answered with its "Ok" as a user would.
+        if (QWidget* m = QApplication::activeModalWidget();
+            m && m != d && !dynamic_cast<kelm::output::TfrmPodglad*>(m)) {
+            if (auto* ok = m->findChild<QAbstractButton*>(u"bOk"_s)) ok->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(m)) dialog->accept();
+        }
         if (seen) return;
         const auto previews = shownPreviews();
         if (previews.isEmpty()) return;
@@ -156,12 +180,17 @@ Figures runReport(const QString& button, QWidget* main) {
     kelm::db::setStatementObserver({});
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-    f.heldMiB = kelm::bench::heapMiB() - heap0;
     f.ok = seen;
-    f.prepared = rec.prepared;
-    f.executed = int(rec.executed.size());
-    if (seen) runBare(rec, f);
-    d->hide(); // kept, as the menu keeps its dialogs for the run
+    f.prepared = rec->prepared;
+    f.executed = int(rec->executed.size());
+    printMostPrepared(button, *rec);
+    if (seen) runBare(*rec, f);
+    rec.reset();
+    // What the dialog (kept, as the menu keeps its dialogs for the run) still holds.
+    d->hide();
+    QApplication::processEvents();
+    malloc_trim(0);
+    f.heldMiB = kelm::bench::heapMiB() - heap0;
     return f;
 }
 

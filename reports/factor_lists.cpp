@@ -435,12 +435,12 @@ bool TQRWykazSesji::elementMaZnak(Zakres Z, int Id) {
     if (!Zrodlo)
         Zrodlo = std::make_unique<core::GroupedQuerySource>(
             *m_tr,
-            u"SELECT DISTINCT "_s + (Z == Zakres::Element ? u"OStrukt.IdRodzStrukt"_s : u"OStrukt.Id"_s) +
+            QString(u"SELECT DISTINCT "_s + (Z == Zakres::Element ? u"OStrukt.IdRodzStrukt"_s : u"OStrukt.Id"_s) +
                 u" AS KLUCZ, DCzynn.Nazwa, DCzynn.Id, DCzynn.IdGrupy FROM OStrukt, OSesPom, PCzynSes, DCzynn"_s +
                 (Krotn ? u", PCzynSesKrotn"_s : QString()) + u" WHERE "_s + WarunekStruktury(u"OStrukt.Id"_s) +
                 u" AND "_s + kWazny + u" AND "_s + kSesja + u" AND "_s + kCzynnik +
-                (Krotn ? u" AND "_s + kKrotn : QString()) + u" AND "_s + kRak + u" ORDER BY 2, 3"_s,
-            u"KLUCZ"_s, {{u"nowdata"_s, m_stan.DataStanu}});
+                (Krotn ? u" AND "_s + kKrotn : QString()) + u" AND "_s + kRak + u" ORDER BY 2, 3"_s),
+            u"KLUCZ"_s, db::Params{{u"nowdata"_s, m_stan.DataStanu}});
     QList<std::pair<int, int>> Czynniki;
     Zrodlo->setKey(Id);
     for (Zrodlo->first(); !Zrodlo->eof(); Zrodlo->next())

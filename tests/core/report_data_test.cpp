@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace kelm::test {
 namespace {
 
-const QString kSchema = uR"(
+const QString kPomiary = uR"(
 CREATE TABLE POMIAR (ID INTEGER NOT NULL PRIMARY KEY, IDSTAN INTEGER, NAZWA VARCHAR(20), OCENA INTEGER);
 INSERT INTO POMIAR VALUES (1, 10, 'Hałas', 30);
 INSERT INTO POMIAR VALUES (2, 20, 'Pyły', 30);
@@ -33,7 +33,7 @@ QStringList names(core::GroupedQuerySource& s, qint64 key) {
 }
 
 TEST(GroupedQuerySource, ServesEachMasterItsRowsFromOneStatementPerParameterSet) {
-    auto db = db::Database::open(copyOfSchemaDatabase(kSchema, currentTestName()), u"dorw"_s);
+    auto db = db::Database::open(copyOfSchemaDatabase(kPomiary, u"grouped-query-source"_s), u"dorw"_s);
     db::Transaction tr(*db);
     core::GroupedQuerySource s(tr, u"SELECT IDSTAN, NAZWA FROM POMIAR WHERE OCENA = :ocena ORDER BY NAZWA"_s,
                                u"IdStan"_s);

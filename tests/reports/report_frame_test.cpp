@@ -131,7 +131,7 @@ TEST_F(ReportDialog, OpensOnTheEnterpriseAndPreviewsTheFrame) {
     // The preview shows the report's own pages, not a copy; closed, it takes them with it.
     EXPECT_EQ(&d.Podglad->qrPodglad->pages(), &pages);
     d.Podglad->close();
-    pumpEvents();
+    kelm::test::pumpEvents();
     EXPECT_FALSE(d.Podglad);
     EXPECT_TRUE(shownPages().empty()) << "the dialog keeps no pages once its preview is closed";
 }
