@@ -42,7 +42,7 @@ public:
         };
         std::vector<Wiersz> Wiersze;
         {
-            db::Query q(Tr, QStringLiteral("SELECT d.ID AS D_ID, d.Kod AS D_KOD, d.Nazwa AS D_NAZWA, "
+            db::Query& q = Tr.prepared(QStringLiteral("SELECT d.ID AS D_ID, d.Kod AS D_KOD, d.Nazwa AS D_NAZWA, "
                                            "d.IDGrupy AS D_IDGRUPY, d.GrupaDostep AS D_GRUPADOSTEP, d.Typ AS D_TYP, "
                                            "t.ID AS T_ID, ") +
                                 m_mapa.list(QStringLiteral("t")) +

@@ -118,9 +118,9 @@ QList<TParametr> TCzynnikNDN::czytajParametry(db::Transaction& Tr, int IdSesji, 
 void TCzynnikNDN::DBReadPomDlaSesji(framework::TSesjaPom* Sesja, db::Transaction& Tr) {
     std::vector<std::unique_ptr<framework::TGenSpecCzynnik>> czynniki;
     {
-        db::Query q(Tr, u"SELECT d.ID, d.Kod, d.Nazwa, d.IDGrupy, d.GrupaDostep, d.Typ FROM PCzynSes p "
-                        u"JOIN DCzynn d ON d.ID = p.IDCzynn WHERE p.IDSesjaPom = :IdSes AND d.NazwaKlasy = :Klasa "
-                        u"ORDER BY d.Nazwa"_s);
+        db::Query& q = Tr.prepared(u"SELECT d.ID, d.Kod, d.Nazwa, d.IDGrupy, d.GrupaDostep, d.Typ FROM PCzynSes p "
+                                   u"JOIN DCzynn d ON d.ID = p.IDCzynn WHERE p.IDSesjaPom = :IdSes AND "
+                                   u"d.NazwaKlasy = :Klasa ORDER BY d.Nazwa"_s);
         q.bind(u"IdSes"_s, Sesja->ID).bind(u"Klasa"_s, ClassName()).exec();
         while (q.next())
             czynniki.push_back(std::make_unique<framework::TGenSpecCzynnik>(
