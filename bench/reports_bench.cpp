@@ -206,9 +206,11 @@ int child(const QString& folder, const QStringList& buttons) {
         QApplication::processEvents();
         for (const QString& b : buttons) {
             const Figures f = runReport(b, main);
-            std::printf("%s %d %.1f %.1f %d %d %d %.1f %.1f %.1f\n", b.toUtf8().constData(), f.ok ? 1 : 0, f.ms,
-                        f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu, f.heldMiB);
-            std::fflush(stdout);
+            for (FILE* out : {stdout, stderr}) { // the error output shows each report as it ends
+                std::fprintf(out, "%s %d %.1f %.1f %d %d %d %.1f %.1f %.1f\n", b.toUtf8().constData(), f.ok ? 1 : 0,
+                             f.ms, f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu, f.heldMiB);
+                std::fflush(out);
+            }
         }
     } catch (const kelm::core::FatalStartupError&) {
         rc = 1;
