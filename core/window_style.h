@@ -19,9 +19,12 @@ inline constexpr ui::TColor kKolorPaneli = 13558734;
 inline constexpr ui::TColor kKolorPrzyciskow = 12442045;
 
 // Fills the widget's background (or another colour role, e.g. an edit's Base) with the colour.
+// An edit's text stays readable on its colour while the edit is disabled (a page locked after
+// its card was filled): the style's pale disabled text would vanish on a grey field.
 inline void ustawKolor(QWidget* w, ui::TColor kolor, QPalette::ColorRole rola = QPalette::Window) {
     QPalette pal = w->palette();
     pal.setColor(rola, ui::toQColor(kolor));
+    if (rola == QPalette::Base) pal.setColor(QPalette::Disabled, QPalette::Text, ui::toQColor(kolor).darker(250));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

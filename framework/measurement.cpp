@@ -35,6 +35,10 @@ int TGenPomCzynnika::IdSesji() const {
     return Sesja ? Sesja->ID : 0;
 }
 
+KluczPomiaru KluczPomiaru::Z(const TGenPomCzynnika& P) {
+    return {P.Sesja ? P.Sesja->ID : 0, P.DajIdCzynn()};
+}
+
 int TGenPomCzynnika::IdStanowiska() const {
     return Sesja ? Sesja->IdStan : 0;
 }

@@ -248,4 +248,15 @@ private:
     void UstawKrotnosciBrak();
 };
 
+// A measurement named by its session and factor. A kind that keeps something of the measurement
+// whose panel it read back last (its card version before the read-back, to restore on a refused
+// date) keeps whose it is: the window may ask the kind about another measurement, one it has not
+// read back, and that one has nothing to restore.
+struct KluczPomiaru {
+    int IdSesji = 0;
+    int IdCzynn = 0;
+    static KluczPomiaru Z(const TGenPomCzynnika& P);
+    bool operator==(const KluczPomiaru&) const = default;
+};
+
 } // namespace kelm::framework

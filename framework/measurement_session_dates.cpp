@@ -208,8 +208,9 @@ void TfrmPomiar::eDataExit() {
                 // The kind refuses a date it cannot take: the previous one comes back.
                 if (!Rodzaj->UaktWartDopPom(*M)) {
                     eData->setText(m_wprowadzonaData);
-                    if (const auto Poprzednia = core::TryStrToDate(m_wprowadzonaData))
-                        M->DataPom = core::toDateTime(*Poprzednia);
+                    // The measurement keeps the date the field shows again (none when empty).
+                    const auto Poprzednia = core::TryStrToDate(m_wprowadzonaData);
+                    M->DataPom = Poprzednia ? core::toDateTime(*Poprzednia) : 0;
                     DataZmieniona = false;
                 }
                 SprawdzNiepewnosc = DataZmieniona;

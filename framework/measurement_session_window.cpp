@@ -713,6 +713,13 @@ void TfrmPomiar::lbCzynnikiClick() {
     SprawdzNiepewnosc = false;
     TGenPomCzynnika* N = Wybrany();
     if (!N) return;
+    // The measurement shown is read back first: when that fails, nothing of the window has moved
+    // to the other factor yet (the list goes back to the one shown).
+    if (BiezPomiar) {
+        ZapiszDaneOgolne(*BiezPomiar);
+        if (TGenCzynnik* K = BiezPomiar->DajCzynnik()) K->ZczytajTabyDlaCzynnika(*BiezPomiar);
+        OdswiezWartWprowadzone(BiezPomiar);
+    }
     mmCzynnik->setPlainText(lbCzynniki->currentItem()->text());
     const int Kolumna = lbCzynniki->currentRow() + 1;
     if (sgWartWprowadzone->currentColumn() != Kolumna) {
@@ -721,12 +728,6 @@ void TfrmPomiar::lbCzynnikiClick() {
     }
     TGenCzynnik* Rodzaj = N->DajCzynnik();
     m_klasaRodzaju = Rodzaj ? Rodzaj->ClassName() : QString();
-
-    if (BiezPomiar) {
-        ZapiszDaneOgolne(*BiezPomiar);
-        if (TGenCzynnik* K = BiezPomiar->DajCzynnik()) K->ZczytajTabyDlaCzynnika(*BiezPomiar);
-        OdswiezWartWprowadzone(BiezPomiar);
-    }
     if (N == BiezPomiar) return;
 
     krokiRodzin([this, N](const FamilyRegistry::SessionWindowHooks& h) {

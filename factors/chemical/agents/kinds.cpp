@@ -66,6 +66,7 @@ TCzynnikChem::TCzynnikChem() : TRodzajZTabela(u"TCzynnikChem"_s, TPomCzynnikaChe
             if (wersja >= 2) f.CzytajWarunki(d, core::Opcje().RyzykoCNP);
             // Nothing changes before every text was read.
             PoprzWersja = p.Wersja;
+            PoprzPomiar = framework::KluczPomiaru::Z(p);
             if (wersja != d.Wersja && framework::zmianaDatyPomiaru()) d.Wersja = wersja;
             static_cast<DaneCzChem&>(p) = d;
             p.ObliczKrotn();
@@ -118,6 +119,11 @@ void TCzynnikChem::DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transa
 
 bool TCzynnikChem::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     TPomCzynnikaChem& p = wlasny(P);
+    // Checked without a read-back of its panel first: its own version is the one to keep.
+    if (PoprzPomiar != framework::KluczPomiaru::Z(p)) {
+        PoprzWersja = p.Wersja;
+        PoprzPomiar = framework::KluczPomiaru::Z(p);
+    }
     const QDate dzien = P.DataPom > 0 ? data(P.DataPom) : core::programState().DataStanu;
     std::optional<WierszNDSChem> w;
     {

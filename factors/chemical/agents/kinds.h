@@ -56,8 +56,9 @@ public:
     // hazard category and a physical state.
     bool CzytajKategorieZagr(int IdCzynn);
 
-    // The card version before the last read-back of the panels.
+    // The card version before the last read-back of the panels, and whose it is.
     int PoprzWersja = 0;
+    framework::KluczPomiaru PoprzPomiar;
 
 protected:
     void PoOdczycie(TPomCzynnikaChem& p, db::Transaction& Tr) override;

@@ -183,8 +183,7 @@ QList<QGroupBox*> TCzynnikPyly::Strony(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
 void TCzynnikPyly::Czytaj(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
     SprawdzIdentyfikator(p);
     const int id = p.DajIdCzynn();
-    PoprzTypCzynnika = p.TypCzynnika;
-    PoprzWersja = p.Wersja;
+    ZapamietajPoprzednie(p);
     TkyFormPyly::Odczyt o;
     std::pair<int, QString> zakres;
     QString atrybut;
@@ -239,7 +238,7 @@ void TCzynnikPyly::Pokaz(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
         ui::prompter().error(u"Błąd"_s, u"Wystapil blad: "_s + komunikatBledu(e));
     }
     f.TypCzynnika = p.TypCzynnika;
-    PoprzTypCzynnika = p.TypCzynnika;
+    ZapamietajPoprzednie(p);
     f.OdswiezPanel(id, p, p.DataPomiaru());
 }
 
@@ -266,10 +265,19 @@ void TCzynnikPyly::PoZablokowaniu(TkyFormPyly& f, TPomCzynnikaPylyGen& p) {
     }
 }
 
+void TCzynnikPyly::ZapamietajPoprzednie(const TPomCzynnikaPylyGen& p) {
+    PoprzWersja = p.Wersja;
+    PoprzTypCzynnika = p.TypCzynnika;
+    PoprzPomiar = framework::KluczPomiaru::Z(p);
+}
+
 bool TCzynnikPyly::UaktWartDopPom(framework::TGenPomCzynnika& P) {
     TPomCzynnikaPylyGen& p = wlasny(P);
     const int id = p.DajIdCzynn();
     if (!CzyPyl(id)) return true;
+    // Checked without a read-back of its panel first (e.g. "Mierzony" ticked): what the kind
+    // remembers is another measurement's, this one keeps its own version and flags.
+    if (PoprzPomiar != framework::KluczPomiaru::Z(p)) ZapamietajPoprzednie(p);
     const QDate D = p.DataPom > 0 ? p.DataPomiaru() : core::programState().DataStanu;
     auto przywroc = [&] {
         p.Wersja = PoprzWersja;

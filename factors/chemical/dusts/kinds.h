@@ -41,9 +41,13 @@ public:
     void ZapiszSumeKrotn(framework::TGenPomCzynnika& P) override;
     void CzyscSumeKrotn(framework::TGenPomCzynnika& P) override;
 
-    // The card version of a measurement before the last read-back, and its flags.
+    // The card version of a measurement before the last read-back, and its flags (or the flags as
+    // last put on the panel), and whose they are.
     int PoprzWersja = 0;
     int PoprzTypCzynnika = 0;
+    framework::KluczPomiaru PoprzPomiar;
+    // Remembers the measurement's own version and flags as the ones before a read-back.
+    void ZapamietajPoprzednie(const TPomCzynnikaPylyGen& p);
 
 protected:
     std::unique_ptr<TPomCzynnikaPylyGen>

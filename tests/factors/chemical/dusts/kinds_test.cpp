@@ -104,6 +104,7 @@ TEST_F(DustKind, ReadOnlyRightDisablesTheBoxes) {
 }
 
 TEST_F(DustKind, NewMeasurementsTakeVersionAndTheRecordInForce) {
+    exec(u"DELETE FROM DNDSPylK WHERE IdCzynn = 25420"_s);
     czynnik(25230);
     czynnik(25110);
     czynnik(25420);
@@ -116,7 +117,7 @@ TEST_F(DustKind, NewMeasurementsTakeVersionAndTheRecordInForce) {
     EXPECT_EQ(1, cement.Oznaczenie);
     EXPECT_EQ(u"[mg/m3]"_s, cement.JednCalk);
     EXPECT_EQ(u"T"_s, cement.CzySum);
-    // a 2018 kind without a record: limits 0, no units, not summed
+    // a 2018 kind without a record (coal's removed above): limits 0, no units, not summed
     const TPomCzynnikaPylyGen& wegiel = pomiar(s, 25420);
     EXPECT_FLOAT_EQ(0, wegiel.NDSCalk);
     EXPECT_TRUE(wegiel.JednCalk.isEmpty());
@@ -227,12 +228,26 @@ TEST_F(DustKind, LimitCheckOfAChangedDate) {
     // no record in force (the separate fibres ended in 2003): refused, version and flags restored
     TPomCzynnikaPylyGen& wl = pomiar(s, 25060);
     wl.DataPom = kelm::core::toDateTime(QDate(2010, 1, 1));
+    // as read back from its panel before the check
+    kind().ZapamietajPoprzednie(wl);
     kind().PoprzWersja = 2;
     kind().PoprzTypCzynnika = 26;
     pr->expectWarning(u"Czynnik powinien być usunięty z sesji pomiarowej"_s);
     EXPECT_FALSE(kind().UaktWartDopPom(wl));
     EXPECT_EQ(2, wl.Wersja);
     EXPECT_EQ(26, wl.TypCzynnika);
+    // checked without a read-back of its own ("Mierzony" ticked after another dust's panel was
+    // read back): what the kind remembers of the other one is not put on it
+    TPomCzynnikaPylyGen& inny = pomiar(s, 25030);
+    kind().ZapamietajPoprzednie(inny);
+    kind().PoprzWersja = 1;
+    kind().PoprzTypCzynnika = 34;
+    wl.Wersja = 3;
+    wl.TypCzynnika = 0;
+    pr->expectWarning(u"Czynnik powinien być usunięty z sesji pomiarowej"_s);
+    EXPECT_FALSE(kind().UaktWartDopPom(wl));
+    EXPECT_EQ(3, wl.Wersja);
+    EXPECT_EQ(0, wl.TypCzynnika);
 }
 
 } // namespace

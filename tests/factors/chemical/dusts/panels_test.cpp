@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::framework;
@@ -226,6 +228,76 @@ TEST_F(DustInSessionWindow, ValuesTypedOnThePanelAreStoredAndFoundAgain) {
     EXPECT_EQ(u"3"_s, f.K<QLineEdit>(u"eCementPomCalk"_s)->text());
     EXPECT_EQ(1, f.lbSumCzPyl->count());
     EXPECT_EQ(u"0.5"_s, f.eSumKrotn->text());
+}
+
+// A dust without a limit in force at the date typed (wood dust, whose record here starts only in
+// 2025) is reported once and the window stays usable: the date goes back, "Mierzony" unticked
+// and ticked again checks the dust anew, the factors can be switched both ways with the right
+// pages, a date in force is taken, the dust can be unticked and the window closed with OK.
+TEST_F(DustInSessionWindow, ADustWithoutALimitInForceLeavesTheWindowUsable) {
+    exec(u"UPDATE DNDSPylK SET DataWpr = '2025-01-01' WHERE IdCzynn = 25340"_s);
+    czynnik(25340);
+    czynnik(25420);
+    nowaSesja(QDate(2024, 6, 30));
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    ASSERT_TRUE(kelm::test::makeActive(&w));
+    ASSERT_EQ(w.lbCzynniki->currentItem()->text(), u"Pyły drewna"_s);
+    const auto strona = [&w] { return w.pcDanePom->tabText(1); };
+    const auto klik = [](QWidget* c) {
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+        kelm::test::pumpEvents();
+    };
+    const auto wpiszDate = [&](const QString& data) {
+        QTest::mouseClick(w.eData, Qt::LeftButton);
+        w.eData->selectAll();
+        QTest::keyClicks(w.eData, data);
+        QTest::keyClick(w.eData, Qt::Key_Tab);
+        kelm::test::pumpEvents();
+    };
+    const QString brak = u"Czynnik powinien być usunięty z sesji pomiarowej"_s;
+
+    // "Mierzony" unticked and ticked again before anything was read back from the panel.
+    klik(w.cbMierzony);
+    ASSERT_FALSE(w.cbMierzony->isChecked());
+    prompts->expectWarning(brak);
+    klik(w.cbMierzony);
+    ASSERT_TRUE(w.cbMierzony->isChecked());
+    // A date without a limit in force: one message, the field empty again.
+    prompts->expectWarning(brak);
+    wpiszDate(u"2024-07-01"_s);
+    EXPECT_TRUE(w.eData->text().isEmpty());
+    EXPECT_EQ(prompts->calls.size(), 2);
+
+    // The other dust and back, by keys: no message, each with its own pages.
+    w.lbCzynniki->setFocus();
+    QTest::keyClick(w.lbCzynniki, Qt::Key_Down);
+    kelm::test::pumpEvents();
+    EXPECT_EQ(w.lbCzynniki->currentItem()->text(), u"Węgiel (kamienny i brunatny)"_s);
+    EXPECT_EQ(strona(), u"Węgiel (kamienny i brunatny)"_s);
+    QTest::keyClick(w.lbCzynniki, Qt::Key_Up);
+    kelm::test::pumpEvents();
+    EXPECT_EQ(w.lbCzynniki->currentItem()->text(), u"Pyły drewna"_s);
+    EXPECT_EQ(strona(), u"Pyły drewna"_s);
+    EXPECT_EQ(prompts->calls.size(), 2) << prompts->texts().join(u" | "_s).toStdString();
+
+    // A date with a limit in force is taken, with the limits on the user's consent.
+    prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"Uaktualnić wartości"_s);
+    wpiszDate(u"2025-02-03"_s);
+    EXPECT_EQ(w.eData->text(), u"2025-02-03"_s);
+    auto& drewno = dynamic_cast<TPomCzynnikaPylyGen&>(*w.BiezPomiar);
+    EXPECT_EQ(drewno.Wersja, 4);
+    EXPECT_FLOAT_EQ(drewno.NDSCalk, 3);
+
+    // Unticked, then OK: stored as not measured, nothing else said.
+    klik(w.cbMierzony);
+    QTest::mouseClick(w.bOK, Qt::LeftButton);
+    kelm::test::pumpEvents();
+    ASSERT_EQ(w.result(), kelm::core::mrOk);
+    w.Zakoncz(w.result());
+    EXPECT_EQ(scalar(u"SELECT Mierzony FROM PCzynSes WHERE IDCzynn = 25340"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"SELECT Wersja FROM PPyly WHERE IDCzynn = 25340"_s).toInt(), 4);
+    EXPECT_EQ(prompts->calls.size(), 3) << prompts->texts().join(u" | "_s).toStdString();
 }
 
 } // namespace

@@ -5,14 +5,17 @@
 // found again when the session is opened once more.
 
 #include "core/bit_btn_with_color.h"
+#include "core/main_data.h"
 #include "core/modal_result.h"
 #include "factors/chemical/agents/chemical_workstation.h"
 #include "factors/chemical/agents/kinds.h"
 #include "factors/chemical/agents/panels/cz_chem_panel.h"
+#include "framework/card_editor.h"
 #include "framework/measurement_session_window.h"
 #include "support/printers.h"
 #include "support/scripted_prompter.h"
 #include "support/session_window_fixture.h"
+#include "support/test_db.h"
 #include "support/test_env.h"
 
 #include <QCheckBox>
@@ -20,6 +23,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -213,6 +218,74 @@ TEST_F(ChemicalInSessionWindow, AMeasurementDateWithoutADictionaryRowIsRefused) 
     EXPECT_EQ(w.eData->text(), u"2017-05-04"_s);
     EXPECT_EQ(p.Wersja, 3);
     EXPECT_EQ(p.NDSWz, 80.f);
+}
+
+// ---- the card editor opened from the window ---------------------------------------------------
+
+class ChemicalCardFromSessionWindow : public ChemicalInSessionWindow {
+protected:
+    void SetUp() override {
+        ChemicalInSessionWindow::SetUp();
+        kelm::core::Opcje().RyzykoCNP = true;
+        kelm::core::setMainData(
+            std::make_unique<kelm::core::TMainData>(kelm::test::openTestDatabase(db().connectionString())));
+    }
+    void TearDown() override {
+        ChemicalInSessionWindow::TearDown();
+        kelm::core::setMainData(nullptr);
+    }
+};
+
+// The agent's page shows its limit, measured value and multiple again once the card closes with
+// OK (a sample typed into the card: 0.8 of 1.6), readable on the page the card locks.
+TEST_F(ChemicalCardFromSessionWindow, ThePageShowsTheLimitsAgainAfterTheCard) {
+    czynnik(150);
+    nowaSesja(QDate(2024, 3, 1));
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    ASSERT_TRUE(kelm::test::makeActive(&w));
+    wybierz(150);
+    QTest::mouseClick(w.eData, Qt::LeftButton);
+    w.eData->selectAll();
+    QTest::keyClicks(w.eData, u"2024-03-04"_s);
+    QTest::keyClick(w.eData, Qt::Key_Tab);
+    kelm::test::pumpEvents();
+    ASSERT_EQ(f().eNDSDop->text(), u"1.6"_s);
+    bool otwarty = false;
+    QString uwagi, opis;
+    kelm::test::whenModalShown(u"EdChemSumForm01"_s, [&](QWidget* o) {
+        otwarty = true;
+        auto& e = *static_cast<kelm::framework::TBaseForm*>(o);
+        e.PTbl.append();
+        e.PTbl.fieldByName(u"CZYNNOSC"_s).setValue(u"Analizy"_s);
+        e.PTbl.fieldByName(u"WARIANT"_s).setValue(u"Dozym"_s);
+        e.PTbl.fieldByName(u"CZAS"_s).setValue(480);
+        e.PTbl.fieldByName(u"STEZENIE"_s).setValue(0.8);
+        e.PTbl.post();
+        opis = e.DescrData->toPlainText();
+        kelm::test::whenModalShown(u"InfoForm"_s, [&](QWidget* i) {
+            uwagi = static_cast<kelm::framework::TInfoForm*>(i)->InfoMemo->toPlainText();
+            static_cast<kelm::framework::TInfoForm*>(i)->AcceptBtn->click();
+        });
+        QTest::mouseClick(e.OKBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.bDanePom, Qt::LeftButton);
+    kelm::test::pumpEvents();
+    ASSERT_TRUE(otwarty);
+    EXPECT_TRUE(uwagi.isEmpty()) << opis.toStdString();
+    // The page is locked now that the card holds the data; what it shows can still be read.
+    EXPECT_FALSE(f().eNDSDop->isEnabled());
+    for (const auto& [e, tekst] : {std::pair{f().eNDSDop, u"1.6"_s}, std::pair{f().eNDSZm, u"0.8"_s},
+                                   std::pair{f().eNDSKrot, u"0.5"_s}}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        EXPECT_FALSE(e->isHidden());
+        EXPECT_EQ(e->text(), tekst);
+        const QPalette& p = e->palette();
+        EXPECT_GE(qAbs(qGray(p.color(QPalette::Disabled, QPalette::Text).rgb()) -
+                       qGray(p.color(QPalette::Disabled, QPalette::Base).rgb())),
+                  96)
+            << "text and field in nearly one colour";
+    }
 }
 
 } // namespace
