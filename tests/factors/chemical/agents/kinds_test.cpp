@@ -182,7 +182,9 @@ TEST_F(ChemicalKind, AChangedMeasurementDateRefreshesTheLimitsWithConsent) {
     TSesjaPom& s = nowaSesja(QDate(2017, 5, 4));
     TPomCzynnikaChem& p = pomiar(s, 272);
     p.NDSZm = 40;
+    // as the read-back of its panel remembers it
     kind().PoprzWersja = 3;
+    kind().PoprzPomiar = kelm::framework::KluczPomiaru::Z(p);
     const struct {
         QDate data;
         kelm::ui::Answer odpowiedz; // Ok: no question expected

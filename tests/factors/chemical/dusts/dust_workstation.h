@@ -2,7 +2,8 @@
 // A database copy with the dust family registered and one workstation (no factors yet), the base
 // of the dust family's database and window tests. The sample limit records: the kinds before
 // 2018 until 2018-08-21 (coal with four silica ranges, the fibres 25060 and 25140 until
-// 2003-06-19, 25200 from then on), cement (25230) and asbestos (25220) of the 2018 list.
+// 2003-06-19, 25200 from then on) and every kind of the 2018 list from 2018-08-21 (cement 25230
+// and asbestos 25220 as the list gives them, the others made up).
 
 #include "factors/chemical/dusts/kinds.h"
 #include "factors/chemical/dusts/register.h"

@@ -220,6 +220,38 @@ TEST_F(ChemicalInSessionWindow, AMeasurementDateWithoutADictionaryRowIsRefused) 
     EXPECT_EQ(p.NDSWz, 80.f);
 }
 
+// "Mierzony" ticked again on an agent without a dictionary row at the reference date (no date typed
+// yet, nothing read back from its panel): one message, and the agent keeps its own card version.
+TEST_F(ChemicalInSessionWindow, ATickedAgentWithoutARowKeepsItsCardVersion) {
+    czynnik(272);
+    nowaSesja(QDate(2024, 3, 1));
+    kelm::test::PrompterGuard prompts;
+    TfrmPomiar& w = otworz();
+    ASSERT_TRUE(kelm::test::makeActive(&w));
+    // the main window's reference date, before the agent's first dictionary row
+    kelm::core::programState().DataStanu = QDate(1999, 6, 1);
+    auto& p = dynamic_cast<TPomCzynnikaChem&>(*w.BiezPomiar);
+    ASSERT_EQ(p.Wersja, 3);
+    const auto klik = [&w] {
+        QTest::mouseClick(w.cbMierzony, Qt::LeftButton, {}, QPoint(5, w.cbMierzony->height() / 2));
+        kelm::test::pumpEvents();
+    };
+    klik();
+    prompts->expectWarning(u"Czynnik powinien być usunięty z sesji pomiarowej"_s);
+    klik();
+    EXPECT_EQ(p.Wersja, 3);
+    // A date in force is taken without a word, the agent's panel as before.
+    QTest::mouseClick(w.eData, Qt::LeftButton);
+    w.eData->selectAll();
+    QTest::keyClicks(w.eData, u"2024-03-04"_s);
+    QTest::keyClick(w.eData, Qt::Key_Tab);
+    kelm::test::pumpEvents();
+    EXPECT_EQ(w.eData->text(), u"2024-03-04"_s);
+    EXPECT_EQ(p.Wersja, 3);
+    EXPECT_EQ(f().eNDSDop->text(), u"62"_s);
+    EXPECT_EQ(prompts->calls.size(), 1) << prompts->texts().join(u" | "_s).toStdString();
+}
+
 // ---- the card editor opened from the window ---------------------------------------------------
 
 class ChemicalCardFromSessionWindow : public ChemicalInSessionWindow {
