@@ -1,24 +1,25 @@
 // kelmdemo: completes the measurements of a demo enterprise made by "kelmdb create --demo" as the
 // program makes them. The database tool writes each measurement's general row only, which the
 // program takes for most factors (their card row is written when the session is saved). The
-// chemical agents and the lighting cards cannot do without theirs: a chemical measurement without
-// its row has no limit values (its card cannot be opened), a lighting card of the room method
-// without a room type takes no readings. Here those measurements (and the noise measurements, for
-// the filled cards below) get their card row from their factor's kind, just as a new session gets it (the agents take the limit values in force on the
-// session's date), and the lighting cards of the room method the room type a user would choose.
-// The noise measurements of each workstation's newest session get a filled card: one activity
-// typed into the program's card editor, which computes the card as it does for a user, so a new
-// user sees a filled card and its printout at once.
+// chemical agents, the dusts and the lighting cards cannot do without theirs: a chemical or dust
+// measurement without its row has no limit values (its card cannot be opened or has no fractions
+// to measure), a lighting card of the room method without a room type takes no readings. Here
+// those measurements (and the noise measurements, for the filled cards below) get their card row
+// from their factor's kind, just as a new session gets it (the agents and dusts take the limit
+// values in force on the session's date), and the lighting cards of the room method the room type
+// a user would choose.
+// The measurements of each workstation's newest session whose family has a card get a filled
+// card (demo_cards.h): activities, readings, samples or criteria typed into the program's card
+// editor, which computes the card as it does for a user, so a new user sees filled cards and
+// their printouts at once.
 //
 //   kelmdemo PLIK [--user NAME]
 
+#include "apps/kelmdemo/demo_cards.h"
 #include "apps/kelmryz/program_parts.h"
 #include "core/access_rights.h"
-#include "core/bit_btn_with_color.h"
 #include "core/database_connection.h"
 #include "core/main_data.h"
-#include "framework/card_dispatch.h"
-#include "framework/card_editor.h"
 #include "framework/factor_kind.h"
 #include "framework/family_registry.h"
 #include "framework/measurement.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/prompter.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
@@ -62,8 +62,9 @@ RodzajWnetrza rodzajWnetrza(const QString& stanowisko) {
     return {31, u"Obróbka i montaż zgrubny"_s, 300};
 }
 
-// The card tables completed here (chemical agents, lighting of the room method, harmful noise).
-const QStringList kKarty{u"PCZCHEM"_s, u"POSWNATZ"_s, u"POSWROWN"_s, u"PHALF"_s};
+// The card tables completed here (chemical agents, dusts, lighting of the room method, harmful
+// noise).
+const QStringList kKarty{u"PCZCHEM"_s, u"PPYLY"_s, u"POSWNATZ"_s, u"POSWROWN"_s, u"PHALF"_s};
 
 int uzupelnij(db::Database& baza) {
     int karty = 0;
@@ -122,64 +123,6 @@ public:
     }
 };
 
-// The noise level of the demo activity by the measurement's worst grade: small 80 dB, medium
-// 83 dB, large 88 dB for the whole shift (85 dB is the limit).
-double poziomHalasu(int ocena) {
-    return ocena >= 30 ? 88 : ocena >= 20 ? 83 : 80;
-}
-
-// One activity typed into the card editor of each noise measurement of a newest session that has
-// no activity yet; the editor computes and stores the card. Returns the cards filled.
-int wypelnijKartyHalasu(db::Database& baza) {
-    struct Karta {
-        int id, ses, wersja, ocena;
-    };
-    QList<Karta> karty;
-    {
-        db::Transaction tr(baza);
-        db::Query q(tr, u"SELECT p.ID, p.IDSesjaPom, h.Wersja, p.OcenaKonc FROM PCzynSes p "_s
-                        u"JOIN OSesPom s ON s.ID = p.IDSesjaPom JOIN PHalF h ON h.ID = p.ID "_s
-                        u"WHERE p.IDCzynn = 30001 AND s.moznaKas = 'T' "_s
-                        u"AND NOT EXISTS (SELECT 1 FROM PHalFP d WHERE d.ID = p.ID) ORDER BY p.ID"_s);
-        q.exec();
-        while (q.next())
-            karty.append(Karta{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
-        tr.commit();
-    }
-    int wypelnione = 0;
-    for (const Karta& k : karty) {
-        bool otwarty = false;
-        QTimer edytor;
-        edytor.setInterval(5);
-        QObject::connect(&edytor, &QTimer::timeout, [&] {
-            auto* e = qobject_cast<framework::TBaseForm*>(QApplication::activeModalWidget());
-            if (!e || otwarty) return;
-            otwarty = true;
-            edytor.stop();
-            try {
-                e->PTbl.append();
-                e->PTbl.fieldByName(u"CZYNNOSC"_s).setValue(u"Praca na stanowisku"_s);
-                e->PTbl.fieldByName(u"L"_s).setValue(poziomHalasu(k.ocena));
-                e->PTbl.fieldByName(u"M"_s).setValue(poziomHalasu(k.ocena) + 5);
-                e->PTbl.fieldByName(u"C"_s).setValue(poziomHalasu(k.ocena) + 20);
-                e->PTbl.fieldByName(u"T"_s).setValue(480);
-                e->PTbl.fieldByName(u"DZIEN"_s).setValue(1);
-                e->PTbl.post();
-                e->OKBtn->click();
-            } catch (const std::exception& b) {
-                out(stderr, u"kelmdemo: karta "_s + QString::number(k.id) + u": "_s + QString::fromUtf8(b.what()) +
-                                u"\n"_s);
-            }
-            // A card the editor did not take stays empty.
-            if (e->isVisible()) e->done(QDialog::Rejected);
-        });
-        edytor.start();
-        if (framework::EdytujKarteCzynnika(nullptr, k.id, k.ses, 30001, k.wersja)) ++wypelnione;
-        edytor.stop();
-    }
-    return wypelnione;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,12 +150,14 @@ int main(int argc, char** argv) {
         // The card editors' own attachment.
         core::setMainData(std::make_unique<core::TMainData>(db::Database::open(plik, uzytkownik)));
         const int karty = uzupelnij(core::DajBazeDanych());
-        const int wypelnione = wypelnijKartyHalasu(core::DajBazeDanych());
+        const int wypelnione = demo::wypelnijKarty(core::DajBazeDanych(), [](const QString& t) {
+            out(stderr, u"kelmdemo: "_s + t + u"\n"_s);
+        });
         db::recomputeIndexStatistics(core::DajBazeDanych());
         core::setMainData(nullptr);
         core::resetDatabase();
         out(stdout, u"kelmdemo: karty pomiarów uzupełnione: "_s + QString::number(karty) +
-                        u", wypełnione karty hałasu: "_s + QString::number(wypelnione) + u"\n"_s);
+                        u", wypełnione karty: "_s + QString::number(wypelnione) + u"\n"_s);
         return 0;
     } catch (const db::DbError& e) {
         out(stderr, u"kelmdemo: "_s + e.message() + u"\n"_s);

@@ -7,7 +7,9 @@
 #include "framework/measurement_session_window.h"
 #include "support/test_env.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -50,6 +52,19 @@ protected:
         }
         EXPECT_TRUE(w.BiezPomiar && w.BiezPomiar->DajIdCzynn() == IdCzynn) << IdCzynn;
         return w;
+    }
+    // Types the measurement date over the field's text as a user does, and leaves the field with Tab.
+    void wpiszDatePomiaru(const QString& Data) {
+        QTest::mouseClick(window->eData, Qt::LeftButton);
+        window->eData->selectAll();
+        QTest::keyClicks(window->eData, Data);
+        QTest::keyClick(window->eData, Qt::Key_Tab);
+        pumpEvents();
+    }
+    // A click on a check box (its box, not its caption).
+    static void kliknij(QWidget* CheckBox) {
+        QTest::mouseClick(CheckBox, Qt::LeftButton, {}, QPoint(5, CheckBox->height() / 2));
+        pumpEvents();
     }
     std::unique_ptr<framework::TfrmPomiar> window;
 };

@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -443,6 +444,115 @@ TEST_F(CardWalk, TheDemoMeasurementsAreCompleteAsTheProgramMakesThem) {
     EXPECT_EQ(scalar(u"SELECT OSWNATZ FROM POSWNPP_01 WHERE ID = :Id AND IDPOM = 1"_s, {{u"Id"_s, p.id}}).toDouble(), 350);
     EXPECT_EQ(scalar(u"SELECT OSWNATZ FROM POswNatz WHERE ID = :Id"_s, {{u"Id"_s, p.id}}).toDouble(), 350);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u" | "_s).toStdString();
+}
+
+// Every measurement of the demo database as the session window knows it: its session's date and
+// the card version its card opens in.
+struct DemoPomiar {
+    int id, ses, czynnik, wersja, status;
+    QDate data;
+    bool najnowsza;
+};
+// The workstations of the demo with sessions (and their short names), each with its sessions and
+// their measurements read, as the main window shows them to a user who opens the demo today (every
+// session in view).
+struct StanowiskoDemo {
+    QString nazwa;
+    std::unique_ptr<framework::TStanowisko> st;
+};
+std::vector<StanowiskoDemo> stanowiskaDemo(db::Database& baza) {
+    core::programState().DataStanu = QDate::currentDate();
+    std::vector<StanowiskoDemo> l;
+    db::Transaction tr(baza);
+    db::Query q(tr, u"SELECT DISTINCT s.IDStan, o.SkrotNazwa FROM OSesPom s JOIN OStrukt o ON o.Id = s.IDStan "_s
+                    u"ORDER BY 1"_s);
+    q.exec();
+    while (q.next())
+        l.push_back({q.value(1).toString(), std::make_unique<framework::TStanowisko>(
+                                                q.value(0).toInt(), QString(), QString(), u"N"_s, 0, QString(), -1, 0)});
+    for (const StanowiskoDemo& s : l)
+        for (const auto& e : s.st->DajSesje(tr))
+            e.Object->DajListePom(tr);
+    tr.commit();
+    return l;
+}
+QList<DemoPomiar> pomiaryDemo(db::Database& baza) {
+    QList<DemoPomiar> l;
+    for (const StanowiskoDemo& s : stanowiskaDemo(baza))
+        for (const auto& e : s.st->DajSesje())
+            for (const auto& p : e.Object->Pomiary())
+                l.append(DemoPomiar{p->Id, e.Object->ID, p->DajIdCzynn(), p->DajWersjeKarty(), p->Status,
+                                    core::toQDate(e.Object->Data), e.Object->MoznaKas});
+    return l;
+}
+
+// Every card of the demo opens in its editor without a word and prints; each family the demo
+// measures has, in the workstations' newest sessions, cards filled by the program's editor
+// (activities, readings, samples, criteria typed in; computed, status 3).
+TEST_F(CardWalk, EveryDemoCardOpensAndPrintsAndTheNewestAreFilled) {
+    const QList<DemoPomiar> pomiary = pomiaryDemo(db());
+    ASSERT_GT(pomiary.size(), 100);
+    QSet<int> zKarta, wypelnione;
+    QStringList bez;
+    for (const DemoPomiar& p : pomiary) {
+        SCOPED_TRACE(QString(u"measurement "_s + QString::number(p.id) + u" of factor "_s + QString::number(p.czynnik))
+                         .toStdString());
+        if (!FamilyRegistry::current().cardEditor(p.czynnik, p.wersja)) continue;
+        zKarta << p.czynnik;
+        asked.clear();
+        const bool otwarty = wEdytorze(
+            [&] { framework::EdytujKarteCzynnika(nullptr, p.id, p.ses, p.czynnik, p.wersja); },
+            [](TBaseForm* e) {
+                QTest::mouseClick(e->IgnoreBtn, Qt::LeftButton);
+                pumpEvents();
+                if (e->isVisible()) e->done(QDialog::Rejected);
+            });
+        EXPECT_TRUE(otwarty) << asked.join(u" | "_s).toStdString();
+        EXPECT_TRUE(asked.isEmpty()) << asked.join(u" | "_s).toStdString();
+        output::TfrmPodglad* podglad = nullptr;
+        ASSERT_TRUE(framework::DrukujKarteCzynnika(nullptr, p.id, p.czynnik, true, p.wersja));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = qobject_cast<output::TfrmPodglad*>(w); o && o->isVisible()) podglad = o;
+        ASSERT_NE(podglad, nullptr) << "nothing printed";
+        EXPECT_GE(podglad->qrPodglad->pages().size(), 1u);
+        podglad->close();
+        delete podglad;
+        if (p.najnowsza) {
+            EXPECT_EQ(p.status, 3) << "the newest session's card is filled and computed";
+            if (p.status == 3) wypelnione << p.czynnik;
+        }
+        if (p.najnowsza && p.status != 3) bez << QString::number(p.czynnik);
+    }
+    EXPECT_EQ(wypelnione, zKarta) << "every factor with a card has filled ones; not: " << bez.join(u", "_s).toStdString();
+    // the families beyond harmful noise are there
+    for (int f : {272, 10100, 10300, 25360})
+        EXPECT_TRUE(wypelnione.contains(f)) << f;
+}
+
+// No demo factor lacks its limit values on its session's date: the check each kind makes when a
+// measurement date changes takes the session's date without the message that the factor should
+// leave the session (the chemical agents' and dusts' records, the lighting room types...).
+TEST_F(CardWalk, NoDemoFactorLacksItsLimitOnItsSessionsDate) {
+    int sprawdzone = 0;
+    for (const StanowiskoDemo& st : stanowiskaDemo(db())) {
+        for (const auto& e : st.st->DajSesje()) {
+            framework::TSesjaPom& s = *e.Object;
+            for (const auto& p : s.Pomiary()) {
+                SCOPED_TRACE(QString(st.nazwa + u", "_s + core::DateToStr(core::toQDate(s.Data)) + u", "_s +
+                                     p->DajNazweCzynn())
+                                 .toStdString());
+                framework::TGenCzynnik* rodzaj = p->DajCzynnik();
+                ASSERT_NE(rodzaj, nullptr);
+                asked.clear();
+                p->DataPom = s.Data;
+                EXPECT_TRUE(rodzaj->UaktWartDopPom(*p));
+                for (const QString& t : std::as_const(asked))
+                    EXPECT_FALSE(t.contains(u"powinien być usunięty"_s)) << t.toStdString();
+                ++sprawdzone;
+            }
+        }
+    }
+    EXPECT_GT(sprawdzone, 100);
 }
 
 // The walk of a user through the session window for a new measurement of a factor: the

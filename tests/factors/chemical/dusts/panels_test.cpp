@@ -244,28 +244,17 @@ TEST_F(DustInSessionWindow, ADustWithoutALimitInForceLeavesTheWindowUsable) {
     ASSERT_TRUE(kelm::test::makeActive(&w));
     ASSERT_EQ(w.lbCzynniki->currentItem()->text(), u"Pyły drewna"_s);
     const auto strona = [&w] { return w.pcDanePom->tabText(1); };
-    const auto klik = [](QWidget* c) {
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
-        kelm::test::pumpEvents();
-    };
-    const auto wpiszDate = [&](const QString& data) {
-        QTest::mouseClick(w.eData, Qt::LeftButton);
-        w.eData->selectAll();
-        QTest::keyClicks(w.eData, data);
-        QTest::keyClick(w.eData, Qt::Key_Tab);
-        kelm::test::pumpEvents();
-    };
     const QString brak = u"Czynnik powinien być usunięty z sesji pomiarowej"_s;
 
     // "Mierzony" unticked and ticked again before anything was read back from the panel.
-    klik(w.cbMierzony);
+    kliknij(w.cbMierzony);
     ASSERT_FALSE(w.cbMierzony->isChecked());
     prompts->expectWarning(brak);
-    klik(w.cbMierzony);
+    kliknij(w.cbMierzony);
     ASSERT_TRUE(w.cbMierzony->isChecked());
     // A date without a limit in force: one message, the field empty again.
     prompts->expectWarning(brak);
-    wpiszDate(u"2024-07-01"_s);
+    wpiszDatePomiaru(u"2024-07-01"_s);
     EXPECT_TRUE(w.eData->text().isEmpty());
     EXPECT_EQ(prompts->calls.size(), 2);
 
@@ -283,14 +272,14 @@ TEST_F(DustInSessionWindow, ADustWithoutALimitInForceLeavesTheWindowUsable) {
 
     // A date with a limit in force is taken, with the limits on the user's consent.
     prompts->expect(kelm::ui::PromptKind::YesNo, kelm::ui::Answer::Yes, {}, u"Uaktualnić wartości"_s);
-    wpiszDate(u"2025-02-03"_s);
+    wpiszDatePomiaru(u"2025-02-03"_s);
     EXPECT_EQ(w.eData->text(), u"2025-02-03"_s);
     auto& drewno = dynamic_cast<TPomCzynnikaPylyGen&>(*w.BiezPomiar);
     EXPECT_EQ(drewno.Wersja, 4);
     EXPECT_FLOAT_EQ(drewno.NDSCalk, 3);
 
     // Unticked, then OK: stored as not measured, nothing else said.
-    klik(w.cbMierzony);
+    kliknij(w.cbMierzony);
     QTest::mouseClick(w.bOK, Qt::LeftButton);
     kelm::test::pumpEvents();
     ASSERT_EQ(w.result(), kelm::core::mrOk);

@@ -232,20 +232,12 @@ TEST_F(ChemicalInSessionWindow, ATickedAgentWithoutARowKeepsItsCardVersion) {
     kelm::core::programState().DataStanu = QDate(1999, 6, 1);
     auto& p = dynamic_cast<TPomCzynnikaChem&>(*w.BiezPomiar);
     ASSERT_EQ(p.Wersja, 3);
-    const auto klik = [&w] {
-        QTest::mouseClick(w.cbMierzony, Qt::LeftButton, {}, QPoint(5, w.cbMierzony->height() / 2));
-        kelm::test::pumpEvents();
-    };
-    klik();
+    kliknij(w.cbMierzony);
     prompts->expectWarning(u"Czynnik powinien być usunięty z sesji pomiarowej"_s);
-    klik();
+    kliknij(w.cbMierzony);
     EXPECT_EQ(p.Wersja, 3);
     // A date in force is taken without a word, the agent's panel as before.
-    QTest::mouseClick(w.eData, Qt::LeftButton);
-    w.eData->selectAll();
-    QTest::keyClicks(w.eData, u"2024-03-04"_s);
-    QTest::keyClick(w.eData, Qt::Key_Tab);
-    kelm::test::pumpEvents();
+    wpiszDatePomiaru(u"2024-03-04"_s);
     EXPECT_EQ(w.eData->text(), u"2024-03-04"_s);
     EXPECT_EQ(p.Wersja, 3);
     EXPECT_EQ(f().eNDSDop->text(), u"62"_s);
@@ -277,11 +269,7 @@ TEST_F(ChemicalCardFromSessionWindow, ThePageShowsTheLimitsAgainAfterTheCard) {
     TfrmPomiar& w = otworz();
     ASSERT_TRUE(kelm::test::makeActive(&w));
     wybierz(150);
-    QTest::mouseClick(w.eData, Qt::LeftButton);
-    w.eData->selectAll();
-    QTest::keyClicks(w.eData, u"2024-03-04"_s);
-    QTest::keyClick(w.eData, Qt::Key_Tab);
-    kelm::test::pumpEvents();
+    wpiszDatePomiaru(u"2024-03-04"_s);
     ASSERT_EQ(f().eNDSDop->text(), u"1.6"_s);
     bool otwarty = false;
     QString uwagi, opis;
