@@ -62,7 +62,7 @@ protected:
         pumpEvents();
     }
     // A click on a check box (its box, not its caption).
-    static void kliknij(QWidget* CheckBox) {
+    static void kliknijCheckBox(QWidget* CheckBox) {
         QTest::mouseClick(CheckBox, Qt::LeftButton, {}, QPoint(5, CheckBox->height() / 2));
         pumpEvents();
     }

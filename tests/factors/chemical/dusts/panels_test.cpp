@@ -247,10 +247,10 @@ TEST_F(DustInSessionWindow, ADustWithoutALimitInForceLeavesTheWindowUsable) {
     const QString brak = u"Czynnik powinien być usunięty z sesji pomiarowej"_s;
 
     // "Mierzony" unticked and ticked again before anything was read back from the panel.
-    kliknij(w.cbMierzony);
+    kliknijCheckBox(w.cbMierzony);
     ASSERT_FALSE(w.cbMierzony->isChecked());
     prompts->expectWarning(brak);
-    kliknij(w.cbMierzony);
+    kliknijCheckBox(w.cbMierzony);
     ASSERT_TRUE(w.cbMierzony->isChecked());
     // A date without a limit in force: one message, the field empty again.
     prompts->expectWarning(brak);
@@ -279,7 +279,7 @@ TEST_F(DustInSessionWindow, ADustWithoutALimitInForceLeavesTheWindowUsable) {
     EXPECT_FLOAT_EQ(drewno.NDSCalk, 3);
 
     // Unticked, then OK: stored as not measured, nothing else said.
-    kliknij(w.cbMierzony);
+    kliknijCheckBox(w.cbMierzony);
     QTest::mouseClick(w.bOK, Qt::LeftButton);
     kelm::test::pumpEvents();
     ASSERT_EQ(w.result(), kelm::core::mrOk);

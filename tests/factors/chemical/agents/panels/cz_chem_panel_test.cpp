@@ -232,9 +232,9 @@ TEST_F(ChemicalInSessionWindow, ATickedAgentWithoutARowKeepsItsCardVersion) {
     kelm::core::programState().DataStanu = QDate(1999, 6, 1);
     auto& p = dynamic_cast<TPomCzynnikaChem&>(*w.BiezPomiar);
     ASSERT_EQ(p.Wersja, 3);
-    kliknij(w.cbMierzony);
+    kliknijCheckBox(w.cbMierzony);
     prompts->expectWarning(u"Czynnik powinien być usunięty z sesji pomiarowej"_s);
-    kliknij(w.cbMierzony);
+    kliknijCheckBox(w.cbMierzony);
     EXPECT_EQ(p.Wersja, 3);
     // A date in force is taken without a word, the agent's panel as before.
     wpiszDatePomiaru(u"2024-03-04"_s);
