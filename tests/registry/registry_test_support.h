@@ -31,11 +31,9 @@ inline void prepareDemoProgram(const QString& folderName,
     families.registerStandInKinds();
     registerMethodChangeRows(families); // the abolished methods, as the families register them
     core::setDatabaseForTests(openTestDatabase(templateDatabaseCopy()));
-    // The stand-in kinds keep no card rows, so they could not delete those the demo's chemical,
-    // lighting and noise measurements have: the card rows go, and the sessions can be deleted.
-    core::DajBazeDanych().executeScript(QStringLiteral(
-        "DELETE FROM POSWNP_01;\nDELETE FROM POSWRP_01;\nDELETE FROM POswNatz;\nDELETE FROM POswRown;\n"
-        "DELETE FROM PCzChem;\nDELETE FROM PHALFP;\nDELETE FROM PHalF;\n"));
+    // The stand-in kinds keep no card rows, so they could not delete those of the demo's
+    // measurements: the card rows go, and the sessions can be deleted.
+    removeCardRows(core::DajBazeDanych());
     const QString dir = freshDir(folderName);
     core::programState().IniFile = std::make_unique<core::TMyIniFile>(dir + QStringLiteral("/dorw.ini"));
     core::programState().ProgramFolder = dir;

@@ -1,6 +1,8 @@
 #pragma once
-// A database copy with one factor family registered (registerFamily) and one workstation "Hala"
-// (no factors yet), the base of a family's database and window tests.
+// A database copy (the demo's measurements without their card rows, unless the test is over the
+// demo's cards) with one factor family
+// registered (registerFamily) and one workstation "Hala" (no factors yet), the base of a family's
+// database and window tests.
 
 #include "core/database_connection.h"
 #include "core/options.h"
@@ -22,6 +24,8 @@ protected:
 
     // The family's register function.
     virtual void registerFamily(framework::FamilyRegistry& Registry) = 0;
+    // A test over the demo itself keeps the card rows of its measurements.
+    virtual bool zKartamiDemo() const { return false; }
 
     void SetUp() override {
         core::resetProgramState();
@@ -30,6 +34,8 @@ protected:
         registerFamily(r);
         r.registerStandInKinds();
         core::setDatabaseForTests(openTestDatabase(templateDatabaseCopy()));
+        // The family's card rows a test reads or counts are its own.
+        if (!zKartamiDemo()) removeCardRows(db());
         exec(QStringLiteral(
                  "INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, SkrotNazwa, Kod, DataUtw) "
                  "VALUES (:Id, 0, 0, 1, 'Szlifiernia', 'S1', '2000-01-01')"),

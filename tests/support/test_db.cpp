@@ -2,9 +2,14 @@
 
 #include "support/test_env.h"
 
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +41,43 @@ QString templateDatabaseCopy(const QString& name) {
 
 std::unique_ptr<kelm::db::Database> openTestDatabase(const QString& path, const QString& user) {
     return kelm::db::Database::open(path, user);
+}
+
+void removeCardRows(kelm::db::Database& database) {
+    // Each table referring to another by a foreign key, as the catalogue holds them.
+    QList<std::pair<QString, QString>> refs;
+    {
+        kelm::db::Transaction tr(database);
+        kelm::db::Query q(tr, u"SELECT TRIM(c.RDB$RELATION_NAME), TRIM(p.RDB$RELATION_NAME) "_s
+                              u"FROM RDB$RELATION_CONSTRAINTS c "_s
+                              u"JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "_s
+                              u"JOIN RDB$RELATION_CONSTRAINTS p ON p.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "_s
+                              u"WHERE c.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'"_s);
+        q.exec();
+        while (q.next())
+            refs.append({q.value(0).toString(), q.value(1).toString()});
+        tr.commit();
+    }
+    // The depth of each table under PCzynSes (the longest chain of references, a loop cut off):
+    // deepest first.
+    QHash<QString, int> depth{{u"PCZYNSES"_s, 0}};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& [child, parent] : std::as_const(refs))
+            if (depth.contains(parent) && depth[parent] < 16 && depth.value(child, 0) < depth[parent] + 1) {
+                depth[child] = depth[parent] + 1;
+                grown = true;
+            }
+    }
+    depth.remove(u"PCZYNSES"_s);
+    QStringList tables = depth.keys();
+    std::sort(tables.begin(), tables.end(), [&](const QString& a, const QString& b) {
+        return depth[a] != depth[b] ? depth[a] > depth[b] : a < b;
+    });
+    kelm::db::Transaction tr(database);
+    for (const QString& t : std::as_const(tables))
+        kelm::db::Query(tr, u"DELETE FROM "_s + t).exec();
+    tr.commit();
 }
 
 QString writeAliasFile(const QString& folder, const QString& databasePath, const QString& aliasName,

@@ -25,6 +25,12 @@ QString templateDatabasePath();
 // template is missing.
 QString templateDatabaseCopy(const QString& name = {});
 
+// Deletes the card rows of every measurement (each table referring to PCzynSes by a foreign key,
+// after the tables referring to those): the demo's measurements keep their general rows, a test
+// that counts or reads a family's card rows finds only its own, and the stand-in kinds, which
+// keep no card rows, can delete the demo's sessions.
+void removeCardRows(kelm::db::Database& database);
+
 // Attaches to a database file with the embedded engine as `user` (no password needed).
 std::unique_ptr<kelm::db::Database> openTestDatabase(const QString& path,
                                                      const QString& user = QStringLiteral("dorw"));
