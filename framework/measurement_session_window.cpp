@@ -1180,7 +1180,14 @@ void TfrmPomiar::CzyscOceny() {
 
 void TfrmPomiar::OdswiezChemPyly() {
     if (!Sesja) return;
-    for (const auto& P : Sesja->Pomiary()) {
+    // The measurements of a kind share its panel: the one shown comes last, so the page is left
+    // with its own name and values.
+    QList<TGenPomCzynnika*> Kolejnosc;
+    for (const auto& P : Sesja->Pomiary())
+        if (P.get() != BiezPomiar) Kolejnosc << P.get();
+    for (const auto& P : Sesja->Pomiary())
+        if (P.get() == BiezPomiar) Kolejnosc << P.get();
+    for (TGenPomCzynnika* P : std::as_const(Kolejnosc)) {
         TGenCzynnik* K = P->DajCzynnik();
         if (!K || !(factorKindFlags(K->ClassName()) & kfSumaKrotnosci)) continue;
         K->DajTabyDlaCzynnika(*P, [this](int M, int Ko, int KC, int Ml, core::TDateTime T) {

@@ -260,10 +260,12 @@ protected:
     }
 };
 
-// The agent's page shows its limit, measured value and multiple again once the card closes with
-// OK (a sample typed into the card: 0.8 of 1.6), readable on the page the card locks.
+// The agent's page shows its name, limit, measured value and multiple again once the card closes
+// with OK (a sample typed into the card: 0.8 of 1.6; the card holds the other agent of the
+// workstation too), readable on the page the card locks.
 TEST_F(ChemicalCardFromSessionWindow, ThePageShowsTheLimitsAgainAfterTheCard) {
     czynnik(150);
+    czynnik(343);
     nowaSesja(QDate(2024, 3, 1));
     kelm::test::PrompterGuard prompts;
     TfrmPomiar& w = otworz();
@@ -276,12 +278,19 @@ TEST_F(ChemicalCardFromSessionWindow, ThePageShowsTheLimitsAgainAfterTheCard) {
     kelm::test::whenModalShown(u"EdChemSumForm01"_s, [&](QWidget* o) {
         otwarty = true;
         auto& e = *static_cast<kelm::framework::TBaseForm*>(o);
-        e.PTbl.append();
-        e.PTbl.fieldByName(u"CZYNNOSC"_s).setValue(u"Analizy"_s);
-        e.PTbl.fieldByName(u"WARIANT"_s).setValue(u"Dozym"_s);
-        e.PTbl.fieldByName(u"CZAS"_s).setValue(480);
-        e.PTbl.fieldByName(u"STEZENIE"_s).setValue(0.8);
-        e.PTbl.post();
+        // a dosimeter's sample of the whole shift for the agent in the card's current row
+        const auto probka = [&e](double Stezenie) {
+            e.PTbl.append();
+            e.PTbl.fieldByName(u"CZYNNOSC"_s).setValue(u"Analizy"_s);
+            e.PTbl.fieldByName(u"WARIANT"_s).setValue(u"Dozym"_s);
+            e.PTbl.fieldByName(u"CZAS"_s).setValue(480);
+            e.PTbl.fieldByName(u"STEZENIE"_s).setValue(Stezenie);
+            e.PTbl.post();
+        };
+        probka(0.8);
+        // the other agent's sample
+        ASSERT_TRUE(e.Tbl.locate(u"IDCZYNN"_s, 343));
+        probka(6);
         opis = e.DescrData->toPlainText();
         kelm::test::whenModalShown(u"InfoForm"_s, [&](QWidget* i) {
             uwagi = static_cast<kelm::framework::TInfoForm*>(i)->InfoMemo->toPlainText();
@@ -294,6 +303,8 @@ TEST_F(ChemicalCardFromSessionWindow, ThePageShowsTheLimitsAgainAfterTheCard) {
     ASSERT_TRUE(otwarty);
     EXPECT_TRUE(uwagi.isEmpty()) << opis.toStdString();
     // The page is locked now that the card holds the data; what it shows can still be read.
+    EXPECT_EQ(w.BiezPomiar->DajIdCzynn(), 150);
+    EXPECT_EQ(f().gbPomCzChem->title(), w.BiezPomiar->DajNazweCzynn());
     EXPECT_FALSE(f().eNDSDop->isEnabled());
     for (const auto& [e, tekst] : {std::pair{f().eNDSDop, u"1.6"_s}, std::pair{f().eNDSZm, u"0.8"_s},
                                    std::pair{f().eNDSKrot, u"0.5"_s}}) {
