@@ -4,10 +4,10 @@
 // chemical agents, the dusts and the lighting cards cannot do without theirs: a chemical or dust
 // measurement without its row has no limit values (its card cannot be opened or has no fractions
 // to measure), a lighting card of the room method without a room type takes no readings. Here
-// those measurements (and the noise measurements, for the filled cards below) get their card row
-// from their factor's kind, just as a new session gets it (the agents and dusts take the limit
-// values in force on the session's date), and the lighting cards of the room method the room type
-// a user would choose.
+// those measurements (and those of the families below whose card row holds the card version, for
+// the filled cards) get their card row from their factor's kind, just as a new session gets it
+// (the agents and dusts take the limit values in force on the session's date), and the lighting
+// cards of the room method the room type a user would choose.
 // The measurements of each workstation's newest session whose family has a card get a filled
 // card (demo_cards.h): activities, readings, samples or criteria typed into the program's card
 // editor, which computes the card as it does for a user, so a new user sees filled cards and
@@ -63,8 +63,11 @@ RodzajWnetrza rodzajWnetrza(const QString& stanowisko) {
 }
 
 // The card tables completed here (chemical agents, dusts, lighting of the room method, harmful
-// noise).
-const QStringList kKarty{u"PCZCHEM"_s, u"PPYLY"_s, u"POSWNATZ"_s, u"POSWROWN"_s, u"PHALF"_s};
+// noise), and those of the filled cards whose row holds the card version (onerous noise,
+// vibration, ultraviolet, infrared, physical effort): a card row the editor made without it
+// would be read again as another version's card, with none of the filled rows.
+const QStringList kKarty{u"PCZCHEM"_s,  u"PPYLY"_s,    u"POSWNATZ"_s, u"POSWROWN"_s, u"PHALF"_s,   u"PHALU"_s,
+                         u"PDRGKONC"_s, u"PDRGOGLN"_s, u"PPRMNADF"_s, u"PPRMPODC"_s, u"PWYSFIZ"_s};
 
 int uzupelnij(db::Database& baza) {
     int karty = 0;

@@ -92,6 +92,8 @@ constexpr int kWierszeDoKarty = 30;
 class CardWalk : public FamilyWorkstation {
 protected:
     void registerFamily(framework::FamilyRegistry& r) override { app::registerProgramParts(r); }
+    // the demo's measurements are walked with their cards
+    bool zKartamiDemo() const override { return true; }
     void SetUp() override {
         FamilyWorkstation::SetUp();
         core::programState().DataWydruku = QDate(2024, 7, 1); // the golden pages' print date
@@ -488,7 +490,7 @@ QList<DemoPomiar> pomiaryDemo(db::Database& baza) {
 
 // Every card of the demo opens in its editor without a word and prints; each family the demo
 // measures has, in the workstations' newest sessions, cards filled by the program's editor
-// (activities, readings, samples, criteria typed in; computed, status 3).
+// (activities, readings, samples, criteria typed in; computed, status 3) that open with their rows.
 TEST_F(CardWalk, EveryDemoCardOpensAndPrintsAndTheNewestAreFilled) {
     const QList<DemoPomiar> pomiary = pomiaryDemo(db());
     ASSERT_GT(pomiary.size(), 100);
@@ -500,9 +502,12 @@ TEST_F(CardWalk, EveryDemoCardOpensAndPrintsAndTheNewestAreFilled) {
         if (!FamilyRegistry::current().cardEditor(p.czynnik, p.wersja)) continue;
         zKarta << p.czynnik;
         asked.clear();
+        bool bezWierszy = false;
         const bool otwarty = wEdytorze(
             [&] { framework::EdytujKarteCzynnika(nullptr, p.id, p.ses, p.czynnik, p.wersja); },
-            [](TBaseForm* e) {
+            [&](TBaseForm* e) {
+                // a filled card shows its rows in the version the window opens it in
+                bezWierszy = e->PTbl.isOpen() && e->PTbl.isEmpty();
                 QTest::mouseClick(e->IgnoreBtn, Qt::LeftButton);
                 pumpEvents();
                 if (e->isVisible()) e->done(QDialog::Rejected);
@@ -519,6 +524,7 @@ TEST_F(CardWalk, EveryDemoCardOpensAndPrintsAndTheNewestAreFilled) {
         delete podglad;
         if (p.najnowsza) {
             EXPECT_EQ(p.status, 3) << "the newest session's card is filled and computed";
+            EXPECT_FALSE(bezWierszy) << "the filled card opens without its rows";
             if (p.status == 3) wypelnione << p.czynnik;
         }
         if (p.najnowsza && p.status != 3) bez << QString::number(p.czynnik);
