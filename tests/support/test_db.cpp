@@ -70,6 +70,7 @@ void removeCardRows(kelm::db::Database& database) {
             }
     }
     depth.remove(u"PCZYNSES"_s);
+    depth.remove(u"PCZYNSESKROTN"_s); // the sessions' stored multiples are the demo's, not a card's
     QStringList tables = depth.keys();
     std::sort(tables.begin(), tables.end(), [&](const QString& a, const QString& b) {
         return depth[a] != depth[b] ? depth[a] > depth[b] : a < b;

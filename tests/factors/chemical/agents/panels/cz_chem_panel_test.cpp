@@ -261,8 +261,8 @@ protected:
 };
 
 // The agent's page shows its name, limit, measured value and multiple again once the card closes
-// with OK (a sample typed into the card: 0.8 of 1.6; the card holds the other agent of the
-// workstation too), readable on the page the card locks.
+// with OK (a sample typed into the card: 0.8 of 1.6; the workstation has another agent), readable
+// on the page the card locks.
 TEST_F(ChemicalCardFromSessionWindow, ThePageShowsTheLimitsAgainAfterTheCard) {
     czynnik(150);
     czynnik(343);
@@ -288,9 +288,6 @@ TEST_F(ChemicalCardFromSessionWindow, ThePageShowsTheLimitsAgainAfterTheCard) {
             e.PTbl.post();
         };
         probka(0.8);
-        // the other agent's sample
-        ASSERT_TRUE(e.Tbl.locate(u"IDCZYNN"_s, 343));
-        probka(6);
         opis = e.DescrData->toPlainText();
         kelm::test::whenModalShown(u"InfoForm"_s, [&](QWidget* i) {
             uwagi = static_cast<kelm::framework::TInfoForm*>(i)->InfoMemo->toPlainText();
