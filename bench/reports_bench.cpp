@@ -3,7 +3,9 @@
 // process of its own started to its main window as kelmryz starts: each report's dialog made as
 // the menu makes it, the enterprise (the tree's first node) chosen, every factor where the dialog
 // offers the choice, and "Podgląd" clicked; timed from the click to the preview shown (the queries,
-// the counting pass when the options ask for it, the page layout). Beside it, the same statements
+// the counting pass when the options ask for it, the page layout). A report whose defaults give
+// nothing to print gets what a user would choose (choices() below: a period covering the generated
+// sessions, a factor kind, the employees listed first). Beside it, the same statements
 // the report ran (recorded while it ran, with the values bound) run alone through the database
 // layer, every row fetched: the report's cost over its bare statements. Printed per report: the
 // elapsed and CPU time (the process's, the embedded engine's threads included: on a busy machine
@@ -32,10 +34,13 @@
 #include "registry/structure_model.h"
 #include "reports/report_dialog.h"
 #include "reports/reports_menu.h"
+#include "reports/several_workstations_window.h"
 #include "startup_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRadioButton>
@@ -44,6 +49,7 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <functional>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -123,19 +129,60 @@ QList<kelm::output::TfrmPodglad*> shownPreviews() {
     return l;
 }
 
+void click(QWidget* d, const QString& name) {
+    if (auto* b = d->findChild<QAbstractButton*>(name)) b->click();
+}
+
+// The period pickers of a dialog set from three years before the reference date to it: every
+// generated session (the older ones are two years before the newest, which lie weeks before
+// the date the enterprise was made).
+void wholePeriod(QWidget* d, const QString& from, const QString& to) {
+    const QDate ref = kelm::reports::DataStanuRaportow();
+    if (auto* e = d->findChild<QDateEdit*>(from)) e->setDate(ref.addYears(-3));
+    if (auto* e = d->findChild<QDateEdit*>(to)) e->setDate(ref);
+}
+
+// A report's own choices: what the user sets in its dialog before the timed clicks (the tree's
+// first node and every factor are set for all), and the timed clicks themselves ("Podgląd" when
+// none are named).
+struct Choice {
+    std::function<void(QWidget*)> choose;
+    QStringList clicks{u"bPodglad"_s};
+};
+
+Choice choices(const QString& button) {
+    // The benefits statement: the newest prevention record of each workstation, when its session
+    // lies in the period.
+    if (button == u"bStanSwiad"_s) return {[](QWidget* d) { wholePeriod(d, u"dtOd"_s, u"dtDo"_s); }};
+    // The summary protocol of noise (the kind whose card rows the generated enterprise has).
+    if (button == u"bRapCzynZbior"_s)
+        return {[](QWidget* d) {
+            wholePeriod(d, u"dtOd"_s, u"dtDo"_s);
+            click(d, u"cbHalasFiz"_s);
+        }};
+    // The employees employed on several workstations at once: listed for the period ("Pokaż"),
+    // then their list previewed.
+    if (button == u"bRyzPracWieleStan"_s)
+        return {[](QWidget* d) { wholePeriod(d, u"dtOd"_s, u"dtDo"_s); }, {u"bPokaz1"_s, u"bPodglad"_s}};
+    return {};
+}
+
 Figures runReport(const QString& button, QWidget* main) {
     Figures f;
     QDialog* d = kelm::reports::UtworzDialog(button, main);
     if (!d) return f;
     if (auto* r = dynamic_cast<kelm::reports::TDialogRaportu*>(d)) r->PodgladModalny = false;
+    if (auto* r = dynamic_cast<kelm::reports::TfrmPracRyzWieleStan*>(d)) r->PodgladModalny = false;
     d->show();
     QApplication::processEvents();
     if (auto* tree = d->findChild<QAbstractItemView*>(u"tvStrukt"_s); tree && tree->model())
         tree->setCurrentIndex(tree->model()->index(0, 0));
     if (auto* all = d->findChild<QRadioButton*>(u"rbWszystkie"_s); all && all->isEnabled()) all->click();
+    const Choice choice = choices(button);
+    if (choice.choose) choice.choose(d);
     QApplication::processEvents();
-    auto* preview = d->findChild<QAbstractButton*>(u"bPodglad"_s);
-    if (!preview) return f;
+    for (const QString& name : choice.clicks)
+        if (!d->findChild<QAbstractButton*>(name)) return f;
 
     auto rec = std::make_unique<Recording>();
     kelm::db::setStatementObserver([&rec](kelm::db::StatementEvent e, const QString& sql, const kelm::db::Params& v) {
@@ -174,7 +221,8 @@ Figures runReport(const QString& button, QWidget* main) {
     QObject::connect(&poll, &QTimer::timeout, take);
     poll.start(10);
     t.start();
-    preview->click();
+    for (const QString& name : choice.clicks)
+        click(d, name);
     take();
     poll.stop();
     kelm::db::setStatementObserver({});

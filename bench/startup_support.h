@@ -51,7 +51,8 @@ inline void prepareProgramProcess(const QString& folder, kelm::framework::Family
 }
 
 // The program folder of a generated enterprise of the size under root: the database (its index
-// statistics fresh), its alias file and dorw.ini; made once and kept (it takes minutes).
+// statistics fresh; with the prevention records and noise card rows the reports read), its alias
+// file and dorw.ini; made once and kept (it takes minutes).
 inline QString programFolder(const QString& root, int workstations) {
     using namespace Qt::StringLiterals;
     const QString folder = root + u"/ws"_s + QString::number(workstations);
@@ -60,6 +61,7 @@ inline QString programFolder(const QString& root, int workstations) {
     kelm::dbsetup::CreateOptions o;
     o.path = folder + u"/kelm.fdb"_s;
     o.workstations = workstations;
+    o.reportRecords = true;
     o.testPasswords = true;
     kelm::dbsetup::createDatabase(o);
     {

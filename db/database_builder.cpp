@@ -77,6 +77,7 @@ CreateResult build(const CreateOptions& o) {
     if (o.workstations > 0) {
         DemoOptions demo;
         demo.workstations = o.workstations;
+        demo.reportRecords = o.reportRecords;
         result.workstations = generateDemo(tr, demo).workstations;
     }
     tr.commit();

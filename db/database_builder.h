@@ -16,6 +16,7 @@ struct CreateOptions {
     QString path;                           // the new database file; it must not exist
     QString owner = QStringLiteral("dorw"); // the application user; owns the database and every object
     int workstations = 0;                   // demo enterprise size; 0 = no demo enterprise
+    bool reportRecords = false;             // the demo's prevention records and noise card rows
     bool testPasswords = false;             // fixed test passwords (test template only)
     // Tests only: statements of the scripts, named by their first line, run as the given text
     // instead (e.g. a table as an earlier schema had it). A name that matches no statement

@@ -121,10 +121,47 @@ public:
             for (int k = firstWs; k < endWs; ++k)
                 addWorkstation(deptId, tmpl, k - firstWs, k, name);
         }
+        if (m_opt.reportRecords) addReportRecords();
         return m_sum;
     }
 
 private:
+    // The prevention records and noise card rows, each kind by one statement over the sessions
+    // written: on three workstations of four benefits (meals and drinks, drinks, or leave and
+    // shorter hours), on the fourth none; technical measures for every fourth measurement rated
+    // medium or high, due two weeks after it, one in five with all its texts emptied (a field
+    // emptied in the editor keeps CR LF); the noise level of every noise measurement.
+    void addReportRecords() {
+        Transaction& tr = m_strukt.transaction();
+        Query prof(tr, u"INSERT INTO OProfOrg (Id, IdSesja, IdStan, BadWstep, BadOkres, PosProfIdCzynn, PosProfIlosc, "
+                       u"PosProfKoszt, NapojeIdCzynn, NapojeIlosc, NapojeKoszt, DodUrlIdCzynn, DodUrlIlosc, DodUrlCzas, "
+                       u"DodUrlKoszt, SkrCzasIdCzynn, SkrCzasIlosc, SkrCzasCzas, SkrCzasKoszt) "
+                       u"SELECT 0, s.Id, s.IdStan, 'Badania lekarskie wstępne', 'Badania okresowe co 2 lata', "
+                       u"IIF(s.Rodzaj = 0, s.Czynn, 0), IIF(s.Rodzaj = 0, s.Ile, 0), IIF(s.Rodzaj = 0, 12.5 * s.Ile, 0), "
+                       u"IIF(s.Rodzaj IN (0, 1), s.Czynn, 0), IIF(s.Rodzaj IN (0, 1), s.Ile, 0), "
+                       u"IIF(s.Rodzaj IN (0, 1), 2.25 * s.Ile, 0), "
+                       u"IIF(s.Rodzaj = 2, s.Czynn, 0), IIF(s.Rodzaj = 2, s.Ile, 0), IIF(s.Rodzaj = 2, 5, 0), "
+                       u"IIF(s.Rodzaj = 2, 150.0 * s.Ile, 0), "
+                       u"IIF(s.Rodzaj = 2, s.Czynn, 0), IIF(s.Rodzaj = 2, s.Ile, 0), IIF(s.Rodzaj = 2, 1, 0), 0 "
+                       u"FROM (SELECT o.Id, o.IdStan, MOD(o.IdStan, 4) AS Rodzaj, 1 + MOD(o.IdStan, 5) AS Ile, "
+                       u"(SELECT MIN(c.IdCzynn) FROM PCzynSes c WHERE c.IdSesjaPom = o.Id) AS Czynn FROM OSesPom o) s"_s);
+        prof.exec();
+        m_sum.preventionRecords = prof.rowsAffected();
+        Query tch(tr, u"INSERT INTO OProfTch (IdProf, IdCzynn, RodzDzial, ObszarDzial, DokumZwiaz, ZesRealiz, "
+                      u"Odbierajacy, TermRealiz, KosztPrzew, KosztRzecz) "
+                      u"SELECT p.Id, c.IdCzynn, IIF(MOD(c.Id, 5) = 0, :crlf, 'Ograniczenie czasu narażenia, '"
+                      u" || 'osłony i środki ochrony indywidualnej (przykład)'), "
+                      u"IIF(MOD(c.Id, 5) = 0, :crlf, 'Stanowisko pracy'), "
+                      u"IIF(MOD(c.Id, 5) = 0, :crlf, 'Karta pomiaru, instrukcja stanowiskowa'), "
+                      u"IIF(MOD(c.Id, 5) = 0, :crlf, 'Służba BHP'), IIF(MOD(c.Id, 5) = 0, :crlf, 'Kierownik wydziału'), "
+                      u"c.DataPom + 14, 1200, 300 FROM OProfOrg p JOIN PCzynSes c ON c.IdSesjaPom = p.IdSesja "
+                      u"WHERE c.OcenaKonc >= 20 AND MOD(c.Id, 4) = 0"_s);
+        tch.bind(u"crlf"_s, u"\r\n"_s).exec();
+        Query(tr, u"INSERT INTO PHalF (ID, IDSesjaPom, IDCzynn, ZmPoz, DopPoz) SELECT Id, IdSesjaPom, IdCzynn, "
+                  u"70 + MOD(Id, 25), 85 FROM PCzynSes WHERE IdCzynn = 30001"_s)
+            .exec();
+    }
+
     int addUnit(int parent, int level, const QString& shortName, const QString& kod, const QString& name) {
         const bool top = level == 0;
         m_strukt.bind(u"Rodz"_s, parent)

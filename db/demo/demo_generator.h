@@ -16,6 +16,10 @@ namespace kelm::dbsetup {
 struct DemoOptions {
     int workstations = 50;
     QDate today = QDate::currentDate(); // sessions and employments are dated before it
+    // Also the rows the reports of prevention and the noise protocol read (the benchmarks'
+    // enterprises): a prevention record of every session with benefits on most workstations and
+    // technical measures for some of its factors, and a noise card row of every noise measurement.
+    bool reportRecords = false;
 };
 
 struct DemoSummary {
@@ -25,6 +29,7 @@ struct DemoSummary {
     int persons = 0;
     int sessions = 0;
     int measurements = 0; // PCzynSes rows
+    int preventionRecords = 0; // OProfOrg rows (reportRecords only)
 };
 
 // Writes the demo enterprise inside the caller's transaction. Throws kelm::db::DbError.
