@@ -65,6 +65,35 @@ TEST(DatabaseBuilder, SizedDemoAndRandomPasswords) {
     EXPECT_THROW(stranger->scalar(u"SELECT COUNT(*) FROM APRAWADOSTEPU"_s), kelm::db::DbError);
 }
 
+// The benchmarks' enterprise: a prevention record of every session, technical measures (some with
+// every text emptied, as the editor leaves CR LF) due after their measurement, and a noise card row
+// of every noise measurement; the plain demo has none of them.
+TEST(DatabaseBuilder, ReportRecordsOnlyWhenAsked) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        const QString path =
+            QDir(kelm::test::freshDir(u"builder-records-"_s + QString::number(int(asked)))).filePath(u"k.fdb"_s);
+        kelm::dbsetup::CreateOptions o;
+        o.path = path;
+        o.workstations = 40;
+        o.reportRecords = asked;
+        kelm::dbsetup::createDatabase(o);
+        auto db = kelm::test::openTestDatabase(path);
+        const auto count = [&](const QString& sql) { return db->scalar(sql).toInt(); };
+        const int sessions = count(u"SELECT COUNT(*) FROM OSesPom"_s);
+        ASSERT_GT(sessions, 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM OProfOrg p JOIN OSesPom s ON s.Id = p.IdSesja AND s.IdStan = p.IdStan"_s),
+                  asked ? sessions : 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM OProfOrg WHERE PosProfIlosc > 0 OR NapojeIlosc > 0 OR DodUrlCzas > 0"_s) > 0,
+                  asked);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM OProfTch t JOIN OProfOrg p ON p.Id = t.IdProf JOIN PCzynSes c ON "
+                        u"c.IdSesjaPom = p.IdSesja AND c.IdCzynn = t.IdCzynn WHERE t.TermRealiz > c.DataPom"_s) > 0,
+                  asked);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM OProfTch WHERE RodzDzial = ASCII_CHAR(13) || ASCII_CHAR(10)"_s) > 0, asked);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PHalF"_s), asked ? count(u"SELECT COUNT(*) FROM PCzynSes WHERE IdCzynn = 30001"_s) : 0);
+    }
+}
+
 TEST(DatabaseBuilder, PlainDatabaseHasOnlyTheAdministrator) {
     const QString path = QDir(kelm::test::freshDir(u"builder-plain"_s)).filePath(u"k.fdb"_s);
     kelm::dbsetup::CreateOptions o;
