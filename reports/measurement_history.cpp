@@ -24,6 +24,21 @@ namespace {
 
 const QString kOkresPomiaru = u" PCzynSes.DataPom >= :od AND PCzynSes.DataPom <= :do "_s;
 const QString kWybrane = u" PCzynSes.IdCzynn IN (SELECT IdCzynn FROM TMPIDCZYNN) "_s;
+// The workstations of the run, each once, joined as W (W.Id).
+const QString kStanowiskaRaportu = u" (SELECT DISTINCT Id FROM TMPIDPOZ) W "_s;
+
+// The key of the rows of a pair of ids in one grouped statement: the first id in the high half.
+qint64 kluczPary(const QVariant& Pierwszy, const QVariant& Drugi) {
+    return Pierwszy.toLongLong() * 4294967296LL + Drugi.toLongLong();
+}
+QString kluczPary(const QString& Pierwszy, const QString& Drugi) {
+    return u" CAST("_s + Pierwszy + u" AS BIGINT) * 4294967296 + "_s + Drugi + u" AS KLUCZ "_s;
+}
+// The values of a grouped statement (the period's) with the key of the rows wanted.
+db::Params zKluczem(db::Params Okres, qint64 Klucz) {
+    Okres.append({u"KLUCZ"_s, Klucz});
+    return Okres;
+}
 
 // The title line over the chosen element's path: the report's title, 12 pt, centred.
 report::Label* tytulRaportu(TRamkaRaportu& R) {
@@ -87,25 +102,44 @@ bool tak(const QGroupBox* g) {
 
 } // namespace
 
-WynikPomiaru DajWynikPomiaru(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn) {
-    WynikPomiaru w;
-    db::Query s(Tr, u"SELECT Nazwa, Data FROM OSesPom WHERE Id = :Id AND IdStan = :IdStan"_s);
+namespace {
+
+// The result lines of every factor measured in the session (the first measurement of a factor);
+// empty when the session of the workstation does not exist.
+QHash<int, WynikPomiaru> wynikiSesji(db::Transaction& Tr, int IdStan, int IdSesji) {
+    QHash<int, WynikPomiaru> wyniki;
+    db::Query& s = Tr.prepared(u"SELECT Nazwa, Data FROM OSesPom WHERE Id = :Id AND IdStan = :IdStan"_s);
     s.bind(u"Id"_s, IdSesji).bind(u"IdStan"_s, IdStan).exec();
-    if (!s.next()) return w;
+    if (!s.next()) return wyniki;
     framework::TStanowisko W(IdStan, {}, {}, u"N"_s, 0, {}, -1, 0);
     framework::TSesjaPom S(&W, IdStan, IdSesji, s.value(0).toString(),
                            s.value(1).isNull() ? core::kEmptyDate : core::toDateTime(s.value(1).toDate()), u'N', {}, {},
                            {}, {}, {});
     for (const auto& Pom : S.DajListePom(Tr)) {
-        if (Pom->DajIdCzynn() != IdCzynn) continue;
+        if (wyniki.contains(Pom->DajIdCzynn())) continue;
+        WynikPomiaru& w = wyniki[Pom->DajIdCzynn()];
         w.Znaleziony = true;
         w.Parametr = Pom->DajNazweParamIJedn();
         w.Wyniki = Pom->DajZbWynikPomRap();
         const framework::TGenCzynnik* K = Pom->DajCzynnik();
         w.PiecKrokow = K && K->ClassName() == u"TCzynnik5Krok"_s;
-        break;
     }
-    return w;
+    return wyniki;
+}
+
+} // namespace
+
+WynikPomiaru DajWynikPomiaru(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn) {
+    return wynikiSesji(Tr, IdStan, IdSesji).value(IdCzynn);
+}
+
+const WynikPomiaru& WynikiPomiarow::Daj(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn) {
+    static const WynikPomiaru Brak;
+    const qint64 Klucz = (qint64(IdStan) << 32) | quint32(IdSesji);
+    auto it = m_sesje.find(Klucz);
+    if (it == m_sesje.end()) it = m_sesje.insert(Klucz, wynikiSesji(Tr, IdStan, IdSesji));
+    const auto w = it->constFind(IdCzynn);
+    return w == it->cend() ? Brak : *w;
 }
 
 double DodajLegende5Krok(report::Band* Pasmo, double Gora) {
@@ -167,9 +201,7 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
     const auto sciezka = std::move(bStrukt->onBeforePrint);
     bStrukt->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
         sciezka(b, Drukuj);
-        db::Params p = m_okres;
-        p.append({u"ID"_s, m_d.Strukt->value(u"ID"_s)});
-        m_d.Stan->Ustaw(p);
+        m_d.Stan->Ustaw(zKluczem(m_okres, m_d.Strukt->value(u"ID"_s).toLongLong()));
     };
     // The path above every workstation, not only when it changes.
     bStrukt->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
@@ -180,9 +212,7 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
     bStan->onBeforePrint = [this](report::Band&, bool&) {
         lStanowisko->setCaption(m_d.Stan->value(u"KOD"_s).toString() + u" "_s +
                                 m_d.Stan->value(u"SKROTNAZWA"_s).toString());
-        db::Params p = m_okres;
-        p.append({u"ID"_s, m_d.Stan->value(u"ID"_s)});
-        m_d.Ses->Ustaw(p);
+        m_d.Ses->Ustaw(zKluczem(m_okres, m_d.Stan->value(u"ID"_s).toLongLong()));
     };
     framework::CaleTeksty(bStan, {lStanowisko});
 
@@ -190,9 +220,7 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
     lNazwaSes = para(bSes, u"lNazwaSes"_s, 20, 1, szer - 30, u"Nazwa sesji:"_s, 90);
     bSes->onBeforePrint = [this](report::Band&, bool&) {
         lNazwaSes->setCaption(m_d.Ses->value(u"NAZWA"_s).toString());
-        db::Params p = m_okres;
-        p.append({u"Id"_s, m_d.Ses->value(u"ID"_s)});
-        m_d.Czyn->Ustaw(p);
+        m_d.Czyn->Ustaw(zKluczem(m_okres, m_d.Ses->value(u"ID"_s).toLongLong()));
     };
 
     bCzynn = Raport.addSubDetail(u"bCzynn"_s, 17, bSes);
@@ -212,8 +240,8 @@ TQRZbCzynn::TQRZbCzynn() : TRamkaRaportu(*opisRamki(u"TQRZbCzynn"_s)) {
     qrbKrecha->addShape(u"shKrecha"_s, report::Shape::Kind::HorLine, 0, 2, szer, 2)->setPen(Qt::black);
     bParametr->onBeforePrint = [this](report::Band&, bool&) {
         // A measurement not found prints empty lines, never the previous factor's.
-        const WynikPomiaru w = DajWynikPomiaru(*m_tr, m_d.Ses->value(u"IDSTAN"_s).toInt(),
-                                               m_d.Ses->value(u"ID"_s).toInt(), m_d.Czyn->value(u"ID"_s).toInt());
+        const WynikPomiaru& w = m_wyniki.Daj(*m_tr, m_d.Ses->value(u"IDSTAN"_s).toInt(),
+                                             m_d.Ses->value(u"ID"_s).toInt(), m_d.Czyn->value(u"ID"_s).toInt());
         lParametr->setCaption(w.Parametr);
         lwyniki->setCaption(w.Wyniki);
         if (w.PiecKrokow) Legenda5Krok = true;
@@ -230,6 +258,7 @@ void TQRZbCzynn::UstawDane(db::Transaction& Tr, Dane D, const QString& Tytul, co
     m_tr = &Tr;
     m_d = std::move(D);
     m_okres = Okres;
+    m_wyniki.Wyczysc();
     lTytul->setCaption(Tytul);
     Raport.setDataSource(m_d.Strukt.get());
     bStan->setDataSource(m_d.Stan.get());
@@ -241,6 +270,7 @@ void TQRZbCzynn::ZwolnijDane() {
     Raport.setDataSource(nullptr);
     for (report::Band* b : {bStan, bSes, bCzynn}) b->setDataSource(nullptr);
     m_d = {};
+    m_wyniki.Wyczysc();
     m_tr = nullptr;
 }
 
@@ -268,6 +298,8 @@ void TfrmZbCzynn::PrzygotujZapytania(db::Transaction& Tr) {
     const db::Params Okres = parametryOkresu(dtOd, dtDo);
     const QString Pomiar = pomiarWOkresie() + u" AND "_s + kWybrane;
     TQRZbCzynn::Dane D;
+    // One statement per band: the rows of every workstation, session and factor read at once and
+    // served by key (KLUCZ).
     D.Strukt = std::make_unique<ZapytanieWykazu>(
         Tr,
         u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, PCzynSes, TMPIDPOZ "
@@ -276,23 +308,26 @@ void TfrmZbCzynn::PrzygotujZapytania(db::Transaction& Tr) {
         Okres);
     D.Stan = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID FROM OStrukt, PCzynSes, OSesPom "
-        u" WHERE OStrukt.ID = :ID AND "_s +
+        u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID "
+        u" FROM OStrukt, PCzynSes, OSesPom, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
             WarunekIstnienia() + Pomiar + u" ORDER BY OStrukt.Kod"_s,
-        db::Params{});
+        Okres, u"KLUCZ"_s);
     D.Ses = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT OSesPom.Nazwa, OSesPom.IdStan, OSesPom.Id, OSesPom.Data FROM OSesPom, PCzynSes "
-        u" WHERE OSesPom.IDStan = :ID AND OSesPom.ID = PCzynSes.IDSesjaPom AND "_s +
+        u" SELECT DISTINCT OSesPom.IdStan AS KLUCZ, OSesPom.Nazwa, OSesPom.IdStan, OSesPom.Id, OSesPom.Data "
+        u" FROM "_s + kStanowiskaRaportu + u" JOIN OSesPom ON OSesPom.IDStan = W.Id "
+        u" JOIN PCzynSes ON OSesPom.ID = PCzynSes.IDSesjaPom WHERE "_s +
             kWybrane + u" AND PCzynSes.Mierzony = 1 AND "_s + kOkresPomiaru + u" ORDER BY OSesPom.Data, OSesPom.Id"_s,
-        db::Params{});
+        Okres, u"KLUCZ"_s);
     // The factors of a session by name (the order is otherwise the engine's).
     D.Czyn = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DCzynn.Nazwa, DCzynn.Id, PCzynSes.IdCzynn, PCzynSes.DataPom FROM DCzynn, PCzynSes "
-        u" WHERE PCzynSes.IdSesjaPom = :Id AND PCzynSes.Mierzony = 1 AND "_s +
-            kOkresPomiaru + u" AND PCzynSes.IdCzynn = DCzynn.Id AND "_s + kWybrane + u" ORDER BY DCzynn.Nazwa"_s,
-        db::Params{});
+        u" SELECT PCzynSes.IdSesjaPom AS KLUCZ, DCzynn.Nazwa, DCzynn.Id, PCzynSes.IdCzynn, PCzynSes.DataPom "
+        u" FROM "_s + kStanowiskaRaportu + u" JOIN OSesPom ON OSesPom.IDStan = W.Id "
+        u" JOIN PCzynSes ON PCzynSes.IdSesjaPom = OSesPom.Id JOIN DCzynn ON PCzynSes.IdCzynn = DCzynn.Id "
+        u" WHERE PCzynSes.Mierzony = 1 AND "_s +
+            kOkresPomiaru + u" AND "_s + kWybrane + u" ORDER BY DCzynn.Nazwa"_s,
+        Okres, u"KLUCZ"_s);
     m_forma->UstawDane(Tr, std::move(D),
                        tytulOkresu(u" Zbiorcze zestawienie pomiarów czynnika(ów) w okresie od "_s, Od, Do), Okres);
 }
@@ -314,9 +349,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
     UstawCzcionke(lCzynnik, 10, true, true);
     QRBand5->onBeforePrint = [this](report::Band&, bool&) {
         lCzynnik->setCaption(m_d.Czyn->value(u"NAZWA"_s).toString());
-        db::Params p = m_okres;
-        p.append({u"idczynn"_s, m_d.Czyn->value(u"IDCZYNN"_s)});
-        m_d.Strukt->Ustaw(p);
+        m_d.Strukt->Ustaw(zKluczem(m_okres, m_d.Czyn->value(u"IDCZYNN"_s).toLongLong()));
     };
     // Under every factor the path of its first workstation is printed again.
     QRBand5->onAfterPrint = [this](report::Band&, bool) { PoprzStrukt.clear(); };
@@ -327,10 +360,8 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
     const auto sciezka = std::move(bStrukt->onBeforePrint);
     bStrukt->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
         sciezka(b, Drukuj);
-        db::Params p = m_okres;
-        p.append({u"ID"_s, m_d.Strukt->value(u"ID"_s)});
-        p.append({u"idczynn"_s, m_d.Czyn->value(u"IDCZYNN"_s)});
-        m_d.Stan->Ustaw(p);
+        m_d.Stan->Ustaw(
+            zKluczem(m_okres, kluczPary(m_d.Czyn->value(u"IDCZYNN"_s), m_d.Strukt->value(u"ID"_s))));
     };
 
     bStanow = Raport.addSubDetail(u"bStanow"_s, 18, bStrukt);
@@ -340,10 +371,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
         lStanowisko->setCaption(m_d.Stan->value(u"KOD"_s).toString() + u" "_s +
                                 m_d.Stan->value(u"SKROTNAZWA"_s).toString());
         if (!m_d.Ses) return;
-        db::Params p = m_okres;
-        p.append({u"ID"_s, m_d.Stan->value(u"ID"_s)});
-        p.append({u"idczynn"_s, m_d.Czyn->value(u"IDCZYNN"_s)});
-        m_d.Ses->Ustaw(p);
+        m_d.Ses->Ustaw(zKluczem(m_okres, kluczPary(m_d.Czyn->value(u"IDCZYNN"_s), m_d.Stan->value(u"ID"_s))));
     };
     framework::CaleTeksty(bStanow, {lStanowisko});
 
@@ -354,7 +382,7 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
         lNazwaDataSes->setCaption(m_d.Ses->value(u"NAZWA"_s).toString() + u" / "_s +
                                   TekstDaty(m_d.Ses->value(u"DATA"_s)));
         lDataPom->setCaption(TekstDaty(m_d.Ses->value(u"DATAPOM"_s)));
-        m_d.Zatr->Ustaw({{u"idstan"_s, m_d.Ses->value(u"IDSTAN"_s)}, {u"Data"_s, m_d.Ses->value(u"DATA"_s)}});
+        m_d.Zatr->Ustaw(zKluczem(m_okres, m_d.Ses->value(u"IDSESJAPOM"_s).toLongLong()));
     };
     // The heading stands beside the first person of every session.
     bSesja->onAfterPrint = [this](report::Band&, bool) { lOsoby->setCaption(u"Osoby narażone*:"_s); };
@@ -383,9 +411,9 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
     bParametr->onBeforePrint = [this](report::Band&, bool& Drukuj) {
         Drukuj = Opcje.DrukujWyniki();
         // Looked up whether printed or not (the five-step legend depends on it).
-        const WynikPomiaru w = DajWynikPomiaru(*m_tr, m_d.Ses->value(u"IDSTAN"_s).toInt(),
-                                               m_d.Ses->value(u"IDSESJAPOM"_s).toInt(),
-                                               m_d.Czyn->value(u"IDCZYNN"_s).toInt());
+        const WynikPomiaru& w = m_wyniki.Daj(*m_tr, m_d.Ses->value(u"IDSTAN"_s).toInt(),
+                                             m_d.Ses->value(u"IDSESJAPOM"_s).toInt(),
+                                             m_d.Czyn->value(u"IDCZYNN"_s).toInt());
         lParametr->setCaption(w.Parametr);
         lwyniki->setCaption(w.Wyniki);
         if (w.PiecKrokow) Legenda5Krok = true;
@@ -418,6 +446,7 @@ void TQRHistCzynn::UstawDane(db::Transaction& Tr, Dane D, const QString& Tytul, 
     m_tr = &Tr;
     m_d = std::move(D);
     m_okres = Okres;
+    m_wyniki.Wyczysc();
     Opcje = O;
     lTytul->setCaption(Tytul);
     Raport.setDataSource(m_d.Czyn.get());
@@ -433,6 +462,7 @@ void TQRHistCzynn::ZwolnijDane() {
     Raport.setDataSource(nullptr);
     for (report::Band* b : {bStrukt, bStanow, bSesja, QRSubDetail2}) b->setDataSource(nullptr);
     m_d = {};
+    m_wyniki.Wyczysc();
     m_tr = nullptr;
 }
 
@@ -493,32 +523,44 @@ void TfrmHistCzynn::PrzygotujZapytania(db::Transaction& Tr) {
             WarunekIstnienia() + Pomiar + u" AND PCzynSes.IdCzynn = DCzynn.Id AND "_s + kWybrane +
             u" ORDER BY DCzynn.Nazwa, DCzynn.Id"_s,
         Okres);
+    // One statement per band: the rows of every factor, workstation and session read at once and
+    // served by key (KLUCZ; of a factor and a workstation, the pair).
     D.Strukt = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn FROM OStrukt, OSesPom, PCzynSes, TMPIDPOZ "
-        u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            WarunekIstnienia() + Pomiar + u" AND PCzynSes.IdCzynn = :idczynn ORDER BY TMPIDPOZ.Poz"_s,
-        db::Params{});
+        u" SELECT DISTINCT PCzynSes.IdCzynn AS KLUCZ, OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn "
+        u" FROM OStrukt, OSesPom, PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
+            WarunekIstnienia() + Pomiar + u" AND "_s + kWybrane + u" ORDER BY TMPIDPOZ.Poz"_s,
+        Okres, u"KLUCZ"_s);
     D.Stan = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID, PCzynSes.IdCzynn FROM OStrukt, PCzynSes, "
-        u" OSesPom WHERE OStrukt.ID = :ID AND "_s +
-            WarunekIstnienia() + Pomiar + u" AND PCzynSes.IdCzynn = :idczynn ORDER BY OStrukt.Kod"_s,
-        db::Params{});
+        u" SELECT DISTINCT "_s + kluczPary(u"PCzynSes.IdCzynn"_s, u"OStrukt.ID"_s) +
+            u", OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID, PCzynSes.IdCzynn "
+            u" FROM OStrukt, PCzynSes, OSesPom, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
+            WarunekIstnienia() + Pomiar + u" AND "_s + kWybrane + u" ORDER BY OStrukt.Kod"_s,
+        Okres, u"KLUCZ"_s);
     if (O.Sesja) {
+        // The sessions of the run's workstations with a chosen factor measured in the period.
+        const QString Sesje = u" FROM "_s + kStanowiskaRaportu +
+                              u" JOIN OSesPom ON OSesPom.IDStan = W.Id "
+                              u" JOIN PCzynSes ON OSesPom.ID = PCzynSes.IDSesjaPom WHERE "_s +
+                              kWybrane + u" AND PCzynSes.Mierzony = 1 AND "_s + kOkresPomiaru;
         D.Ses = std::make_unique<ZapytanieWykazu>(
             Tr,
-            u" SELECT OSesPom.Nazwa, OSesPom.IdStan, OSesPom.Data, PCzynSes.ZrodloZagr, PCzynSes.DataPom, "
-            u" PCzynSes.IDSesjaPom FROM OSesPom, PCzynSes WHERE OSesPom.IDStan = :ID "
-            u" AND OSesPom.ID = PCzynSes.IDSesjaPom AND PCzynSes.IdCzynn = :idczynn AND PCzynSes.Mierzony = 1 AND "_s +
-                kOkresPomiaru + u" ORDER BY PCzynSes.DataPom, OSesPom.Id"_s,
-            db::Params{});
+            u" SELECT "_s + kluczPary(u"PCzynSes.IdCzynn"_s, u"OSesPom.IdStan"_s) +
+                u", OSesPom.Nazwa, OSesPom.IdStan, OSesPom.Data, PCzynSes.ZrodloZagr, PCzynSes.DataPom, "
+                u" PCzynSes.IDSesjaPom "_s +
+                Sesje + u" ORDER BY PCzynSes.DataPom, OSesPom.Id"_s,
+            Okres, u"KLUCZ"_s);
+        // The persons employed on the workstation on each such session's date, by session.
         D.Zatr = std::make_unique<ZapytanieWykazu>(
-            Tr, u" SELECT ODanOs.Nazwisko, ODanOs.Imie, OPracow.DataZatr, OPracow.DataZak FROM OPracow, ODanOs "
-                u" WHERE OPracow.IdStan = :idstan AND OPracow.DataZatr <= :Data "
-                u" AND (OPracow.DataZak >= :Data OR OPracow.DataZak IS NULL) AND OPracow.IdPrac = ODanOs.IdOsoby "
-                u" ORDER BY ODanOs.Nazwisko, ODanOs.Imie"_s,
-            db::Params{});
+            Tr,
+            u" SELECT S.Id AS KLUCZ, ODanOs.Nazwisko, ODanOs.Imie, OPracow.DataZatr, OPracow.DataZak "
+            u" FROM (SELECT DISTINCT OSesPom.Id, OSesPom.IdStan, OSesPom.Data "_s +
+                Sesje +
+                u") S JOIN OPracow ON OPracow.IdStan = S.IdStan AND OPracow.DataZatr <= S.Data "
+                u" AND (OPracow.DataZak >= S.Data OR OPracow.DataZak IS NULL) "
+                u" JOIN ODanOs ON OPracow.IdPrac = ODanOs.IdOsoby ORDER BY ODanOs.Nazwisko, ODanOs.Imie"_s,
+            Okres, u"KLUCZ"_s);
     }
     m_forma->UstawDane(Tr, std::move(D), tytulOkresu(u" Historia czynnika(ów) w okresie od "_s, Od, Do), Okres, O);
 }

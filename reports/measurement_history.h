@@ -12,6 +12,7 @@
 #include "reports/report_dialog.h"
 #include "reports/report_frame.h"
 
+#include <QHash>
 #include <memory>
 
 class QGroupBox;
@@ -29,6 +30,19 @@ struct WynikPomiaru {
 };
 // The session is read by its own id, whatever its date. Throws DbError.
 WynikPomiaru DajWynikPomiaru(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn);
+
+// The result lines a report prints, as DajWynikPomiaru gives them: the measurements of a session
+// are read once, at the first line asked of it (whichever factor, whichever pass), and the lines
+// of all its factors kept until Wyczysc.
+class WynikiPomiarow {
+public:
+    const WynikPomiaru& Daj(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn);
+    void Wyczysc() { m_sesje.clear(); }
+    int CzytaneSesje() const { return int(m_sesje.size()); }
+
+private:
+    QHash<qint64, QHash<int, WynikPomiaru>> m_sesje; // (workstation, session) -> factor -> lines
+};
 
 // The five-step legend's labels (names containing "qr5K") on a band, from the top given.
 // Returns the height they take.
@@ -69,6 +83,7 @@ private:
     db::Transaction* m_tr = nullptr;
     Dane m_d;
     db::Params m_okres;
+    WynikiPomiarow m_wyniki;
 };
 
 class TfrmZbCzynn : public TDialogPomiarowWOkresie {
@@ -126,6 +141,7 @@ private:
     db::Transaction* m_tr = nullptr;
     Dane m_d;
     db::Params m_okres;
+    WynikiPomiarow m_wyniki;
 };
 
 class TfrmHistCzynn : public TDialogPomiarowWOkresie {

@@ -6,6 +6,7 @@
 #include "core/widget_utils.h"
 #include "factors/chemical/agents/panels/cz_chem_panel.h"
 #include "framework/entry_panel.h"
+#include "framework/measurement_values.h"
 #include "framework/family_registry.h"
 #include "framework/panel_binding.h"
 #include "framework/workstation.h"
@@ -27,12 +28,6 @@ namespace {
 
 QDate data(core::TDateTime d) {
     return d > 0 ? core::toQDate(d) : QDate();
-}
-
-// The confidence-level statement of the options for a measurement without one, with the
-// uncertainty option on.
-void uzupelnijPozUfnosc(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
-    if (core::Opcje().RyzykoCNP && P.PozUfnosc.isEmpty()) P.PozUfnosc = core::DajPozUfnosc(Tr.database());
 }
 
 } // namespace
@@ -109,11 +104,11 @@ TCzynnikChem::UtworzWynPomDlaCzynn(framework::TSesjaPom* Sesja, const framework:
 }
 
 void TCzynnikChem::PoOdczycie(TPomCzynnikaChem& p, db::Transaction& Tr) {
-    uzupelnijPozUfnosc(p, Tr);
+    framework::UzupelnijPozUfnosc(p, Tr);
 }
 
 void TCzynnikChem::DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
-    uzupelnijPozUfnosc(wlasny(P), Tr);
+    framework::UzupelnijPozUfnosc(wlasny(P), Tr);
     TRodzajZTabela::DBUpdatePomDlaSesji(P, Tr);
 }
 

@@ -9,6 +9,7 @@
 #include "factors/chemical/dusts/ky_form.h"
 #include "factors/chemical/dusts/panels/dust_panels.h"
 #include "framework/entry_panel.h"
+#include "framework/measurement_values.h"
 #include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
@@ -28,10 +29,6 @@ using namespace Qt::StringLiterals;
 namespace kelm::chemical {
 
 namespace {
-
-void uzupelnijPozUfnoscPylu(framework::TGenPomCzynnika& P, db::Transaction& Tr) {
-    if (core::Opcje().RyzykoCNP && P.PozUfnosc.isEmpty()) P.PozUfnosc = core::DajPozUfnosc(Tr.database());
-}
 
 QString komunikatBledu(const std::exception& e) {
     if (const auto* k = dynamic_cast<const core::Exception*>(&e)) return k->Message();
@@ -132,7 +129,7 @@ void TCzynnikPyly::PoOdczycie(TPomCzynnikaPylyGen& p, db::Transaction& Tr) {
         p.Oznaczenie = 0;
     }
     CzytajAtrybut(p, p.Sesja ? p.Sesja->ID : 0, Tr);
-    uzupelnijPozUfnoscPylu(p, Tr);
+    framework::UzupelnijPozUfnosc(p, Tr);
 }
 
 void TCzynnikPyly::DBReadDanePom(int IdSesji, framework::TGenPomCzynnika& P, db::Transaction& Tr) {
@@ -146,7 +143,7 @@ void TCzynnikPyly::DBUpdatePomDlaSesji(framework::TGenPomCzynnika& P, db::Transa
     if (!p)
         throw core::Exception(u" Nie klasa "_s + ClassName() + u" nie potrafi zapisac czynnika "_s +
                               P.DajNazweCzynn());
-    uzupelnijPozUfnoscPylu(*p, Tr);
+    framework::UzupelnijPozUfnosc(*p, Tr);
     TRodzajZTabela::DBUpdatePomDlaSesji(P, Tr);
     // The silica range (position and name) or the attribute (name); a plain kind's stay NULL.
     if (p->Wybor() == WyborPylu::Brak) return;

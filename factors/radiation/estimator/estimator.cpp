@@ -77,7 +77,8 @@ bool UruchomSzacowanie(RodzajSzacowania Rodzaj, int IdPom, std::optional<int> We
 }
 
 bool JestSzacowanie(RodzajSzacowania Rodzaj, int IdPom, db::Transaction& Tr) {
-    db::Query q(Tr, u"SELECT FIRST 1 1 FROM "_s + TabelaSzacowania(Rodzaj) + u" WHERE IDPOM = :Id"_s);
+    // Asked for every measurement a report reads: prepared once for the transaction.
+    db::Query& q = Tr.prepared(u"SELECT FIRST 1 1 FROM "_s + TabelaSzacowania(Rodzaj) + u" WHERE IDPOM = :Id"_s);
     q.bind(u"Id"_s, IdPom).exec();
     return q.next();
 }
