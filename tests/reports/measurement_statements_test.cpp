@@ -213,6 +213,49 @@ TEST_F(Statements, TheFactorHistoryAndItsOptions) {
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
 }
 
+// Two chosen factors measured in one session of a workstation with two sessions: each factor keeps
+// its own sessions, result lines and the persons of each session's date in both statements (the
+// own families' summaries tell the factors' lines apart).
+TEST_F(Statements, TwoFactorsMeasuredInOneSessionPrintTheirOwnLines) {
+    core::DajBazeDanych().exec(u"UPDATE PCzynSes SET Mierzony = 1, DataPom = '2025-12-01' WHERE ID = 80202"_s);
+    WynikPomiaru halas801, halas802, drg802;
+    {
+        db::Transaction Tr(core::DajBazeDanych());
+        halas801 = DajWynikPomiaru(Tr, S1, 801, kHalas);
+        halas802 = DajWynikPomiaru(Tr, S1, 802, kHalas);
+        drg802 = DajWynikPomiaru(Tr, S1, 802, kDrgMiejsc);
+    }
+    ASSERT_TRUE(halas801.Znaleziony && halas802.Znaleziony && drg802.Znaleziony);
+    PrompterGuard prompts;
+
+    auto& z = pokaz<TfrmZbCzynn>();
+    choose(u"[S01] Tokarz"_s, &z);
+    const auto& s1 = podglad(z);
+    EXPECT_EQ(teksty(s1, u"lNazwaSes"_s).size(), 2);
+    EXPECT_EQ(teksty(s1, u"lCzynnik"_s), (QStringList{u"Hałas"_s, u"Drgania miejscowe"_s, u"Hałas"_s}));
+    EXPECT_EQ(teksty(s1, u"lParametr"_s), (QStringList{halas801.Parametr, drg802.Parametr, halas802.Parametr}));
+    EXPECT_EQ(teksty(s1, u"lwyniki"_s), (QStringList{halas801.Wyniki, drg802.Wyniki, halas802.Wyniki}));
+    z.Podglad->close();
+
+    auto& h = pokaz<TfrmHistCzynn>();
+    choose(u"[U1] Wydział A"_s, &h);
+    for (int i = 1; i < h.lbCzynniki->count(); ++i)
+        QTest::mouseClick(h.lbCzynniki->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          h.lbCzynniki->visualItemRect(h.lbCzynniki->item(i)).center());
+    const auto& s2 = podglad(h);
+    EXPECT_EQ(teksty(s2, u"lCzynnik"_s), (QStringList{u"Drgania miejscowe"_s, u"Hałas"_s, u"Praca na wysokości"_s}));
+    EXPECT_EQ(teksty(s2, u"lStanowisko"_s), (QStringList{u"S01 Tokarz"_s, u"S01 Tokarz"_s, u"S02 Frezer"_s}));
+    EXPECT_EQ(teksty(s2, u"lDataPom"_s),
+              (QStringList{u"2025-12-01"_s, u"2025-06-01"_s, u"2025-12-01"_s, u"2026-01-10"_s}));
+    EXPECT_EQ(teksty(s2, u"lNazwiskoImie"_s), (QStringList{u"Kowalska Ewa"_s, u"Nowak Jan"_s, u"Nowak Jan"_s,
+                                                            u"Kowalska Ewa"_s, u"Nowak Jan"_s}));
+    const QStringList wyniki = teksty(s2, u"lwyniki"_s);
+    ASSERT_EQ(wyniki.size(), 4);
+    EXPECT_EQ(wyniki.mid(0, 3), (QStringList{drg802.Wyniki, halas801.Wyniki, halas802.Wyniki}));
+    h.Podglad->close();
+    EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 class PreventionLists : public Statements {
