@@ -55,45 +55,60 @@ QString scaledText(qint64 unscaled, int decimals) {
     return negative ? u'-' + digits : digits;
 }
 
+// A whole number's power of ten for a decimal column's scale (exact; 1 for a column without decimals).
+long double scaleOf(int decimals) {
+    return decimals == 0 ? 1.0L : std::pow(10.0L, decimals);
+}
+
 // The problem of a number, whatever it was bound as.
-QString numberProblem(const BoundField& field, double v, const ParameterShape& shape, const QVariant& value) {
-    const QString pole = fieldLabel(field);
+QString numberProblem(const BoundCheck& check, double v, const QVariant& value) {
+    const ParameterShape& shape = check.shape;
     if (!std::isfinite(v))
-        return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(pole);
+        return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(fieldLabel(check));
     if (shape.singlePrecision && std::abs(v) > double(std::numeric_limits<float>::max()))
-        return u"Wartość w polu \"%1\" jest poza zakresem liczb, które można zapisać."_s.arg(pole);
+        return u"Wartość w polu \"%1\" jest poza zakresem liczb, które można zapisać."_s.arg(fieldLabel(check));
     if (shape.exact) {
         // The engine rounds to the column's decimals; whole numbers are compared exactly.
         bool outside = false;
-        if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int ||
-            value.typeId() == QMetaType::Short || value.typeId() == QMetaType::Long) {
+        const int type = value.typeId();
+        if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Short ||
+            type == QMetaType::Long) {
             const qint64 whole = value.toLongLong();
-            const long double unscaled = static_cast<long double>(whole) * std::pow(10.0L, shape.decimals);
+            const long double unscaled = static_cast<long double>(whole) * scaleOf(shape.decimals);
             outside = unscaled < static_cast<long double>(shape.minimum) ||
                       unscaled > static_cast<long double>(shape.maximum);
-        } else if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::UInt ||
-                   value.typeId() == QMetaType::ULong) {
-            outside = static_cast<long double>(value.toULongLong()) * std::pow(10.0L, shape.decimals) >
+        } else if (type == QMetaType::ULongLong || type == QMetaType::UInt || type == QMetaType::ULong) {
+            outside = static_cast<long double>(value.toULongLong()) * scaleOf(shape.decimals) >
                       static_cast<long double>(shape.maximum);
         } else {
-            const long double unscaled = std::round(static_cast<long double>(v) * std::pow(10.0L, shape.decimals));
+            const long double unscaled = std::round(static_cast<long double>(v) * scaleOf(shape.decimals));
             outside = unscaled < static_cast<long double>(shape.minimum) ||
                       unscaled > static_cast<long double>(shape.maximum);
         }
         if (outside)
             return u"Wartość w polu \"%1\" jest poza zakresem: pole mieści liczby od %2 do %3."_s.arg(
-                pole, scaledText(shape.minimum, shape.decimals), scaledText(shape.maximum, shape.decimals));
+                fieldLabel(check), scaledText(shape.minimum, shape.decimals),
+                scaledText(shape.maximum, shape.decimals));
     }
-    return columnValueProblem(field.table, field.column, pole, v);
+    if (v < 0 && check.rule) return u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(fieldLabel(check));
+    return {};
 }
 
 } // namespace
 
+BoundCheck boundCheck(const BoundField& field, const ParameterShape& shape) {
+    return {.field = field, .rule = columnRule(field.table, field.column), .shape = shape};
+}
+
+QString fieldLabel(const BoundCheck& check) {
+    if (!check.field.label.isEmpty()) return check.field.label;
+    if (check.rule) return check.rule->label;
+    if (!check.field.column.isEmpty()) return check.field.column;
+    return check.field.parameter;
+}
+
 QString fieldLabel(const BoundField& field) {
-    if (!field.label.isEmpty()) return field.label;
-    if (const ColumnRule* rule = columnRule(field.table, field.column)) return rule->label;
-    if (!field.column.isEmpty()) return field.column;
-    return field.parameter;
+    return fieldLabel(boundCheck(field, {}));
 }
 
 int storedLength(const QString& text) {
@@ -107,40 +122,46 @@ int storedLength(const QString& text) {
 
 QString columnValueProblem(const QString& table, const QString& column, const QString& label, const QVariant& value) {
     if (value.isNull() || !isNumber(value)) return {};
-    const QString pole = label.isEmpty() ? fieldLabel({{}, table, column, {}}) : label;
     const double v = value.toDouble();
+    auto pole = [&] { return label.isEmpty() ? fieldLabel({{}, table, column, {}}) : label; };
     if (!std::isfinite(v))
-        return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(pole);
-    if (v < 0 && columnRule(table, column)) return u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(pole);
+        return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(pole());
+    if (v < 0 && columnRule(table, column)) return u"Wartość w polu \"%1\" nie może być ujemna."_s.arg(pole());
     return {};
 }
 
-QString boundValueProblem(const BoundField& field, const QVariant& value, const ParameterShape& shape) {
+QString boundValueProblem(const BoundCheck& check, const QVariant& value) {
     if (value.isNull()) return {};
-    const QString pole = fieldLabel(field);
+    const ParameterShape& shape = check.shape;
     if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
+        const QString& text = *static_cast<const QString*>(value.constData());
         if (shape.number) {
             // A number given as text (a decimal column's exact value): the engine would refuse a
             // text that is no number in English.
             bool ok = false;
             const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-            if (!ok) return u"'%1' w polu \"%2\" nie jest poprawną liczbą."_s.arg(text.trimmed(), pole);
-            return numberProblem(field, v, shape, v);
+            if (!ok)
+                return u"'%1' w polu \"%2\" nie jest poprawną liczbą."_s.arg(text.trimmed(), fieldLabel(check));
+            return numberProblem(check, v, v);
         }
         if (hasLoneSurrogate(text))
             return u"Pole \"%1\" zawiera niedozwolony znak (niepełny znak Unicode). Popraw tekst i spróbuj "
-                   u"ponownie."_s.arg(pole);
-        if (shape.maxChars >= 0) {
+                   u"ponownie."_s.arg(fieldLabel(check));
+        // A text of no more UTF-16 units than the field's characters fits without counting.
+        if (shape.maxChars >= 0 && text.size() > shape.maxChars) {
             const int length = storedLength(text);
             if (length > shape.maxChars)
                 return u"Tekst w polu \"%1\" jest za długi: pole mieści najwyżej %2 znaków, wpisano %3."_s.arg(
-                    pole, QString::number(shape.maxChars), QString::number(length));
+                    fieldLabel(check), QString::number(shape.maxChars), QString::number(length));
         }
         return {};
     }
     if (!isNumber(value)) return {};
-    return numberProblem(field, value.toDouble(), shape, value);
+    return numberProblem(check, value.toDouble(), value);
+}
+
+QString boundValueProblem(const BoundField& field, const QVariant& value, const ParameterShape& shape) {
+    return boundValueProblem(boundCheck(field, shape), value);
 }
 
 QString truncationMessage(const QString& label) {

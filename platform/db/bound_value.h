@@ -12,6 +12,8 @@
 
 namespace kelm::db {
 
+struct ColumnRule;
+
 // What the engine described for a parameter.
 struct ParameterShape {
     int maxChars = -1;            // characters of a CHAR/VARCHAR parameter; -1: no limit
@@ -33,11 +35,26 @@ struct BoundField {
     QString label;
 };
 
+// What a prepared statement checks the values of one parameter against: the field, the rule of
+// the column it is stored into (looked up once, when the statement is prepared; nullptr when the
+// column has none) and the parameter's shape.
+struct BoundCheck {
+    BoundField field;
+    const ColumnRule* rule = nullptr;
+    ParameterShape shape;
+};
+
+// The check of a field, its column's rule looked up.
+BoundCheck boundCheck(const BoundField& field, const ParameterShape& shape);
+
 // The field's name as the user knows it: the label given, the column's own (column_rules.h), the
 // column, else the parameter.
 QString fieldLabel(const BoundField& field);
+QString fieldLabel(const BoundCheck& check);
 
-// Why the value may not be bound to the parameter; empty when it may.
+// Why the value may not be bound to the parameter; empty when it may. The field's name is only
+// made for a refusal.
+QString boundValueProblem(const BoundCheck& check, const QVariant& value);
 QString boundValueProblem(const BoundField& field, const QVariant& value, const ParameterShape& shape);
 
 // Why a number may not be stored into the column (not finite, or negative where the column's

@@ -48,8 +48,7 @@ struct Query::Impl {
     detail::SqlDa out{20};
     QStringList distinctNames;       // as written, first use order
     std::vector<int> slotOfPosition; // for each '?': its index in distinctNames
-    QList<detail::ParameterTarget> targets; // for each '?': the column it is stored into
-    QStringList labels;                     // per distinct name: the field as the user sees it
+    std::vector<BoundCheck> checks;  // for each '?': its field, its column's rule and its shape
     std::vector<QVariant> values;    // bound value per distinct name
     std::vector<char> bound;         // per distinct name: a value was bound
     int lastSlot = -1;               // where the previous bind() found its name
@@ -83,13 +82,6 @@ struct Query::Impl {
         return -1;
     }
 
-    // The field of the '?' at a position.
-    BoundField field(int position) const {
-        const auto slot = qsizetype(slotOfPosition[std::size_t(position)]);
-        const detail::ParameterTarget& t = targets.at(position);
-        return {distinctNames.at(slot), t.table, t.column, labels.at(slot)};
-    }
-
     // A failed execution as DbError; a text the engine still found too long for its column is
     // told in Polish, naming the field of the longest text bound (the likeliest to be the one), and
     // so is a number it found out of its column's range.
@@ -103,7 +95,7 @@ struct Query::Impl {
                 const QVariant& v = values[std::size_t(slotOfPosition[i])];
                 if (v.typeId() == QMetaType::QString && storedLength(v.toString()) > chars) {
                     chars = storedLength(v.toString());
-                    longest = fieldLabel(field(int(i)));
+                    longest = fieldLabel(checks[i]);
                 }
             }
             throw DbError(e.sqlCode(), truncationMessage(longest), {}, e.sqlState(), e.gdsCodes(), e.statement());
@@ -161,9 +153,6 @@ Query::Query(Transaction& transaction, const QString& sql)
         d->slotOfPosition.push_back(slot);
     }
     d->values.resize(std::size_t(d->distinctNames.size()));
-    d->labels.resize(d->distinctNames.size());
-    d->targets = detail::parameterTargets(sql);
-    d->targets.resize(named.parameters.size());
     d->bound.assign(std::size_t(d->distinctNames.size()), 0);
     d->lastSlot = -1;
 
@@ -193,6 +182,18 @@ Query::Query(Transaction& transaction, const QString& sql)
     d->in.allocateForDescribed();
     if (d->in.count() != int(d->slotOfPosition.size()))
         throw clientError(u"Zapytanie ma parametry bez nazwy (?); używaj parametrów :Nazwa."_s, sql);
+    // What each parameter's values are checked against, the column's rule looked up once here.
+    QList<detail::ParameterTarget> targets = detail::parameterTargets(sql);
+    targets.resize(named.parameters.size());
+    d->checks.reserve(d->slotOfPosition.size());
+    for (std::size_t i = 0; i < d->slotOfPosition.size(); ++i) {
+        const detail::ParameterTarget& t = targets.at(qsizetype(i));
+        d->checks.push_back(boundCheck({.parameter = d->distinctNames.at(d->slotOfPosition[i]),
+                                        .table = t.table,
+                                        .column = t.column,
+                                        .label = {}},
+                                       d->in.shape(int(i))));
+    }
 
     d->type = d->infoInt(isc_info_sql_stmt_type);
     if (const StatementObserver& watch = statementObserver()) [[unlikely]]
@@ -223,7 +224,8 @@ Query& Query::bind(const Params& params) {
 Query& Query::setFieldLabel(const QString& name, const QString& label) {
     const int slot = d->slotOf(name);
     if (slot < 0) throw clientError(u"Zapytanie nie ma parametru :"_s + name, d->sql);
-    d->labels[slot] = label;
+    for (std::size_t i = 0; i < d->slotOfPosition.size(); ++i)
+        if (d->slotOfPosition[i] == slot) d->checks[i].field.label = label;
     return *this;
 }
 
@@ -240,7 +242,7 @@ void Query::exec() {
         if (!d->bound[slot])
             throw clientError(u"Nie podano wartości parametru :"_s + d->distinctNames.at(qsizetype(slot)),
                               d->sql);
-        if (const QString problem = boundValueProblem(d->field(i), d->values[slot], d->in.shape(i));
+        if (const QString problem = boundValueProblem(d->checks[std::size_t(i)], d->values[slot]);
             !problem.isEmpty())
             throw clientError(problem, d->sql);
         d->in.setValue(i, d->values[slot], d->db(m_tr), d->trh(m_tr));
