@@ -26,10 +26,11 @@ namespace kelm::registry {
 
 QStringList StanowiskaZeZmianaZatrudnienia(db::Transaction& Tr, const QStringList& Widoczne) {
     // Read through the index of the mark (only the marked rows), ordered here: an ORDER BY on the
-    // key would walk every workstation on every start.
-    db::Query q(
-        Tr, u"SELECT Ostanow.Id FROM OStanow, OStrukt WHERE OStrukt.Usuniety=0 AND OStrukt.Id=Ostanow.Id "_s
-            u"AND Ostanow.ZmStrZatr=1"_s);
+    // key would walk every workstation on every start. The element is looked up per marked row:
+    // as a join, fresh statistics (the mark 0 nearly everywhere) make the engine walk every
+    // structure element instead.
+    db::Query q(Tr, u"SELECT Ostanow.Id FROM OStanow WHERE Ostanow.ZmStrZatr=1 AND EXISTS (SELECT 1 FROM "_s
+                    u"OStrukt WHERE OStrukt.Id=Ostanow.Id AND OStrukt.Usuniety=0)"_s);
     q.exec();
     std::vector<int> Oznaczone;
     while (q.next())

@@ -123,6 +123,7 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
     QStringList names; // V0, V1, ...
     std::vector<int> shape, lastShape;
     Query* q = nullptr;
+    staged.reserve(staged.size() + qsizetype(d->rows.size()));
     for (const auto& r : d->rows) {
         if (r->deleted || r->status != RowStatus::Inserted) continue;
         QVariantList values = r->values.toList();
@@ -154,16 +155,18 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
             sql += u" RETURNING "_s + returning.join(u", "_s);
             q = &prepare(sql);
             lastShape = shape;
+            // The labels stay with the statement for the rows alike.
+            for (std::size_t k = 0; k < shape.size(); ++k)
+                q->setFieldLabel(names.at(qsizetype(k)), d->fields[size_t(shape[k])]->m_label);
         }
         for (std::size_t k = 0; k < shape.size(); ++k)
-            q->bind(names.at(qsizetype(k)), values.at(shape[k]))
-                .setFieldLabel(names.at(qsizetype(k)), d->fields[size_t(shape[k])]->m_label);
+            q->bind(names.at(qsizetype(k)), values.at(shape[k]));
         q->exec();
         for (int c = 0; c < returned.size(); ++c) {
             const Field& f = *d->fields[size_t(returned[c])];
             values[f.m_index] = detail::fieldValue(*q, c, f.m_type);
         }
-        staged.insert(r->serial, values);
+        staged.insert(r->serial, std::move(values));
     }
 }
 
@@ -195,8 +198,11 @@ void DatasetPrivate::takeWrittenState(const QHash<quint64, QVariantList>& staged
             r->original.clear();
             r->status = RowStatus::Unchanged;
             changedRows.push_back(r.get());
-        } else if (r->status == RowStatus::Inserted && !r->deleted && staged.contains(r->serial)) {
-            const QVariantList& v = staged[r->serial];
+        } else if (const auto written = r->status == RowStatus::Inserted && !r->deleted
+                                            ? staged.constFind(r->serial)
+                                            : staged.constEnd();
+                   written != staged.constEnd()) {
+            const QVariantList& v = *written;
             for (const auto& f : d->fields)
                 if (!f->isCalculated()) r->values[f->index()] = v.at(f->index());
             r->status = RowStatus::Unchanged;
