@@ -12,6 +12,7 @@
 #include "platform/ui/prompter.h"
 
 #include <QThread>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -225,11 +226,17 @@ void LockService::releaseEndedFunctions() {
 }
 
 void LockService::releaseEndedWorkstations(db::Transaction& Tr) {
+    // Every row taken has this computer's name or an attachment: said first, so that the engine
+    // finds them through those two indexes instead of walking every workstation on each start.
     db::Query q(Tr,
-                u" UPDATE OStanow SET CzasZak = :CzasZak WHERE CzasZak Is NULL AND ((IdPolaczenia IS NULL "_s
-                u"AND CompName = :CompName) OR "_s +
+                u" UPDATE OStanow SET CzasZak = :CzasZak WHERE (CompName = :CompName OR IdPolaczenia >= "_s
+                u":NajmniejszePolaczenie) AND CzasZak Is NULL AND ((IdPolaczenia IS NULL AND CompName = "_s
+                u":CompName) OR "_s +
                     martwa(u"OStanow"_s) + u")"_s);
-    q.bind(u"CzasZak"_s, QDateTime::currentDateTime()).bind(u"CompName"_s, m_comp).exec();
+    q.bind(u"CzasZak"_s, QDateTime::currentDateTime())
+        .bind(u"CompName"_s, m_comp)
+        .bind(u"NajmniejszePolaczenie"_s, std::numeric_limits<qint64>::min())
+        .exec();
 }
 
 void LockService::releaseFunction(int RodzBlok, int FunkBlok) {

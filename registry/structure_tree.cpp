@@ -75,6 +75,13 @@ int TIndeksStruktury::DajWezelRodzica(int Poziom, int IdRodzica) const {
     return ZnajdzWezel(IdRodzica);
 }
 
+void TIndeksStruktury::Rezerwuj(int Wezlow) {
+    if (Wezlow <= 0) return;
+    m_wezly.reserve(size_t(Wezlow));
+    m_listy.reserve(size_t(Wezlow));
+    m_wgId.reserve(Wezlow);
+}
+
 int TIndeksStruktury::Dodaj(TStrukt& S, int Rodzic) {
     const int n = count();
     std::vector<int>& Lista = Rodzic == kBrak ? m_gora : m_listy[size_t(Rodzic)];
@@ -299,6 +306,7 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
         q.exec();
         if (q.next()) Wszystkich = q.value(0).toInt();
     }
+    Indeks->Rezerwuj(Wszystkich);
     core::TfrmProgres* Postep = pokazPostep(Wszystkich, u"Wczytywanie struktury przedsiębiorstwa"_s);
     struct Ukryj {
         core::TfrmProgres* p;
@@ -349,12 +357,15 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
             Poziom.push_back({&S, Rodzic});
         }
         if (!Wiersze) break;
-        // Elements in the order of the option (code or short name), then by id.
-        std::stable_sort(Poziom.begin(), Poziom.end(), [&P](const Nowy& a, const Nowy& b) {
+        // Elements in the order of the option (code or short name), then by id; a level read in
+        // that order already (the usual case) is checked in one pass.
+        const auto wczesniej = [&P](const Nowy& a, const Nowy& b) {
             const int c =
                 P.SortStrukKod ? a.S->Kod.compare(b.S->Kod) : a.S->SkrotNazwa.compare(b.S->SkrotNazwa);
             return c != 0 ? c < 0 : a.S->Id < b.S->Id;
-        });
+        };
+        if (!std::is_sorted(Poziom.begin(), Poziom.end(), wczesniej))
+            std::stable_sort(Poziom.begin(), Poziom.end(), wczesniej);
         for (const Nowy& N : Poziom) {
             Indeks->Dodaj(*N.S, N.Rodzic);
             if (Identyfikatory) Identyfikatory->append(QString::number(N.S->Id));

@@ -78,6 +78,8 @@ public:
     // was not added (hidden, deleted, or not created yet).
     int DajWezelRodzica(int Poziom, int IdRodzica) const;
 
+    // Room for this many nodes, when the build knows how many it reads.
+    void Rezerwuj(int Wezlow);
     // Adds a node for the element as the last child of Rodzic (kBrak: a top node).
     int Dodaj(TStrukt& S, int Rodzic);
     // Orders the children of every node, and the top nodes, by their text (equal texts keep the
