@@ -28,8 +28,8 @@ const QString kWybrane = u" PCzynSes.IdCzynn IN (SELECT IdCzynn FROM TMPIDCZYNN)
 const QString kStanowiskaRaportu = u" (SELECT DISTINCT Id FROM TMPIDPOZ) W "_s;
 
 // The key of the rows of a pair of ids in one grouped statement: the first id in the high half.
-qint64 kluczPary(const QVariant& Pierwszy, const QVariant& Drugi) {
-    return Pierwszy.toLongLong() * 4294967296LL + Drugi.toLongLong();
+qint64 kluczPary(qint64 Pierwszy, qint64 Drugi) {
+    return Pierwszy * 4294967296LL + Drugi;
 }
 QString kluczPary(const QString& Pierwszy, const QString& Drugi) {
     return u" CAST("_s + Pierwszy + u" AS BIGINT) * 4294967296 + "_s + Drugi + u" AS KLUCZ "_s;
@@ -100,10 +100,6 @@ bool tak(const QGroupBox* g) {
     return g->findChild<QRadioButton*>(g->objectName() + u"Tak"_s)->isChecked();
 }
 
-} // namespace
-
-namespace {
-
 // The result lines of every factor measured in the session (the first measurement of a factor);
 // empty when the session of the workstation does not exist.
 QHash<int, WynikPomiaru> wynikiSesji(db::Transaction& Tr, int IdStan, int IdSesji) {
@@ -135,7 +131,7 @@ WynikPomiaru DajWynikPomiaru(db::Transaction& Tr, int IdStan, int IdSesji, int I
 
 const WynikPomiaru& WynikiPomiarow::Daj(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn) {
     static const WynikPomiaru Brak;
-    const qint64 Klucz = (qint64(IdStan) << 32) | quint32(IdSesji);
+    const qint64 Klucz = kluczPary(IdStan, IdSesji);
     auto it = m_sesje.find(Klucz);
     if (it == m_sesje.end()) it = m_sesje.insert(Klucz, wynikiSesji(Tr, IdStan, IdSesji));
     const auto w = it->constFind(IdCzynn);
@@ -360,8 +356,8 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
     const auto sciezka = std::move(bStrukt->onBeforePrint);
     bStrukt->onBeforePrint = [this, sciezka](report::Band& b, bool& Drukuj) {
         sciezka(b, Drukuj);
-        m_d.Stan->Ustaw(
-            zKluczem(m_okres, kluczPary(m_d.Czyn->value(u"IDCZYNN"_s), m_d.Strukt->value(u"ID"_s))));
+        m_d.Stan->Ustaw(zKluczem(
+            m_okres, kluczPary(m_d.Czyn->value(u"IDCZYNN"_s).toLongLong(), m_d.Strukt->value(u"ID"_s).toLongLong())));
     };
 
     bStanow = Raport.addSubDetail(u"bStanow"_s, 18, bStrukt);
@@ -371,7 +367,8 @@ TQRHistCzynn::TQRHistCzynn() : TRamkaRaportu(*opisRamki(u"TQRHistCzynn"_s)) {
         lStanowisko->setCaption(m_d.Stan->value(u"KOD"_s).toString() + u" "_s +
                                 m_d.Stan->value(u"SKROTNAZWA"_s).toString());
         if (!m_d.Ses) return;
-        m_d.Ses->Ustaw(zKluczem(m_okres, kluczPary(m_d.Czyn->value(u"IDCZYNN"_s), m_d.Stan->value(u"ID"_s))));
+        m_d.Ses->Ustaw(zKluczem(
+            m_okres, kluczPary(m_d.Czyn->value(u"IDCZYNN"_s).toLongLong(), m_d.Stan->value(u"ID"_s).toLongLong())));
     };
     framework::CaleTeksty(bStanow, {lStanowisko});
 

@@ -38,7 +38,6 @@ class WynikiPomiarow {
 public:
     const WynikPomiaru& Daj(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn);
     void Wyczysc() { m_sesje.clear(); }
-    int CzytaneSesje() const { return int(m_sesje.size()); }
 
 private:
     QHash<qint64, QHash<int, WynikPomiaru>> m_sesje; // (workstation, session) -> factor -> lines
