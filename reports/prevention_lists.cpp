@@ -78,8 +78,7 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
     const auto pasmo = std::move(bStrukt->onBeforePrint);
     bStrukt->onBeforePrint = [this, pasmo](report::Band& b, bool& Drukuj) {
         pasmo(b, Drukuj);
-        m_stan->setParams({{u"id"_s, m_strukt->value(u"ID"_s)}, {u"od"_s, m_od.startOfDay()},
-                           {u"do"_s, m_do.startOfDay()}, {u"nowdata"_s, m_data}, {u"crlf"_s, kCrLf}});
+        m_stan->setKey(m_strukt->value(u"ID"_s).toLongLong());
     };
 
     bStanowisko = Raport.addSubDetail(u"bStanowisko"_s, 36, bStrukt);
@@ -89,8 +88,7 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
     bStanowisko->onBeforePrint = [this](report::Band&, bool&) {
         qrlKod->setCaption(m_stan->value(u"KOD"_s).toString());
         qrlNazwa->setCaption(m_stan->value(u"SKROTNAZWA"_s).toString());
-        m_czynn->setParams({{u"id"_s, m_stan->value(u"ID"_s)}, {u"od"_s, m_od.startOfDay()},
-                            {u"do"_s, m_do.startOfDay()}, {u"nowdata"_s, m_data}, {u"crlf"_s, kCrLf}});
+        m_czynn->setKey(m_stan->value(u"ID"_s).toLongLong());
     };
     framework::CaleTeksty(bStanowisko, {qrlKod, qrlNazwa});
 
@@ -136,8 +134,8 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
 
 TQRZestDz::~TQRZestDz() = default;
 
-void TQRZestDz::UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::QuerySource> Stan,
-                          std::unique_ptr<core::QuerySource> Czynn, const QDate& Od, const QDate& Do,
+void TQRZestDz::UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::GroupedQuerySource> Stan,
+                          std::unique_ptr<core::GroupedQuerySource> Czynn, const QDate& Od, const QDate& Do,
                           const QDate& DataStanu) {
     m_strukt = std::move(Strukt);
     m_stan = std::move(Stan);
@@ -185,27 +183,34 @@ void TfrmZestDz::PrzygotujZapytania(db::Transaction& Tr) {
     const QDate Od = dtOd->date(), Do = dtDo->date(), Data = DataStanuRaportow();
     const db::Params P{{u"od"_s, Od.startOfDay()}, {u"do"_s, Do.startOfDay()}, {u"nowdata"_s, Data},
                        {u"crlf"_s, kCrLf}};
+    // Each chosen workstation's latest session on or before the reference date (the greatest id
+    // among them), found once for all, and its measures with a text and a term in the period.
+    const QString Ostatnie =
+        u" (SELECT s.IdStan, MAX(s.Id) AS Id FROM OSesPom s JOIN (SELECT DISTINCT Id FROM TMPIDPOZ) w "
+        u" ON w.Id = s.IdStan WHERE s.Data <= :nowdata GROUP BY s.IdStan) OSesPom "_s;
+    const QString Dzialania = u" JOIN OProfOrg ON OProfOrg.IdSesja = OSesPom.Id JOIN OProfTch ON OProfTch.IdProf = "
+                              u"OProfOrg.Id WHERE "_s +
+                              kTrescITermin;
     auto Strukt = std::make_unique<core::QuerySource>(
         Tr,
-        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, OProfOrg, OProfTch, TMPIDPOZ "
-        u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            WarunekIstnienia() + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + WarunekOstatniejSesji(u"OSesPom.Id"_s) +
-            u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s + kTrescITermin +
+        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM TMPIDPOZ JOIN OStrukt ON OStrukt.Id = TMPIDPOZ.Id JOIN "_s +
+            Ostatnie + u" ON OSesPom.IdStan = OStrukt.Id "_s + Dzialania + u" AND "_s + WarunekIstnienia() +
             u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
-    auto Stan = std::make_unique<core::QuerySource>(
+    // The line of each workstation listed.
+    auto Stan = std::make_unique<core::GroupedQuerySource>(
         Tr,
-        u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Id, OStrukt.Kod FROM OStrukt, OSesPom, OProfOrg, OProfTch "
-        u" WHERE OStrukt.Id = :id AND "_s +
-            WarunekIstnienia() + u" AND OStrukt.Id = OSesPom.IdStan AND "_s + WarunekOstatniejSesji(u"OSesPom.Id"_s) +
-            u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s + kTrescITermin);
-    // The measures by the factor's name (the order is otherwise the engine's).
-    auto Czynn = std::make_unique<core::QuerySource>(
-        Tr, u" SELECT DISTINCT DCzynn.Nazwa, OProfTch.RodzDzial, OProfTch.ObszarDzial, OProfTch.DokumZwiaz, "
-            u" OProfTch.ZesRealiz, OProfTch.Odbierajacy, OProfTch.TermRealiz FROM OSesPom, OProfOrg, OProfTch, DCzynn "
-            u" WHERE OSesPom.Id = (SELECT MAX(s.Id) FROM OSesPom s WHERE s.IdStan = :id AND s.Data <= :nowdata) "
-            u" AND OSesPom.Id = OProfOrg.IdSesja AND OProfOrg.Id = OProfTch.IdProf AND "_s +
-                kTrescITermin + u" AND OProfTch.IdCzynn = DCzynn.Id ORDER BY 1, 7, 2"_s);
+        u" SELECT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Id, OStrukt.Kod FROM OStrukt "
+        u" JOIN (SELECT DISTINCT Id FROM TMPIDPOZ) w ON w.Id = OStrukt.Id"_s,
+        u"KLUCZ"_s);
+    // The measures of each workstation by the factor's name (the order is otherwise the engine's).
+    auto Czynn = std::make_unique<core::GroupedQuerySource>(
+        Tr,
+        u" SELECT DISTINCT OSesPom.IdStan AS KLUCZ, DCzynn.Nazwa, OProfTch.RodzDzial, OProfTch.ObszarDzial, "
+        u" OProfTch.DokumZwiaz, OProfTch.ZesRealiz, OProfTch.Odbierajacy, OProfTch.TermRealiz FROM "_s +
+            Ostatnie + Dzialania.left(Dzialania.indexOf(u" WHERE "_s)) +
+            u" JOIN DCzynn ON DCzynn.Id = OProfTch.IdCzynn WHERE "_s + kTrescITermin + u" ORDER BY 1, 2, 8, 3"_s,
+        u"KLUCZ"_s, P);
     m_forma->UstawDane(std::move(Strukt), std::move(Stan), std::move(Czynn), Od, Do, Data);
 }
 
@@ -299,13 +304,8 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
         qrlData->setCaption(TekstDaty(d.value(u"DATA"_s)));
         for (int r = 0; r < RodzajeSwiadczen().size(); ++r) {
             const RodzajSwiadczenia& s = RodzajeSwiadczen()[r];
-            QString Kod;
-            if (const int Id = d.value(s.Prefiks + u"IdCzynn"_s).toInt(); Id != 0) {
-                db::Query& q = m_tr->prepared(u" SELECT Kod FROM DCzynn WHERE Id = :Id"_s);
-                q.bind(u"Id"_s, Id).exec();
-                if (q.next()) Kod = q.value(0).toString();
-            }
-            Komorki[r][0]->setCaption(Kod);
+            // The factor's code joined in by the statement (none for no factor or an unknown one).
+            Komorki[r][0]->setCaption(d.value(s.Prefiks + u"KodCzynn"_s).toString());
             Komorki[r][1]->setCaption(QString::number(d.value(s.Prefiks + u"Ilosc"_s).toInt()));
             Komorki[r][2]->setCaption(s.KolumnaCzasu.isEmpty() ? QString()
                                                                 : QString::number(d.value(s.KolumnaCzasu).toInt()));
@@ -319,9 +319,7 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
 
 TuffrmQRWykSwd::~TuffrmQRWykSwd() = default;
 
-void TuffrmQRWykSwd::UstawDane(db::Transaction& Tr, std::unique_ptr<core::QuerySource> Wykaz, const QDate& Od,
-                               const QDate& Do) {
-    m_tr = &Tr;
+void TuffrmQRWykSwd::UstawDane(std::unique_ptr<core::QuerySource> Wykaz, const QDate& Od, const QDate& Do) {
     m_wykaz = std::move(Wykaz);
     m_od = Od;
     m_do = Do;
@@ -331,7 +329,6 @@ void TuffrmQRWykSwd::UstawDane(db::Transaction& Tr, std::unique_ptr<core::QueryS
 void TuffrmQRWykSwd::ZwolnijDane() {
     Raport.setDataSource(nullptr);
     m_wykaz.reset();
-    m_tr = nullptr;
 }
 
 TuffrmWykSwd::TuffrmWykSwd(QWidget* parent)
@@ -355,8 +352,13 @@ TRamkaRaportu& TuffrmWykSwd::FormaRaportu() {
 
 void TuffrmWykSwd::PrzygotujZapytania(db::Transaction& Tr) {
     FormaRaportu();
-    QStringList Kolumny, Obecne;
+    QStringList Kolumny, Obecne, Kody;
     for (const RodzajSwiadczenia& s : RodzajeSwiadczen()) {
+        // The kind's factor code: the code of the factor its id names, when that is not 0.
+        const QString k = u"k"_s + s.Prefiks;
+        Kolumny << k + u".Kod AS "_s + s.Prefiks + u"KodCzynn"_s;
+        Kody << u" LEFT JOIN DCzynn "_s + k + u" ON "_s + k + u".Id = OProfOrg."_s + s.Prefiks + u"IdCzynn AND OProfOrg."_s +
+                    s.Prefiks + u"IdCzynn <> 0"_s;
         Kolumny << u"OProfOrg."_s + s.Prefiks + u"IdCzynn"_s << u"OProfOrg."_s + s.Prefiks + u"Ilosc"_s;
         if (!s.KolumnaCzasu.isEmpty()) {
             Kolumny << u"OProfOrg."_s + s.KolumnaCzasu;
@@ -366,22 +368,24 @@ void TuffrmWykSwd::PrzygotujZapytania(db::Transaction& Tr) {
         Obecne << u"OProfOrg."_s + s.Prefiks + u"Ilosc > 0"_s << u"OProfOrg."_s + s.Prefiks + u"Koszt > 0.0"_s;
     }
     const QDate Od = dtOd->date(), Do = dtDo->date();
+    // Each chosen workstation's newest prevention record (its greatest session id, whatever it
+    // holds) found once for all of them, not by a sub-query per row.
     const QString Sql =
         u" SELECT OStrukt.Id, OStrukt.SkrotNazwa, OStrukt.Kod, OSesPom.ID AS ID_1, OSesPom.Data, OProfOrg.ID AS ID_2, "_s +
         Kolumny.join(u", "_s) +
-        u", TMPIDPOZ.Poz FROM OStrukt, OSesPom, OProfOrg, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "
-        u" AND OStrukt.ID = OProfOrg.IDStan AND ("_s +
-        Obecne.join(u" OR "_s) +
-        u") AND OProfOrg.IDSesja = (SELECT MAX(p.IDSesja) FROM OProfOrg p WHERE p.IDStan = OStrukt.ID) "
-        u" AND OSesPom.ID = OProfOrg.IDSesja AND OSesPom.IDStan = OStrukt.ID "
-        u" AND OSesPom.Data BETWEEN :pOd AND :pDo ORDER BY TMPIDPOZ.Poz"_s;
+        u", TMPIDPOZ.Poz FROM TMPIDPOZ JOIN OStrukt ON OStrukt.Id = TMPIDPOZ.Id "
+        u" JOIN (SELECT p.IDStan, MAX(p.IDSesja) AS IDSesja FROM OProfOrg p "
+        u" WHERE p.IDStan IN (SELECT t.Id FROM TMPIDPOZ t) GROUP BY p.IDStan) Najnowszy ON Najnowszy.IDStan = OStrukt.ID "
+        u" JOIN OProfOrg ON OProfOrg.IDStan = OStrukt.ID AND OProfOrg.IDSesja = Najnowszy.IDSesja "
+        u" JOIN OSesPom ON OSesPom.ID = OProfOrg.IDSesja AND OSesPom.IDStan = OStrukt.ID "_s +
+        Kody.join(QString()) + u" WHERE ("_s + Obecne.join(u" OR "_s) +
+        u") AND OSesPom.Data BETWEEN :pOd AND :pDo ORDER BY TMPIDPOZ.Poz"_s;
     const db::Params P{{u"pOd"_s, Od}, {u"pDo"_s, Do}};
-    {
-        db::Query q(Tr, u"SELECT FIRST 1 1 FROM ("_s + Sql.left(Sql.indexOf(u" ORDER BY"_s)) + u")"_s);
-        q.bind(P).exec();
-        if (!q.next()) throw BrakDanychRaportu{u" Dla podanego przedziału czasu i wybranych komórek brak danych "_s};
-    }
-    m_forma->UstawDane(Tr, std::make_unique<core::QuerySource>(Tr, Sql, P), Od, Do);
+    auto Wykaz = std::make_unique<core::QuerySource>(Tr, Sql, P);
+    // Nothing to print: said before any page is made (the rows read once more by the report).
+    Wykaz->first();
+    if (Wykaz->eof()) throw BrakDanychRaportu{u" Dla podanego przedziału czasu i wybranych komórek brak danych "_s};
+    m_forma->UstawDane(std::move(Wykaz), Od, Do);
 }
 
 void TuffrmWykSwd::PoWydruku() {

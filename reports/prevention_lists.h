@@ -14,8 +14,9 @@
 #include <memory>
 
 namespace kelm::core {
+class GroupedQuerySource;
 class QuerySource;
-}
+} // namespace kelm::core
 
 namespace kelm::reports {
 
@@ -29,8 +30,9 @@ public:
     TQRZestDz();
     ~TQRZestDz() override;
 
-    void UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::QuerySource> Stan,
-                   std::unique_ptr<core::QuerySource> Czynn, const QDate& Od, const QDate& Do, const QDate& DataStanu);
+    void UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::GroupedQuerySource> Stan,
+                   std::unique_ptr<core::GroupedQuerySource> Czynn, const QDate& Od, const QDate& Do,
+                   const QDate& DataStanu);
     void ZwolnijDane();
 
     report::Band *bStanowisko = nullptr, *bCzynniki = nullptr;
@@ -40,7 +42,8 @@ public:
     QList<report::Label*> Pola;
 
 private:
-    std::unique_ptr<core::QuerySource> m_strukt, m_stan, m_czynn;
+    std::unique_ptr<core::QuerySource> m_strukt;
+    std::unique_ptr<core::GroupedQuerySource> m_stan, m_czynn;
     QDate m_od, m_do, m_data;
 };
 
@@ -74,7 +77,7 @@ public:
     TuffrmQRWykSwd();
     ~TuffrmQRWykSwd() override;
 
-    void UstawDane(db::Transaction& Tr, std::unique_ptr<core::QuerySource> Wykaz, const QDate& Od, const QDate& Do);
+    void UstawDane(std::unique_ptr<core::QuerySource> Wykaz, const QDate& Od, const QDate& Do);
     void ZwolnijDane();
 
     report::Band* bStan = nullptr;
@@ -83,7 +86,6 @@ public:
     QList<std::array<report::Label*, 4>> Komorki;
 
 private:
-    db::Transaction* m_tr = nullptr;
     std::unique_ptr<core::QuerySource> m_wykaz;
     QDate m_od, m_do;
 };

@@ -332,6 +332,33 @@ TEST_F(PreventionLists, TheBenefitsOfTheNewestRecords) {
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
 }
 
+// A session after the reference date: the measures are those of the latest session on or before it,
+// while the benefits are those of the newest record whatever its date (so a newest record outside
+// the period leaves its workstation out, though an older one has benefits in it).
+TEST_F(PreventionLists, ASessionAfterTheReferenceDate) {
+    prof(1, 805, S4);
+    dzialanie(1, kDrgOgolne, u"Mata antywibracyjna"_s, u"2025-12-01"_s);
+    core::DajBazeDanych().exec(u"UPDATE OProfOrg SET NapojeIlosc = 4 WHERE Id = 1"_s);
+    prof(2, 808, S4);
+    dzialanie(2, kHalas, u"Po dacie stanu"_s, u"2025-12-01"_s);
+    core::DajBazeDanych().exec(u"UPDATE OProfOrg SET NapojeIlosc = 6 WHERE Id = 2"_s);
+    prof(3, 802, S1);
+    dzialanie(3, kHalas, u"Obudowa"_s, u"2025-11-01"_s);
+    core::DajBazeDanych().exec(u"UPDATE OProfOrg SET NapojeIlosc = 1 WHERE Id = 3"_s);
+    PrompterGuard prompts;
+    auto& z = pokaz<TfrmZestDz>();
+    choose(u"[AA] Firma Testowa"_s, &z);
+    const auto& dz = podglad(z);
+    EXPECT_EQ(teksty(dz, u"qrlKod"_s), (QStringList{u"S01"_s, u"S04"_s}));
+    EXPECT_EQ(teksty(dz, u"qrlRodzDzial"_s), (QStringList{u"Obudowa"_s, u"Mata antywibracyjna"_s}));
+    z.Podglad->close();
+    auto& w = pokaz<TuffrmWykSwd>();
+    choose(u"[AA] Firma Testowa"_s, &w);
+    EXPECT_EQ(teksty(podglad(w), u"qrlStan"_s), (QStringList{u"S01 Tokarz"_s}));
+    w.Podglad->close();
+    EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
+}
+
 // Real-length names, sources, measures and persons, the widest numbers: all four lists print every
 // text whole.
 TEST_F(PreventionLists, RealLengthTextsArePrintedWholeInEveryList) {
