@@ -129,11 +129,23 @@ QList<TOsoba> PracownicyWieluStanowisk(db::Transaction& Tr, const QDate& Od, con
     return Lista;
 }
 
+namespace {
+
+const QString kKolumnyZatrudnien = u"SELECT OPracow.IdStan, OStrukt.Kod, OStrukt.SkrotNazwa, OPracow.DataZatr, "
+                                   u"OPracow.DataZak, OStrukt.IDRodzStrukt, OPracow.IdPrac FROM OPracow JOIN OStrukt "
+                                   u"ON OStrukt.Id = OPracow.IdStan WHERE "_s;
+
+// The employment of the current row of a statement with kKolumnyZatrudnien's columns.
+Zatrudnienie zatrudnienie(const db::Query& q) {
+    return {q.value(0).toInt(), u"["_s + q.value(1).toString() + u"] "_s + q.value(2).toString(), data(q.value(3)),
+            data(q.value(4)), q.value(5).toInt()};
+}
+
+} // namespace
+
 QString ZapytanieZatrudnien() {
-    return u"SELECT OPracow.IdStan, OStrukt.Kod, OStrukt.SkrotNazwa, OPracow.DataZatr, OPracow.DataZak, "
-           u"OStrukt.IDRodzStrukt FROM OPracow JOIN OStrukt ON OStrukt.Id = OPracow.IdStan "
-           u"WHERE OPracow.IdPrac = :pIdPrac AND "_s +
-           kWOkresie + u" ORDER BY OPracow.DataZatr, OStrukt.SkrotNazwa"_s;
+    return kKolumnyZatrudnien + u"OPracow.IdPrac = :pIdPrac AND "_s + kWOkresie +
+           u" ORDER BY OPracow.DataZatr, OStrukt.SkrotNazwa"_s;
 }
 
 QList<Zatrudnienie> ZatrudnieniaPracownika(db::Transaction& Tr, int IdPrac, const QDate& Od, const QDate& Do,
@@ -141,12 +153,19 @@ QList<Zatrudnienie> ZatrudnieniaPracownika(db::Transaction& Tr, int IdPrac, cons
     db::Query q(Tr, ZapytanieZatrudnien());
     q.bind(u"pIdPrac"_s, IdPrac).bind(u"dataOd"_s, Od).bind(u"dataDo"_s, Do).exec();
     QList<Zatrudnienie> Lista;
-    while (q.next()) {
-        if (Ukryte.contains(q.value(0).toInt())) continue;
-        Lista.append({q.value(0).toInt(), u"["_s + q.value(1).toString() + u"] "_s + q.value(2).toString(),
-                      data(q.value(3)), data(q.value(4)), q.value(5).toInt()});
-    }
+    while (q.next())
+        if (!Ukryte.contains(q.value(0).toInt())) Lista.append(zatrudnienie(q));
     return Lista;
+}
+
+QHash<int, QList<Zatrudnienie>> ZatrudnieniaPracownikow(db::Transaction& Tr, const QDate& Od, const QDate& Do,
+                                                        const QSet<int>& Ukryte) {
+    db::Query q(Tr, kKolumnyZatrudnien + kWOkresie + u" ORDER BY OPracow.IdPrac, OPracow.DataZatr, OStrukt.SkrotNazwa"_s);
+    q.bind(u"dataOd"_s, Od).bind(u"dataDo"_s, Do).exec();
+    QHash<int, QList<Zatrudnienie>> Wynik;
+    while (q.next())
+        if (!Ukryte.contains(q.value(0).toInt())) Wynik[q.value(6).toInt()].append(zatrudnienie(q));
+    return Wynik;
 }
 
 std::optional<SesjaStanowiska> NajnowszaSesja(db::Transaction& Tr, int IdStan, const QDate& Data) {

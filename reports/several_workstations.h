@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -81,6 +82,9 @@ QList<TOsoba> PracownicyWieluStanowisk(db::Transaction& Tr, const QDate& Od, con
 QString ZapytanieZatrudnien();
 QList<Zatrudnienie> ZatrudnieniaPracownika(db::Transaction& Tr, int IdPrac, const QDate& Od, const QDate& Do,
                                            const QSet<int>& Ukryte);
+// The same for every employee at once (one statement): each employee's employments in that order.
+QHash<int, QList<Zatrudnienie>> ZatrudnieniaPracownikow(db::Transaction& Tr, const QDate& Od, const QDate& Do,
+                                                        const QSet<int>& Ukryte);
 
 // The newest session of a workstation with at least one factor dated on or before the date.
 struct SesjaStanowiska {

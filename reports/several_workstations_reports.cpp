@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 
 #include <QHash>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -266,11 +267,16 @@ QList<TqrOcenaWieleStanFrm::Osoba> DaneWykazu(db::Transaction& Tr, const QList<T
     std::stable_sort(Kolejne.begin(), Kolejne.end(), [](const TOsoba& a, const TOsoba& b) {
         return a.Nazwisko != b.Nazwisko ? a.Nazwisko < b.Nazwisko : a.Imie < b.Imie;
     });
+    // Every employee's employments and the structure read once for all of them.
+    const QHash<int, QList<Zatrudnienie>> Zatrudnienia = ZatrudnieniaPracownikow(Tr, Od, Do, Ukryte);
+    std::optional<framework::TSciezkiStrukt> Struktura;
     for (const TOsoba& o : Kolejne) {
         TqrOcenaWieleStanFrm::Osoba os{o, {}};
-        for (const Zatrudnienie& z : ZatrudnieniaPracownika(Tr, o.Id, Od, Do, Ukryte)) {
-            if (!Sciezki.contains(z.IdRodzStrukt))
-                Sciezki.insert(z.IdRodzStrukt, framework::DajSciezkeStrukt(Tr, z.IdRodzStrukt, 0));
+        for (const Zatrudnienie& z : Zatrudnienia.value(o.Id)) {
+            if (!Sciezki.contains(z.IdRodzStrukt)) {
+                if (!Struktura) Struktura.emplace(Tr);
+                Sciezki.insert(z.IdRodzStrukt, Struktura->Sciezka(z.IdRodzStrukt));
+            }
             os.Zatrudnienia.append({z, Sciezki.value(z.IdRodzStrukt)});
         }
         Lista.append(os);

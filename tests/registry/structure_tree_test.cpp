@@ -6,6 +6,7 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "db/database_builder.h"
+#include "framework/structure_path.h"
 #include "framework/workstation.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -370,6 +371,14 @@ TEST_F(StructureTree, APathHasOneLineEndedByCrPerLevel) {
     EXPECT_EQ(DajSciezkeStrukt(tr, 12, 1),
               u"Pełna nazwa: Zakład\rPełna nazwa: Wydział A\rPełna nazwa: Tokarz\r"_s);
     EXPECT_EQ(DajSciezkeStrukt(tr, 12345, 0), u"\r"_s);
+    // The paths of many elements from one reading: the same texts, short names whatever the option.
+    const kelm::framework::TSciezkiStrukt Sciezki(tr);
+    for (const int Id : {12, 1, 12345})
+        EXPECT_EQ(Sciezki.Sciezka(Id), DajSciezkeStrukt(tr, Id, 0)) << Id;
+    // A parent that is gone ends the path with an empty line, as the statement per level does.
+    kelm::db::Query(tr, u"UPDATE OStrukt SET IdRodzStrukt = 999999 WHERE Id = 12"_s).exec();
+    EXPECT_EQ(kelm::framework::TSciezkiStrukt(tr).Sciezka(12), DajSciezkeStrukt(tr, 12, 0));
+    EXPECT_EQ(DajSciezkeStrukt(tr, 12, 0), u"\rTokarz\r"_s);
 }
 
 TEST(StructureTreeLists, ListsAboveFourHundredCommasGoToTheTemporaryTable) {
