@@ -29,6 +29,40 @@ bool isNumber(const QVariant& v) {
     }
 }
 
+// A number as it was bound: a signed or unsigned whole number compared exactly, else a real one,
+// and its value as a double.
+struct Number {
+    enum class Kind { Signed, Unsigned, Real };
+    Kind kind = Kind::Real;
+    qint64 whole = 0;     // Signed
+    quint64 positive = 0; // Unsigned
+    double v = 0;
+};
+
+template <typename T> T held(const QVariant& value) {
+    return *static_cast<const T*>(value.constData());
+}
+
+// The number a value of one of the numeric types holds, read without the variant's conversions
+// (isNumber(value) must hold).
+Number numberOf(const QVariant& value) {
+    auto whole = [](qint64 w) { return Number{.kind = Number::Kind::Signed, .whole = w, .v = double(w)}; };
+    auto positive = [](quint64 u) { return Number{.kind = Number::Kind::Unsigned, .positive = u, .v = double(u)}; };
+    auto real = [](double d) { return Number{.kind = Number::Kind::Real, .v = d}; };
+    switch (value.typeId()) {
+    case QMetaType::Int: return whole(held<int>(value));
+    case QMetaType::Short: return whole(held<short>(value));
+    case QMetaType::Long: return whole(held<long>(value));
+    case QMetaType::LongLong: return whole(held<qlonglong>(value));
+    case QMetaType::UInt: return positive(held<uint>(value));
+    case QMetaType::ULong: return positive(held<ulong>(value));
+    case QMetaType::ULongLong: return positive(held<qulonglong>(value));
+    case QMetaType::UShort: return real(held<ushort>(value));
+    case QMetaType::Float: return real(double(held<float>(value)));
+    default: return real(held<double>(value));
+    }
+}
+
 bool hasLoneSurrogate(const QString& text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -61,8 +95,9 @@ long double scaleOf(int decimals) {
 }
 
 // The problem of a number, whatever it was bound as.
-QString numberProblem(const BoundCheck& check, double v, const QVariant& value) {
+QString numberProblem(const BoundCheck& check, const Number& n) {
     const ParameterShape& shape = check.shape;
+    const double v = n.v;
     if (!std::isfinite(v))
         return u"Niepoprawna wartość liczbowa w polu \"%1\": liczba musi być skończona."_s.arg(fieldLabel(check));
     if (shape.singlePrecision && std::abs(v) > double(std::numeric_limits<float>::max()))
@@ -70,15 +105,12 @@ QString numberProblem(const BoundCheck& check, double v, const QVariant& value) 
     if (shape.exact) {
         // The engine rounds to the column's decimals; whole numbers are compared exactly.
         bool outside = false;
-        const int type = value.typeId();
-        if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Short ||
-            type == QMetaType::Long) {
-            const qint64 whole = value.toLongLong();
-            const long double unscaled = static_cast<long double>(whole) * scaleOf(shape.decimals);
+        if (n.kind == Number::Kind::Signed) {
+            const long double unscaled = static_cast<long double>(n.whole) * scaleOf(shape.decimals);
             outside = unscaled < static_cast<long double>(shape.minimum) ||
                       unscaled > static_cast<long double>(shape.maximum);
-        } else if (type == QMetaType::ULongLong || type == QMetaType::UInt || type == QMetaType::ULong) {
-            outside = static_cast<long double>(value.toULongLong()) * scaleOf(shape.decimals) >
+        } else if (n.kind == Number::Kind::Unsigned) {
+            outside = static_cast<long double>(n.positive) * scaleOf(shape.decimals) >
                       static_cast<long double>(shape.maximum);
         } else {
             const long double unscaled = std::round(static_cast<long double>(v) * scaleOf(shape.decimals));
@@ -131,6 +163,7 @@ QString columnValueProblem(const QString& table, const QString& column, const QS
 }
 
 QString boundValueProblem(const BoundCheck& check, const QVariant& value) {
+    if (isNumber(value)) return numberProblem(check, numberOf(value));
     if (value.isNull()) return {};
     const ParameterShape& shape = check.shape;
     if (value.typeId() == QMetaType::QString) {
@@ -142,7 +175,7 @@ QString boundValueProblem(const BoundCheck& check, const QVariant& value) {
             const double v = QLocale::c().toDouble(text.trimmed(), &ok);
             if (!ok)
                 return u"'%1' w polu \"%2\" nie jest poprawną liczbą."_s.arg(text.trimmed(), fieldLabel(check));
-            return numberProblem(check, v, v);
+            return numberProblem(check, {.kind = Number::Kind::Real, .v = v});
         }
         if (hasLoneSurrogate(text))
             return u"Pole \"%1\" zawiera niedozwolony znak (niepełny znak Unicode). Popraw tekst i spróbuj "
@@ -156,8 +189,7 @@ QString boundValueProblem(const BoundCheck& check, const QVariant& value) {
         }
         return {};
     }
-    if (!isNumber(value)) return {};
-    return numberProblem(check, value.toDouble(), value);
+    return {};
 }
 
 QString boundValueProblem(const BoundField& field, const QVariant& value, const ParameterShape& shape) {

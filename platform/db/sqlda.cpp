@@ -342,7 +342,7 @@ void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle*
         return text(bytes, textTarget ? static_cast<short>(d.subtype & 0xFF) : kCharsetOctets);
     }
     default: {
-        if (!v.canConvert<QString>())
+        if (v.typeId() != QMetaType::QString && !v.canConvert<QString>())
             throw clientError(u"Nieobsługiwany typ wartości parametru: "_s + QString::fromLatin1(v.typeName()));
         const QByteArray bytes = v.toString().toUtf8();
         if (d.type == SQL_BLOB) return blob(bytes);
