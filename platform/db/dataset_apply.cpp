@@ -25,8 +25,8 @@ public:
     void updateRows(DatasetPrivate* d);
     void insertRows(DatasetPrivate* d);
 
-    // final values of the inserted rows (serial -> values)
-    QHash<quint64, QVariantList> staged;
+    // final values of the inserted rows
+    WrittenRows staged;
 
 private:
     // WHERE text and values addressing a row by its original values
@@ -123,24 +123,29 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
     QStringList names; // V0, V1, ...
     std::vector<int> shape, lastShape;
     Query* q = nullptr;
-    staged.reserve(staged.size() + qsizetype(d->rows.size()));
+    qsizetype inserted = 0;
+    for (const auto& r : d->rows)
+        if (!r->deleted && r->status == RowStatus::Inserted) ++inserted;
+    staged.reserve(inserted, inserted * qsizetype(d->fields.size()));
     for (const auto& r : d->rows) {
         if (r->deleted || r->status != RowStatus::Inserted) continue;
-        QVariantList values = r->values.toList();
+        const qsizetype parent = r->parentSerial ? staged.firstOf(r->parentSerial) : -1;
+        if (r->parentSerial && parent < 0)
+            throw DatasetError(u"Nowy wiersz tabeli "_s + d->writeTable() +
+                               u" należy do wiersza nadrzędnego, który nie został zapisany."_s);
+        // The row's values as written (kept for the dataset to take when the transaction commits).
+        const qsizetype row = staged.add(r->serial, r->values);
+        auto values = [&](qsizetype field) -> QVariant& { return staged.value(row, field); };
         if (r->parentSerial) {
-            const auto it = staged.constFind(r->parentSerial);
-            if (it == staged.constEnd())
-                throw DatasetError(u"Nowy wiersz tabeli "_s + d->writeTable() +
-                                   u" należy do wiersza nadrzędnego, który nie został zapisany."_s);
             for (int k = 0; k < d->linkFields.size(); ++k) {
                 const Field* mf = DatasetPrivate::of(d->master.data())->find(d->masterLinkNames.at(k));
-                if (mf) values[d->linkFields.at(k)] = it->at(mf->m_index);
+                if (mf) values(d->linkFields.at(k)) = staged.value(parent, mf->m_index);
             }
         }
         // The columns with a value; rows alike share the statement of the row before.
         shape.clear();
         for (const auto& f : d->fields)
-            if (f->m_column && !values.at(f->m_index).isNull()) shape.push_back(f->m_index);
+            if (f->m_column && !values(f->m_index).isNull()) shape.push_back(f->m_index);
         if (!q || shape != lastShape) {
             QStringList cols, marks;
             for (int i : shape) {
@@ -160,13 +165,12 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
                 q->setFieldLabel(names.at(qsizetype(k)), d->fields[size_t(shape[k])]->m_label);
         }
         for (std::size_t k = 0; k < shape.size(); ++k)
-            q->bind(names.at(qsizetype(k)), values.at(shape[k]));
+            q->bind(names.at(qsizetype(k)), values(shape[k]));
         q->exec();
         for (int c = 0; c < returned.size(); ++c) {
             const Field& f = *d->fields[size_t(returned[c])];
-            values[f.m_index] = detail::fieldValue(*q, c, f.m_type);
+            values(f.m_index) = detail::fieldValue(*q, c, f.m_type);
         }
-        staged.insert(r->serial, std::move(values));
     }
 }
 
@@ -189,7 +193,7 @@ quint64 nextApplyTicket() {
 
 } // namespace
 
-void DatasetPrivate::takeWrittenState(const QHash<quint64, QVariantList>& staged) {
+void DatasetPrivate::takeWrittenState(const WrittenRows& staged) {
     DatasetPrivate* d = this;
     std::vector<Row*> changedRows;
     std::erase_if(d->rows, [](const RowPtr& r) { return r->deleted && r->status != RowStatus::Inserted; });
@@ -198,13 +202,10 @@ void DatasetPrivate::takeWrittenState(const QHash<quint64, QVariantList>& staged
             r->original.clear();
             r->status = RowStatus::Unchanged;
             changedRows.push_back(r.get());
-        } else if (const auto written = r->status == RowStatus::Inserted && !r->deleted
-                                            ? staged.constFind(r->serial)
-                                            : staged.constEnd();
-                   written != staged.constEnd()) {
-            const QVariantList& v = *written;
+        } else if (const QVariant* v =
+                       r->status == RowStatus::Inserted && !r->deleted ? staged.find(r->serial) : nullptr) {
             for (const auto& f : d->fields)
-                if (!f->isCalculated()) r->values[f->index()] = v.at(f->index());
+                if (!f->isCalculated()) r->values[f->index()] = v[f->index()];
             r->status = RowStatus::Unchanged;
             r->parentSerial = 0;
             d->calcRow(r.get());
@@ -285,7 +286,7 @@ void applyUpdates(const QList<Dataset*>& datasets, Transaction& tr) {
     struct InFlight {
         QList<QPointer<Dataset>> written;
         quint64 ticket;
-        QHash<quint64, QVariantList> staged;
+        WrittenRows staged;
         void settle(bool committed) const {
             for (const QPointer<Dataset>& ds : written) {
                 DatasetPrivate* d = ds ? DatasetPrivate::of(ds.data()) : nullptr;

@@ -76,6 +76,37 @@ struct Row {
 
 quint64 nextRowSerial();
 
+// The values of the rows an apply inserted, as the database gave them back, by the row's serial:
+// the rows one after another in one array (no allocation per row).
+class WrittenRows {
+public:
+    void reserve(qsizetype rows, qsizetype values) {
+        m_at.reserve(m_at.size() + rows);
+        m_values.reserve(m_values.size() + std::size_t(values));
+    }
+    // A row's values, added; the position of its first value.
+    qsizetype add(quint64 serial, const RowValues& values) {
+        const auto first = qsizetype(m_values.size());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            m_values.push_back(values.at(i));
+        m_at.insert(serial, first);
+        return first;
+    }
+    QVariant& value(qsizetype first, qsizetype field) { return m_values[std::size_t(first + field)]; }
+    // The position of the first value of the row written; -1 when it was not.
+    qsizetype firstOf(quint64 serial) const { return m_at.value(serial, -1); }
+    // The values of the row written, nullptr when it was not (valid until a row is added).
+    const QVariant* find(quint64 serial) const {
+        const qsizetype first = firstOf(serial);
+        return first < 0 ? nullptr : m_values.data() + first;
+    }
+    bool contains(quint64 serial) const { return m_at.contains(serial); }
+
+private:
+    std::vector<QVariant> m_values;
+    QHash<quint64, qsizetype> m_at;
+};
+
 // The rows read by open() are allocated in blocks; rows added later one by one. A row of a
 // block that goes is emptied in place: its block goes with the dataset's rows.
 struct RowDeleter {
@@ -160,7 +191,7 @@ struct DatasetPrivate {
     // Throws DatasetError while the pending changes are written into an open transaction.
     void requireNoWriteInFlight() const;
     // The rows written by an apply whose transaction was committed become the rows as read.
-    void takeWrittenState(const QHash<quint64, QVariantList>& staged);
+    void takeWrittenState(const WrittenRows& staged);
     Field* find(const QString& name) const;
     void addFieldObject(std::unique_ptr<Field> f);
     void removeUndeclaredFields();
