@@ -329,25 +329,12 @@ void TfrmZ10::PrzeliczDane() {
     W.Rok = Rok;
     W.Email = Pole(u"EMAIL"_s)->text();
     db::Transaction Tr(core::DajBazeDanych());
-    // The workstations under the node, in the view's order.
-    bool Policzone = false;
-    std::function<void(const QModelIndex&)> przegladaj = [&](const QModelIndex& w) {
-        const QAbstractItemModel* m = w.model();
-        if (m->rowCount(w) > 0) {
-            for (int i = 0; i < m->rowCount(w); ++i) przegladaj(m->index(i, 0, w));
-            return;
-        }
-        framework::TStrukt* S = registry::StruktWezla(w);
-        if (!S || S->TypStrukt != 1) return;
-        framework::TStanowisko* St = S->DajStanowisko();
-        if (!St || St->Id < 0) return;
-        LiczStanowiskoZ10(W.Figury, CzytajStanowiskoZ10(Tr, *St, Rok));
-        Policzone = true;
-    };
-    przegladaj(QModelIndex(m_wezel));
-    SumujZ10(W.Figury);
+    // The workstations under the node, all read at once.
     WypelnijTabStan(Tr, IdZListy(registry::DajIdStanWezla(QModelIndex(m_wezel))));
-    if (Policzone) Dzial5Z10(Tr, W.Figury, Rok);
+    const int Policzone =
+        CzytajStanowiskaZ10(Tr, Rok, [&W](const DaneStanowiskaZ10& S) { LiczStanowiskoZ10(W.Figury, S); });
+    SumujZ10(W.Figury);
+    if (Policzone > 0) Dzial5Z10(Tr, W.Figury, Rok);
     W.Figury.Zatr31XII = Zatrudnieni31XIIZ10(Tr, Rok);
     UsunTabStan(Tr);
     Tr.commit();

@@ -1,10 +1,5 @@
 #include "reports/z10_proposal.h"
 
-#include "core/delphi.h"
-#include "framework/measurement.h"
-#include "framework/prevention.h"
-#include "framework/session.h"
-#include "framework/workstation.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -394,89 +389,6 @@ void SumujZ10(FiguryZ10& F) {
         D[1][size_t(k)] = Suma;
         D[18][size_t(k)] = D[19][size_t(k)] + D[11][size_t(k)] + D[21][size_t(k)];
     }
-}
-
-// ---- reading a workstation ----------------------------------------------------------------
-
-std::array<int, 4> LiczZatrudnionychZ10(db::Transaction& Tr, int IdStan, const QDate& Data) {
-    db::Query& q = Tr.prepared(u"SELECT Plec FROM ODanOs, OPracow WHERE OPracow.IdPrac = ODanOs.IdOsoby "
-                               u"AND IdStan = :IdStan AND DataZatr <= :DataPom "
-                               u"AND (DataZak IS NULL OR DataZak > :DataPom)"_s);
-    q.bind({{u"IdStan"_s, IdStan}, {u"DataPom"_s, Data}});
-    q.exec();
-    std::array<int, 4> L{};
-    while (q.next()) switch (q.value(0).toInt()) {
-        case 1: ++L[0]; break;
-        case 2: ++L[1]; break;
-        case 3: ++L[2]; break;
-        case 4: case 5: ++L[3]; break;
-        default: break;
-        }
-    return L;
-}
-
-namespace {
-
-SesjaZ10 czytajSesjeZ10(db::Transaction& Tr, framework::TSesjaPom& Sesja, int IdStan) {
-    SesjaZ10 S;
-    S.Data = core::toQDate(Sesja.Data);
-    const std::array<int, 4> Z = LiczZatrudnionychZ10(Tr, IdStan, S.Data);
-    for (const auto& P : Sesja.DajListePom(Tr)) {
-        PomiarZ10 m;
-        m.IdCzynn = P->DajIdCzynn();
-        m.Flagi = P->DajTypSubstancji();
-        m.Krotnosc = P->DajMaxKrotnGrup(qint16(Z[0]), qint16(Z[1]), qint16(Z[2]), qint16(Z[3]));
-        m.OcenaKomp = P->OcenaKomp;
-        m.DataPom = core::toQDate(P->DataPom);
-        for (const auto& o : P->OchrOsob) m.OchrOsob = m.OchrOsob || o.Id > 0;
-        S.Pomiary << m;
-    }
-    framework::TProfilaktyka& Prof = Sesja.DajProfilaktyke(Tr);
-    const framework::TProfMedOrg& M = Prof.MedOrg;
-    S.Profilaktyka.Ilosci = {M.PosProfIlosc, M.NapojeIlosc, M.InneSrIlosc, M.DodIlosc,
-                             M.SkrCzasIlosc, M.DodUrlIlosc, M.UprawIlosc};
-    for (const framework::TZalecProfTech& Z : Prof.Zalecenia)
-        if (!Z.RodzDzial.isEmpty() || !Z.ObszarDzial.isEmpty() || !Z.DokumZwiaz.isEmpty() ||
-            !Z.ZesRealiz.isEmpty() || !Z.Odbierajacy.isEmpty())
-            S.Profilaktyka.CzynnikiZZaleceniem.insert(Z.DajIdCzynn());
-    return S;
-}
-
-// Men + women + juveniles and women of the workstation's OZatrudn row of the year (0 without).
-std::pair<int, int> zatrudnienieZ10(db::Transaction& Tr, int IdStan, int Rok) {
-    db::Query& q = Tr.prepared(u"SELECT Mezczyzni+Kobiety+Mlodociani, Kobiety FROM OZatrudn "
-                               u"WHERE IDStan = :IDStan AND Rok = :rok"_s);
-    q.bind({{u"IDStan"_s, IdStan}, {u"rok"_s, Rok}});
-    q.exec();
-    std::pair<int, int> W{0, 0};
-    if (q.next()) W = {q.value(0).toInt(), q.value(1).toInt()};
-    while (q.next()) {
-    }
-    return W;
-}
-
-} // namespace
-
-DaneStanowiskaZ10 CzytajStanowiskoZ10(db::Transaction& Tr, framework::TStanowisko& St, int Rok) {
-    DaneStanowiskaZ10 D;
-    D.Rok = Rok;
-    std::tie(D.Zatrudnieni, D.Kobiety) = zatrudnienieZ10(Tr, St.Id, Rok);
-    D.ZatrudnieniPoprz = zatrudnienieZ10(Tr, St.Id, Rok - 1).first;
-    auto& Sesje = St.DajSesje(Tr);
-    QList<QDate> Daty;
-    for (int i = 0; i < Sesje.count(); ++i) Daty << core::toQDate(Sesje.object(i)->Data);
-    const SesjeZ10 W = WybierzSesjeZ10(Daty, Rok);
-    QHash<int, SesjaZ10> Czytane;
-    auto sesja = [&](int i) -> std::optional<SesjaZ10> {
-        if (i < 0) return std::nullopt;
-        if (!Czytane.contains(i)) Czytane.insert(i, czytajSesjeZ10(Tr, *Sesje.object(i), St.Id));
-        return Czytane.value(i);
-    };
-    D.C = sesja(W.C);
-    D.P = sesja(W.P);
-    D.J = sesja(W.J);
-    D.D = sesja(W.D);
-    return D;
 }
 
 // ---- section 5 and the employed on 31 December --------------------------------------------

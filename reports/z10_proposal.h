@@ -7,8 +7,8 @@
 // yearly figures (section 5).
 //
 // The counting works on plain values (DaneStanowiskaZ10): each workstation's sessions with the
-// multiples of its measurements, the employment and the prevention records. CzytajStanowiskoZ10
-// gathers them from the workstation, session and measurement objects.
+// multiples of its measurements, the employment and the prevention records. CzytajStanowiskaZ10
+// gathers them for all the workstations of an element at once.
 
 #include <QDate>
 #include <QList>
@@ -16,14 +16,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace kelm::db {
 class Transaction;
-}
-namespace kelm::framework {
-class TStanowisko;
 }
 
 namespace kelm::reports {
@@ -112,15 +110,16 @@ void LiczStanowiskoZ10(FiguryZ10& F, const DaneStanowiskaZ10& S);
 // The sums of section 1: column 1 = 2 + 3 of rows 02-17 and 19-22, row 01 and row 18.
 void SumujZ10(FiguryZ10& F);
 
-// Reads what the counting needs of a workstation for the year: its OZatrudn figures, the
-// sessions of its list (sessions dated on or before the reference date) with the measurements
-// of C, P, J and D, the multiples for the persons employed on each session's date and the
-// prevention records. Throws DbError.
-DaneStanowiskaZ10 CzytajStanowiskoZ10(db::Transaction& Tr, framework::TStanowisko& St, int Rok);
-
-// The persons (men, women, pregnant women, juveniles) employed on the workstation on the date:
-// taken on by then and not gone (an employment ending on the date does not count).
-std::array<int, 4> LiczZatrudnionychZ10(db::Transaction& Tr, int IdStan, const QDate& Data);
+// Reads what the counting needs of every workstation in TMPIDSTAN that has a workstation row, for
+// the year, and hands each one's data to Licz (in ascending id; the sums do not depend on the
+// order): its OZatrudn figures of the year and the year before, the sessions of its list (dated on
+// or before the reference date, newest first) with the measurements of C and P and the multiples
+// for the persons employed on each one's date (taken on by then and not gone: an employment ending
+// on the date does not count), and the prevention record of C, P, J and D (the session's own, else
+// the workstation's latest earlier one by session id). Each kind of data is read with one
+// statement over all the workstations; the measurements of a session through its factor kinds.
+// Returns the number of workstations counted. Throws DbError.
+int CzytajStanowiskaZ10(db::Transaction& Tr, int Rok, const std::function<void(const DaneStanowiskaZ10&)>& Licz);
 
 // Section 5 from the yearly accident figures of the workstations (in TMPIDSTAN), and the
 // persons employed on 31 December on them (elements not deleted by then).

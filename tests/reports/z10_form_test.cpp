@@ -131,6 +131,37 @@ protected:
     }
     static QVariant wartosc(const QString& sql) { return core::DajBazeDanych().scalar(sql); }
 
+    // The program again with the noise kind of these tests, and on [S02] Frezer (in 2025 six
+    // persons, two of them women; in 2024 four) two sessions with a noise measurement each, the
+    // men's multiple falling from 2.5 to 1.8 while only men work there (the women's 5 does not
+    // count).
+    void zKrotnosciamiHalasu() {
+        core::windowRegistry().clear();
+        framework::FamilyRegistry& rodziny = kelm::test::freshFamilies();
+        for (const framework::FactorKindInfo& k : framework::factorKindCatalog())
+            if (k.classNameString() == u"TCzynnikHalasFiz"_s)
+                rodziny.registerKind(k.type, k.classNameString(), [] { return std::make_unique<RodzajZKrotnoscia>(); });
+        rodziny.registerStandInKinds();
+        kelm::test::registerMethodChangeRows(rodziny);
+        glowne = kelm::test::openMainWindowFromRegistry();
+
+        auto& b = core::DajBazeDanych();
+        b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2025, 4, 2, 0)"_s,
+               {{u"S"_s, S2}});
+        b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2024, 4, 0, 0)"_s,
+               {{u"S"_s, S2}});
+        sesja(81, S2, u"2024-05-01"_s, {30001});
+        sesja(82, S2, u"2025-06-01"_s, {30001});
+        krotnosci(8101, 2.5, -1.0);
+        krotnosci(8201, 1.8, 5.0);
+    }
+    static void krotnosci(int id, double m, double k) {
+        core::DajBazeDanych().exec(
+            u"INSERT INTO PCzynSesKrotn (Id, MAKS_M, MAKS_K, MAKS_KC, MAKS_ML, WYB_M, WYB_K, WYB_KC, WYB_ML, "
+            u"GrZatr, MaxMinKrotn) VALUES (:I, :M, :K, -1, -1, -1, -1, -1, -1, 0, 0)"_s,
+            {{u"I"_s, id}, {u"M"_s, m}, {u"K"_s, k}});
+    }
+
     registry::TfrmStanowiska* glowne = nullptr;
 };
 
@@ -291,28 +322,7 @@ TEST_F(Z10Form, ThePrintDialogAsksForTheFiguresBeforeThePreview) {
 
 TEST_F(Z10Form, ExceedancesOfTheSessionsByThePersonsEmployedOnTheirDates) {
     PrompterGuard prompts;
-    // The program again with the noise kind of this test.
-    core::windowRegistry().clear();
-    framework::FamilyRegistry& rodziny = kelm::test::freshFamilies();
-    for (const framework::FactorKindInfo& k : framework::factorKindCatalog())
-        if (k.classNameString() == u"TCzynnikHalasFiz"_s)
-            rodziny.registerKind(k.type, k.classNameString(), [] { return std::make_unique<RodzajZKrotnoscia>(); });
-    rodziny.registerStandInKinds();
-    kelm::test::registerMethodChangeRows(rodziny);
-    glowne = kelm::test::openMainWindowFromRegistry();
-
-    auto& b = core::DajBazeDanych();
-    b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2025, 4, 2, 0)"_s,
-           {{u"S"_s, S2}});
-    b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2024, 4, 0, 0)"_s,
-           {{u"S"_s, S2}});
-    // Only men work there on both dates: the women's multiple of 5 does not count.
-    sesja(81, S2, u"2024-05-01"_s, {30001});
-    sesja(82, S2, u"2025-06-01"_s, {30001});
-    for (const auto& [id, m, k] : {std::tuple{8101, 2.5, -1.0}, std::tuple{8201, 1.8, 5.0}})
-        b.exec(u"INSERT INTO PCzynSesKrotn (Id, MAKS_M, MAKS_K, MAKS_KC, MAKS_ML, WYB_M, WYB_K, WYB_KC, WYB_ML, "
-               u"GrZatr, MaxMinKrotn) VALUES (:I, :M, :K, -1, -1, -1, -1, -1, -1, 0, 0)"_s,
-               {{u"I"_s, id}, {u"M"_s, m}, {u"K"_s, k}});
+    zKrotnosciamiHalasu();
     otworz(u"[S02] Frezer"_s, 2025, [&](TfrmZ10& f) {
         // Reduced (column 3) with every person, revealed (column 4) for the two more than last
         // year, and the state at the end of the year.
@@ -323,6 +333,58 @@ TEST_F(Z10Form, ExceedancesOfTheSessionsByThePersonsEmployedOnTheirDates) {
         EXPECT_EQ(pole(f, u"Dzial2_1_1"_s), u"6"_s);
         EXPECT_EQ(pole(f, u"Dzial2_1_2"_s), u"2"_s);
         EXPECT_EQ(pole(f, u"Dzial2_1_3"_s), u"6"_s);
+        QTest::mouseClick(f.bAnuluj, Qt::LeftButton);
+    });
+}
+
+TEST_F(Z10Form, TheWorkstationsOfTheElementAddUpWithAndWithoutFigures) {
+    PrompterGuard prompts;
+    zKrotnosciamiHalasu();
+    auto& b = core::DajBazeDanych();
+    // [S02]: the combined grade fell from 30 to 20 (the 2025 measurement taken in 2025); the 2024
+    // session's record has a technical recommendation for the noise and benefits, and the 2025
+    // session, without a record of its own, takes that one.
+    b.exec(u"UPDATE PCzynSes SET OcenaKomp = 30, DataPom = '2024-05-02' WHERE ID = 8101"_s);
+    b.exec(u"UPDATE PCzynSes SET OcenaKomp = 20, DataPom = '2025-06-02' WHERE ID = 8201"_s);
+    b.exec(u"INSERT INTO OProfOrg (Id, IdSesja, IdStan, PosProfIlosc, DodIlosc) VALUES (9002, 81, :S, 4, 1)"_s,
+           {{u"S"_s, S2}});
+    b.exec(u"INSERT INTO OProfTch (IdProf, IdCzynn, RodzDzial) VALUES (9002, 30001, 'Obudowa maszyny')"_s);
+    // [S03] has neither sessions nor employment figures; [S04], outside the element, has an
+    // exceedance of its own that must not count.
+    b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2025, 10, 0, 0)"_s,
+           {{u"S"_s, S4}});
+    sesja(91, S4, u"2025-02-01"_s, {30001});
+    krotnosci(9101, 3.0, 3.0);
+    b.exec(u"UPDATE PCzynSes SET OcenaKomp = 30, DataPom = '2025-02-01' WHERE ID = 9101"_s);
+    b.exec(u"INSERT INTO OProfOrg (Id, IdSesja, IdStan, PosProfIlosc) VALUES (9003, 91, :S, 50)"_s, {{u"S"_s, S4}});
+
+    otworz(u"[U1] Wydział A"_s, 2025, [&](TfrmZ10& f) {
+        const auto wiersz = [&](const QString& przedrostek, int kolumn) {
+            QStringList l;
+            for (int k = 1; k <= kolumn; ++k) l << pole(f, przedrostek + QString::number(k));
+            return l;
+        };
+        // The noise of [S02] alone ([S01]'s measurement has no multiple).
+        EXPECT_EQ(wiersz(u"Dzial1_07_"_s, 5), (QStringList{u"6"_s, u"0"_s, u"6"_s, u"2"_s, u"6"_s}));
+        EXPECT_EQ(wiersz(u"Dzial1_01_"_s, 5), (QStringList{u"6"_s, u"0"_s, u"6"_s, u"2"_s, u"6"_s}));
+        EXPECT_EQ(wiersz(u"Dzial2_1_"_s, 4), (QStringList{u"6"_s, u"2"_s, u"6"_s, u"2"_s}));
+        // Assessed in 2025: [S01] (5 persons) and [S02] (6); reduced on [S02] by a technical,
+        // an organisational measure, no personal protection.
+        EXPECT_EQ(wiersz(u"Dzial3_1_"_s, 2), (QStringList{u"2"_s, u"11"_s}));
+        EXPECT_EQ(wiersz(u"Dzial3_2_"_s, 2), (QStringList{u"1"_s, u"6"_s}));
+        EXPECT_EQ(wiersz(u"Dzial3_3_"_s, 2), (QStringList{u"1"_s, u"6"_s}));
+        EXPECT_EQ(wiersz(u"Dzial3_4_"_s, 2), (QStringList{u"1"_s, u"6"_s}));
+        EXPECT_EQ(wiersz(u"Dzial3_5_"_s, 2), (QStringList{u"0"_s, u"0"_s}));
+        // Benefits: [S01]'s own record and the record [S02]'s session takes over.
+        EXPECT_EQ(wiersz(u"Dzial4_1_"_s, 2), (QStringList{u"7"_s, u"7"_s}));
+        EXPECT_EQ(wiersz(u"Dzial4_2_"_s, 2), (QStringList{u"2"_s, u"2"_s}));
+        EXPECT_EQ(wiersz(u"Dzial4_4_"_s, 2), (QStringList{u"1"_s, u"1"_s}));
+        QTest::mouseClick(f.bAnuluj, Qt::LeftButton);
+    });
+    // The whole enterprise takes [S04] too.
+    otworz(u"[AA] Firma Testowa"_s, 2025, [&](TfrmZ10& f) {
+        EXPECT_EQ(pole(f, u"Dzial1_07_5"_s), u"16"_s);
+        EXPECT_EQ(pole(f, u"Dzial4_1_1"_s), u"57"_s);
         QTest::mouseClick(f.bAnuluj, Qt::LeftButton);
     });
 }
