@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/data_source.h"
+#include "reports/employment_on_date.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,42 +81,91 @@ QList<CzynnikZakresu> UlozZakres(const QList<TPrzekrNDSN>& Lista, int Zakres) {
     return Wynik;
 }
 
+namespace {
+
+// The workstations are read a part of the list at a time, each part by one statement per kind of
+// data: the list's ids bound in an IN list of a fixed length (the rest padded with 0, no id).
+constexpr int kCzescListy = 500;
+
+QString listaParametrow() {
+    QStringList l;
+    for (int i = 0; i < kCzescListy; ++i) l << u":i"_s + QString::number(i);
+    return u" IN ("_s + l.join(u", "_s) + u") "_s;
+}
+
+void wiazCzesc(db::Query& q, const QList<int>& Czesc) {
+    for (int i = 0; i < kCzescListy; ++i) q.bind(u"i"_s + QString::number(i), i < Czesc.size() ? Czesc[i] : 0);
+}
+
+struct ElementPrzekr {
+    int IdRodzStrukt = 0;
+    QString Kod, SkrotNazwa;
+};
+
+struct SesjaPrzekr {
+    int Id = 0;
+    QString Nazwa;
+    QDate Data;
+};
+
+} // namespace
+
 QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& Stanowiska,
                                        const std::optional<QList<int>>& Czynniki) {
     QList<TPrzekrNDSN> Lista;
+    const QString W = listaParametrow();
+    db::Query Elementy(Tr, u"SELECT Id, IdRodzStrukt, Kod, SkrotNazwa FROM OStrukt WHERE TypStrukt = 1 AND Id"_s + W);
+    // The sessions run from the newest on or before the reference date: the first of each
+    // workstation is its latest.
+    db::Query Sesje(Tr, u"SELECT IDStan, ID, Nazwa, Data FROM OSesPom WHERE Data <= :Data AND IDStan"_s + W +
+                            u"ORDER BY IDStan, Data DESC, ID DESC"_s);
+    db::Query Zatrudnienia(Tr, u"SELECT p.IdStan, p.DataZatr, p.DataZak, o.Plec FROM OPracow p "
+                               u"JOIN ODanOs o ON o.IdOsoby = p.IdPrac WHERE p.IdStan"_s + W);
+    QList<int> Czesc;
+    auto czytajCzesc = [&] {
+        QHash<int, ElementPrzekr> E;
+        wiazCzesc(Elementy, Czesc);
+        Elementy.exec();
+        while (Elementy.next())
+            E.insert(Elementy.value(0).toInt(),
+                     {Elementy.value(1).toInt(), Elementy.value(2).toString(), Elementy.value(3).toString()});
+        QHash<int, SesjaPrzekr> Ostatnia;
+        wiazCzesc(Sesje, Czesc);
+        Sesje.bind(u"Data"_s, framework::DataOdniesienia()).exec();
+        while (Sesje.next()) {
+            const int IdStan = Sesje.value(0).toInt();
+            if (!Ostatnia.contains(IdStan))
+                Ostatnia.insert(IdStan, {Sesje.value(1).toInt(), Sesje.value(2).toString(), Sesje.value(3).toDate()});
+        }
+        QHash<int, QList<ZatrudnienieOsoby>> Z;
+        wiazCzesc(Zatrudnienia, Czesc);
+        Zatrudnienia.exec();
+        while (Zatrudnienia.next())
+            Z[Zatrudnienia.value(0).toInt()].append(
+                {Zatrudnienia.value(1).toDate(), Zatrudnienia.value(2).toDate(), Zatrudnienia.value(3).toInt()});
+        for (int Id : std::as_const(Czesc)) {
+            const auto e = E.constFind(Id);
+            const auto s = Ostatnia.constFind(Id);
+            if (e == E.cend() || s == Ostatnia.cend()) continue;
+            framework::TStanowisko St(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
+            framework::TSesjaPom S(&St, Id, s->Id, s->Nazwa, core::toDateTime(s->Data), u'N', {}, {}, {}, {}, {});
+            const std::array<int, 4> G = ZatrudnieniNaDzien(Z.value(Id), s->Data);
+            for (const auto& Pom : S.DajListePom(Tr)) {
+                if (Czynniki && !Czynniki->contains(Pom->DajIdCzynn())) continue;
+                if (Pom->DataPom == 0 || Pom->OcenaKomp == 0) continue;
+                Lista.append(TPrzekrNDSN{Pom->DajIdCzynn(), Pom->DajNazweCzynn(),
+                                         Pom->DajMaxKrotnGrup(qint16(G[0]), qint16(G[1]), qint16(G[2]), qint16(G[3])),
+                                         Id, e->IdRodzStrukt, e->Kod, e->SkrotNazwa, Pom->OcenaKomp});
+            }
+        }
+        Czesc.clear();
+    };
     for (int Id : Stanowiska) {
         if (Id <= 0) continue;
-        db::Query& e = Tr.prepared(u"SELECT IdRodzStrukt, Kod, SkrotNazwa, TypStrukt FROM OStrukt WHERE Id = :Id"_s);
-        e.bind(u"Id"_s, Id).exec();
-        if (!e.next() || e.value(3).toInt() != 1) continue;
-        const int IdRodzStrukt = e.value(0).toInt();
-        const QString Kod = e.value(1).toString(), SkrotNazwa = e.value(2).toString();
-        framework::TStanowisko W(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
-        auto& Sesje = W.DajSesje(Tr);
-        if (Sesje.isEmpty()) continue;
-        // The sessions run from the newest on or before the reference date.
-        framework::TSesjaPom& S = *Sesje.object(0);
-        const QDate DataSesji = core::toQDate(S.Data);
-        qint16 M = 0, K = 0, KC = 0, Ml = 0;
-        db::Query& p = Tr.prepared(u"SELECT ODanOs.Plec FROM ODanOs, OPracow WHERE OPracow.IdPrac = ODanOs.IdOsoby "
-                                   u"AND OPracow.IdStan = :IdStan AND OPracow.DataZatr <= :DataPom "
-                                   u"AND (OPracow.DataZak IS NULL OR OPracow.DataZak > :DataPom)"_s);
-        p.bind(u"IdStan"_s, Id).bind(u"DataPom"_s, DataSesji).exec();
-        while (p.next()) switch (p.value(0).toInt()) {
-            case 1: ++M; break;
-            case 2: ++K; break;
-            case 3: ++KC; break;
-            case 4:
-            case 5: ++Ml; break;
-            default: break;
-            }
-        for (const auto& Pom : S.DajListePom(Tr)) {
-            if (Czynniki && !Czynniki->contains(Pom->DajIdCzynn())) continue;
-            if (Pom->DataPom == 0 || Pom->OcenaKomp == 0) continue;
-            Lista.append(TPrzekrNDSN{Pom->DajIdCzynn(), Pom->DajNazweCzynn(), Pom->DajMaxKrotnGrup(M, K, KC, Ml), Id,
-                                     IdRodzStrukt, Kod, SkrotNazwa, Pom->OcenaKomp});
-        }
+        Czesc << Id;
+        if (Czesc.size() == kCzescListy) czytajCzesc();
     }
+    if (!Czesc.isEmpty()) czytajCzesc();
     UporzadkujPrzekroczenia(Lista);
     return Lista;
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMap>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -415,6 +416,42 @@ TEST_F(Exceedance, TheMultiplicityListPrintsTheChosenRanges) {
     EXPECT_EQ(controlTexts(pages, u"lPrzekroczenie"_s), (QStringList{u" 0.5 - 1 NDS/NDN "_s, u" 0 - 0.5 NDS/NDN "_s}));
     EXPECT_TRUE(controlTexts(pages, u"qrlStan"_s).isEmpty());
     expectGolden(pages, u"przekr_nds"_s);
+}
+
+TEST_F(Exceedance, TheMultiplicityEntriesComeFromEachWorkstationsLatestSessionInTheListsOrder) {
+    // [S01]: a session after the reference date; [S02]: an older one; [S03]: a newer one, of
+    // another factor, on the reference date itself.
+    wyniki(9105, S1, u"2026-04-01"_s, {{kDrgMiejsc, 30, true, 30, 30, 30, -1}});
+    wyniki(9106, S2, u"2024-01-01"_s, {{kDrgMiejsc, 30, true, 30, 30, 30, -1}});
+    wyniki(9107, S3, u"2026-03-10"_s, {{kDrgOgolne, 10, true, 10, 10, 10, -1}});
+    // More workstations than one statement takes: ids of no element lie between.
+    QList<int> Lista{S4};
+    for (int i = 1; i <= 700; ++i) Lista << 9000000 + i;
+    Lista << S3 << S2 << 0 << S1;
+    db::Transaction Tr(core::DajBazeDanych());
+    const QList<TPrzekrNDSN> l = ZbierzPrzekroczenia(Tr, Lista, std::nullopt);
+    Tr.commit();
+    // By factor name from the last, each factor's workstations in the list's order ([S02]'s
+    // whole-body vibration has the combined grade 0: not listed).
+    QMap<QString, int> Nazwy;
+    for (int c : {kHalas, kDrgMiejsc, kDrgOgolne})
+        Nazwy.insert(core::DajBazeDanych().scalar(u"SELECT Nazwa FROM DCzynn WHERE Id = "_s + QString::number(c)).toString(), c);
+    const QMap<int, QList<int>> Stanowiska{{kHalas, {S4, S2, S1}}, {kDrgMiejsc, {S1}}, {kDrgOgolne, {S3, S1}}};
+    QList<std::pair<int, int>> Oczekiwane;
+    for (auto it = Nazwy.cend(); it != Nazwy.cbegin();) {
+        --it;
+        for (int st : Stanowiska.value(it.value())) Oczekiwane << std::pair{st, it.value()};
+    }
+    QList<std::pair<int, int>> Wpisy;
+    for (const TPrzekrNDSN& p : l) Wpisy << std::pair{p.IdStan, p.IdCzynn};
+    EXPECT_EQ(Wpisy, Oczekiwane);
+    for (const TPrzekrNDSN& p : l)
+        if (p.IdStan == S2) {
+            EXPECT_EQ(p.Kod, u"S02"_s);
+            EXPECT_EQ(p.SkrotNazwa, u"Frezer"_s);
+            EXPECT_EQ(p.IdRodzStrukt, U11);
+            EXPECT_EQ(p.OcenaKomp, 30);
+        }
 }
 
 // Real-length names in all four lists; the multiplicity list is made from entries of the widest
