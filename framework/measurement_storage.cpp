@@ -298,14 +298,15 @@ void TGenPomCzynnika::DBReadOgolne(db::Transaction& Tr) {
         }
     }
     OpisBadania.clear();
-    if (IdBad != 0) {
+    Interpretacja.clear();
+    const bool Pelny = !Sesja || !Sesja->TylkoWartosciPomiarow;
+    if (Pelny && IdBad != 0) {
         db::Query& q = Tr.prepared(u"SELECT Data, Nazwa FROM OBadanie WHERE Id = :Id"_s);
         q.bind(u"Id"_s, IdBad);
         q.exec();
         if (q.next()) OpisBadania = core::DateToStr(q.value(0).toDate()) + u' ' + q.value(1).toString();
     }
-    Interpretacja.clear();
-    {
+    if (Pelny) {
         db::Query& q = Tr.prepared(u"SELECT Opis FROM PInterPom WHERE IdCzynSes = :Id"_s);
         q.bind(u"Id"_s, Id);
         q.exec();
@@ -380,6 +381,7 @@ ListyPomiaru CzytajListyPomiaru(db::Transaction& Tr, int IdSesji, int IdCzynn) {
 
 void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
     DBReadOgolne(Tr);
+    if (Sesja && Sesja->TylkoWartosciPomiarow) return;
     ListyPomiaru L = CzytajListyPomiaru(Tr, IdSesji(), DajIdCzynn());
     Metody = std::move(L.Metody);
     OchrZb = std::move(L.OchrZb);

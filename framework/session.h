@@ -107,6 +107,10 @@ public:
     QString KtoZatw;
     QString NrWydania;
     QString RokAktual;
+    // Set before the measurements are read for a report that needs only their values and grades:
+    // each one is then read without its lists (methods, protection means, risk-reduction methods),
+    // its interpretation and its examination's text.
+    bool TylkoWartosciPomiarow = false;
 
 private:
     std::vector<std::unique_ptr<TGenPomCzynnika>> m_pomiary;

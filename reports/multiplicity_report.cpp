@@ -149,6 +149,7 @@ QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& St
             if (e == E.cend() || s == Ostatnia.cend()) continue;
             framework::TStanowisko St(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
             framework::TSesjaPom S(&St, Id, s->Id, s->Nazwa, core::toDateTime(s->Data), u'N', {}, {}, {}, {}, {});
+            S.TylkoWartosciPomiarow = true;
             const std::array<int, 4> G = ZatrudnieniNaDzien(Z.value(Id), s->Data);
             for (const auto& Pom : S.DajListePom(Tr)) {
                 if (Czynniki && !Czynniki->contains(Pom->DajIdCzynn())) continue;

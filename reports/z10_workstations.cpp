@@ -1,9 +1,9 @@
 // Reading what the Z-10 proposal counts of every workstation of an element at once: one statement
 // for each kind of data over all the workstations in TMPIDSTAN (workstation rows, employment
 // figures, sessions, employments, prevention records and their technical recommendations),
-// gathered per workstation in memory. Only the measurements of the two compared sessions are read
-// session by session, through their factor kinds (each family computes its own multiples), with
-// the kinds' statements prepared once for the whole run.
+// gathered per workstation in memory. Only the values and grades of the measurements of the two
+// compared sessions are read session by session, through their factor kinds (each family computes
+// its own multiples), with the kinds' statements prepared once for the whole run.
 
 #include "reports/z10_proposal.h"
 
@@ -16,6 +16,7 @@
 #include "reports/employment_on_date.h"
 
 #include <QHash>
+#include <QSet>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +56,7 @@ struct DaneZbiorczeZ10 {
     QList<int> Stanowiska;                            // those with a workstation row, ascending
     QHash<int, std::pair<int, int>> Zatr, ZatrPoprz;  // (men + women + juveniles, women)
     QHash<int, QList<SesjaWierszZ10>> Sesje;          // newest first, as the workstation lists them
+    QSet<std::pair<int, int>> OchronaOsobista;         // (session, factor) listing a personal protection item
     QHash<int, QList<ZatrudnienieOsoby>> Zatrudnienia;
     QHash<int, RekordProfZ10> RekordSesji;             // the record of a session (its first one)
     QHash<int, QList<RekordProfZ10>> RekordyStanowiska; // the workstation's records
@@ -87,6 +89,15 @@ DaneZbiorczeZ10 czytajZbiorczo(db::Transaction& Tr, int Rok) {
         q.bind(u"Data"_s, framework::DataOdniesienia()).exec();
         while (q.next())
             D.Sesje[q.value(0).toInt()].append({q.value(1).toInt(), q.value(2).toString(), q.value(3).toDate()});
+    }
+    {
+        // The measurements listing a personal protection item of either catalogue.
+        db::Query q(Tr, u"SELECT o.IdSesji, o.IdCzynn FROM"_s + kStanowiskaZ10 +
+                            u"JOIN OSesPom s ON s.IDStan = w.IdPom JOIN OOchSesO o ON o.IdSesji = s.ID "
+                            u"LEFT JOIN DNewOchrOs n ON o.Wersja = 1 AND n.Id = o.IdOchrOsob "
+                            u"LEFT JOIN DOchrOs d ON o.Wersja = 0 AND d.Id = o.IdOchrOsob WHERE n.Id > 0 OR d.Id > 0"_s);
+        q.exec();
+        while (q.next()) D.OchronaOsobista.insert({q.value(0).toInt(), q.value(1).toInt()});
     }
     {
         db::Query q(Tr, u"SELECT p.IdStan, p.DataZatr, p.DataZak, o.Plec FROM"_s + kStanowiskaZ10 +
@@ -180,6 +191,7 @@ int CzytajStanowiskaZ10(db::Transaction& Tr, int Rok, const std::function<void(c
             if (ZPomiarami && it->second.Pomiary.isEmpty()) {
                 framework::TSesjaPom Sesja(&Stanowisko, IdStan, Sesje[i].Id, Sesje[i].Nazwa,
                                            core::toDateTime(Sesje[i].Data), u'N', {}, {}, {}, {}, {});
+                Sesja.TylkoWartosciPomiarow = true;
                 const std::array<int, 4> Z = ZatrudnieniNaDzien(D.Zatrudnienia.value(IdStan), Sesje[i].Data);
                 for (const auto& P : Sesja.DajListePom(Tr)) {
                     PomiarZ10 m;
@@ -188,7 +200,7 @@ int CzytajStanowiskaZ10(db::Transaction& Tr, int Rok, const std::function<void(c
                     m.Krotnosc = P->DajMaxKrotnGrup(qint16(Z[0]), qint16(Z[1]), qint16(Z[2]), qint16(Z[3]));
                     m.OcenaKomp = P->OcenaKomp;
                     m.DataPom = core::toQDate(P->DataPom);
-                    for (const auto& o : P->OchrOsob) m.OchrOsob = m.OchrOsob || o.Id > 0;
+                    m.OchrOsob = D.OchronaOsobista.contains({Sesje[i].Id, m.IdCzynn});
                     it->second.Pomiary << m;
                 }
             }

@@ -349,6 +349,13 @@ TEST_F(Z10Form, TheWorkstationsOfTheElementAddUpWithAndWithoutFigures) {
     b.exec(u"INSERT INTO OProfOrg (Id, IdSesja, IdStan, PosProfIlosc, DodIlosc) VALUES (9002, 81, :S, 4, 1)"_s,
            {{u"S"_s, S2}});
     b.exec(u"INSERT INTO OProfTch (IdProf, IdCzynn, RodzDzial) VALUES (9002, 30001, 'Obudowa maszyny')"_s);
+    // The 2024 noise measurement lists ear muffs of the old catalogue and an item of the new one
+    // no longer in it; the 2025 one an item of the new catalogue (not the one compared).
+    b.exec(u"INSERT INTO DOchrOs (Id, Nazwa) VALUES (880001, 'Nauszniki')"_s);
+    b.exec(u"INSERT INTO DNewOchrOs (Id, NazwaTyp) VALUES (880002, 'Wkładki')"_s);
+    b.exec(u"INSERT INTO OOchSesO (IdSesji, IdCzynn, IdOchrOsob, Wersja) VALUES (81, 30001, 880001, 0)"_s);
+    b.exec(u"INSERT INTO OOchSesO (IdSesji, IdCzynn, IdOchrOsob, Wersja) VALUES (81, 30001, 880099, 1)"_s);
+    b.exec(u"INSERT INTO OOchSesO (IdSesji, IdCzynn, IdOchrOsob, Wersja) VALUES (82, 30001, 880002, 1)"_s);
     // [S03] has neither sessions nor employment figures; [S04], outside the element, has an
     // exceedance of its own that must not count.
     b.exec(u"INSERT INTO OZatrudn (IdStan, Rok, Mezczyzni, Kobiety, Mlodociani) VALUES (:S, 2025, 10, 0, 0)"_s,
@@ -368,13 +375,13 @@ TEST_F(Z10Form, TheWorkstationsOfTheElementAddUpWithAndWithoutFigures) {
         EXPECT_EQ(wiersz(u"Dzial1_07_"_s, 5), (QStringList{u"6"_s, u"0"_s, u"6"_s, u"2"_s, u"6"_s}));
         EXPECT_EQ(wiersz(u"Dzial1_01_"_s, 5), (QStringList{u"6"_s, u"0"_s, u"6"_s, u"2"_s, u"6"_s}));
         EXPECT_EQ(wiersz(u"Dzial2_1_"_s, 4), (QStringList{u"6"_s, u"2"_s, u"6"_s, u"2"_s}));
-        // Assessed in 2025: [S01] (5 persons) and [S02] (6); reduced on [S02] by a technical,
-        // an organisational measure, no personal protection.
+        // Assessed in 2025: [S01] (5 persons) and [S02] (6); reduced on [S02] by a technical and
+        // an organisational measure and personal protection.
         EXPECT_EQ(wiersz(u"Dzial3_1_"_s, 2), (QStringList{u"2"_s, u"11"_s}));
         EXPECT_EQ(wiersz(u"Dzial3_2_"_s, 2), (QStringList{u"1"_s, u"6"_s}));
         EXPECT_EQ(wiersz(u"Dzial3_3_"_s, 2), (QStringList{u"1"_s, u"6"_s}));
         EXPECT_EQ(wiersz(u"Dzial3_4_"_s, 2), (QStringList{u"1"_s, u"6"_s}));
-        EXPECT_EQ(wiersz(u"Dzial3_5_"_s, 2), (QStringList{u"0"_s, u"0"_s}));
+        EXPECT_EQ(wiersz(u"Dzial3_5_"_s, 2), (QStringList{u"1"_s, u"6"_s}));
         // Benefits: [S01]'s own record and the record [S02]'s session takes over.
         EXPECT_EQ(wiersz(u"Dzial4_1_"_s, 2), (QStringList{u"7"_s, u"7"_s}));
         EXPECT_EQ(wiersz(u"Dzial4_2_"_s, 2), (QStringList{u"2"_s, u"2"_s}));
