@@ -537,13 +537,12 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
     const QString Sql =
         u"SELECT s.Id AS IDSTAN, s.Kod, s.SkrotNazwa, c.Id, c.IdSesjaPom, c.IdCzynn, c.DataPom, c.CzasEksp, c.Jednostka, "
         u"c.TermNastBad, c.ZmTerm, (SELECT Count(*) FROM OPracow z WHERE z.IdStan = s.Id AND z.DataZatr <= "
-        u"c.DataPom AND (z.DataZak IS NULL OR z.DataZak > c.DataPom)) AS LICZPRAC, (SELECT n.Nazwa FROM DCzynn n "
-        u"WHERE n.Id = c.IdCzynn) AS NAZWACZYNN"_s +
+        u"c.DataPom AND (z.DataZak IS NULL OR z.DataZak > c.DataPom)) AS LICZPRAC, n.Nazwa AS NAZWACZYNN"_s +
         Pola + u" FROM TMPIDPOZ p JOIN OStrukt s ON s.Id = p.Id JOIN OSesPom o ON o.IdStan = s.Id "_s +
         u"JOIN PCzynSes c ON c.IdSesjaPom = o.Id"_s +
         (m_opis.WierszeSesji ? QString() : u" JOIN "_s + Tabela + u" t ON t.Id = c.Id"_s) + Zlaczenia +
-        u" WHERE s.DataUtw <= :nowdata AND (s.DataUsun >= :nowdata OR s.DataUsun IS NULL) AND c.Mierzony = 1 "
-        u"AND c.DataPom >= :pOd AND c.DataPom <= :pDo"_s +
+        u" LEFT JOIN DCzynn n ON n.Id = c.IdCzynn WHERE s.DataUtw <= :nowdata AND (s.DataUsun >= :nowdata OR "
+        u"s.DataUsun IS NULL) AND c.Mierzony = 1 AND c.DataPom >= :pOd AND c.DataPom <= :pDo"_s +
         Warunki + u" ORDER BY p.Poz, o.Id, c.Id"_s;
     m_sciezki.clear();
     m_dane = std::make_unique<core::QuerySource>(Tr, Sql, Par);

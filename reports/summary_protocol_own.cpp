@@ -120,10 +120,11 @@ void dodajNDS() {
     o.WierszeSesji = true;
     o.Rozszerzenie = [](TRepZbPom& f) {
         f.PoLinii = [&f](const report::DataSource& w) {
-            db::Query q(*f.Transakcja(),
-                        u"SELECT Nazwa, Jednostka, WartZm, WartDopM3, WartDopK3, WartDopKc3, WartDopMl3, "
-                        u"Precyzja FROM PCZYNNWL_3 WHERE Id = :Id AND IdCzynn = :IdCzynn AND IdSesjaPom = "
-                        u":IdSesjaPom ORDER BY NrParam"_s);
+            // Prepared once for the run, executed for each line.
+            db::Query& q = f.Transakcja()->prepared(
+                u"SELECT Nazwa, Jednostka, WartZm, WartDopM3, WartDopK3, WartDopKc3, WartDopMl3, "
+                u"Precyzja FROM PCZYNNWL_3 WHERE Id = :Id AND IdCzynn = :IdCzynn AND IdSesjaPom = "
+                u":IdSesjaPom ORDER BY NrParam"_s);
             q.bind(u"Id"_s, w.value(u"ID"_s))
                 .bind(u"IdCzynn"_s, w.value(u"IDCZYNN"_s))
                 .bind(u"IdSesjaPom"_s, w.value(u"IDSESJAPOM"_s))
@@ -175,8 +176,8 @@ void dodajKlienta() {
         f.PoLinii = [&f, qrlInfo](const report::DataSource& w) {
             // The method's table (its number of threshold pairs differs) read by the line's ids.
             const QString Tabela = f.Przebieg().Tabela.isEmpty() ? f.Opis().Tabela : f.Przebieg().Tabela.toUpper();
-            db::Query q(*f.Transakcja(), u"SELECT * FROM "_s + Tabela +
-                                             u" WHERE Id = :Id AND IdCzynn = :IdCzynn AND IdSesjaPom = :IdSesjaPom"_s);
+            db::Query& q = f.Transakcja()->prepared(
+                u"SELECT * FROM "_s + Tabela + u" WHERE Id = :Id AND IdCzynn = :IdCzynn AND IdSesjaPom = :IdSesjaPom"_s);
             q.bind(u"Id"_s, w.value(u"ID"_s))
                 .bind(u"IdCzynn"_s, w.value(u"IDCZYNN"_s))
                 .bind(u"IdSesjaPom"_s, w.value(u"IDSESJAPOM"_s))
