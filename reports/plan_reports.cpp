@@ -20,8 +20,20 @@ namespace kelm::reports {
 
 namespace {
 
-// The measurement belongs to the workstation's latest session on or before the reference date.
+// The measurement belongs to the workstation's latest session on or before the reference date
+// (the dialog's factor list, on its own tables).
 const QString kOstatnia = u" AND"_s + WarunekOstatniejSesji(u"PCzynSes.IdSesjaPom"_s);
+// The latest session on or before the reference date of every listed workstation, grouped once
+// for the whole report (in place of a sub-query per row), and its condition.
+const QString kOstatnieSesje = u" (SELECT s.IdStan, MAX(s.Id) AS Id FROM OSesPom s, TMPIDPOZ t "
+                               u" WHERE s.IdStan = t.Id AND s.Data <= :nowdata GROUP BY s.IdStan) Ost "_s;
+const QString kWOstatniej = u" AND OStrukt.Id = Ost.IdStan AND Ost.Id = PCzynSes.IdSesjaPom "_s;
+// A factor and a workstation in one key: the factor in the high half, the workstation in the low.
+const QString kKluczCzynnStan = u" (CAST(PCzynSes.IdCzynn AS BIGINT) * 4294967296 + OStrukt.Id) "_s;
+const QString kParamCzynnStan = u"czynnstan"_s;
+qint64 kluczCzynnStan(const QVariant& IdCzynn, const QVariant& IdStan) {
+    return IdCzynn.toLongLong() * 4294967296LL + IdStan.toLongLong();
+}
 // A factor still put on the workstation.
 const QString kNaStanowisku = u" AND OStrukt.Id = OczStan.IdStan AND OczStan.IdCzynn = PCzynSes.IdCzynn "_s;
 // The sessions of the workstation up to the reference date.
@@ -198,8 +210,7 @@ TQRPlanPom::TQRPlanPom() : TQRPlan(u"TQRPlanPom"_s, u"Czynnik/ stanowisko"_s) {
         }
         PoprzStrukt = p.Tekst;
         db::Params q = m_p;
-        q.append({u"ID"_s, m_2->value(u"ID"_s)});
-        q.append({u"idczynn"_s, m_1->value(u"IDCZYNN"_s)});
+        q.append({kParamCzynnStan, kluczCzynnStan(m_1->value(u"IDCZYNN"_s), m_2->value(u"ID"_s))});
         m_3->Ustaw(q);
     };
 
@@ -344,27 +355,27 @@ void TfrmPlanPom::PrzygotujZapytania(db::Transaction& Tr) {
         // The factors by name (the order is otherwise the engine's).
         auto Q1 = std::make_unique<ZapytanieWykazu>(
             Tr,
-            u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id, PCzynSes.IdCzynn FROM DCzynn, OStrukt, OczStan, OSesPom, "
-            u" PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-                WarunekIstnienia() + kNaStanowisku + kSesje + M + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + kOstatnia + Wyb +
+            u" SELECT DISTINCT DCzynn.Nazwa, DCzynn.Id, PCzynSes.IdCzynn FROM DCzynn, OStrukt, OczStan, "_s +
+                kOstatnieSesje + u", PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s + WarunekIstnienia() +
+                kNaStanowisku + kWOstatniej + M + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb +
                 u" ORDER BY DCzynn.Nazwa, DCzynn.Id"_s,
             P);
-        // The workstations of every factor from one statement; the lines of every workstation from one
-        // statement per factor.
+        // The workstations of every factor from one statement; the lines of every factor and
+        // workstation from one statement too (keyed by both).
         auto Q2 = std::make_unique<ZapytanieWykazu>(
             Tr,
-            u" SELECT DISTINCT PCzynSes.IdCzynn AS KLUCZ, OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn FROM OStrukt, "
-            u" OSesPom, OczStan, PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-                WarunekIstnienia() + kNaStanowisku + kSesje + kOstatnia + M + u" ORDER BY TMPIDPOZ.Poz"_s,
+            u" SELECT DISTINCT PCzynSes.IdCzynn AS KLUCZ, OStrukt.Id, TMPIDPOZ.Poz, PCzynSes.IdCzynn FROM OStrukt, "_s +
+                kOstatnieSesje + u", OczStan, PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
+                WarunekIstnienia() + kNaStanowisku + kWOstatniej + M + u" ORDER BY TMPIDPOZ.Poz"_s,
             db::Params{}, u"idczynn"_s);
         auto Q3 = std::make_unique<ZapytanieWykazu>(
             Tr,
-            u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, PCzynSes.TermNastBad, "
-            u" PCzynSes.ZMTERM, PCzynSes.DataPom FROM OStrukt, OczStan, OSesPom, PCzynSes, TMPIDPOZ "
-            u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-                WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = :idczynn "_s + kOstatnia + M +
-                u" ORDER BY OStrukt.Kod"_s,
-            db::Params{}, u"ID"_s);
+            u" SELECT DISTINCT "_s + kKluczCzynnStan +
+                u" AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, PCzynSes.TermNastBad, "
+                u" PCzynSes.ZMTERM, PCzynSes.DataPom FROM OStrukt, OczStan, "_s +
+                kOstatnieSesje + u", PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s + WarunekIstnienia() +
+                kNaStanowisku + kWOstatniej + M + u" ORDER BY OStrukt.Kod"_s,
+            db::Params{}, kParamCzynnStan);
         F.Raport.setDataSource(Q1.get());
         m_wgCzynn->bStrukt->setDataSource(Q2.get());
         m_wgCzynn->bStanow->setDataSource(Q3.get());
@@ -373,24 +384,24 @@ void TfrmPlanPom::PrzygotujZapytania(db::Transaction& Tr) {
     }
     auto Q1 = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, OSesPom, OczStan, PCzynSes, DCzynn, TMPIDPOZ "
-        u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
-            WarunekIstnienia() + kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kOstatnia + M +
+        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM OStrukt, "_s + kOstatnieSesje +
+            u", OczStan, PCzynSes, DCzynn, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s + WarunekIstnienia() +
+            kNaStanowisku + kWOstatniej + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + M +
             u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
     // The line and the factors of every workstation, each from one statement.
     auto Q2 = std::make_unique<ZapytanieWykazu>(
         Tr,
         u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.Id, OStrukt.SkrotNazwa, OStrukt.Kod FROM OStrukt, OCzStan, "
-        u" PCzynSes, OSesPom, DCzynn, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "_s +
-            kNaStanowisku + kSesje + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kOstatnia + M +
+        u" PCzynSes, "_s + kOstatnieSesje + u", DCzynn, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "_s +
+            kNaStanowisku + kWOstatniej + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + M +
             (core::Opcje().SortStrukKod ? u" ORDER BY OStrukt.Kod "_s : u" ORDER BY OStrukt.SkrotNazwa "_s),
         db::Params{}, u"ID"_s);
     auto Q3 = std::make_unique<ZapytanieWykazu>(
         Tr,
         u" SELECT DISTINCT OStrukt.Id AS KLUCZ, DCzynn.Nazwa, PCzynSes.TermNastBad, PCzynSes.DataPom, PCzynSes.ZMTERM "
-        u" FROM OStrukt, DCzynn, OSesPom, PCzynSes, OCzStan, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "_s +
-            kSesje + M + kOstatnia + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kNaStanowisku +
+        u" FROM OStrukt, DCzynn, "_s + kOstatnieSesje + u", PCzynSes, OCzStan, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id "_s +
+            kWOstatniej + M + u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + Wyb + kNaStanowisku +
             u" ORDER BY DCzynn.Nazwa, PCzynSes.TermNastBad"_s,
         db::Params{}, u"id"_s);
     F.Raport.setDataSource(Q1.get());
@@ -455,7 +466,9 @@ TQRZmianaOceny::TQRZmianaOceny() : TRamkaRaportu(*opisRamki(u"TQRZmianaOceny"_s)
     lNazwaDataSes = bSesja->addLabel(u"lNazwaDataSes"_s, 250, 1, szer - 260, 15);
     bSesja->onBeforePrint = [this](report::Band&, bool&) {
         lNazwaDataSes->setCaption(m_ses->value(u"NAZWA"_s).toString() + u" / "_s + TekstDaty(m_ses->value(u"DATA"_s)));
-        m_czynn->Ustaw({{u"ID"_s, m_ses->value(u"ID"_s)}});
+        db::Params p = m_p;
+        p.append({u"ID"_s, m_ses->value(u"ID"_s)});
+        m_czynn->Ustaw(p);
     };
 
     bCzynnik = Raport.addSubDetail(u"bCzynnik"_s, 17, bSesja);
@@ -541,22 +554,26 @@ void TfrmZmianaOceny::PrzygotujZapytania(db::Transaction& Tr) {
             u" WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
                 WarunekIstnienia() + Zmiana + u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
+    // The workstations of every element, the sessions of every workstation and the rows of every
+    // session: each from one statement for the whole run, keyed by its master's id.
     auto Stan = std::make_unique<ZapytanieWykazu>(
-        Tr, u" SELECT DISTINCT OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID FROM OStrukt, OSesPom, PCzynSes "
-            u" WHERE OStrukt.Id = :ID AND "_s +
+        Tr, u" SELECT DISTINCT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Kod, OStrukt.ID FROM OStrukt, OSesPom, "
+            u" PCzynSes, TMPIDPOZ WHERE OStrukt.Id = TMPIDPOZ.Id AND "_s +
                 WarunekIstnienia() + Zmiana + u" ORDER BY OStrukt.Kod"_s,
-        db::Params{});
+        db::Params{}, u"ID"_s);
     auto Ses = std::make_unique<ZapytanieWykazu>(
-        Tr, u" SELECT DISTINCT OSesPom.Nazwa, OSesPom.Data, OSesPom.Id FROM OSesPom, PCzynSes, OStrukt "
-            u" WHERE OSesPom.IdStan = :ID AND OStrukt.Id = OSesPom.IdStan "_s +
+        Tr, u" SELECT DISTINCT OSesPom.IdStan AS KLUCZ, OSesPom.Nazwa, OSesPom.Data, OSesPom.Id FROM OSesPom, PCzynSes, "
+            u" OStrukt, TMPIDPOZ WHERE OSesPom.IdStan = TMPIDPOZ.Id AND OStrukt.Id = OSesPom.IdStan "_s +
                 Zmiana + u" ORDER BY OSesPom.Data, OSesPom.Id"_s,
-        db::Params{});
+        db::Params{}, u"ID"_s);
     // A listed session shows its rows whose approved assessment is not set too.
     auto Czynn = std::make_unique<ZapytanieWykazu>(
-        Tr, u" SELECT DISTINCT DCzynn.Nazwa, PCzynSes.OCENAKONC, PCzynSes.OCENAKOMP, PCzynSes.UMOTZMOCENY "
-            u" FROM PCzynSes, DCzynn WHERE PCzynSes.IdSesjaPom = :ID AND PCzynSes.Mierzony = 1 "
+        Tr, u" SELECT DISTINCT PCzynSes.IdSesjaPom AS KLUCZ, DCzynn.Nazwa, PCzynSes.OCENAKONC, PCzynSes.OCENAKOMP, "
+            u" PCzynSes.UMOTZMOCENY FROM OSesPom, PCzynSes, DCzynn, TMPIDPOZ WHERE OSesPom.IdStan = TMPIDPOZ.Id "
+            u" AND OSesPom.Data <= :nowdata AND (OSesPom.Data >= :od  AND OSesPom.Data <= :do ) "
+            u" AND PCzynSes.IdSesjaPom = OSesPom.Id AND PCzynSes.Mierzony = 1 "
             u" AND PCzynSes.OcenaKonc <> PCzynSes.OcenaKomp AND PCzynSes.IdCzynn = DCzynn.Id ORDER BY DCzynn.Nazwa"_s,
-        db::Params{});
+        db::Params{}, u"ID"_s);
     m_forma->UstawDane(std::move(Strukt), std::move(Stan), std::move(Ses), std::move(Czynn), P,
                        u" Wykaz stanowisk, na których dokonano zmiany oceny ryzyka zawodowego w okresie od "_s +
                            core::DateToStr(Od) + u" do "_s + core::DateToStr(Do) + u" w :"_s);

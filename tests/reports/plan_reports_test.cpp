@@ -217,6 +217,22 @@ TEST_F(MeasurementPlan, ByWorkstation) {
     EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
 }
 
+TEST_F(MeasurementPlan, ASessionAfterTheReferenceDateIsNotTheLatestInEitherLayout) {
+    // S01's newest session lies after the reference date: its noise due date is not S01's.
+    wiersze(906, S1, u"2026-04-01"_s, {{kHalas, u"2026-04-01"_s, u"2026-12-01"_s}});
+    auto& d = pokaz<TfrmPlanPom>();
+    choose(u"[AA] Firma Testowa"_s, &d);
+    for (bool wgStanowisk : {false, true}) {
+        if (wgStanowisk) kliknij(d.rbStanowisk);
+        QTest::mouseClick(d.bPodglad, Qt::LeftButton);
+        ASSERT_TRUE(d.Podglad);
+        const auto& s = d.Forma()->Raport.pages();
+        EXPECT_EQ(teksty(s, u"qrlStanow"_s), (QStringList{u"S03 Kierownik"_s, u"S01 Tokarz"_s})) << wgStanowisk;
+        EXPECT_EQ(teksty(s, u"tTermin"_s), (QStringList{u"2026-09-01"_s, u"2026-05-01"_s})) << wgStanowisk;
+        d.Podglad->close();
+    }
+}
+
 TEST_F(MeasurementPlan, RealLengthNamesArePrintedWholeInBothLayouts) {
     pelneDlugosci();
     auto& d = pokaz<TfrmPlanPom>();
