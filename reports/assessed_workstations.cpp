@@ -180,23 +180,89 @@ QByteArray TekstCsv(const QList<TPrzekrNDSN>& Lista, const std::function<QString
     return QByteArray("\xEF\xBB\xBF") + t.toUtf8();
 }
 
+namespace {
+
+// The listed workstations, each once, for the statements below.
+const QString kListowane = u" (SELECT DISTINCT Id FROM TMPIDPOZ) t "_s;
+
+} // namespace
+
+ZatrudnieniaStanowisk::ZatrudnieniaStanowisk(db::Transaction& Tr) {
+    db::Query& q = Tr.prepared(u"SELECT p.IdStan, p.DataZatr, p.DataZak, d.Plec FROM "_s + kListowane +
+                               u" JOIN OPracow p ON p.IdStan = t.Id JOIN ODanOs d ON d.IdOsoby = p.IdPrac"_s);
+    q.exec();
+    while (q.next())
+        m_stanowiska[q.value(0).toInt()].append(
+            Zatrudnienie{q.value(1).toDate(), q.value(2).toDate(), q.value(3).toInt()});
+}
+
+Grupy ZatrudnieniaStanowisk::NaDzien(int IdStan, const QDate& Data) const {
+    Grupy g;
+    const auto l = m_stanowiska.constFind(IdStan);
+    if (!Data.isValid() || l == m_stanowiska.cend()) return g;
+    for (const Zatrudnienie& z : l.value()) {
+        if (z.Od > Data || (z.Do.isValid() && z.Do <= Data)) continue;
+        switch (z.Plec) {
+        case 1: ++g.M; break;
+        case 2: ++g.K; break;
+        case 3: ++g.KC; break;
+        case 4:
+        case 5: ++g.Ml; break;
+        default: break;
+        }
+    }
+    return g;
+}
+
 QList<TPrzekrNDSN> ZbierzDane(db::Transaction& Tr, const QList<int>& Stanowiska, const QDate& Od, const QDate& Do,
                               bool Wszystkie) {
+    // The elements, the sessions up to the reference date and the employments of all listed
+    // workstations, each from one statement.
+    QHash<int, StanowiskoOceny> Elementy;
+    {
+        db::Query& q = Tr.prepared(u"SELECT o.Id, o.IdRodzStrukt, o.Kod, o.SkrotNazwa FROM "_s + kListowane +
+                                   u" JOIN OStrukt o ON o.Id = t.Id WHERE o.TypStrukt = 1"_s);
+        q.exec();
+        while (q.next()) {
+            const int Id = q.value(0).toInt();
+            Elementy.insert(Id, {Id, q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
+        }
+    }
+    struct Sesja {
+        int Id = 0;
+        QString Nazwa;
+        core::TDateTime Data = 0;
+        QString MoznaKas, KtoOcenil, DokZwiazane, KtoZatw, NrWydania, RokAktual;
+    };
+    QHash<int, QList<Sesja>> SesjeStanowisk; // newest first, as the workstation lists them
+    {
+        db::Query& q = Tr.prepared(u"SELECT s.IdStan, s.ID, s.Nazwa, s.Data, s.MoznaKas, s.KtoOcenil, s.DokZwiazane, "
+                                   u"s.KtoZatw, s.NrWydania, s.RokAktual FROM "_s + kListowane +
+                                   u" JOIN OSesPom s ON s.IdStan = t.Id WHERE s.Data <= :Data "
+                                   u"ORDER BY s.IdStan, s.Data DESC, s.ID DESC"_s);
+        q.bind(u"Data"_s, framework::DataOdniesienia()).exec();
+        while (q.next())
+            SesjeStanowisk[q.value(0).toInt()].append(Sesja{q.value(1).toInt(), q.value(2).toString(),
+                                                       core::toDateTime(q.value(3).toDate()), q.value(4).toString(),
+                                                       q.value(5).toString(), q.value(6).toString(),
+                                                       q.value(7).toString(), q.value(8).toString(),
+                                                       q.value(9).toString()});
+    }
+    const ZatrudnieniaStanowisk Zatrudnienia(Tr);
+
     QList<TPrzekrNDSN> Wynik;
-    db::Query e(Tr, u"SELECT IdRodzStrukt, Kod, SkrotNazwa, TypStrukt FROM OStrukt WHERE Id = :Id"_s);
-    db::Query p(Tr, u"SELECT ODanOs.Plec FROM ODanOs, OPracow WHERE OPracow.IdPrac = ODanOs.IdOsoby "
-                    u"AND OPracow.IdStan = :IdStan AND OPracow.DataZatr <= :DataPom "
-                    u"AND (OPracow.DataZak IS NULL OR OPracow.DataZak > :DataPom)"_s);
     for (int Id : Stanowiska) {
-        if (Id <= 0) continue;
-        e.bind(u"Id"_s, Id).exec();
-        if (!e.next() || e.value(3).toInt() != 1) continue;
-        const StanowiskoOceny Stan{Id, e.value(0).toInt(), e.value(1).toString(), e.value(2).toString()};
+        const auto e = Elementy.constFind(Id);
+        if (Id <= 0 || e == Elementy.cend()) continue;
         framework::TStanowisko W(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
+        // The measurements of every session are the kinds' own reading.
+        std::vector<std::unique_ptr<framework::TSesjaPom>> Obiekty;
         QList<SesjaOceny> Sesje;
-        auto& Lista = W.DajSesje(Tr);
-        for (int i = 0; i < Lista.count(); ++i) {
-            framework::TSesjaPom* S = Lista.object(i);
+        for (const Sesja& s : SesjeStanowisk.value(Id)) {
+            Obiekty.push_back(std::make_unique<framework::TSesjaPom>(
+                &W, Id, s.Id, s.Nazwa, s.Data, s.MoznaKas.isEmpty() ? QChar(u'N') : s.MoznaKas.at(0), s.KtoOcenil,
+                s.DokZwiazane, s.KtoZatw, s.NrWydania, s.RokAktual));
+            framework::TSesjaPom* S = Obiekty.back().get();
             SesjaOceny so{core::toQDate(S->Data).year(), {}};
             for (const auto& Pom : S->DajListePom(Tr)) {
                 const framework::TGenPomCzynnika* x = Pom.get();
@@ -206,19 +272,8 @@ QList<TPrzekrNDSN> ZbierzDane(db::Transaction& Tr, const QList<int>& Stanowiska,
             }
             Sesje.append(so);
         }
-        Wynik += ZbierzStanowisko(Stan, Sesje, Od, Do, Wszystkie, [&](const QDate& Data) {
-            Grupy g;
-            p.bind(u"IdStan"_s, Id).bind(u"DataPom"_s, Data).exec();
-            while (p.next()) switch (p.value(0).toInt()) {
-                case 1: ++g.M; break;
-                case 2: ++g.K; break;
-                case 3: ++g.KC; break;
-                case 4:
-                case 5: ++g.Ml; break;
-                default: break;
-                }
-            return g;
-        });
+        Wynik += ZbierzStanowisko(e.value(), Sesje, Od, Do, Wszystkie,
+                                  [&](const QDate& Data) { return Zatrudnienia.NaDzien(Id, Data); });
     }
     return Wynik;
 }

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -99,8 +100,25 @@ QList<JednostkaGrupy> UlozGrupe(const QList<TPrzekrNDSN>& Lista, int Grupa);
 QByteArray TekstCsv(const QList<TPrzekrNDSN>& Lista, const std::function<QString(int IdRodzStrukt)>& KodyNadrz);
 QString PoleCsv(const QString& Pole);
 
+// The employments of the workstations in the id list TMPIDPOZ, read at once: the groups present
+// on a workstation on a date (employed from DataZatr up to the day before DataZak).
+class ZatrudnieniaStanowisk {
+public:
+    explicit ZatrudnieniaStanowisk(db::Transaction& Tr);
+    Grupy NaDzien(int IdStan, const QDate& Data) const;
+
+private:
+    struct Zatrudnienie {
+        QDate Od, Do; // Do invalid: still employed
+        int Plec = 0;
+    };
+    QHash<int, QList<Zatrudnienie>> m_stanowiska;
+};
+
 // The records of the workstations (ids in tree order; non-workstations skipped) as the program
-// stores them: sessions on or before the reference date and their measurements. Throws DbError.
+// stores them: sessions on or before the reference date and their measurements. The elements,
+// sessions and employments are read for all the workstations at once: the id list TMPIDPOZ of the
+// transaction holds them (the report's lists). Throws DbError.
 QList<TPrzekrNDSN> ZbierzDane(db::Transaction& Tr, const QList<int>& Stanowiska, const QDate& Od, const QDate& Do,
                               bool Wszystkie);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/prompter.h"
 #include "registry/structure_model.h"
 #include "registry/structure_tree.h"
+#include "reports/id_lists.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -282,7 +283,10 @@ void TfrmHistKrotnStan::bCsvClick() {
     QList<ocenione::TPrzekrNDSN> Lista;
     {
         db::Transaction Tr(core::DajBazeDanych());
-        Lista = ocenione::ZbierzDane(Tr, IdStanowisk(), dtOd->date(), dtDo->date(), true);
+        const QList<int> Stanowiska = IdStanowisk();
+        WypelnijTabPoz(Tr, Stanowiska);
+        Lista = ocenione::ZbierzDane(Tr, Stanowiska, dtOd->date(), dtDo->date(), true);
+        UsunTabPoz(Tr);
         Tr.commit();
     }
     const QByteArray Tekst = ocenione::TekstCsv(Lista, [this](int Id) { return DajKodyNadrz(Id); });

@@ -7,6 +7,8 @@
 #include "core/number_format.h"
 #include "output/preview_window.h"
 #include "reports/assessed_workstations_report.h"
+#include "reports/id_lists.h"
+#include "platform/db/transaction.h"
 #include "support/scripted_prompter.h"
 
 #include <QCheckBox>
@@ -296,6 +298,60 @@ TEST_F(AssessedDialog, ItsOwnTreeTheDateChangeAndTheExport) {
     // A file that cannot be made.
     prompts->expectSaveFile(u"/nie/ma/takiego/katalogu/ryzyko.csv"_s).expectWarning(u"Błąd dostępu do pliku"_s);
     QTest::mouseClick(d->bCsv, Qt::LeftButton);
+}
+
+// The records read for all listed workstations at once: each workstation's own sessions up to
+// the reference date, in the order of the list; the employments counted per workstation and date.
+TEST_F(AssessedDialog, TheListedWorkstationsAreReadTogetherEachWithItsOwnData) {
+    auto& b = core::DajBazeDanych();
+    // S1: a newer session after the reference date is not read; S2: an older session of its own.
+    sesja(702, S1, u"2026-04-01"_s, {10200});
+    b.exec(u"UPDATE PCzynSes SET DataPom = '2025-12-01', Mierzony = 1 WHERE ID = 70201"_s);
+    sesja(703, S2, u"2025-03-01"_s, {10100});
+    b.exec(u"UPDATE PCzynSes SET DataPom = '2025-03-01', Mierzony = 1 WHERE ID = 70301"_s);
+    const struct {
+        int id, plec;
+        int stan;
+        const char16_t *od, *dod;
+    } osoby[] = {{8001, 1, S1, u"2025-01-01", nullptr},      {8002, 2, S1, u"2024-01-01", u"2025-06-01"},
+                 {8003, 3, S2, u"2025-06-01", nullptr},      {8004, 4, S2, u"2020-01-01", nullptr},
+                 {8005, 5, S2, u"2020-01-01", u"2020-02-01"}, {8006, 1, S3, u"2020-01-01", nullptr}};
+    for (const auto& o : osoby) {
+        b.exec(u"INSERT INTO ODanOs (IdOsoby, Nazwisko, Imie, Plec) VALUES (:I, 'N', 'I', :P)"_s,
+               {{u"I"_s, o.id}, {u"P"_s, o.plec}});
+        b.exec(u"INSERT INTO OPracow (IdPrac, IdStan, DataZatr, DataZak) VALUES (:I, :S, :O, :D)"_s,
+               {{u"I"_s, o.id},
+                {u"S"_s, o.stan},
+                {u"O"_s, QDate::fromString(QString::fromUtf16(o.od), Qt::ISODate)},
+                {u"D"_s, o.dod ? QVariant(QDate::fromString(QString::fromUtf16(o.dod), Qt::ISODate))
+                               : QVariant(QMetaType::fromType<QDate>())}});
+    }
+    db::Transaction Tr(b);
+    // S3 is not listed; S2 twice is read once.
+    WypelnijTabPoz(Tr, {S2, S1, S2});
+    const ZatrudnieniaStanowisk Z(Tr);
+    const struct {
+        int stan;
+        QDate data;
+        qint16 m, k, kc, ml;
+    } przypadki[] = {{S1, QDate(2025, 5, 31), 1, 1, 0, 0}, {S1, QDate(2025, 6, 1), 1, 0, 0, 0},
+                     {S1, QDate(2024, 12, 31), 0, 1, 0, 0}, {S2, QDate(2025, 5, 31), 0, 0, 0, 1},
+                     {S2, QDate(2025, 6, 1), 0, 0, 1, 1},   {S2, QDate(2020, 1, 15), 0, 0, 0, 2},
+                     {S3, QDate(2025, 6, 1), 0, 0, 0, 0},   {S1, QDate(), 0, 0, 0, 0}};
+    for (const auto& p : przypadki) {
+        const Grupy g = Z.NaDzien(p.stan, p.data);
+        EXPECT_EQ((QList<qint16>{g.M, g.K, g.KC, g.Ml}), (QList<qint16>{p.m, p.k, p.kc, p.ml}))
+            << p.stan << " " << p.data.toString(Qt::ISODate).toStdString();
+    }
+    // The export's records in the list's order, each workstation with its own session.
+    const QList<TPrzekrNDSN> l = ZbierzDane(Tr, {S2, S1, S3}, QDate(2025, 1, 1), QDate(2025, 12, 31), true);
+    ASSERT_EQ(l.size(), 2) << "the session after the reference date is not read";
+    EXPECT_EQ((QList<int>{l[0].IdStan, l[0].IdCzynn}), (QList<int>{S2, 10100}));
+    EXPECT_EQ(l[0].DataPom, u"2025-03-01"_s);
+    EXPECT_EQ(l[0].Kod, u"S02"_s);
+    EXPECT_EQ((QList<int>{l[1].IdStan, l[1].IdCzynn}), (QList<int>{S1, 30001}));
+    EXPECT_EQ(l[1].DataPom, u"2025-06-01"_s);
+    EXPECT_EQ(l[1].RokSesji, u"2025"_s);
 }
 
 } // namespace
