@@ -4,6 +4,7 @@
 // owns the transaction.
 
 #include "framework/measurement.h"
+#include "framework/measurement_bulk.h"
 #include "framework/measurement_values.h"
 
 #include "core/options.h"
@@ -380,6 +381,27 @@ ListyPomiaru CzytajListyPomiaru(db::Transaction& Tr, int IdSesji, int IdCzynn) {
 }
 
 void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
+    if (const OgolnyPomiar* W = Sesja && Sesja->Ogolne ? Sesja->Ogolne->Znajdz(IdSesji(), DajIdCzynn()) : nullptr) {
+        // Read ahead with the other measurements of the session's block: the same values.
+        const TGenPomCzynnika& z = *W->Wartosci;
+        mapaPCzynSes().copyAll(z, *this);
+        Id = z.Id;
+        OpisBadania = z.OpisBadania;
+        Interpretacja = z.Interpretacja;
+        if (W->MaKrotnosci) {
+            (core::Opcje().MetodyKlienta ? mapaKrotnosciZKlienta() : mapaKrotnosci()).copyAll(z, *this);
+        } else {
+            UstawKrotnosciBrak();
+            GrZatr = 0;
+            MaxMinKrotn = 0;
+            Jedn.clear();
+        }
+        Metody = W->Listy.Metody;
+        OchrZb = W->Listy.OchrZb;
+        OchrOsob = W->Listy.OchrOsob;
+        MetZmRyz = W->Listy.MetZmRyz;
+        return;
+    }
     DBReadOgolne(Tr);
     if (Sesja && Sesja->TylkoWartosciPomiarow) return;
     ListyPomiaru L = CzytajListyPomiaru(Tr, IdSesji(), DajIdCzynn());
@@ -394,6 +416,99 @@ void UzupelnijPozUfnosc(TGenPomCzynnika& P, db::Transaction& Tr) {
     db::Query& q = Tr.prepared(u"SELECT PozUfnosc FROM OPARAM"_s);
     q.exec();
     if (q.next()) P.PozUfnosc = q.value(0).toString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The general part of many sessions' measurements read ahead.
+
+namespace {
+
+// The sessions of one statement: a fixed list of bound ids (the unused ones 0, no session's).
+constexpr int kBlokSesji = 100;
+
+QString listaSesji() {
+    QStringList l;
+    for (int i = 0; i < kBlokSesji; ++i) l << u":s"_s + QString::number(i);
+    return u" IN ("_s + l.join(u", "_s) + u") "_s;
+}
+
+db::Query& blok(db::Transaction& Tr, const QString& Sql, const QList<int>& Ids, qsizetype Od) {
+    db::Query& q = Tr.prepared(Sql);
+    for (int i = 0; i < kBlokSesji; ++i) q.bind(u"s"_s + QString::number(i), Od + i < Ids.size() ? Ids[Od + i] : 0);
+    q.exec();
+    return q;
+}
+
+} // namespace
+
+OgolnePomiarow::OgolnePomiarow(db::Transaction& Tr, const QList<int>& IdSesji) {
+    static const QString W = listaSesji();
+    static const QString Ogolne = u"SELECT p.ID, p.IDSesjaPom AS O_SES, p.IDCzynn AS O_CZYNN, b.Id AS O_BADID, "
+                                  u"b.Data AS O_BADDATA, b.Nazwa AS O_BADNAZWA, i.IdCzynSes AS O_INTERPID, "
+                                  u"i.Opis AS O_INTERP, "_s +
+                                  mapaPCzynSes().list(u"p"_s) +
+                                  u" FROM PCzynSes p LEFT JOIN OBadanie b ON b.Id = p.IdBad "
+                                  u"LEFT JOIN PInterPom i ON i.IdCzynSes = p.ID WHERE p.IDSesjaPom"_s + W;
+    const ColumnMap<TGenPomCzynnika>& mk = core::Opcje().MetodyKlienta ? mapaKrotnosciZKlienta() : mapaKrotnosci();
+    const QString Krotnosci = u"SELECT p.IDSesjaPom AS O_SES, p.IDCzynn AS O_CZYNN, "_s + mk.list(u"k"_s) +
+                              u" FROM PCzynSes p JOIN PCzynSesKrotn k ON k.Id = p.ID WHERE p.IDSesjaPom"_s + W;
+    // The lists in the order each measurement reads its own; the session and factor last (a
+    // personal item is read by the columns' places).
+    static const QString Metody = u"SELECT m.ID, m.Symbol, m.Nazwa, o.IdSesjaPom AS O_SES, o.IdCzynn AS O_CZYNN "
+                                  u"FROM OMetPSes o JOIN DMetPom m ON o.IdMet = m.ID WHERE o.IdSesjaPom"_s +
+                                  W + u" ORDER BY o.ID"_s;
+    static const QString OchrZb = u"SELECT d.Id, d.NazwaOchrZb, o.IdSesji AS O_SES, o.IdCzynn AS O_CZYNN FROM "
+                                  u"DOchrZb d JOIN OOchSesZ o ON o.IdOchrZb = d.Id WHERE o.IdSesji"_s + W;
+    static const QString OchrOsNowe = u"SELECT d.Id, 0, d.NrCertyf, d.NazwaTyp, d.ParamOchr, d.Znak, d.WymNorm, "
+                                      u"d.Status, o.IdSesji AS O_SES, o.IdCzynn AS O_CZYNN FROM DNewOchrOs d JOIN "
+                                      u"OOchSesO o ON o.IdOchrOsob = d.Id WHERE o.Wersja = 1 AND o.IdSesji"_s + W;
+    static const QString OchrOsStare = u"SELECT d.Id, 0, d.NrDorw, d.Nazwa, d.Przeznacz, d.Przeciwsk, d.DataWaz, "
+                                       u"o.IdSesji AS O_SES, o.IdCzynn AS O_CZYNN FROM DOchrOs d JOIN OOchSesO o ON "
+                                       u"o.IdOchrOsob = d.Id WHERE o.Wersja = 0 AND o.IdSesji"_s + W;
+    static const QString MetZmRyz = u"SELECT m.Id, m.Rodz, m.Nazwa, o.IdSesji AS O_SES, o.IdCzynn AS O_CZYNN FROM "
+                                    u"OMetZmRyz m JOIN OMetZmRyzSes o ON m.Id = o.IdMetZmRyz WHERE o.IdSesji"_s + W;
+    const auto pomiar = [this](const db::Query& q) -> OgolnyPomiar* {
+        const auto it = m_pomiary.find({q.value(u"O_SES"_s).toInt(), q.value(u"O_CZYNN"_s).toInt()});
+        return it == m_pomiary.end() ? nullptr : &it->second;
+    };
+    for (qsizetype Od = 0; Od < IdSesji.size(); Od += kBlokSesji) {
+        for (db::Query* q = &blok(Tr, Ogolne, IdSesji, Od); q->next();) {
+            OgolnyPomiar P;
+            P.Wartosci = std::make_unique<TGenPomCzynnika>(nullptr, nullptr);
+            TGenPomCzynnika& w = *P.Wartosci;
+            mapaPCzynSes().read(*q, w);
+            w.Id = q->value(u"ID"_s).toInt();
+            if (w.IdBad != 0 && !q->isNull(u"O_BADID"_s))
+                w.OpisBadania = core::DateToStr(q->value(u"O_BADDATA"_s).toDate()) + u' ' +
+                                q->value(u"O_BADNAZWA"_s).toString();
+            if (!q->isNull(u"O_INTERPID"_s)) w.Interpretacja = q->value(u"O_INTERP"_s).toString();
+            m_pomiary[{q->value(u"O_SES"_s).toInt(), q->value(u"O_CZYNN"_s).toInt()}] = std::move(P);
+        }
+        for (db::Query* q = &blok(Tr, Krotnosci, IdSesji, Od); q->next();)
+            if (OgolnyPomiar* P = pomiar(*q)) {
+                mk.read(*q, *P->Wartosci);
+                P->MaKrotnosci = true;
+            }
+        for (db::Query* q = &blok(Tr, Metody, IdSesji, Od); q->next();)
+            if (OgolnyPomiar* P = pomiar(*q))
+                P->Listy.Metody.append({q->value(0).toInt(), q->value(1).toString(), q->value(2).toString()});
+        for (db::Query* q = &blok(Tr, OchrZb, IdSesji, Od); q->next();)
+            if (OgolnyPomiar* P = pomiar(*q)) P->Listy.OchrZb.append({q->value(0).toInt(), q->value(1).toString()});
+        // New catalogue, then old.
+        for (const auto& [Sql, Nowy] : {std::pair{&OchrOsNowe, true}, std::pair{&OchrOsStare, false}})
+            for (db::Query* q = &blok(Tr, *Sql, IdSesji, Od); q->next();)
+                if (OgolnyPomiar* P = pomiar(*q)) P->Listy.OchrOsob.append(OchronaOsobZWiersza(*q, Nowy));
+        for (db::Query* q = &blok(Tr, MetZmRyz, IdSesji, Od); q->next();)
+            if (OgolnyPomiar* P = pomiar(*q))
+                P->Listy.MetZmRyz.append({q->value(0).toInt(), q->value(1).toInt(), q->value(2).toString()});
+    }
+}
+
+OgolnePomiarow::~OgolnePomiarow() = default;
+
+const OgolnyPomiar* OgolnePomiarow::Znajdz(int IdSesji, int IdCzynn) const {
+    const auto it = m_pomiary.find({IdSesji, IdCzynn});
+    return it == m_pomiary.end() ? nullptr : &it->second;
 }
 
 } // namespace kelm::framework

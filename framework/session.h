@@ -24,6 +24,7 @@ class DbError;
 
 namespace kelm::framework {
 
+class OgolnePomiarow;
 class TGenPomCzynnika;
 class TGenSpecCzynnik;
 class TProfilaktyka;
@@ -111,6 +112,9 @@ public:
     // each one is then read without its lists (methods, protection means, risk-reduction methods),
     // its interpretation and its examination's text.
     bool TylkoWartosciPomiarow = false;
+    // The general part of its measurements read ahead with other sessions' (not owned); null: each
+    // measurement reads its own.
+    const OgolnePomiarow* Ogolne = nullptr;
 
 private:
     std::vector<std::unique_ptr<TGenPomCzynnika>> m_pomiary;

@@ -1,6 +1,7 @@
 #include "reports/assessed_workstations.h"
 
 #include "framework/measurement.h"
+#include "framework/measurement_bulk.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "platform/db/query.h"
@@ -251,29 +252,40 @@ QList<TPrzekrNDSN> ZbierzDane(db::Transaction& Tr, const QList<int>& Stanowiska,
     const ZatrudnieniaStanowisk Zatrudnienia(Tr);
 
     QList<TPrzekrNDSN> Wynik;
-    for (int Id : Stanowiska) {
-        const auto e = Elementy.constFind(Id);
-        if (Id <= 0 || e == Elementy.cend()) continue;
-        framework::TStanowisko W(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
-        // The measurements of every session are the kinds' own reading.
-        std::vector<std::unique_ptr<framework::TSesjaPom>> Obiekty;
-        QList<SesjaOceny> Sesje;
-        for (const Sesja& s : SesjeStanowisk.value(Id)) {
-            Obiekty.push_back(std::make_unique<framework::TSesjaPom>(
-                &W, Id, s.Id, s.Nazwa, s.Data, s.MoznaKas.isEmpty() ? QChar(u'N') : s.MoznaKas.at(0), s.KtoOcenil,
-                s.DokZwiazane, s.KtoZatw, s.NrWydania, s.RokAktual));
-            framework::TSesjaPom* S = Obiekty.back().get();
-            SesjaOceny so{core::toQDate(S->Data).year(), {}};
-            for (const auto& Pom : S->DajListePom(Tr)) {
-                const framework::TGenPomCzynnika* x = Pom.get();
-                so.Pomiary.append({x->DajIdCzynn(), x->DajNazweCzynn(), x->DataPom, x->Mierzony, x->OcenaKomp,
-                                   x->OcenaKonc, x->DajUmotZmOceny(),
-                                   [x](const Grupy& g) { return x->DajMaxKrotnGrup(g.M, g.K, g.KC, g.Ml); }});
+    // The measurements' general part read ahead for a block of workstations at a time (their
+    // own values are their kinds' reading).
+    constexpr qsizetype kBlok = 200;
+    for (qsizetype Poczatek = 0; Poczatek < Stanowiska.size(); Poczatek += kBlok) {
+        const QList<int> Blok = Stanowiska.mid(Poczatek, kBlok);
+        QList<int> IdSesji;
+        for (int Id : Blok)
+            if (Elementy.contains(Id))
+                for (const Sesja& s : SesjeStanowisk.value(Id)) IdSesji << s.Id;
+        const framework::OgolnePomiarow Ogolne(Tr, IdSesji);
+        for (int Id : Blok) {
+            const auto e = Elementy.constFind(Id);
+            if (Id <= 0 || e == Elementy.cend()) continue;
+            framework::TStanowisko W(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
+            std::vector<std::unique_ptr<framework::TSesjaPom>> Obiekty;
+            QList<SesjaOceny> Sesje;
+            for (const Sesja& s : SesjeStanowisk.value(Id)) {
+                Obiekty.push_back(std::make_unique<framework::TSesjaPom>(
+                    &W, Id, s.Id, s.Nazwa, s.Data, s.MoznaKas.isEmpty() ? QChar(u'N') : s.MoznaKas.at(0),
+                    s.KtoOcenil, s.DokZwiazane, s.KtoZatw, s.NrWydania, s.RokAktual));
+                framework::TSesjaPom* S = Obiekty.back().get();
+                S->Ogolne = &Ogolne;
+                SesjaOceny so{core::toQDate(S->Data).year(), {}};
+                for (const auto& Pom : S->DajListePom(Tr)) {
+                    const framework::TGenPomCzynnika* x = Pom.get();
+                    so.Pomiary.append({x->DajIdCzynn(), x->DajNazweCzynn(), x->DataPom, x->Mierzony, x->OcenaKomp,
+                                       x->OcenaKonc, x->DajUmotZmOceny(),
+                                       [x](const Grupy& g) { return x->DajMaxKrotnGrup(g.M, g.K, g.KC, g.Ml); }});
+                }
+                Sesje.append(so);
             }
-            Sesje.append(so);
+            Wynik += ZbierzStanowisko(e.value(), Sesje, Od, Do, Wszystkie,
+                                      [&](const QDate& Data) { return Zatrudnienia.NaDzien(Id, Data); });
         }
-        Wynik += ZbierzStanowisko(e.value(), Sesje, Od, Do, Wszystkie,
-                                  [&](const QDate& Data) { return Zatrudnienia.NaDzien(Id, Data); });
     }
     return Wynik;
 }

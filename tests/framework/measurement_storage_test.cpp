@@ -2,6 +2,8 @@
 
 #include "core/options.h"
 #include "core/program_state.h"
+#include "framework/measurement_bulk.h"
+#include "platform/db/query.h"
 #include "session_test_support.h"
 
 #include <QDate>
@@ -134,6 +136,56 @@ TEST_F(MeasurementStorage, TextsListsAndApostrophesRoundTrip) {
     EXPECT_FALSE(r->OchrOsob[1].NowyKatalog);
     ASSERT_EQ(r->MetZmRyz.size(), 1);
     EXPECT_EQ(r->MetZmRyz[0].Id, 3);
+}
+
+// Read ahead with other sessions (in the second block of the ids, each block one statement per
+// table), a measurement is read as it reads its own, without a statement of its own.
+TEST_F(MeasurementStorage, AMeasurementReadAheadWithOtherSessionsIsReadAsItsOwn) {
+    db->exec(u"INSERT INTO OBadanie (Id, Data, Nazwa) VALUES (5, '2022-05-01', 'Audiometria')"_s);
+    for (const bool zKrotnosciami : {true, false}) {
+        db->exec(u"DELETE FROM PCzynSesKrotn"_s);
+        auto p = pomiar();
+        p->DataPom = toDateTime(QDate(2022, 5, 30));
+        p->Uwagi = u"Uwaga 'cytat'"_s;
+        p->Interpretacja = u"Wynik"_s;
+        p->IdBad = 5;
+        p->MAKS_K = 3.0f;
+        p->GrZatr = 5;
+        p->Metody = {{1, u"PN-'A'"_s, u"Metoda"_s}};
+        p->OchrZb = {{7, u"Osłona 'akustyczna'"_s}};
+        p->OchrOsob = {{8, u"Nauszniki"_s, true}, {9, u"Kask"_s, false}};
+        p->MetZmRyz = {{3, 1, u"Rotacja"_s}};
+        zapisz(*p);
+        if (!zKrotnosciami) db->exec(u"DELETE FROM PCzynSesKrotn"_s);
+        const auto opis = [](const TGenPomCzynnika& r) {
+            QStringList o{QString::number(r.Id), r.Uwagi, r.Interpretacja, r.OpisBadania,
+                          QString::number(r.MAKS_K), QString::number(r.GrZatr), QString::number(r.DataPom)};
+            for (const auto& m : r.Metody) o << m.Symbol;
+            for (const auto& z : r.OchrZb) o << z.NazwaOchrZb;
+            for (const auto& x : r.OchrOsob) o << x.Nazwa + (x.NowyKatalog ? u"+"_s : u"-"_s);
+            for (const auto& m : r.MetZmRyz) o << m.Nazwa;
+            return o;
+        };
+        const QStringList wlasny = opis(*wczytaj());
+        EXPECT_TRUE(wlasny.contains(u"2022-05-01 Audiometria"_s)) << wlasny.join(u"|"_s).toStdString();
+
+        QList<int> sesje;
+        for (int i = 0; i < 150; ++i) sesje << (i == 120 ? sesja->ID : 900000 + i);
+        kelm::db::Transaction tr(*db);
+        const OgolnePomiarow ogolne(tr, sesje);
+        sesja->Ogolne = &ogolne;
+        int wykonane = 0;
+        kelm::db::setStatementObserver([&](kelm::db::StatementEvent e, const QString&, const kelm::db::Params&) {
+            if (e == kelm::db::StatementEvent::Executed) ++wykonane;
+        });
+        const auto r = TGenPomCzynnika::CreateZDanymi(
+            sesja.get(), std::make_unique<TGenSpecCzynnik>(30001, u"H"_s, u"Hałas"_s, nullptr, &kind, 70, u""_s, 0),
+            tr);
+        kelm::db::setStatementObserver({});
+        sesja->Ogolne = nullptr;
+        EXPECT_EQ(opis(*r), wlasny) << zKrotnosciami;
+        EXPECT_EQ(wykonane, 0) << zKrotnosciami;
+    }
 }
 
 TEST_F(MeasurementStorage, MissingMultiplesRowReadsAsNoMultiples) {
