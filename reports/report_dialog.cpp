@@ -403,19 +403,13 @@ void TDialogRaportu::wypelnijListy(db::Transaction& Tr) {
     WypelnijTabCzynn(Tr, lbCzynniki ? WybraneCzynniki() : QList<int>{});
 }
 
-namespace {
-void usunListy(db::Transaction& Tr) {
-    UsunTabStan(Tr);
-    UsunTabPoz(Tr);
-    UsunTabCzynn(Tr);
-}
-} // namespace
-
 void TDialogRaportu::oproznijListy() {
     // The rows are the connection's own; emptying them cannot touch another user's.
     try {
         db::Transaction Tr(core::DajBazeDanych());
-        usunListy(Tr);
+        UsunTabStan(Tr);
+        UsunTabPoz(Tr);
+        UsunTabCzynn(Tr);
         Tr.commit();
     } catch (const db::DbError& e) {
         db::showError(e, this);
@@ -438,14 +432,6 @@ bool TDialogRaportu::Wykonaj(bool Drukowanie) {
         if (std::exchange(Zakonczony, true)) return;
         db::guarded([this] { PoWydruku(); }, this);
         F.Sciezka = nullptr;
-        // The run's own rows go first in its own transaction, which leaves no versions behind for
-        // the emptying after it to clear (that one still runs, and shows any error).
-        if (m_tr) {
-            try {
-                usunListy(*m_tr);
-            } catch (const db::DbError&) {
-            }
-        }
         m_tr.reset();
         oproznijListy();
     };
