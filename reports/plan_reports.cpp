@@ -20,13 +20,13 @@ namespace kelm::reports {
 
 namespace {
 
-// The measurement belongs to the workstation's latest session on or before the reference date
-// (the dialog's factor list, on its own tables).
-const QString kOstatnia = u" AND"_s + WarunekOstatniejSesji(u"PCzynSes.IdSesjaPom"_s);
 // The latest session on or before the reference date of every listed workstation, grouped once
-// for the whole report (in place of a sub-query per row), and its condition.
+// for the whole report (in place of a sub-query per row), and its condition; the dialog's factor
+// list takes its workstations from its own id list.
 const QString kOstatnieSesje = u" (SELECT s.IdStan, MAX(s.Id) AS Id FROM OSesPom s, TMPIDPOZ t "
                                u" WHERE s.IdStan = t.Id AND s.Data <= :nowdata GROUP BY s.IdStan) Ost "_s;
+const QString kOstatnieSesjeListy = u" (SELECT s.IdStan, MAX(s.Id) AS Id FROM OSesPom s, TMPIDSTAN t "
+                                    u" WHERE s.IdStan = t.IdPom AND s.Data <= :nowdata GROUP BY s.IdStan) Ost "_s;
 const QString kWOstatniej = u" AND OStrukt.Id = Ost.IdStan AND Ost.Id = PCzynSes.IdSesjaPom "_s;
 // A factor and a workstation in one key: the factor in the high half, the workstation in the low.
 const QString kKluczCzynnStan = u" (CAST(PCzynSes.IdCzynn AS BIGINT) * 4294967296 + OStrukt.Id) "_s;
@@ -36,9 +36,6 @@ qint64 kluczCzynnStan(const QVariant& IdCzynn, const QVariant& IdStan) {
 }
 // A factor still put on the workstation.
 const QString kNaStanowisku = u" AND OStrukt.Id = OczStan.IdStan AND OczStan.IdCzynn = PCzynSes.IdCzynn "_s;
-// The sessions of the workstation up to the reference date.
-const QString kSesje = u" AND OStrukt.Id = OSesPom.IdStan AND OSesPom.Data <= :nowdata "
-                       u" AND OSesPom.Id = PCzynSes.IdSesjaPom "_s;
 
 QRadioButton* radio(QGroupBox* g, const QString& nazwa, const QString& tekst) {
     auto* r = new QRadioButton(tekst, g);
@@ -323,9 +320,13 @@ db::Params TfrmPlanPom::parametry() const {
     return {{u"nowdata"_s, DataStanuRaportow()}, {u"od"_s, dtOd->date().startOfDay()}, {u"do"_s, dtDo->date().startOfDay()}};
 }
 
+QString TfrmPlanPom::TabeleListyCzynnikow() const {
+    return u" OStrukt, PCzynSes, DCzynn, "_s + kOstatnieSesjeListy;
+}
+
 QString TfrmPlanPom::WarunkiListyCzynnikow() const {
-    return WarunekIstnienia() + kSesje + u" AND "_s + WarunekPlanu(Niemierzone(), cbPrzypPom->isChecked()) +
-           u" AND PCzynSes.IdCzynn = DCzynn.Id "_s + kOstatnia;
+    return WarunekIstnienia() + kWOstatniej + u" AND "_s + WarunekPlanu(Niemierzone(), cbPrzypPom->isChecked()) +
+           u" AND PCzynSes.IdCzynn = DCzynn.Id "_s;
 }
 
 db::Params TfrmPlanPom::ParametryListyCzynnikow() const {

@@ -100,6 +100,7 @@ protected:
     void PrzygotujZapytania(db::Transaction& Tr) override;
     QString NazwaPliku() const override { return QStringLiteral("PlanPom"); }
     void PoWydruku() override;
+    QString TabeleListyCzynnikow() const override;
     QString WarunkiListyCzynnikow() const override;
     db::Params ParametryListyCzynnikow() const override;
 
