@@ -14,6 +14,7 @@
 #include "framework/session.h"
 #include "framework/session_dictionaries.h"
 #include "framework/workstation_factor.h"
+#include "platform/db/id_blocks.h"
 #include "platform/db/query.h"
 
 #include <QDateTime>
@@ -423,18 +424,12 @@ void UzupelnijPozUfnosc(TGenPomCzynnika& P, db::Transaction& Tr) {
 
 namespace {
 
-// The sessions of one statement: a fixed list of bound ids (the unused ones 0, no session's).
+// The sessions of one statement: a block of bound ids.
 constexpr int kBlokSesji = 100;
-
-QString listaSesji() {
-    QStringList l;
-    for (int i = 0; i < kBlokSesji; ++i) l << u":s"_s + QString::number(i);
-    return u" IN ("_s + l.join(u", "_s) + u") "_s;
-}
 
 db::Query& blok(db::Transaction& Tr, const QString& Sql, const QList<int>& Ids, qsizetype Od) {
     db::Query& q = Tr.prepared(Sql);
-    for (int i = 0; i < kBlokSesji; ++i) q.bind(u"s"_s + QString::number(i), Od + i < Ids.size() ? Ids[Od + i] : 0);
+    db::ZwiazBlok(q, u"s"_s, kBlokSesji, Ids, Od);
     q.exec();
     return q;
 }
@@ -442,7 +437,7 @@ db::Query& blok(db::Transaction& Tr, const QString& Sql, const QList<int>& Ids, 
 } // namespace
 
 OgolnePomiarow::OgolnePomiarow(db::Transaction& Tr, const QList<int>& IdSesji) {
-    static const QString W = listaSesji();
+    static const QString W = db::ListaParametrowBloku(u"s"_s, kBlokSesji);
     static const QString Ogolne = u"SELECT p.ID, p.IDSesjaPom AS O_SES, p.IDCzynn AS O_CZYNN, b.Id AS O_BADID, "
                                   u"b.Data AS O_BADDATA, b.Nazwa AS O_BADNAZWA, i.IdCzynSes AS O_INTERPID, "
                                   u"i.Opis AS O_INTERP, "_s +

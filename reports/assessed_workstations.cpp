@@ -194,24 +194,18 @@ ZatrudnieniaStanowisk::ZatrudnieniaStanowisk(db::Transaction& Tr) {
     q.exec();
     while (q.next())
         m_stanowiska[q.value(0).toInt()].append(
-            Zatrudnienie{q.value(1).toDate(), q.value(2).toDate(), q.value(3).toInt()});
+            ZatrudnienieOsoby{q.value(1).toDate(), q.value(2).toDate(), q.value(3).toInt()});
 }
 
 Grupy ZatrudnieniaStanowisk::NaDzien(int IdStan, const QDate& Data) const {
     Grupy g;
     const auto l = m_stanowiska.constFind(IdStan);
     if (!Data.isValid() || l == m_stanowiska.cend()) return g;
-    for (const Zatrudnienie& z : l.value()) {
-        if (z.Od > Data || (z.Do.isValid() && z.Do <= Data)) continue;
-        switch (z.Plec) {
-        case 1: ++g.M; break;
-        case 2: ++g.K; break;
-        case 3: ++g.KC; break;
-        case 4:
-        case 5: ++g.Ml; break;
-        default: break;
-        }
-    }
+    const std::array<int, 4> W = ZatrudnieniNaDzien(l.value(), Data);
+    g.M = qint16(W[0]);
+    g.K = qint16(W[1]);
+    g.KC = qint16(W[2]);
+    g.Ml = qint16(W[3]);
     return g;
 }
 

@@ -6,6 +6,7 @@
 // The rules here are UI-free; the dialog and report are in assessed_workstations_report.h.
 
 #include "core/delphi.h"
+#include "reports/employment_on_date.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -108,11 +109,7 @@ public:
     Grupy NaDzien(int IdStan, const QDate& Data) const;
 
 private:
-    struct Zatrudnienie {
-        QDate Od, Do; // Do invalid: still employed
-        int Plec = 0;
-    };
-    QHash<int, QList<Zatrudnienie>> m_stanowiska;
+    QHash<int, QList<ZatrudnienieOsoby>> m_stanowiska;
 };
 
 // The records of the workstations (ids in tree order; non-workstations skipped) as the program

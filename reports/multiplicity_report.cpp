@@ -8,6 +8,7 @@
 #include "framework/printout_layout.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
+#include "platform/db/id_blocks.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/data_source.h"
@@ -88,13 +89,11 @@ namespace {
 constexpr int kCzescListy = 500;
 
 QString listaParametrow() {
-    QStringList l;
-    for (int i = 0; i < kCzescListy; ++i) l << u":i"_s + QString::number(i);
-    return u" IN ("_s + l.join(u", "_s) + u") "_s;
+    return db::ListaParametrowBloku(u"i"_s, kCzescListy);
 }
 
 void wiazCzesc(db::Query& q, const QList<int>& Czesc) {
-    for (int i = 0; i < kCzescListy; ++i) q.bind(u"i"_s + QString::number(i), i < Czesc.size() ? Czesc[i] : 0);
+    db::ZwiazBlok(q, u"i"_s, kCzescListy, Czesc);
 }
 
 struct ElementPrzekr {

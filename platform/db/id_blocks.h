@@ -1,0 +1,18 @@
+#pragma once
+// A long list of ids read a block at a time by one prepared statement: its text holds a fixed
+// IN list of parameters, and each block's ids are bound to them (the rest of a short block 0,
+// which is no row's id).
+
+#include <QList>
+#include <QString>
+
+namespace kelm::db {
+
+class Query;
+
+// " IN (:<Przedrostek>0, :<Przedrostek>1, ...) " with Dlugosc parameters.
+QString ListaParametrowBloku(const QString& Przedrostek, int Dlugosc);
+// Binds the block of Ids that starts at Od.
+void ZwiazBlok(Query& q, const QString& Przedrostek, int Dlugosc, const QList<int>& Ids, qsizetype Od = 0);
+
+} // namespace kelm::db
