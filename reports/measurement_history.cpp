@@ -3,6 +3,7 @@
 #include "core/delphi.h"
 #include "framework/factor_kind.h"
 #include "framework/measurement.h"
+#include "framework/measurement_bulk.h"
 #include "framework/printout_layout.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
@@ -26,6 +27,16 @@ const QString kOkresPomiaru = u" PCzynSes.DataPom >= :od AND PCzynSes.DataPom <=
 const QString kWybrane = u" PCzynSes.IdCzynn IN (SELECT IdCzynn FROM TMPIDCZYNN) "_s;
 // The workstations of the run, each once, joined as W (W.Id).
 const QString kStanowiskaRaportu = u" (SELECT DISTINCT Id FROM TMPIDPOZ) W "_s;
+
+// The sessions of the run's workstations with a chosen factor measured in the period.
+const QString kSesjeOkresu = u" FROM "_s + kStanowiskaRaportu +
+                             u" JOIN OSesPom ON OSesPom.IDStan = W.Id "
+                             u" JOIN PCzynSes ON OSesPom.ID = PCzynSes.IDSesjaPom WHERE "_s +
+                             kWybrane + u" AND PCzynSes.Mierzony = 1 AND "_s + kOkresPomiaru;
+// Those sessions as WynikiPomiarow::Zapowiedz reads them.
+const QString kZapowiedzSesji =
+    u" SELECT DISTINCT OSesPom.IdStan, OSesPom.Id, OSesPom.Nazwa, OSesPom.Data "_s + kSesjeOkresu +
+    u" ORDER BY OSesPom.IdStan, OSesPom.Id"_s;
 
 // The key of the rows of a pair of ids in one grouped statement: the first id in the high half.
 qint64 kluczPary(qint64 Pierwszy, qint64 Drugi) {
@@ -100,17 +111,9 @@ bool tak(const QGroupBox* g) {
     return g->findChild<QRadioButton*>(g->objectName() + u"Tak"_s)->isChecked();
 }
 
-// The result lines of every factor measured in the session (the first measurement of a factor);
-// empty when the session of the workstation does not exist.
-QHash<int, WynikPomiaru> wynikiSesji(db::Transaction& Tr, int IdStan, int IdSesji) {
+// The result lines of every factor measured in the session (the first measurement of a factor).
+QHash<int, WynikPomiaru> wynikiSesji(db::Transaction& Tr, framework::TSesjaPom& S) {
     QHash<int, WynikPomiaru> wyniki;
-    db::Query& s = Tr.prepared(u"SELECT Nazwa, Data FROM OSesPom WHERE Id = :Id AND IdStan = :IdStan"_s);
-    s.bind(u"Id"_s, IdSesji).bind(u"IdStan"_s, IdStan).exec();
-    if (!s.next()) return wyniki;
-    framework::TStanowisko W(IdStan, {}, {}, u"N"_s, 0, {}, -1, 0);
-    framework::TSesjaPom S(&W, IdStan, IdSesji, s.value(0).toString(),
-                           s.value(1).isNull() ? core::kEmptyDate : core::toDateTime(s.value(1).toDate()), u'N', {}, {},
-                           {}, {}, {});
     for (const auto& Pom : S.DajListePom(Tr)) {
         if (wyniki.contains(Pom->DajIdCzynn())) continue;
         WynikPomiaru& w = wyniki[Pom->DajIdCzynn()];
@@ -123,6 +126,29 @@ QHash<int, WynikPomiaru> wynikiSesji(db::Transaction& Tr, int IdStan, int IdSesj
     return wyniki;
 }
 
+// The lines of the session of the workstation (its general measurement parts taken from Ogolne
+// when given).
+QHash<int, WynikPomiaru> wynikiSesji(db::Transaction& Tr, const WynikiPomiarow::Sesja& s,
+                                     const framework::OgolnePomiarow* Ogolne = nullptr) {
+    framework::TStanowisko W(s.IdStan, {}, {}, u"N"_s, 0, {}, -1, 0);
+    framework::TSesjaPom S(&W, s.IdStan, s.Id, s.Nazwa, s.Data.isNull() ? core::kEmptyDate : core::toDateTime(s.Data),
+                           u'N', {}, {}, {}, {}, {});
+    S.Ogolne = Ogolne;
+    return wynikiSesji(Tr, S);
+}
+
+// The lines of a session read by its own id; empty when the session of the workstation does not
+// exist.
+QHash<int, WynikPomiaru> wynikiSesji(db::Transaction& Tr, int IdStan, int IdSesji) {
+    db::Query& s = Tr.prepared(u"SELECT Nazwa, Data FROM OSesPom WHERE Id = :Id AND IdStan = :IdStan"_s);
+    s.bind(u"Id"_s, IdSesji).bind(u"IdStan"_s, IdStan).exec();
+    if (!s.next()) return {};
+    return wynikiSesji(Tr, {.IdStan = IdStan, .Id = IdSesji, .Nazwa = s.value(0).toString(), .Data = s.value(1).toDate()});
+}
+
+// The sessions read ahead together.
+constexpr qsizetype kBlokSesji = 100;
+
 } // namespace
 
 WynikPomiaru DajWynikPomiaru(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn) {
@@ -133,9 +159,41 @@ const WynikPomiaru& WynikiPomiarow::Daj(db::Transaction& Tr, int IdStan, int IdS
     static const WynikPomiaru Brak;
     const qint64 Klucz = kluczPary(IdStan, IdSesji);
     auto it = m_sesje.find(Klucz);
+    if (it == m_sesje.end()) {
+        if (const auto p = m_pozycje.constFind(Klucz); p != m_pozycje.cend()) {
+            czytajBlok(Tr, *p / kBlokSesji * kBlokSesji);
+            it = m_sesje.find(Klucz);
+        }
+    }
     if (it == m_sesje.end()) it = m_sesje.insert(Klucz, wynikiSesji(Tr, IdStan, IdSesji));
     const auto w = it->constFind(IdCzynn);
     return w == it->cend() ? Brak : *w;
+}
+
+void WynikiPomiarow::Zapowiedz(db::Transaction& Tr, const QString& Sql, const db::Params& P) {
+    db::Query& q = Tr.prepared(Sql);
+    q.bind(ZapytanieWykazu::Nazwane(Sql, P));
+    q.exec();
+    while (q.next()) {
+        Sesja s{.IdStan = q.value(0).toInt(), .Id = q.value(1).toInt(), .Nazwa = q.value(2).toString(),
+                .Data = q.value(3).toDate()};
+        m_pozycje.insert(kluczPary(s.IdStan, s.Id), m_zapowiedziane.size());
+        m_zapowiedziane.append(std::move(s));
+    }
+}
+
+void WynikiPomiarow::czytajBlok(db::Transaction& Tr, qsizetype Poczatek) {
+    const QList<Sesja> Blok = m_zapowiedziane.mid(Poczatek, kBlokSesji);
+    QList<int> IdSesji;
+    for (const Sesja& s : Blok) IdSesji << s.Id;
+    const framework::OgolnePomiarow Ogolne(Tr, IdSesji);
+    for (const Sesja& s : Blok) m_sesje.insert(kluczPary(s.IdStan, s.Id), wynikiSesji(Tr, s, &Ogolne));
+}
+
+void WynikiPomiarow::Wyczysc() {
+    m_sesje.clear();
+    m_zapowiedziane.clear();
+    m_pozycje.clear();
 }
 
 double DodajLegende5Krok(report::Band* Pasmo, double Gora) {
@@ -255,6 +313,7 @@ void TQRZbCzynn::UstawDane(db::Transaction& Tr, Dane D, const QString& Tytul, co
     m_d = std::move(D);
     m_okres = Okres;
     m_wyniki.Wyczysc();
+    if (!m_d.SesjeWynikow.isEmpty()) m_wyniki.Zapowiedz(Tr, m_d.SesjeWynikow, Okres);
     lTytul->setCaption(Tytul);
     Raport.setDataSource(m_d.Strukt.get());
     bStan->setDataSource(m_d.Stan.get());
@@ -310,11 +369,10 @@ void TfrmZbCzynn::PrzygotujZapytania(db::Transaction& Tr) {
         Okres, u"KLUCZ"_s);
     D.Ses = std::make_unique<ZapytanieWykazu>(
         Tr,
-        u" SELECT DISTINCT OSesPom.IdStan AS KLUCZ, OSesPom.Nazwa, OSesPom.IdStan, OSesPom.Id, OSesPom.Data "
-        u" FROM "_s + kStanowiskaRaportu + u" JOIN OSesPom ON OSesPom.IDStan = W.Id "
-        u" JOIN PCzynSes ON OSesPom.ID = PCzynSes.IDSesjaPom WHERE "_s +
-            kWybrane + u" AND PCzynSes.Mierzony = 1 AND "_s + kOkresPomiaru + u" ORDER BY OSesPom.Data, OSesPom.Id"_s,
+        u" SELECT DISTINCT OSesPom.IdStan AS KLUCZ, OSesPom.Nazwa, OSesPom.IdStan, OSesPom.Id, OSesPom.Data "_s +
+            kSesjeOkresu + u" ORDER BY OSesPom.Data, OSesPom.Id"_s,
         Okres, u"KLUCZ"_s);
+    D.SesjeWynikow = kZapowiedzSesji;
     // The factors of a session by name (the order is otherwise the engine's).
     D.Czyn = std::make_unique<ZapytanieWykazu>(
         Tr,
@@ -444,6 +502,7 @@ void TQRHistCzynn::UstawDane(db::Transaction& Tr, Dane D, const QString& Tytul, 
     m_d = std::move(D);
     m_okres = Okres;
     m_wyniki.Wyczysc();
+    if (!m_d.SesjeWynikow.isEmpty()) m_wyniki.Zapowiedz(Tr, m_d.SesjeWynikow, Okres);
     Opcje = O;
     lTytul->setCaption(Tytul);
     Raport.setDataSource(m_d.Czyn.get());
@@ -536,11 +595,7 @@ void TfrmHistCzynn::PrzygotujZapytania(db::Transaction& Tr) {
             WarunekIstnienia() + Pomiar + u" AND "_s + kWybrane + u" ORDER BY OStrukt.Kod"_s,
         Okres, u"KLUCZ"_s);
     if (O.Sesja) {
-        // The sessions of the run's workstations with a chosen factor measured in the period.
-        const QString Sesje = u" FROM "_s + kStanowiskaRaportu +
-                              u" JOIN OSesPom ON OSesPom.IDStan = W.Id "
-                              u" JOIN PCzynSes ON OSesPom.ID = PCzynSes.IDSesjaPom WHERE "_s +
-                              kWybrane + u" AND PCzynSes.Mierzony = 1 AND "_s + kOkresPomiaru;
+        const QString& Sesje = kSesjeOkresu;
         D.Ses = std::make_unique<ZapytanieWykazu>(
             Tr,
             u" SELECT "_s + kluczPary(u"PCzynSes.IdCzynn"_s, u"OSesPom.IdStan"_s) +
@@ -558,6 +613,7 @@ void TfrmHistCzynn::PrzygotujZapytania(db::Transaction& Tr) {
                 u" AND (OPracow.DataZak >= S.Data OR OPracow.DataZak IS NULL) "
                 u" JOIN ODanOs ON OPracow.IdPrac = ODanOs.IdOsoby ORDER BY ODanOs.Nazwisko, ODanOs.Imie"_s,
             Okres, u"KLUCZ"_s);
+        D.SesjeWynikow = kZapowiedzSesji;
     }
     m_forma->UstawDane(Tr, std::move(D), tytulOkresu(u" Historia czynnika(ów) w okresie od "_s, Od, Do), Okres, O);
 }

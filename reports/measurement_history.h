@@ -12,7 +12,9 @@
 #include "reports/report_dialog.h"
 #include "reports/report_frame.h"
 
+#include <QDate>
 #include <QHash>
+#include <QList>
 #include <memory>
 
 class QGroupBox;
@@ -36,11 +38,26 @@ WynikPomiaru DajWynikPomiaru(db::Transaction& Tr, int IdStan, int IdSesji, int I
 // of all its factors kept until Wyczysc.
 class WynikiPomiarow {
 public:
+    // The sessions the report will ask for, read by the statement Sql (workstation id, session
+    // id, name, date; each session once): their measurements are then read a block of sessions
+    // at a time, with the general part of all of a block's measurements read ahead. A session
+    // not among them is read on its own. Throws DbError.
+    void Zapowiedz(db::Transaction& Tr, const QString& Sql, const db::Params& P);
     const WynikPomiaru& Daj(db::Transaction& Tr, int IdStan, int IdSesji, int IdCzynn);
-    void Wyczysc() { m_sesje.clear(); }
+    void Wyczysc();
+
+    struct Sesja {
+        int IdStan = 0, Id = 0;
+        QString Nazwa;
+        QDate Data;
+    };
 
 private:
+    void czytajBlok(db::Transaction& Tr, qsizetype Poczatek);
+
     QHash<qint64, QHash<int, WynikPomiaru>> m_sesje; // (workstation, session) -> factor -> lines
+    QList<Sesja> m_zapowiedziane;
+    QHash<qint64, qsizetype> m_pozycje; // (workstation, session) -> place in m_zapowiedziane
 };
 
 // The five-step legend's labels (names containing "qr5K") on a band, from the top given.
@@ -65,6 +82,8 @@ public:
 
     struct Dane {
         std::unique_ptr<ZapytanieWykazu> Strukt, Stan, Ses, Czyn;
+        // The statement of the sessions whose results are printed (WynikiPomiarow::Zapowiedz).
+        QString SesjeWynikow;
     };
     void UstawDane(db::Transaction& Tr, Dane D, const QString& Tytul, const db::Params& Okres);
     void ZwolnijDane();
@@ -119,6 +138,8 @@ public:
 
     struct Dane {
         std::unique_ptr<ZapytanieWykazu> Czyn, Strukt, Stan, Ses, Zatr;
+        // The statement of the sessions whose results are looked up (WynikiPomiarow::Zapowiedz).
+        QString SesjeWynikow;
     };
     void UstawDane(db::Transaction& Tr, Dane D, const QString& Tytul, const db::Params& Okres,
                    const OpcjeHistorii& Opcje);
