@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -108,6 +109,24 @@ const QFontMetricsF& metricsFor(const QFont& font) {
     return *cache.back().metrics;
 }
 
+// The width of a text in the font of m. The last few texts measured are kept with their widths:
+// a laid line was mostly measured just before, while its text was wrapped.
+double advance(const QFontMetricsF& m, const QString& text) {
+    struct Entry {
+        const QFontMetricsF* metrics = nullptr; // metricsFor's objects live as long as the program
+        QString text;
+        double width = 0;
+    };
+    static std::array<Entry, 8> kept;
+    static size_t next = 0;
+    for (const Entry& e : kept)
+        if (e.metrics == &m && e.text == text) return e.width;
+    Entry& e = kept[next];
+    next = (next + 1) % kept.size();
+    e = {.metrics = &m, .text = text, .width = m.horizontalAdvance(text)};
+    return e.width;
+}
+
 } // namespace
 
 FontMetrics fontMetrics(const QFont& font) {
@@ -116,7 +135,7 @@ FontMetrics fontMetrics(const QFont& font) {
 }
 
 double textWidthPx(const QString& line, const QFont& font) {
-    return metricsFor(font).horizontalAdvance(line);
+    return advance(metricsFor(font), line);
 }
 
 namespace {
@@ -155,7 +174,7 @@ QStringList wrapText(const QString& text, const QFont& font, double widthPx) {
     const QFontMetricsF& m = metricsFor(font);
     const double eps = 0.01;
     for (const QString& para : splitLines(text)) {
-        if (para.isEmpty() || m.horizontalAdvance(para) <= widthPx + eps) {
+        if (para.isEmpty() || advance(m, para) <= widthPx + eps) {
             out.append(para);
             continue;
         }
@@ -166,15 +185,16 @@ QStringList wrapText(const QString& text, const QFont& font, double widthPx) {
             if (!started) {
                 line = word;
                 started = true;
-            } else if (m.horizontalAdvance(line + u' ' + word) <= widthPx + eps) {
-                line += u' ' + word;
+            } else if (QString longer = line + u' ' + word; advance(m, longer) <= widthPx + eps) {
+                line = std::move(longer);
+                continue; // measured: it fits
             } else {
                 while (line.endsWith(u' '))
                     line.chop(1);
                 if (!line.isEmpty()) out.append(line);
                 line = word;
             }
-            if (m.horizontalAdvance(line) > widthPx + eps) {
+            if (advance(m, line) > widthPx + eps) {
                 QStringList parts = breakWord(line, m, widthPx + eps);
                 line = parts.takeLast();
                 out.append(parts);
