@@ -191,9 +191,10 @@ void WynikiPomiarow::czytajBlok(db::Transaction& Tr, qsizetype Poczatek) {
 }
 
 void WynikiPomiarow::Wyczysc() {
-    m_sesje.clear();
-    m_zapowiedziane.clear();
-    m_pozycje.clear();
+    // Emptied with their storage (a list's clear keeps its capacity).
+    m_sesje = {};
+    m_zapowiedziane = {};
+    m_pozycje = {};
 }
 
 double DodajLegende5Krok(report::Band* Pasmo, double Gora) {
