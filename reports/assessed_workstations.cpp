@@ -189,12 +189,9 @@ const QString kListowane = u" (SELECT DISTINCT Id FROM TMPIDPOZ) t "_s;
 } // namespace
 
 ZatrudnieniaStanowisk::ZatrudnieniaStanowisk(db::Transaction& Tr) {
-    db::Query& q = Tr.prepared(u"SELECT p.IdStan, p.DataZatr, p.DataZak, d.Plec FROM "_s + kListowane +
-                               u" JOIN OPracow p ON p.IdStan = t.Id JOIN ODanOs d ON d.IdOsoby = p.IdPrac"_s);
+    db::Query& q = Tr.prepared(ZapytanieZatrudnien(kListowane + u" JOIN OPracow p ON p.IdStan = t.Id"_s));
     q.exec();
-    while (q.next())
-        m_stanowiska[q.value(0).toInt()].append(
-            ZatrudnienieOsoby{q.value(1).toDate(), q.value(2).toDate(), q.value(3).toInt()});
+    DodajZatrudnienia(q, m_stanowiska);
 }
 
 Grupy ZatrudnieniaStanowisk::NaDzien(int IdStan, const QDate& Data) const {

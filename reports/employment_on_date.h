@@ -4,8 +4,14 @@
 // with one statement and count here, instead of asking the database for every session.
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <array>
+
+namespace kelm::db {
+class Query;
+}
 
 namespace kelm::reports {
 
@@ -18,5 +24,12 @@ struct ZatrudnienieOsoby {
 // Men, women, pregnant women and juveniles (sex codes 1, 2, 3, 4 and 5) employed on the date:
 // taken on by then and not gone (an employment ending on the date does not count).
 std::array<int, 4> ZatrudnieniNaDzien(const QList<ZatrudnienieOsoby>& Zatrudnienia, const QDate& Data);
+
+// The statement reading the employments (workstation, dates, sex code) of the workstations a source
+// names: Zrodlo is what follows FROM and names OPracow as p (a list of ids joined to it, or OPracow
+// alone with a condition appended after the text).
+QString ZapytanieZatrudnien(const QString& Zrodlo);
+// The rows of an executed ZapytanieZatrudnien, added by workstation.
+void DodajZatrudnienia(db::Query& q, QHash<int, QList<ZatrudnienieOsoby>>& Stanowiska);
 
 } // namespace kelm::reports

@@ -118,8 +118,7 @@ QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& St
     // workstation is its latest.
     db::Query Sesje(Tr, u"SELECT IDStan, ID, Nazwa, Data FROM OSesPom WHERE Data <= :Data AND IDStan"_s + W +
                             u"ORDER BY IDStan, Data DESC, ID DESC"_s);
-    db::Query Zatrudnienia(Tr, u"SELECT p.IdStan, p.DataZatr, p.DataZak, o.Plec FROM OPracow p "
-                               u"JOIN ODanOs o ON o.IdOsoby = p.IdPrac WHERE p.IdStan"_s + W);
+    db::Query Zatrudnienia(Tr, ZapytanieZatrudnien(u"OPracow p"_s) + u"WHERE p.IdStan"_s + W);
     QList<int> Czesc;
     auto czytajCzesc = [&] {
         QHash<int, ElementPrzekr> E;
@@ -139,9 +138,7 @@ QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& St
         QHash<int, QList<ZatrudnienieOsoby>> Z;
         wiazCzesc(Zatrudnienia, Czesc);
         Zatrudnienia.exec();
-        while (Zatrudnienia.next())
-            Z[Zatrudnienia.value(0).toInt()].append(
-                {Zatrudnienia.value(1).toDate(), Zatrudnienia.value(2).toDate(), Zatrudnienia.value(3).toInt()});
+        DodajZatrudnienia(Zatrudnienia, Z);
         for (int Id : std::as_const(Czesc)) {
             const auto e = E.constFind(Id);
             const auto s = Ostatnia.constFind(Id);

@@ -100,11 +100,9 @@ DaneZbiorczeZ10 czytajZbiorczo(db::Transaction& Tr, int Rok) {
         while (q.next()) D.OchronaOsobista.insert({q.value(0).toInt(), q.value(1).toInt()});
     }
     {
-        db::Query q(Tr, u"SELECT p.IdStan, p.DataZatr, p.DataZak, o.Plec FROM"_s + kStanowiskaZ10 +
-                            u"JOIN OPracow p ON p.IdStan = w.IdPom JOIN ODanOs o ON o.IdOsoby = p.IdPrac"_s);
+        db::Query q(Tr, ZapytanieZatrudnien(kStanowiskaZ10 + u"JOIN OPracow p ON p.IdStan = w.IdPom"_s));
         q.exec();
-        while (q.next())
-            D.Zatrudnienia[q.value(0).toInt()].append({q.value(1).toDate(), q.value(2).toDate(), q.value(3).toInt()});
+        DodajZatrudnienia(q, D.Zatrudnienia);
     }
     {
         // The records of the workstations' sessions, whichever workstation they name.
