@@ -7,12 +7,18 @@
 // nothing to print gets what a user would choose (choices() below: a period covering the generated
 // sessions, a factor kind, the employees listed first). Beside it, the same statements
 // the report ran (recorded while it ran, with the values bound) run alone through the database
-// layer, every row fetched: the report's cost over its bare statements. Printed per report: the
+// layer, every row fetched. Beside them too, the bare page layout: the least work the printed
+// pages need, made anew from the pages the preview shows (not by the report engine) in a display
+// list of its own: every text's text wrapped once into its rectangle's width in its font (split at
+// its line breaks only, when the page prints it unwrapped) and its lines measured, through the
+// engine's text metrics, every rule and side of a frame a line of its own, and every page's lists
+// allocated once. Printed per report: the
 // elapsed and CPU time (the process's, the embedded engine's threads included: on a busy machine
 // the steadier figure), the pages, the statements prepared and executed, the bare statements'
-// times, the ratio, the heap the dialog still holds once its preview is closed, and the growth
-// from the smallest size to the largest (the CPU time per workstation at the largest over that at
-// the smallest; 1.0 is linear).
+// times, the bare layout's CPU time, two ratios (the report's CPU over the bare statements' alone,
+// and over the bare statements' plus the bare layout's), the heap the dialog still holds once its
+// preview is closed, and the growth from the smallest size to the largest (the CPU time per
+// workstation at the largest over that at the smallest; 1.0 is linear).
 //
 //   scripts/bench reports_bench                       all reports
 //   scripts/bench reports_bench bWykCzynSzkUc bPlanPom  the reports of these menu buttons
@@ -29,6 +35,8 @@
 #include "framework/family_registry.h"
 #include "memory_stats.h"
 #include "output/preview_window.h"
+#include "platform/report/page.h"
+#include "platform/report/text_metrics.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "registry/structure_model.h"
@@ -72,6 +80,7 @@ struct Figures {
     double ms = 0, cpu = 0;
     int pages = 0, prepared = 0, executed = 0;
     double bareMs = 0, bareCpu = 0;
+    double layoutCpu = 0; // the bare page layout
     double heldMiB = 0;
     bool ok = false;
 };
@@ -119,6 +128,85 @@ void runBare(const Recording& r, Figures& f) {
     tr.rollback();
     f.bareCpu = cpuMs() - cpu0;
     f.bareMs = double(t.nsecsElapsed()) / 1e6;
+}
+
+// The bare page layout: what printing the pages needs and nothing more, in a display list of its
+// own (no names for inspection, a line as its geometry and pen), made anew from the pages shown:
+// each text's text wrapped into its rectangle's width in its font and every line measured once
+// and placed as its alignment asks; every rule and every side of a frame a line of its own; the
+// other items copied as they are; each page's lists allocated once. Returns the CPU time; the
+// lists made are let go after the timing.
+struct BareText {
+    QRectF rect;
+    QString text;
+    std::vector<kelm::report::TextLine> lines;
+    QFont font;
+    QColor color, background;
+};
+struct BareLine {
+    QLineF line;
+    QColor color;
+    double width = 1;
+    Qt::PenStyle style = Qt::SolidLine;
+};
+struct BarePage {
+    std::vector<BareText> texts;
+    std::vector<BareLine> lines;
+    std::vector<kelm::report::PageItem> others;
+};
+
+void bareText(const kelm::report::TextItem& t, BarePage& out) {
+    using namespace kelm::report;
+    BareText& laid = out.texts.emplace_back();
+    laid.rect = t.rect;
+    laid.text = t.text;
+    laid.font = t.font;
+    laid.color = t.color;
+    laid.background = t.background;
+    const FontMetrics m = fontMetrics(t.font);
+    // A text printed on as many lines as it has paragraphs needs no wrapping: each of them is
+    // measured once (a text cut at its edge is not wrapped either).
+    QStringList lines = splitLines(t.text);
+    if (lines.size() != static_cast<qsizetype>(t.lines.size())) lines = wrapText(t.text, t.font, t.rect.width());
+    laid.lines.reserve(static_cast<std::size_t>(lines.size()));
+    double y = m.ascent;
+    for (const QString& line : lines) {
+        const double w = textWidthPx(line, t.font);
+        const double x = t.alignment & Qt::AlignRight     ? t.rect.width() - w
+                         : t.alignment & Qt::AlignHCenter ? (t.rect.width() - w) / 2
+                                                          : 0;
+        laid.lines.push_back({line, QPointF(x, y)});
+        y += m.lineHeight;
+    }
+}
+
+double bareLayoutCpu(const std::vector<kelm::report::Page>& shown) {
+    using namespace kelm::report;
+    std::vector<BarePage> made;
+    made.reserve(shown.size());
+    const double cpu0 = cpuMs();
+    for (const Page& page : shown) {
+        BarePage& bare = made.emplace_back();
+        std::size_t texts = 0, lines = 0;
+        for (const PageItem& item : page.items) {
+            if (std::holds_alternative<TextItem>(item)) ++texts;
+            else if (std::holds_alternative<LineItem>(item)) ++lines;
+        }
+        bare.texts.reserve(texts);
+        bare.lines.reserve(lines);
+        bare.others.reserve(page.items.size() - texts - lines);
+        for (const PageItem& item : page.items) {
+            if (const auto* t = std::get_if<TextItem>(&item))
+                bareText(*t, bare);
+            else if (const auto* l = std::get_if<LineItem>(&item))
+                bare.lines.push_back({.line = l->line, .color = l->color, .width = l->width, .style = l->style});
+            else
+                bare.others.push_back(item);
+        }
+    }
+    const double cpu = cpuMs() - cpu0;
+    made.clear();
+    return cpu;
 }
 
 // The preview windows on the screen (the start-up instance stays hidden).
@@ -214,6 +302,7 @@ Figures runReport(const QString& button, QWidget* main) {
         f.ms = double(t.nsecsElapsed()) / 1e6;
         f.cpu = cpuMs() - cpu0;
         f.pages = previews.first()->qrPodglad->pageCount();
+        f.layoutCpu = bareLayoutCpu(previews.first()->qrPodglad->pages());
         for (auto* p : previews)
             p->close();
     };
@@ -255,8 +344,9 @@ int child(const QString& folder, const QStringList& buttons) {
         for (const QString& b : buttons) {
             const Figures f = runReport(b, main);
             for (FILE* out : {stdout, stderr}) { // the error output shows each report as it ends
-                std::fprintf(out, "%s %d %.1f %.1f %d %d %d %.1f %.1f %.1f\n", b.toUtf8().constData(), f.ok ? 1 : 0,
-                             f.ms, f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu, f.heldMiB);
+                std::fprintf(out, "%s %d %.1f %.1f %d %d %d %.1f %.1f %.1f %.1f\n", b.toUtf8().constData(),
+                             f.ok ? 1 : 0, f.ms, f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu,
+                             f.layoutCpu, f.heldMiB);
                 std::fflush(out);
             }
         }
@@ -279,7 +369,7 @@ std::map<QString, Figures> runChild(const QString& folder, const QStringList& bu
     if (!p.waitForFinished(-1)) return out;
     for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> v = line.trimmed().split(' ');
-        if (v.size() != 10) continue;
+        if (v.size() != 11) continue;
         Figures f;
         f.ok = v[1] == "1";
         f.ms = v[2].toDouble();
@@ -289,7 +379,8 @@ std::map<QString, Figures> runChild(const QString& folder, const QStringList& bu
         f.executed = v[6].toInt();
         f.bareMs = v[7].toDouble();
         f.bareCpu = v[8].toDouble();
-        f.heldMiB = v[9].toDouble();
+        f.layoutCpu = v[9].toDouble();
+        f.heldMiB = v[10].toDouble();
         out[QString::fromUtf8(v[0])] = f;
     }
     return out;
@@ -325,8 +416,10 @@ int main(int argc, char** argv) {
     std::map<int, std::map<QString, Figures>> results;
     for (int size : sizes) {
         std::printf("== %d workstations\n", size);
-        std::printf("%-20s %10s %10s %6s %9s %9s %10s %10s %7s %8s\n", "report", "ms", "CPU ms", "pages", "prepared",
-                    "executed", "bare ms", "bare CPU", "ratio", "held MiB");
+        // "/stmt": the CPU time over the bare statements' alone; "/stmt+lay": over the bare
+        // statements' plus the bare page layout's.
+        std::printf("%-20s %10s %10s %6s %9s %9s %10s %10s %10s %7s %9s %8s\n", "report", "ms", "CPU ms", "pages",
+                    "prepared", "executed", "bare ms", "bare CPU", "layout CPU", "/stmt", "/stmt+lay", "held MiB");
         std::fflush(stdout);
         results[size] = runChild(kelm::bench::programFolder(root, size), buttons);
         for (const QString& b : buttons) {
@@ -336,9 +429,11 @@ int main(int argc, char** argv) {
                 continue;
             }
             const Figures& f = it->second;
-            std::printf("%-20s %10.1f %10.1f %6d %9d %9d %10.1f %10.1f %6.2fx %8.1f\n", b.toUtf8().constData(), f.ms,
-                        f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu,
-                        f.bareCpu > 0 ? f.cpu / f.bareCpu : 0.0, f.heldMiB);
+            const double bare = f.bareCpu + f.layoutCpu;
+            std::printf("%-20s %10.1f %10.1f %6d %9d %9d %10.1f %10.1f %10.1f %6.2fx %8.2fx %8.1f\n",
+                        b.toUtf8().constData(), f.ms, f.cpu, f.pages, f.prepared, f.executed, f.bareMs, f.bareCpu,
+                        f.layoutCpu, f.bareCpu > 0 ? f.cpu / f.bareCpu : 0.0, bare > 0 ? f.cpu / bare : 0.0,
+                        f.heldMiB);
         }
         std::fflush(stdout);
     }
