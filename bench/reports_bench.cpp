@@ -11,8 +11,8 @@
 // pages need, made anew from the pages the preview shows (not by the report engine) in a display
 // list of its own: every text's text wrapped once into its rectangle's width in its font (split at
 // its line breaks only, when the page prints it unwrapped) and its lines measured, through the
-// engine's text metrics, every rule and side of a frame a line of its own, and every page's lists
-// allocated once. Printed per report: the
+// engine's text metrics, a rule as its line and pen, a text's frame as its sides and pen, and
+// every page's lists allocated once. Printed per report: the
 // elapsed and CPU time (the process's, the embedded engine's threads included: on a busy machine
 // the steadier figure), the pages, the statements prepared and executed, the bare statements'
 // times, the bare layout's CPU time, two ratios (the report's CPU over the bare statements' alone,
@@ -131,17 +131,18 @@ void runBare(const Recording& r, Figures& f) {
 }
 
 // The bare page layout: what printing the pages needs and nothing more, in a display list of its
-// own (no names for inspection, a line as its geometry and pen), made anew from the pages shown:
-// each text's text wrapped into its rectangle's width in its font and every line measured once
-// and placed as its alignment asks; every rule and every side of a frame a line of its own; the
-// other items copied as they are; each page's lists allocated once. Returns the CPU time; the
-// lists made are let go after the timing.
+// own (no names for inspection, a rule as its geometry and pen, a text's frame as its sides and
+// pen), made anew from the pages shown: each text's text wrapped into its rectangle's width in
+// its font and every line measured once and placed as its alignment asks; the other items copied
+// as they are; each page's lists allocated once. Returns the CPU time; the lists made are let go
+// after the timing.
 struct BareText {
     QRectF rect;
     QString text;
     std::vector<kelm::report::TextLine> lines;
     QFont font;
     QColor color, background;
+    kelm::report::Frame frame;
 };
 struct BareLine {
     QLineF line;
@@ -163,6 +164,7 @@ void bareText(const kelm::report::TextItem& t, BarePage& out) {
     laid.font = t.font;
     laid.color = t.color;
     laid.background = t.background;
+    laid.frame = t.frame;
     const FontMetrics m = fontMetrics(t.font);
     // A text printed on as many lines as it has paragraphs needs no wrapping: each of them is
     // measured once (a text cut at its edge is not wrapped either).
@@ -187,14 +189,18 @@ double bareLayoutCpu(const std::vector<kelm::report::Page>& shown) {
     const double cpu0 = cpuMs();
     for (const Page& page : shown) {
         BarePage& bare = made.emplace_back();
-        std::size_t texts = 0, lines = 0;
+        std::size_t texts = 0, lines = 0, others = 0;
         for (const PageItem& item : page.items) {
-            if (std::holds_alternative<TextItem>(item)) ++texts;
-            else if (std::holds_alternative<LineItem>(item)) ++lines;
+            if (std::holds_alternative<TextItem>(item))
+                ++texts;
+            else if (std::holds_alternative<LineItem>(item))
+                ++lines;
+            else
+                ++others;
         }
         bare.texts.reserve(texts);
         bare.lines.reserve(lines);
-        bare.others.reserve(page.items.size() - texts - lines);
+        bare.others.reserve(others);
         for (const PageItem& item : page.items) {
             if (const auto* t = std::get_if<TextItem>(&item))
                 bareText(*t, bare);

@@ -51,13 +51,9 @@ LaidControl Control::lay(const LayoutContext&) const {
 
 void Control::produceFrame(const QRectF& r, std::vector<PageItem>& out) const {
     if (!frame_.any()) return;
-    auto line = [&](QPointF a, QPointF b) {
-        out.emplace_back(LineItem{QLineF(a, b), frame_.color, frame_.width, frame_.style, name_, bandName()});
-    };
-    if (frame_.top) line(r.topLeft(), r.topRight());
-    if (frame_.bottom) line(r.bottomLeft(), r.bottomRight());
-    if (frame_.left) line(r.topLeft(), r.bottomLeft());
-    if (frame_.right) line(r.topRight(), r.bottomRight());
+    forEachSide(r, frame_, [&](const QLineF& side) {
+        out.emplace_back(LineItem{side, frame_.color, frame_.width, frame_.style, name_, bandName()});
+    });
 }
 
 // ---- TextControl
@@ -121,7 +117,8 @@ LaidControl TextControl::lay(const LayoutContext& ctx) const {
 
 void TextControl::produce(const LaidControl& laid, QPointF origin, int first, int count, double height,
                           std::vector<PageItem>& out) const {
-    TextItem item;
+    // Made in its place on the page: an item is large, and the page's memory is where it ends.
+    TextItem& item = std::get<TextItem>(out.emplace_back(std::in_place_type<TextItem>));
     item.rect = laid.rect.translated(origin);
     if (height >= 0) item.rect.setHeight(height);
     const int total = static_cast<int>(laid.lines.size());
@@ -175,9 +172,7 @@ void TextControl::produce(const LaidControl& laid, QPointF origin, int first, in
         item.clip =
             inkWidth > item.rect.width() + eps || y0 < -eps || y0 + blockHeight > item.rect.height() + eps;
     }
-    const QRectF r = item.rect;
-    out.emplace_back(std::move(item));
-    produceFrame(r, out);
+    item.frame = frame();
 }
 
 // ---- Label, Memo

@@ -15,17 +15,6 @@ class Band;
 class Report;
 class DataSource;
 
-// Border lines of a control, per side. Width in page pixels.
-struct Frame {
-    bool left = false, top = false, right = false, bottom = false;
-    QColor color = Qt::black;
-    double width = 1;
-    Qt::PenStyle style = Qt::SolidLine;
-
-    void setAll(bool on) { left = top = right = bottom = on; }
-    bool any() const { return left || top || right || bottom; }
-};
-
 // What a control needs while it is laid out on a page.
 struct LayoutContext {
     const Report* report = nullptr;

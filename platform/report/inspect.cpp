@@ -52,7 +52,28 @@ QString penStyleText(Qt::PenStyle s) {
     }
 }
 
+// "x,y,w,h line #colour width style" of a line drawn on a page.
+QString lineText(const QLineF& l, const QColor& color, double width, Qt::PenStyle style, Units u) {
+    return rectText(toUnits(QRectF(l.p1(), l.p2()), u)) + QStringLiteral(" line ") + colourText(color) + u' ' +
+           num(width) + penStyleText(style);
+}
+
 } // namespace
+
+std::vector<LineItem> drawnLines(const Page& page) {
+    std::vector<LineItem> out;
+    for (const PageItem& item : page.items) {
+        if (const auto* l = std::get_if<LineItem>(&item)) {
+            out.push_back(*l);
+        } else if (const auto* t = std::get_if<TextItem>(&item)) {
+            const Frame& f = t->frame;
+            forEachSide(t->rect, f, [&](const QLineF& side) {
+                out.push_back({side, f.color, f.width, f.style, t->control, t->band});
+            });
+        }
+    }
+    return out;
+}
 
 QString describeFont(const QFont& f) {
     QString s = f.family() + u' ' + num(f.pointSizeF());
@@ -116,6 +137,10 @@ QString dumpPage(const Page& page) {
                     QStringLiteral("' ") + describeFont(t->font) + u' ' + colourText(t->color);
             if (t->angle != 0) line += QStringLiteral(" angle ") + num(t->angle);
             if (t->background.isValid()) line += QStringLiteral(" on ") + colourText(t->background);
+            // The frame's sides, each on a line of its own as a rule's.
+            forEachSide(t->rect, t->frame, [&](const QLineF& side) {
+                line += u'\n' + head + lineText(side, t->frame.color, t->frame.width, t->frame.style, u);
+            });
         } else if (const auto* s = std::get_if<ShapeItem>(&item)) {
             const char* kind = s->kind == ShapeItem::Kind::Ellipse     ? "ellipse"
                                : s->kind == ShapeItem::Kind::RoundRect ? "roundrect"
@@ -126,9 +151,7 @@ QString dumpPage(const Page& page) {
                         penStyleText(s->penStyle);
             if (s->fill.isValid()) line += QStringLiteral(" fill ") + colourText(s->fill);
         } else if (const auto* l = std::get_if<LineItem>(&item)) {
-            const QRectF r = toUnits(QRectF(l->line.p1(), l->line.p2()), u);
-            line += rectText(r) + QStringLiteral(" line ") + colourText(l->color) + u' ' + num(l->width) +
-                    penStyleText(l->style);
+            line += lineText(l->line, l->color, l->width, l->style, u);
         } else if (const auto* i = std::get_if<ImageItem>(&item)) {
             line += rectText(toUnits(i->rect, u)) + QStringLiteral(" image ") +
                     QString::number(i->image.width()) + u'x' + QString::number(i->image.height()) +

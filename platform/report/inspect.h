@@ -28,12 +28,16 @@ std::optional<TextInfo> findText(const Page& page, const QString& control);
 // The pages (from 1) on which a text appears exactly.
 std::vector<int> pagesWithText(const std::vector<Page>& pages, const QString& text);
 
+// Every line a page draws, in painting order: its rules and the sides of its framed texts (each
+// side named by its text's control and band).
+std::vector<LineItem> drawnLines(const Page& page);
+
 // "Liberation Sans 10 bold italic".
 QString describeFont(const QFont& font);
 
 // One line per item: "page N: x,y,w,h 'text' font colour" for texts, and
-// "page N: x,y,w,h rect|ellipse|line|image|rich ..." for the rest; coordinates in the
-// report's units, one decimal at most.
+// "page N: x,y,w,h rect|ellipse|line|image|rich ..." for the rest, a framed text followed by
+// a line for each of its frame's sides; coordinates in the report's units, one decimal at most.
 QString dumpPage(const Page& page);
 QString dumpPages(const std::vector<Page>& pages);
 

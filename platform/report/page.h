@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <variant>
@@ -21,6 +22,26 @@ struct TextLine {
     QPointF pos;
 };
 
+// Border lines of a control or band, per side. Width in page pixels.
+struct Frame {
+    bool left = false, top = false, right = false, bottom = false;
+    Qt::PenStyle style = Qt::SolidLine;
+    QColor color = Qt::black;
+    double width = 1;
+
+    void setAll(bool on) { left = top = right = bottom = on; }
+    bool any() const { return left || top || right || bottom; }
+};
+
+// The sides of a frame around a rectangle as lines, in the order they are drawn: top, bottom,
+// left, right.
+template <typename F> void forEachSide(const QRectF& r, const Frame& f, F&& side) {
+    if (f.top) side(QLineF(r.topLeft(), r.topRight()));
+    if (f.bottom) side(QLineF(r.bottomLeft(), r.bottomRight()));
+    if (f.left) side(QLineF(r.topLeft(), r.bottomLeft()));
+    if (f.right) side(QLineF(r.topRight(), r.bottomRight()));
+}
+
 // QFont has no non-throwing move: the items that hold one declare theirs, so that the
 // display lists move their items instead of copying them when they grow.
 #define KELM_REPORT_MOVABLE(T)                                                                               \
@@ -31,19 +52,22 @@ struct TextLine {
     T& operator=(T&&) noexcept = default;                                                                    \
     ~T() = default;
 
+// A text, with the frame of its cell: a framed cell is one item, its sides drawn after the text
+// as lines of the frame's pen along rect.
 struct TextItem {
     KELM_REPORT_MOVABLE(TextItem)
     QRectF rect;
     QString text; // the whole text as the control held it
     std::vector<TextLine> lines;
     QFont font;
-    QColor color;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    QColor background;     // invalid: transparent
+    QString control, band; // names, for inspection
     double angle = 0;      // degrees, counter-clockwise; the block is centred in rect
     QSizeF block;          // size of the text block (used when rotated)
-    bool clip = false;     // the text overflows rect and is cut at its edges
-    QString control, band; // names, for inspection
+    Frame frame;           // no side: none
+    QColor color;
+    QColor background; // invalid: transparent
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool clip = false; // the text overflows rect and is cut at its edges
 };
 
 // A rectangle or ellipse with an optional outline and fill.

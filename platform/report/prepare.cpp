@@ -202,14 +202,9 @@ void Preparer::produceBandFrame(Band* b, double top, double height) {
     const Frame& f = b->frame();
     if (!f.any()) return;
     const QRectF r(left_, top, bandWidth(), height);
-    auto line = [&](QPointF a, QPointF c) {
-        pages_.back().items.emplace_back(
-            LineItem{QLineF(a, c), f.color, f.width, f.style, QString(), b->name()});
-    };
-    if (f.top) line(r.topLeft(), r.topRight());
-    if (f.bottom) line(r.bottomLeft(), r.bottomRight());
-    if (f.left) line(r.topLeft(), r.bottomLeft());
-    if (f.right) line(r.topRight(), r.bottomRight());
+    forEachSide(r, f, [&](const QLineF& side) {
+        pages_.back().items.emplace_back(LineItem{side, f.color, f.width, f.style, QString(), b->name()});
+    });
 }
 
 void Preparer::produceBandBox(Band* b, double top, double height) {

@@ -47,6 +47,11 @@ struct Painter {
                 p.drawText(t.rect.topLeft() + l.pos, l.text);
         }
         p.restore();
+        if (!t.frame.any()) return;
+        p.save();
+        p.setPen(makePen(t.frame.color, t.frame.width, t.frame.style));
+        forEachSide(t.rect, t.frame, [this](const QLineF& side) { p.drawLine(side); });
+        p.restore();
     }
 
     void operator()(const ShapeItem& s) const {

@@ -70,6 +70,7 @@ inline QStringList crowdedTexts(const std::vector<report::Page>& pages) {
             if (const auto* t = std::get_if<report::TextItem>(&i)) {
                 for (const detail::Ink& k : detail::inkOf(*t))
                     ink.push_back(k);
+                report::forEachSide(t->rect, t->frame, [&rules](const QLineF& side) { rules.push_back(side); });
             } else if (const auto* li = std::get_if<report::LineItem>(&i)) {
                 rules.push_back(li->line);
             } else if (const auto* e = std::get_if<report::ShapeItem>(&i);

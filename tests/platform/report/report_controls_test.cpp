@@ -190,7 +190,7 @@ TEST(ReportControls, ShapesAndFramesBecomeRectanglesAndLines) {
     EXPECT_EQ(QRectF(0, 0, 300, 40), shapes[0].rect);
     EXPECT_EQ(QColor(243, 243, 243), shapes[0].fill);
     EXPECT_EQ(2, shapes[0].penWidth);
-    const auto lines = b.items<LineItem>();
+    const auto lines = drawnLines(b.r.pages().at(0));
     ASSERT_EQ(4u, lines.size());
     EXPECT_EQ(QLineF(0, 55, 300, 55), lines[0].line); // through the middle
     EXPECT_EQ(QColor(Qt::blue), lines[0].color);

@@ -165,10 +165,10 @@ TEST(ReportFit, ARowGrownForItsTextTakesItsRulesAndFramedCellsDown) {
     const Page& p = r.pages().at(0);
     double height = 0;
     QMap<QString, QLineF> linie;
-    for (const PageItem& i : p.items) {
+    for (const PageItem& i : p.items)
         if (const auto* t = std::get_if<TextItem>(&i); t && t->control == u"mOpis"_s) height = t->rect.height();
-        if (const auto* l = std::get_if<LineItem>(&i)) linie.insert(l->control + QString::number(l->line.x1()), l->line);
-    }
+    for (const LineItem& l : drawnLines(p))
+        linie.insert(l.control + QString::number(l.line.x1()), l.line);
     ASSERT_GT(height, 30);
     EXPECT_DOUBLE_EQ(height, linie.value(u"sPion62"_s).y2());
     EXPECT_DOUBLE_EQ(height - 1, linie.value(u"sDol0"_s).y1());

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelm::report;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -83,6 +84,53 @@ TEST(ReportOutput, PagesRenderAtAnyResolution) {
     EXPECT_NEAR(2.0, ratio, 0.05);
     const double expected = textWidthPx(QStringLiteral("MMMMMMMM"), l->font()) * 150 / 96;
     EXPECT_NEAR(expected, inkWidth(150), expected * 0.06);
+}
+
+// A framed cell is one item: its sides are drawn, and dumped, as the rules it stands for would
+// be (one per side, after the text, in the frame's pen), at any resolution.
+TEST(ReportOutput, AFramedCellDrawsItsSidesAsTheRulesItStandsFor) {
+    Page framed{.number = 1, .size = QSizeF(400, 300), .units = Units::Pixels, .items = {}};
+    Page ruled = framed;
+    struct Cell {
+        QRectF rect;
+        bool left, top, right, bottom;
+        QColor color;
+        double width;
+        Qt::PenStyle style;
+        QColor background;
+    } cells[] = {
+        {{10, 10, 120, 30}, true, true, true, true, Qt::black, 1, Qt::SolidLine, {}},
+        {{130, 10, 80, 30}, false, true, true, true, Qt::red, 2, Qt::DashLine, QColor(206, 227, 206)},
+        {{10, 40, 200, 40}, true, false, false, true, Qt::blue, 0.5, Qt::DotLine, {}},
+        {{215.5, 40.25, 60, 17}, false, false, true, false, Qt::black, 3, Qt::SolidLine, Qt::yellow},
+    };
+    for (const Cell& c : cells) {
+        TextItem t;
+        t.rect = c.rect;
+        t.text = u"Wartość 12,5"_s;
+        t.font = reportFont(u"Arial"_s, 9);
+        t.lines = {{t.text, QPointF(2, fontMetrics(t.font).ascent)}};
+        t.color = Qt::black;
+        t.background = c.background;
+        t.control = u"lKomorka"_s;
+        t.band = u"Wiersz"_s;
+        ruled.items.emplace_back(t);
+        t.frame = {.left = c.left, .top = c.top, .right = c.right, .bottom = c.bottom, .style = c.style,
+                   .color = c.color, .width = c.width};
+        forEachSide(t.rect, t.frame, [&](const QLineF& side) {
+            ruled.items.emplace_back(LineItem{side, c.color, c.width, c.style, t.control, t.band});
+        });
+        framed.items.emplace_back(t);
+    }
+    EXPECT_EQ(dumpPage(ruled), dumpPage(framed));
+    EXPECT_EQ(std::count_if(ruled.items.begin(), ruled.items.end(),
+                            [](const PageItem& i) { return std::holds_alternative<LineItem>(i); }),
+              std::ssize(drawnLines(framed)));
+    for (const double dpi : {96.0, 150.0, 300.0}) {
+        const QImage a = renderToImage(ruled, dpi), b = renderToImage(framed, dpi);
+        EXPECT_EQ(a, b) << dpi;
+        EXPECT_LT(darkest(b, QRect(QPoint(0, 0), b.size())), 50) << dpi; // something is drawn
+    }
 }
 
 TEST(ReportOutput, LandscapePageImage) {
