@@ -61,9 +61,17 @@ void QuerySource::next() {
 }
 
 QVariant QuerySource::value(const QString& Field) const {
-    if (m_eof || !m_q) return {};
+    return valueAt(columnIndex(Field));
+}
+
+int QuerySource::columnIndex(const QString& Field) const {
     const auto it = m_columns.constFind(Field.toUpper());
-    return it == m_columns.cend() ? QVariant() : m_q->value(it.value());
+    return it == m_columns.cend() ? -1 : it.value();
+}
+
+QVariant QuerySource::valueAt(int Column) const {
+    if (m_eof || !m_q || Column < 0 || Column >= m_q->columnCount()) return {};
+    return m_q->value(Column);
 }
 
 struct GroupedQuerySource::Run {

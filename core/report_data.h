@@ -55,6 +55,12 @@ public:
     // The value of a column of the current row (by name, case-insensitive); invalid at the end
     // or for an unknown column.
     QVariant value(const QString& Field) const override;
+    // A column's position (by name, case-insensitive) once the statement is prepared (by the
+    // first first()); -1 for an unknown column. With valueAt, a band reading many columns per
+    // row looks their names up once.
+    int columnIndex(const QString& Field) const;
+    // The value of the column at a position in the current row; invalid at the end or for -1.
+    QVariant valueAt(int Column) const;
     // Rows read since the last first().
     int rowsRead() const { return m_rows; }
 

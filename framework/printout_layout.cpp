@@ -3,6 +3,8 @@
 #include "platform/report/report.h"
 #include "platform/report/text_metrics.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,9 +13,16 @@
 
 namespace kelm::framework {
 
+namespace {
+
+report::Units jednostki(const report::TextControl& Tekst) {
+    return Tekst.band() && Tekst.band()->report() ? Tekst.band()->report()->units() : report::Units::Pixels;
+}
+
+} // namespace
+
 double WysokoscTekstu(const report::TextControl& Tekst, const QString& Napis) {
-    const report::Units u = Tekst.band() && Tekst.band()->report() ? Tekst.band()->report()->units()
-                                                                    : report::Units::Pixels;
+    const report::Units u = jednostki(Tekst);
     const QFont f = Tekst.font();
     return report::linesHeight(report::lineCount(Napis, f, Tekst.width(), u), f, u);
 }
@@ -27,6 +36,34 @@ struct Miejsce {
     double MojaGora = std::numeric_limits<double>::quiet_NaN(), MojaWys = MojaGora;
 };
 
+// The heights a control's texts took, while its font and width stay: a list prints the same codes,
+// names and captions row after row, and each is measured once. Kept to a bounded number of texts.
+class Wysokosci {
+public:
+    double operator()(const report::TextControl& Tekst, const QString& Napis) {
+        const QFont f = Tekst.font();
+        const report::Units u = jednostki(Tekst);
+        if (Tekst.width() != m_szer || u != m_jedn || f != m_czcionka) {
+            m_wys.clear();
+            m_szer = Tekst.width();
+            m_jedn = u;
+            m_czcionka = f;
+        }
+        if (const auto it = m_wys.constFind(Napis); it != m_wys.cend()) return it.value();
+        if (m_wys.size() >= kNajwiecej) m_wys.clear();
+        const double h = WysokoscTekstu(Tekst, Napis);
+        m_wys.insert(Napis, h);
+        return h;
+    }
+
+private:
+    static constexpr qsizetype kNajwiecej = 512;
+    double m_szer = std::numeric_limits<double>::quiet_NaN();
+    report::Units m_jedn = report::Units::Pixels;
+    QFont m_czcionka;
+    QHash<QString, double> m_wys;
+};
+
 } // namespace
 
 void CaleTeksty(report::Band* Pasmo, const QList<report::TextControl*>& Teksty) {
@@ -34,8 +71,9 @@ void CaleTeksty(report::Band* Pasmo, const QList<report::TextControl*>& Teksty) 
     auto Uklad = std::make_shared<std::vector<Miejsce>>();
     for (const auto& c : Pasmo->controls()) Uklad->push_back({c.get(), c->top(), c->height()});
     auto Pas = std::make_shared<Miejsce>(Miejsce{nullptr, 0, Pasmo->height()});
+    auto Zmierzone = std::make_shared<std::vector<Wysokosci>>(Uklad->size());
     report::Band::BeforePrint Wlasny = Pasmo->onBeforePrint;
-    Pasmo->onBeforePrint = [Teksty, Uklad, Pas, Wlasny](report::Band& b, bool& Drukuj) {
+    Pasmo->onBeforePrint = [Teksty, Uklad, Pas, Zmierzone, Wlasny](report::Band& b, bool& Drukuj) {
         // What this layout moved goes back to its own place; what others set since stays.
         for (const Miejsce& m : *Uklad) {
             if (m.Kontrolka->top() == m.MojaGora) m.Kontrolka->setTop(m.Gora);
@@ -60,7 +98,7 @@ void CaleTeksty(report::Band* Pasmo, const QList<report::TextControl*>& Teksty) 
             auto* t = dynamic_cast<report::TextControl*>((*Uklad)[i].Kontrolka);
             if (!t || !t->isVisible() || !Teksty.contains(t)) continue;
             // Less than the half pixel a text may overhang its control does not count.
-            const double Ile = WysokoscTekstu(*t, t->text(Kontekst)) - t->height();
+            const double Ile = (*Zmierzone)[i](*t, t->text(Kontekst)) - t->height();
             Wzrost[i] = Ile > 0.5 ? Ile : 0;
             Rosnie = Rosnie || Wzrost[i] > 0;
         }

@@ -255,7 +255,7 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
     };
 
     DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
-                        [this] { return m_wykaz ? m_wykaz->value(u"ID"_s).toInt() : 0; });
+                        [this] { return m_wykaz ? m_wykaz->valueAt(kolumnyWykazu().Id).toInt() : 0; });
 
     // The workstation's benefit table, once per row.
     const double wiersz = 15;
@@ -299,17 +299,20 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
         y += wiersz;
     }
     bStan->onBeforePrint = [this](report::Band&, bool&) {
-        const report::DataSource& d = *m_wykaz;
-        qrlStan->setCaption(d.value(u"KOD"_s).toString() + u" "_s + d.value(u"SKROTNAZWA"_s).toString());
-        qrlData->setCaption(TekstDaty(d.value(u"DATA"_s)));
-        for (int r = 0; r < RodzajeSwiadczen().size(); ++r) {
-            const RodzajSwiadczenia& s = RodzajeSwiadczen()[r];
+        const core::QuerySource& d = *m_wykaz;
+        const Kolumny& k = kolumnyWykazu();
+        qrlStan->setCaption(d.valueAt(k.Kod).toString() + u" "_s + d.valueAt(k.SkrotNazwa).toString());
+        qrlData->setCaption(TekstDaty(d.valueAt(k.Data)));
+        for (std::size_t r = 0; r < k.Rodzaje.size(); ++r) {
+            const std::array<int, 4>& c = k.Rodzaje[r];
+            const std::array<report::Label*, 4>& w = Komorki[qsizetype(r)];
             // The factor's code joined in by the statement (none for no factor or an unknown one).
-            Komorki[r][0]->setCaption(d.value(s.Prefiks + u"KodCzynn"_s).toString());
-            Komorki[r][1]->setCaption(QString::number(d.value(s.Prefiks + u"Ilosc"_s).toInt()));
-            Komorki[r][2]->setCaption(s.KolumnaCzasu.isEmpty() ? QString()
-                                                                : QString::number(d.value(s.KolumnaCzasu).toInt()));
-            Komorki[r][3]->setCaption(core::FormatujDwaMiejsca(d.value(s.Prefiks + u"Koszt"_s).toDouble()));
+            w[0]->setCaption(d.valueAt(c[0]).toString());
+            w[1]->setCaption(QString::number(d.valueAt(c[1]).toInt()));
+            w[2]->setCaption(RodzajeSwiadczen()[qsizetype(r)].KolumnaCzasu.isEmpty()
+                                 ? QString()
+                                 : QString::number(d.valueAt(c[2]).toInt()));
+            w[3]->setCaption(core::FormatujDwaMiejsca(d.valueAt(c[3]).toDouble()));
         }
     };
     QList<report::TextControl*> Cale{qrlStan};
@@ -319,7 +322,20 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
 
 TuffrmQRWykSwd::~TuffrmQRWykSwd() = default;
 
+const TuffrmQRWykSwd::Kolumny& TuffrmQRWykSwd::kolumnyWykazu() {
+    if (m_kolumny) return *m_kolumny;
+    const core::QuerySource& d = *m_wykaz;
+    Kolumny k{.Id = d.columnIndex(u"ID"_s), .Kod = d.columnIndex(u"KOD"_s), .SkrotNazwa = d.columnIndex(u"SKROTNAZWA"_s),
+              .Data = d.columnIndex(u"DATA"_s), .Rodzaje = {}};
+    for (const RodzajSwiadczenia& s : RodzajeSwiadczen())
+        k.Rodzaje.push_back({d.columnIndex(s.Prefiks + u"KodCzynn"_s), d.columnIndex(s.Prefiks + u"Ilosc"_s),
+                             s.KolumnaCzasu.isEmpty() ? -1 : d.columnIndex(s.KolumnaCzasu),
+                             d.columnIndex(s.Prefiks + u"Koszt"_s)});
+    return m_kolumny.emplace(std::move(k));
+}
+
 void TuffrmQRWykSwd::UstawDane(std::unique_ptr<core::QuerySource> Wykaz, const QDate& Od, const QDate& Do) {
+    m_kolumny.reset();
     m_wykaz = std::move(Wykaz);
     m_od = Od;
     m_do = Do;
@@ -328,6 +344,7 @@ void TuffrmQRWykSwd::UstawDane(std::unique_ptr<core::QuerySource> Wykaz, const Q
 
 void TuffrmQRWykSwd::ZwolnijDane() {
     Raport.setDataSource(nullptr);
+    m_kolumny.reset();
     m_wykaz.reset();
 }
 

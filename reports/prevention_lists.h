@@ -11,7 +11,10 @@
 #include "reports/report_frame.h"
 
 #include <QList>
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kelm::core {
 class GroupedQuerySource;
@@ -86,7 +89,15 @@ public:
     QList<std::array<report::Label*, 4>> Komorki;
 
 private:
+    // The positions of the columns a workstation's table prints, looked up once per statement.
+    struct Kolumny {
+        int Id = -1, Kod = -1, SkrotNazwa = -1, Data = -1;
+        std::vector<std::array<int, 4>> Rodzaje; // per kind: factor code, number, time, cost
+    };
+    const Kolumny& kolumnyWykazu();
+
     std::unique_ptr<core::QuerySource> m_wykaz;
+    std::optional<Kolumny> m_kolumny;
     QDate m_od, m_do;
 };
 
