@@ -86,10 +86,11 @@ GroupedQuerySource::GroupedQuerySource(db::Transaction& Tr, QString Sql, QString
 GroupedQuerySource::~GroupedQuerySource() = default;
 
 GroupedQuerySource::Run& GroupedQuerySource::run() {
+    if (m_run) return *m_run;
     QString signature;
     for (const auto& [name, v] : m_params)
         signature += name.toUpper() + u'\x1f' + QString::number(v.typeId()) + u'\x1f' + v.toString() + u'\x1e';
-    if (Run* r = m_bySignature.value(signature)) return *r;
+    if (Run* r = m_bySignature.value(signature)) return *(m_run = r);
     auto r = std::make_unique<Run>();
     db::Query& q = m_tr.prepared(m_sql);
     if (!m_params.isEmpty()) q.bind(m_params);
@@ -109,7 +110,7 @@ GroupedQuerySource::Run& GroupedQuerySource::run() {
     }
     m_runs.push_back(std::move(r));
     m_bySignature.insert(signature, m_runs.back().get());
-    return *m_runs.back();
+    return *(m_run = m_runs.back().get());
 }
 
 void GroupedQuerySource::first() {

@@ -84,7 +84,10 @@ class GroupedQuerySource : public report::DataSource {
 public:
     GroupedQuerySource(db::Transaction& Tr, QString Sql, QString KeyColumn, db::Params Params = {});
     ~GroupedQuerySource() override;
-    void setParams(db::Params Params) { m_params = std::move(Params); }
+    void setParams(db::Params Params) {
+        m_params = std::move(Params);
+        m_run = nullptr;
+    }
     void setKey(qint64 Key) { m_key = Key; }
     void first() override;
     void next() override { ++m_pos; }
@@ -102,6 +105,7 @@ private:
     qint64 m_key = 0;
     std::vector<std::unique_ptr<Run>> m_runs;
     QHash<QString, Run*> m_bySignature;
+    Run* m_run = nullptr; // the run of the parameters set last
     const Run* m_current = nullptr;
     const QList<int>* m_group = nullptr;
     qsizetype m_pos = 0;

@@ -75,20 +75,18 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
 
     DodajPasmoStruktury(Raport.addBand(BandType::Detail, u"bStrukt"_s, 17),
                         [this] { return m_strukt ? m_strukt->value(u"ID"_s).toInt() : 0; });
-    const auto pasmo = std::move(bStrukt->onBeforePrint);
-    bStrukt->onBeforePrint = [this, pasmo](report::Band& b, bool& Drukuj) {
-        pasmo(b, Drukuj);
-        m_stan->setKey(m_strukt->value(u"ID"_s).toLongLong());
-    };
 
+    // The workstation's line, once under its structure line: its code and name come with the
+    // listed workstation's row.
     bStanowisko = Raport.addSubDetail(u"bStanowisko"_s, 36, bStrukt);
+    bStanowisko->setNeedData([this] { return m_podany = !m_podany; });
     bStanowisko->addLabel(u"lStanowisko"_s, 10, 2, 100, 16, u"Stanowisko : "_s)->setBold(true);
     qrlKod = bStanowisko->addLabel(u"qrlKod"_s, 110, 2, szer - 120, 16);
     qrlNazwa = bStanowisko->addLabel(u"qrlNazwa"_s, 110, 18, szer - 120, 16);
     bStanowisko->onBeforePrint = [this](report::Band&, bool&) {
-        qrlKod->setCaption(m_stan->value(u"KOD"_s).toString());
-        qrlNazwa->setCaption(m_stan->value(u"SKROTNAZWA"_s).toString());
-        m_czynn->setKey(m_stan->value(u"ID"_s).toLongLong());
+        qrlKod->setCaption(m_strukt->value(u"KOD"_s).toString());
+        qrlNazwa->setCaption(m_strukt->value(u"SKROTNAZWA"_s).toString());
+        m_czynn->setKey(m_strukt->value(u"ID"_s).toLongLong());
     };
     framework::CaleTeksty(bStanowisko, {qrlKod, qrlNazwa});
 
@@ -134,26 +132,21 @@ TQRZestDz::TQRZestDz() : TRamkaRaportu(*opisRamki(u"TQRZestDz"_s)) {
 
 TQRZestDz::~TQRZestDz() = default;
 
-void TQRZestDz::UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::GroupedQuerySource> Stan,
-                          std::unique_ptr<core::GroupedQuerySource> Czynn, const QDate& Od, const QDate& Do,
-                          const QDate& DataStanu) {
+void TQRZestDz::UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::GroupedQuerySource> Czynn,
+                          const QDate& Od, const QDate& Do, const QDate& DataStanu) {
     m_strukt = std::move(Strukt);
-    m_stan = std::move(Stan);
     m_czynn = std::move(Czynn);
     m_od = Od;
     m_do = Do;
     m_data = DataStanu;
     Raport.setDataSource(m_strukt.get());
-    bStanowisko->setDataSource(m_stan.get());
     bCzynniki->setDataSource(m_czynn.get());
 }
 
 void TQRZestDz::ZwolnijDane() {
     Raport.setDataSource(nullptr);
-    bStanowisko->setDataSource(nullptr);
     bCzynniki->setDataSource(nullptr);
     m_czynn.reset();
-    m_stan.reset();
     m_strukt.reset();
 }
 
@@ -191,18 +184,14 @@ void TfrmZestDz::PrzygotujZapytania(db::Transaction& Tr) {
     const QString Dzialania = u" JOIN OProfOrg ON OProfOrg.IdSesja = OSesPom.Id JOIN OProfTch ON OProfTch.IdProf = "
                               u"OProfOrg.Id WHERE "_s +
                               kTrescITermin;
+    // The workstations listed, with what their line prints (only theirs are read).
     auto Strukt = std::make_unique<core::QuerySource>(
         Tr,
-        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz FROM TMPIDPOZ JOIN OStrukt ON OStrukt.Id = TMPIDPOZ.Id JOIN "_s +
+        u" SELECT DISTINCT OStrukt.Id, TMPIDPOZ.Poz, OStrukt.Kod, OStrukt.SkrotNazwa FROM TMPIDPOZ "
+        u" JOIN OStrukt ON OStrukt.Id = TMPIDPOZ.Id JOIN "_s +
             Ostatnie + u" ON OSesPom.IdStan = OStrukt.Id "_s + Dzialania + u" AND "_s + WarunekIstnienia() +
             u" ORDER BY TMPIDPOZ.Poz"_s,
         P);
-    // The line of each workstation listed.
-    auto Stan = std::make_unique<core::GroupedQuerySource>(
-        Tr,
-        u" SELECT OStrukt.Id AS KLUCZ, OStrukt.SkrotNazwa, OStrukt.Id, OStrukt.Kod FROM OStrukt "
-        u" JOIN (SELECT DISTINCT Id FROM TMPIDPOZ) w ON w.Id = OStrukt.Id"_s,
-        u"KLUCZ"_s);
     // The measures of each workstation by the factor's name (the order is otherwise the engine's).
     auto Czynn = std::make_unique<core::GroupedQuerySource>(
         Tr,
@@ -211,7 +200,7 @@ void TfrmZestDz::PrzygotujZapytania(db::Transaction& Tr) {
             Ostatnie + Dzialania.left(Dzialania.indexOf(u" WHERE "_s)) +
             u" JOIN DCzynn ON DCzynn.Id = OProfTch.IdCzynn WHERE "_s + kTrescITermin + u" ORDER BY 1, 2, 8, 3"_s,
         u"KLUCZ"_s, P);
-    m_forma->UstawDane(std::move(Strukt), std::move(Stan), std::move(Czynn), Od, Do, Data);
+    m_forma->UstawDane(std::move(Strukt), std::move(Czynn), Od, Do, Data);
 }
 
 void TfrmZestDz::PoWydruku() {
@@ -260,7 +249,7 @@ TuffrmQRWykSwd::TuffrmQRWykSwd() : TRamkaRaportu(*opisRamki(u"TuffrmQRWykSwd"_s)
     // The workstation's benefit table, once per row.
     const double wiersz = 15;
     bStan = Raport.addSubDetail(u"bStan"_s, 40 + 8 * wiersz + 6, bStrukt);
-    bStan->setNeedData([this, raz = false]() mutable { return raz = !raz; });
+    bStan->setNeedData([this] { return m_podany = !m_podany; });
     auto* l = bStan->addLabel(u"lStanowisko"_s, 10, 2, 90, 15, u"Stanowisko :"_s);
     qrlStan = bStan->addLabel(u"qrlStan"_s, 100, 2, 600, 15);
     for (report::Label* x : {l, qrlStan}) {

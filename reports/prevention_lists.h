@@ -33,9 +33,8 @@ public:
     TQRZestDz();
     ~TQRZestDz() override;
 
-    void UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::GroupedQuerySource> Stan,
-                   std::unique_ptr<core::GroupedQuerySource> Czynn, const QDate& Od, const QDate& Do,
-                   const QDate& DataStanu);
+    void UstawDane(std::unique_ptr<core::QuerySource> Strukt, std::unique_ptr<core::GroupedQuerySource> Czynn,
+                   const QDate& Od, const QDate& Do, const QDate& DataStanu);
     void ZwolnijDane();
 
     report::Band *bStanowisko = nullptr, *bCzynniki = nullptr;
@@ -44,9 +43,14 @@ public:
     // The framed boxes of a measure, in the order they print.
     QList<report::Label*> Pola;
 
+protected:
+    void PrzedRaportem() override { m_podany = false; }
+
 private:
+    // The workstation's line served for the current row (once per row; every pass starts afresh).
+    bool m_podany = false;
     std::unique_ptr<core::QuerySource> m_strukt;
-    std::unique_ptr<core::GroupedQuerySource> m_stan, m_czynn;
+    std::unique_ptr<core::GroupedQuerySource> m_czynn;
     QDate m_od, m_do, m_data;
 };
 
@@ -88,7 +92,12 @@ public:
     // Per kind: code, number, time, cost.
     QList<std::array<report::Label*, 4>> Komorki;
 
+protected:
+    void PrzedRaportem() override { m_podany = false; }
+
 private:
+    // The workstation's table served for the current row (once per row; every pass starts afresh).
+    bool m_podany = false;
     // The positions of the columns a workstation's table prints, looked up once per statement.
     struct Kolumny {
         int Id = -1, Kod = -1, SkrotNazwa = -1, Data = -1;

@@ -310,32 +310,31 @@ TRepZbPom::TRepZbPom(const OpisProtokolu& Opis)
         UstawWysokoscLinii(18);
     }
     qrSubCzyn->onBeforePrint = [this](report::Band&, bool& Drukuj) {
+        const KolumnyLinii& c = kolumnyLinii();
+        const core::QuerySource& d = *m_dane;
         ++LicznikLp;
         lLp->setCaption(QString::number(LicznikLp));
-        qrlKodNazwa->setCaption(m_dane->value(u"KOD"_s).toString() + u" - "_s +
-                                m_dane->value(u"SKROTNAZWA"_s).toString());
-        lZatrIlosc->setCaption(QString::number(m_dane->value(u"LICZPRAC"_s).toInt()));
+        qrlKodNazwa->setCaption(d.valueAt(c.Kod).toString() + u" - "_s + d.valueAt(c.SkrotNazwa).toString());
+        lZatrIlosc->setCaption(QString::number(d.valueAt(c.LiczPrac).toInt()));
         for (int i = 0; i < Wartosci.size(); ++i) {
-            const KolumnaProtokolu& k = m_opis.Kolumny[i];
+            const KolumnyLinii::Wartosc& w = c.Wartosci[std::size_t(i)];
             QString t;
-            if (!k.Regula.isEmpty()) {
-                const RegulaWartosci* r = ReguleWartosci(k.Regula);
-                t = r ? (*r)(*m_dane) : QString();
-            } else if (k.Pole == u"TERMNASTBAD"_s) {
-                const int Wlasny = m_dane->value(u"ZMTERM"_s).toInt() != 0 ? 1 : 0;
+            if (w.Regula) {
+                t = *w.Regula ? (**w.Regula)(d) : QString();
+            } else if (w.Termin) {
+                const int Wlasny = d.valueAt(c.ZmTerm).toInt() != 0 ? 1 : 0;
                 if (m_tekstBrakuTerminu[Wlasny].isNull())
                     m_tekstBrakuTerminu[Wlasny] = core::DajTxtTermin(Wlasny) + QString(u""_s);
-                t = TekstTerminu(m_dane->value(k.Pole), m_tekstBrakuTerminu[Wlasny]);
+                t = TekstTerminu(d.valueAt(w.Pole), m_tekstBrakuTerminu[Wlasny]);
             } else {
-                t = tekstWartosci(m_dane->value(k.Pole), !m_opis.Wlasny);
+                t = tekstWartosci(d.valueAt(w.Pole), !m_opis.Wlasny);
             }
             UstawWartosc(i, t);
         }
-        if (!Progi && !m_opis.ZnacznikProgow.isEmpty())
-            if (const RegulaWartosci* r = ReguleWartosci(m_opis.ZnacznikProgow)) Progi = !(*r)(*m_dane).isEmpty();
-        const bool BezTerminu = dzien(m_dane->value(u"TERMNASTBAD"_s)) == kBrakTerminu;
+        if (!Progi && c.ZnacznikProgow) Progi = !(*c.ZnacznikProgow)(d).isEmpty();
+        const bool BezTerminu = dzien(d.valueAt(c.TermNastBad)) == kBrakTerminu;
         qrlBrakTerminuPkt->setVisible(BezTerminu);
-        if (lNazwa) lNazwa->setCaption(m_dane->value(u"NAZWACZYNN"_s).toString());
+        if (lNazwa) lNazwa->setCaption(d.valueAt(c.NazwaCzynn).toString());
         if (PoLinii && !PoLinii(*m_dane)) Drukuj = false;
         if (Drukuj && BezTerminu) qrlBrakTerminuUzasad->setVisible(true);
         if (!qrCzyn2) return;
@@ -545,8 +544,33 @@ void TRepZbPom::Przygotuj(db::Transaction& Tr, const PrzebiegProtokolu& P, const
         u"s.DataUsun IS NULL) AND c.Mierzony = 1 AND c.DataPom >= :pOd AND c.DataPom <= :pDo"_s +
         Warunki + u" ORDER BY p.Poz, o.Id, c.Id"_s;
     m_sciezki.clear();
+    m_kolumny.reset();
     m_dane = std::make_unique<core::QuerySource>(Tr, Sql, Par);
     Raport.setDataSource(m_dane.get());
+}
+
+const TRepZbPom::KolumnyLinii& TRepZbPom::kolumnyLinii() {
+    if (m_kolumny) return *m_kolumny;
+    const core::QuerySource& d = *m_dane;
+    KolumnyLinii c{.Kod = d.columnIndex(u"KOD"_s),
+                   .SkrotNazwa = d.columnIndex(u"SKROTNAZWA"_s),
+                   .LiczPrac = d.columnIndex(u"LICZPRAC"_s),
+                   .ZmTerm = d.columnIndex(u"ZMTERM"_s),
+                   .TermNastBad = d.columnIndex(u"TERMNASTBAD"_s),
+                   .NazwaCzynn = d.columnIndex(u"NAZWACZYNN"_s),
+                   .Wartosci = {},
+                   .ZnacznikProgow = m_opis.ZnacznikProgow.isEmpty() ? nullptr
+                                                                      : ReguleWartosci(m_opis.ZnacznikProgow)};
+    for (const KolumnaProtokolu& k : m_opis.Kolumny) {
+        KolumnyLinii::Wartosc w;
+        if (!k.Regula.isEmpty())
+            w.Regula = ReguleWartosci(k.Regula);
+        else
+            w.Pole = d.columnIndex(k.Pole);
+        w.Termin = k.Regula.isEmpty() && k.Pole == u"TERMNASTBAD"_s;
+        c.Wartosci.push_back(w);
+    }
+    return m_kolumny.emplace(std::move(c));
 }
 
 QString TRepZbPom::SciezkaElementu(int Id) const {
@@ -558,6 +582,7 @@ QString TRepZbPom::SciezkaElementu(int Id) const {
 void TRepZbPom::Zwolnij() {
     m_tr = nullptr;
     Raport.setDataSource(nullptr);
+    m_kolumny.reset();
     m_dane.reset();
     m_sciezki.clear();
 }

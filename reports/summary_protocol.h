@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kelm::core {
 class QuerySource;
@@ -176,6 +178,20 @@ protected:
     void PrzedRaportem() override;
 
 private:
+    // What a line prints, looked up once per statement: the columns' positions and the rules.
+    struct KolumnyLinii {
+        int Kod = -1, SkrotNazwa = -1, LiczPrac = -1, ZmTerm = -1, TermNastBad = -1, NazwaCzynn = -1;
+        struct Wartosc {
+            std::optional<const RegulaWartosci*> Regula; // set for a rule's column (nullptr: none such)
+            int Pole = -1;                                // else the field's column
+            bool Termin = false;                          // the next measurement's term
+        };
+        std::vector<Wartosc> Wartosci; // one per value column
+        const RegulaWartosci* ZnacznikProgow = nullptr;
+    };
+    const KolumnyLinii& kolumnyLinii();
+
+    std::optional<KolumnyLinii> m_kolumny;
     mutable QHash<int, QString> m_sciezki;
     OpisProtokolu m_opis;
     PrzebiegProtokolu m_przebieg;

@@ -332,6 +332,41 @@ TEST_F(PreventionLists, TheBenefitsOfTheNewestRecords) {
     QTest::mouseClick(d.bPodglad, Qt::LeftButton);
 }
 
+// Each listed workstation's line prints once under its structure line, in every pass (page numbers
+// ask for a counting pass first) and in every run of the same dialog.
+TEST_F(PreventionLists, EachWorkstationLinePrintsOnceInEveryPassAndRun) {
+    prof(1, 802, S1);
+    dzialanie(1, kHalas, u"Obudowa"_s, u"2025-11-01"_s);
+    dzialanie(1, kDrgOgolne, u"Mata"_s, u"2025-11-01"_s);
+    core::DajBazeDanych().exec(u"UPDATE OProfOrg SET NapojeIlosc = 2 WHERE Id = 1"_s);
+    prof(3, 803, S2);
+    dzialanie(3, kHalas, u"Ekran"_s, u"2026-02-01"_s);
+    core::DajBazeDanych().exec(u"UPDATE OProfOrg SET NapojeIlosc = 1 WHERE Id = 3"_s);
+    PrompterGuard prompts;
+    for (const bool numery : {false, true}) {
+        core::Opcje().NumStr = numery;
+        auto& z = pokaz<TfrmZestDz>();
+        for (int przebieg = 1; przebieg <= 2; ++przebieg) {
+            SCOPED_TRACE(testing::Message() << "measures, page numbers " << numery << ", run " << przebieg);
+            choose(u"[AA] Firma Testowa"_s, &z);
+            const auto& dz = podglad(z);
+            EXPECT_EQ(teksty(dz, u"qrlKod"_s), (QStringList{u"S01"_s, u"S02"_s}));
+            EXPECT_EQ(teksty(dz, u"qrlNazwa"_s), (QStringList{u"Tokarz"_s, u"Frezer"_s}));
+            EXPECT_EQ(teksty(dz, u"qrlRodzDzial"_s), (QStringList{u"Mata"_s, u"Obudowa"_s, u"Ekran"_s}));
+            z.Podglad->close();
+        }
+        auto& w = pokaz<TuffrmWykSwd>();
+        for (int przebieg = 1; przebieg <= 2; ++przebieg) {
+            SCOPED_TRACE(testing::Message() << "benefits, page numbers " << numery << ", run " << przebieg);
+            choose(u"[AA] Firma Testowa"_s, &w);
+            EXPECT_EQ(teksty(podglad(w), u"qrlStan"_s), (QStringList{u"S01 Tokarz"_s, u"S02 Frezer"_s}));
+            w.Podglad->close();
+        }
+    }
+    core::Opcje().NumStr = false;
+    EXPECT_TRUE(prompts->calls.isEmpty()) << prompts->texts().join(u"|"_s).toStdString();
+}
+
 // A session after the reference date: the measures are those of the latest session on or before it,
 // while the benefits are those of the newest record whatever its date (so a newest record outside
 // the period leaves its workstation out, though an older one has benefits in it).
