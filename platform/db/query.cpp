@@ -53,6 +53,7 @@ struct Query::Impl {
     std::vector<char> bound;         // per distinct name: a value was bound
     int lastSlot = -1;               // where the previous bind() found its name
     QHash<QString, int> columns;     // upper-case column name -> first index
+    QHash<QString, int> asked;       // a column name as value() was given it -> its index
     bool cursorOpen = false;
     bool hasRow = false;
     bool singletonPending = false; // RETURNING row not yet stepped over by next()
@@ -309,8 +310,14 @@ bool Query::next() {
 }
 
 QVariant Query::value(const QString& column) const {
-    const auto it = d->columns.constFind(column.toUpper());
-    if (it == d->columns.constEnd()) throw clientError(u"Zapytanie nie ma kolumny "_s + column, d->sql);
+    // A name is asked for row after row in the same spelling: found as given, without making its
+    // upper-case form again.
+    auto it = d->asked.constFind(column);
+    if (it == d->asked.constEnd()) {
+        const auto c = d->columns.constFind(column.toUpper());
+        if (c == d->columns.constEnd()) throw clientError(u"Zapytanie nie ma kolumny "_s + column, d->sql);
+        it = d->asked.insert(column, *c);
+    }
     return value(*it);
 }
 
