@@ -85,6 +85,8 @@ public:
     GroupedQuerySource(db::Transaction& Tr, QString Sql, QString KeyColumn, db::Params Params = {});
     ~GroupedQuerySource() override;
     void setParams(db::Params Params) {
+        // The same values again (a band sets them for every master row): the same run.
+        if (Params == m_params) return;
         m_params = std::move(Params);
         m_run = nullptr;
     }
