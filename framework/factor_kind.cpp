@@ -159,6 +159,9 @@ void TGenCzynnik::DBReadCzynnNaStan(TStanowisko*, db::Transaction&) {
 
 // 18
 void TGenCzynnik::DBReadPomDlaSesji(TSesjaPom*, db::Transaction&) {}
+bool TGenCzynnik::DBReadPomBloku(OgolnePomiarow&, const BlokSesji&, db::Transaction&) {
+    return false;
+}
 
 // 19
 void TGenCzynnik::DBReadDanePom(int, TGenPomCzynnika&, db::Transaction&) {

@@ -26,6 +26,8 @@ namespace kelm::framework {
 
 class TGenPomCzynnika;
 class TGenSpecCzynnik;
+class OgolnePomiarow;
+class BlokSesji;
 class TPowiazaniePanelu;
 template <class F, class Pom> class TPanelRodzaju;
 class TSesjaPom;
@@ -105,6 +107,10 @@ public:
     // 18. Reads every stored measurement of the kind in the session into its measurement list.
     //     Base: nothing.
     virtual void DBReadPomDlaSesji(TSesjaPom* Sesja, db::Transaction& Tr);
+    //     Reads ahead the kind's stored measurements of a block of sessions into Ogolne, from
+    //     which DBReadPomDlaSesji then takes a session's; false when the kind reads each session
+    //     on its own. Base: false.
+    virtual bool DBReadPomBloku(OgolnePomiarow& Ogolne, const BlokSesji& Blok, db::Transaction& Tr);
     // 19. Reads the kind's values of the measurement's factor stored under another session.
     //     Base: warning.
     virtual void DBReadDanePom(int IdSesji, TGenPomCzynnika& Pom, db::Transaction& Tr);

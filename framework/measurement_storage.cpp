@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "framework/column_map.h"
 #include "framework/factor_kind.h"
+#include "framework/factor_manager.h"
 #include "framework/session.h"
 #include "framework/session_dictionaries.h"
 #include "framework/workstation_factor.h"
@@ -18,6 +19,7 @@
 #include "platform/db/query.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -301,14 +303,13 @@ void TGenPomCzynnika::DBReadOgolne(db::Transaction& Tr) {
     }
     OpisBadania.clear();
     Interpretacja.clear();
-    const bool Pelny = !Sesja || !Sesja->TylkoWartosciPomiarow;
-    if (Pelny && IdBad != 0) {
+    if (IdBad != 0) {
         db::Query& q = Tr.prepared(u"SELECT Data, Nazwa FROM OBadanie WHERE Id = :Id"_s);
         q.bind(u"Id"_s, IdBad);
         q.exec();
         if (q.next()) OpisBadania = core::DateToStr(q.value(0).toDate()) + u' ' + q.value(1).toString();
     }
-    if (Pelny) {
+    {
         db::Query& q = Tr.prepared(u"SELECT Opis FROM PInterPom WHERE IdCzynSes = :Id"_s);
         q.bind(u"Id"_s, Id);
         q.exec();
@@ -404,7 +405,6 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
         return;
     }
     DBReadOgolne(Tr);
-    if (Sesja && Sesja->TylkoWartosciPomiarow) return;
     ListyPomiaru L = CzytajListyPomiaru(Tr, IdSesji(), DajIdCzynn());
     Metody = std::move(L.Metody);
     OchrZb = std::move(L.OchrZb);
@@ -429,21 +429,42 @@ constexpr int kBlokSesji = 100;
 
 db::Query& blok(db::Transaction& Tr, const QString& Sql, const QList<int>& Ids, qsizetype Od) {
     db::Query& q = Tr.prepared(Sql);
-    db::ZwiazBlok(q, u"s"_s, kBlokSesji, Ids, Od);
+    BlokSesji(Ids, Od).Zwiaz(q);
     q.exec();
     return q;
 }
 
+// The kind of the class name; nullptr when the program has no kinds or none of that name.
+TGenCzynnik* rodzaj(const QString& Klasa) {
+    if (!hasZarzadcaCzynnikow()) return nullptr;
+    const TZarzadcaCzynnikow& Z = ZarzadcaCzynnikow();
+    for (TGenCzynnik* K = Z.DajPierwszy(); K; K = Z.DajNastepny(K))
+        if (K->ClassName() == Klasa) return K;
+    return nullptr;
+}
+
 } // namespace
 
-OgolnePomiarow::OgolnePomiarow(db::Transaction& Tr, const QList<int>& IdSesji) {
+const QString& BlokSesji::Warunek() {
     static const QString W = db::ListaParametrowBloku(u"s"_s, kBlokSesji);
+    return W;
+}
+
+void BlokSesji::Zwiaz(db::Query& q) const {
+    db::ZwiazBlok(q, u"s"_s, kBlokSesji, m_id, m_od);
+}
+
+OgolnePomiarow::OgolnePomiarow(db::Transaction& Tr, const QList<int>& IdSesji) {
+    const QString& W = BlokSesji::Warunek();
     static const QString Ogolne = u"SELECT p.ID, p.IDSesjaPom AS O_SES, p.IDCzynn AS O_CZYNN, b.Id AS O_BADID, "
                                   u"b.Data AS O_BADDATA, b.Nazwa AS O_BADNAZWA, i.IdCzynSes AS O_INTERPID, "
-                                  u"i.Opis AS O_INTERP, "_s +
+                                  u"i.Opis AS O_INTERP, d.NazwaKlasy AS O_KLASA, d.Kod AS O_KOD, d.Nazwa AS O_NAZWA, "
+                                  u"d.IDGrupy AS O_IDGRUPY, d.GrupaDostep AS O_GRUPADOSTEP, d.Typ AS O_TYP, "_s +
                                   mapaPCzynSes().list(u"p"_s) +
                                   u" FROM PCzynSes p LEFT JOIN OBadanie b ON b.Id = p.IdBad "
-                                  u"LEFT JOIN PInterPom i ON i.IdCzynSes = p.ID WHERE p.IDSesjaPom"_s + W;
+                                  u"LEFT JOIN PInterPom i ON i.IdCzynSes = p.ID "
+                                  u"LEFT JOIN DCzynn d ON d.ID = p.IDCzynn WHERE p.IDSesjaPom"_s +
+                                  BlokSesji::Warunek();
     const ColumnMap<TGenPomCzynnika>& mk = core::Opcje().MetodyKlienta ? mapaKrotnosciZKlienta() : mapaKrotnosci();
     const QString Krotnosci = u"SELECT p.IDSesjaPom AS O_SES, p.IDCzynn AS O_CZYNN, "_s + mk.list(u"k"_s) +
                               u" FROM PCzynSes p JOIN PCzynSesKrotn k ON k.Id = p.ID WHERE p.IDSesjaPom"_s + W;
@@ -467,6 +488,8 @@ OgolnePomiarow::OgolnePomiarow(db::Transaction& Tr, const QList<int>& IdSesji) {
         return it == m_pomiary.end() ? nullptr : &it->second;
     };
     for (qsizetype Od = 0; Od < IdSesji.size(); Od += kBlokSesji) {
+        std::map<QString, std::set<int>> SesjeKlas; // the block's kinds and their sessions
+        for (qsizetype i = Od; i < std::min(IdSesji.size(), Od + kBlokSesji); ++i) m_sesje.insert(IdSesji[i]);
         for (db::Query* q = &blok(Tr, Ogolne, IdSesji, Od); q->next();) {
             OgolnyPomiar P;
             P.Wartosci = std::make_unique<TGenPomCzynnika>(nullptr, nullptr);
@@ -477,7 +500,20 @@ OgolnePomiarow::OgolnePomiarow(db::Transaction& Tr, const QList<int>& IdSesji) {
                 w.OpisBadania = core::DateToStr(q->value(u"O_BADDATA"_s).toDate()) + u' ' +
                                 q->value(u"O_BADNAZWA"_s).toString();
             if (!q->isNull(u"O_INTERPID"_s)) w.Interpretacja = q->value(u"O_INTERP"_s).toString();
-            m_pomiary[{q->value(u"O_SES"_s).toInt(), q->value(u"O_CZYNN"_s).toInt()}] = std::move(P);
+            const int Ses = q->value(u"O_SES"_s).toInt(), Czynn = q->value(u"O_CZYNN"_s).toInt();
+            // The measurement as its kind lists it (by the factor's name).
+            if (const QVariant Klasa = q->value(u"O_KLASA"_s); !Klasa.isNull()) {
+                const QString K = Klasa.toString().trimmed();
+                SesjeKlas[K].insert(Ses);
+                m_wiersze[{Ses, K}].push_back({.Id = Czynn,
+                                               .IdGrupy = q->value(u"O_IDGRUPY"_s).toInt(),
+                                               .Typ = q->value(u"O_TYP"_s).toInt(),
+                                               .Kod = q->value(u"O_KOD"_s).toString(),
+                                               .Nazwa = q->value(u"O_NAZWA"_s).toString(),
+                                               .GrupaDostep = q->value(u"O_GRUPADOSTEP"_s).toString(),
+                                               .Wartosci = {}});
+            }
+            m_pomiary[{Ses, Czynn}] = std::move(P);
         }
         for (db::Query* q = &blok(Tr, Krotnosci, IdSesji, Od); q->next();)
             if (OgolnyPomiar* P = pomiar(*q)) {
@@ -496,6 +532,18 @@ OgolnePomiarow::OgolnePomiarow(db::Transaction& Tr, const QList<int>& IdSesji) {
         for (db::Query* q = &blok(Tr, MetZmRyz, IdSesji, Od); q->next();)
             if (OgolnyPomiar* P = pomiar(*q))
                 P->Listy.MetZmRyz.append({q->value(0).toInt(), q->value(1).toInt(), q->value(2).toString()});
+        // The kinds in the order of their class names (a map's), as a session reads its own; a
+        // kind's measurements in the order of their factors' names, as its statement gives them.
+        for (const auto& [Klasa, Sesje] : SesjeKlas) {
+            for (int s : Sesje) {
+                m_klasy[s] << Klasa;
+                WierszeRodzaju& w = m_wiersze[{s, Klasa}];
+                std::stable_sort(w.begin(), w.end(),
+                                 [](const WierszRodzaju& a, const WierszRodzaju& b) { return a.Nazwa < b.Nazwa; });
+            }
+            if (TGenCzynnik* K = rodzaj(Klasa); K && K->DBReadPomBloku(*this, BlokSesji(IdSesji, Od), Tr))
+                m_czytaneRodzaje.insert(Klasa);
+        }
     }
 }
 
@@ -504,6 +552,29 @@ OgolnePomiarow::~OgolnePomiarow() = default;
 const OgolnyPomiar* OgolnePomiarow::Znajdz(int IdSesji, int IdCzynn) const {
     const auto it = m_pomiary.find({IdSesji, IdCzynn});
     return it == m_pomiary.end() ? nullptr : &it->second;
+}
+
+QStringList OgolnePomiarow::Klasy(int IdSesji) const {
+    const auto it = m_klasy.find(IdSesji);
+    return it == m_klasy.end() ? QStringList() : it->second;
+}
+
+const WierszeRodzaju* OgolnePomiarow::Wiersze(int IdSesji, const QString& Klasa) const {
+    static const WierszeRodzaju Brak;
+    if (!m_czytaneRodzaje.contains(Klasa) || !m_sesje.contains(IdSesji)) return nullptr;
+    const auto it = m_wiersze.find({IdSesji, Klasa});
+    return it == m_wiersze.end() ? &Brak : &it->second;
+}
+
+void OgolnePomiarow::UstawWartosci(int IdSesji, int IdCzynn, const QString& Klasa,
+                                   std::unique_ptr<TGenPomCzynnika> Wartosci) {
+    const auto it = m_wiersze.find({IdSesji, Klasa});
+    if (it == m_wiersze.end()) return;
+    for (WierszRodzaju& w : it->second)
+        if (w.Id == IdCzynn) {
+            w.Wartosci = std::move(Wartosci);
+            return;
+        }
 }
 
 } // namespace kelm::framework

@@ -14,6 +14,7 @@
 #include "framework/column_map.h"
 #include "framework/factor_kind.h"
 #include "framework/measurement.h"
+#include "framework/measurement_bulk.h"
 #include "framework/session.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/query.h"
@@ -34,45 +35,48 @@ public:
     }
 
     // Every measurement of the kind stored in the session: its PCzynSes row with the lists, and
-    // the kind's row when there is one (without it the values stay at their initial ones).
+    // the kind's row when there is one (without it the values stay at their initial ones). Taken
+    // from the session's read-ahead when the kind's rows were read there.
     void DBReadPomDlaSesji(TSesjaPom* Sesja, db::Transaction& Tr) override {
-        struct Wiersz {
-            std::unique_ptr<TGenSpecCzynnik> Spec;
-            std::unique_ptr<Pom> Wartosci; // the kind's row; null when there is none
-        };
-        std::vector<Wiersz> Wiersze;
+        if (const WierszeRodzaju* Gotowe = Sesja->Ogolne ? Sesja->Ogolne->Wiersze(Sesja->ID, ClassName()) : nullptr) {
+            for (const WierszRodzaju& w : *Gotowe) dodajPomiar(Sesja, w, Tr);
+            return;
+        }
+        WierszeRodzaju Wiersze;
         {
-            db::Query& q = Tr.prepared(QStringLiteral("SELECT d.ID AS D_ID, d.Kod AS D_KOD, d.Nazwa AS D_NAZWA, "
-                                           "d.IDGrupy AS D_IDGRUPY, d.GrupaDostep AS D_GRUPADOSTEP, d.Typ AS D_TYP, "
-                                           "t.ID AS T_ID, ") +
-                                m_mapa.list(QStringLiteral("t")) +
-                                QStringLiteral(" FROM PCzynSes p JOIN DCzynn d ON d.ID = p.IDCzynn LEFT JOIN ") +
-                                m_mapa.table() +
-                                QStringLiteral(" t ON t.IDSesjaPom = p.IDSesjaPom AND t.IDCzynn = p.IDCzynn "
-                                               "WHERE p.IDSesjaPom = :IdSes AND d.NazwaKlasy = :Klasa ORDER BY d.Nazwa"));
+            if (m_sqlSesji.isEmpty())
+                m_sqlSesji = QStringLiteral("SELECT d.ID AS D_ID, d.Kod AS D_KOD, d.Nazwa AS D_NAZWA, "
+                                            "d.IDGrupy AS D_IDGRUPY, d.GrupaDostep AS D_GRUPADOSTEP, d.Typ AS D_TYP, "
+                                            "t.ID AS T_ID, ") +
+                             m_mapa.list(QStringLiteral("t")) +
+                             QStringLiteral(" FROM PCzynSes p JOIN DCzynn d ON d.ID = p.IDCzynn LEFT JOIN ") +
+                             m_mapa.table() +
+                             QStringLiteral(" t ON t.IDSesjaPom = p.IDSesjaPom AND t.IDCzynn = p.IDCzynn "
+                                            "WHERE p.IDSesjaPom = :IdSes AND d.NazwaKlasy = :Klasa ORDER BY d.Nazwa");
+            db::Query& q = Tr.prepared(m_sqlSesji);
             q.bind(QStringLiteral("IdSes"), Sesja->ID).bind(QStringLiteral("Klasa"), ClassName()).exec();
-            while (q.next()) {
-                Wiersz w;
-                w.Spec = std::make_unique<TGenSpecCzynnik>(
-                    q.value(QStringLiteral("D_ID")).toInt(), q.value(QStringLiteral("D_KOD")).toString(),
-                    q.value(QStringLiteral("D_NAZWA")).toString(), nullptr, this,
-                    q.value(QStringLiteral("D_IDGRUPY")).toInt(), q.value(QStringLiteral("D_GRUPADOSTEP")).toString(),
-                    q.value(QStringLiteral("D_TYP")).toInt());
-                if (!q.isNull(QStringLiteral("T_ID"))) {
-                    w.Wartosci = UtworzPomiar(nullptr, nullptr);
-                    m_mapa.read(q, *w.Wartosci);
-                }
-                Wiersze.push_back(std::move(w));
-            }
+            while (q.next()) Wiersze.push_back(wiersz(q));
         }
-        for (Wiersz& w : Wiersze) {
-            if (!w.Wartosci && !CzytajBezWiersza()) continue;
-            auto P = UtworzPomiar(Sesja, std::move(w.Spec));
-            P->DBReadPom(Tr);
-            if (w.Wartosci) m_mapa.copyAll(*w.Wartosci, *P);
-            PoOdczycie(*P, Tr);
-            Sesja->DodajPomiar(std::move(P));
+        for (const WierszRodzaju& w : Wiersze) dodajPomiar(Sesja, w, Tr);
+    }
+
+    // The kind's rows of a block of sessions, one statement on its table; the measurements they
+    // belong to are the read-ahead's.
+    bool DBReadPomBloku(OgolnePomiarow& Ogolne, const BlokSesji& Blok, db::Transaction& Tr) override {
+        if (m_sqlBloku.isEmpty())
+            m_sqlBloku = QStringLiteral("SELECT t.IDSesjaPom AS S_ID, t.IDCzynn AS S_CZYNN, ") +
+                         m_mapa.list(QStringLiteral("t")) + QStringLiteral(" FROM ") + m_mapa.table() +
+                         QStringLiteral(" t WHERE t.IDSesjaPom") + BlokSesji::Warunek();
+        db::Query& q = Tr.prepared(m_sqlBloku);
+        Blok.Zwiaz(q);
+        q.exec();
+        while (q.next()) {
+            std::unique_ptr<Pom> p = UtworzPomiar(nullptr, nullptr);
+            m_mapa.read(q, *p);
+            Ogolne.UstawWartosci(q.value(QStringLiteral("S_ID")).toInt(), q.value(QStringLiteral("S_CZYNN")).toInt(),
+                                 ClassName(), std::move(p));
         }
+        return true;
     }
 
     // The kind's values of the measurement's factor stored under another session.
@@ -159,7 +163,35 @@ protected:
     }
 
 private:
+    // A row of the session's statement: the factor and the kind's row, when there is one.
+    WierszRodzaju wiersz(const db::Query& q) {
+        WierszRodzaju w;
+        w.Id = q.value(QStringLiteral("D_ID")).toInt();
+        w.Kod = q.value(QStringLiteral("D_KOD")).toString();
+        w.Nazwa = q.value(QStringLiteral("D_NAZWA")).toString();
+        w.IdGrupy = q.value(QStringLiteral("D_IDGRUPY")).toInt();
+        w.GrupaDostep = q.value(QStringLiteral("D_GRUPADOSTEP")).toString();
+        w.Typ = q.value(QStringLiteral("D_TYP")).toInt();
+        if (!q.isNull(QStringLiteral("T_ID"))) {
+            std::unique_ptr<Pom> p = UtworzPomiar(nullptr, nullptr);
+            m_mapa.read(q, *p);
+            w.Wartosci = std::move(p);
+        }
+        return w;
+    }
+    // The session's measurement of the row: its general part, then the kind's values.
+    void dodajPomiar(TSesjaPom* Sesja, const WierszRodzaju& w, db::Transaction& Tr) {
+        if (!w.Wartosci && !CzytajBezWiersza()) return;
+        auto P = UtworzPomiar(Sesja, std::make_unique<TGenSpecCzynnik>(w.Id, w.Kod, w.Nazwa, nullptr, this, w.IdGrupy,
+                                                                       w.GrupaDostep, w.Typ));
+        P->DBReadPom(Tr);
+        if (w.Wartosci) m_mapa.copyAll(wlasny(*w.Wartosci), *P);
+        PoOdczycie(*P, Tr);
+        Sesja->DodajPomiar(std::move(P));
+    }
+
     ColumnMap<Pom> m_mapa;
+    QString m_sqlSesji, m_sqlBloku; // the reading statements, made at their first use
 };
 
 } // namespace kelm::framework

@@ -6,6 +6,7 @@
 #include "framework/factor_kind.h"
 #include "framework/factor_manager.h"
 #include "framework/measurement.h"
+#include "framework/measurement_bulk.h"
 #include "framework/prevention.h"
 #include "framework/workstation_factor.h"
 #include "platform/db/dataset_error.h"
@@ -250,7 +251,9 @@ void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
     m_pomiary.clear();
     m_wczytane = true;
     QStringList Klasy;
-    {
+    if (Ogolne && Ogolne->Zawiera(ID)) {
+        Klasy = Ogolne->Klasy(ID);
+    } else {
         db::Query& q = Tr.prepared(u"SELECT DISTINCT d.NazwaKlasy FROM DCzynn d JOIN PCzynSes p ON d.ID = p.IdCzynn "
                         "WHERE p.IDSesjaPom = :IdSes"_s);
         q.bind(u"IdSes"_s, ID);

@@ -108,10 +108,6 @@ public:
     QString KtoZatw;
     QString NrWydania;
     QString RokAktual;
-    // Set before the measurements are read for a report that needs only their values and grades:
-    // each one is then read without its lists (methods, protection means, risk-reduction methods),
-    // its interpretation and its examination's text.
-    bool TylkoWartosciPomiarow = false;
     // The general part of its measurements read ahead with other sessions' (not owned); null: each
     // measurement reads its own.
     const OgolnePomiarow* Ogolne = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "framework/measurement.h"
+#include "framework/measurement_bulk.h"
 #include "framework/printout_layout.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
@@ -139,13 +140,18 @@ QList<TPrzekrNDSN> ZbierzPrzekroczenia(db::Transaction& Tr, const QList<int>& St
         wiazCzesc(Zatrudnienia, Czesc);
         Zatrudnienia.exec();
         DodajZatrudnienia(Zatrudnienia, Z);
+        // The measurements of the part's latest sessions read ahead together.
+        QList<int> IdSesji;
+        for (int Id : std::as_const(Czesc))
+            if (const auto s = Ostatnia.constFind(Id); s != Ostatnia.cend() && E.contains(Id)) IdSesji << s->Id;
+        const framework::OgolnePomiarow Ogolne(Tr, IdSesji);
         for (int Id : std::as_const(Czesc)) {
             const auto e = E.constFind(Id);
             const auto s = Ostatnia.constFind(Id);
             if (e == E.cend() || s == Ostatnia.cend()) continue;
             framework::TStanowisko St(Id, {}, {}, u"N"_s, 0, {}, -1, 0);
             framework::TSesjaPom S(&St, Id, s->Id, s->Nazwa, core::toDateTime(s->Data), u'N', {}, {}, {}, {}, {});
-            S.TylkoWartosciPomiarow = true;
+            S.Ogolne = &Ogolne;
             const std::array<int, 4> G = ZatrudnieniNaDzien(Z.value(Id), s->Data);
             for (const auto& Pom : S.DajListePom(Tr)) {
                 if (Czynniki && !Czynniki->contains(Pom->DajIdCzynn())) continue;

@@ -1,14 +1,15 @@
 // Reading what the Z-10 proposal counts of every workstation of an element at once: one statement
 // for each kind of data over all the workstations in TMPIDSTAN (workstation rows, employment
 // figures, sessions, employments, prevention records and their technical recommendations),
-// gathered per workstation in memory. Only the values and grades of the measurements of the two
-// compared sessions are read session by session, through their factor kinds (each family computes
-// its own multiples), with the kinds' statements prepared once for the whole run.
+// gathered per workstation in memory. The measurements of the two compared sessions are read
+// through their factor kinds (each family computes its own multiples), read ahead for a block of
+// workstations' sessions at a time.
 
 #include "reports/z10_proposal.h"
 
 #include "core/delphi.h"
 #include "framework/measurement.h"
+#include "framework/measurement_bulk.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
 #include "platform/db/query.h"
@@ -165,50 +166,65 @@ ProfilaktykaZ10 profilaktyka(const DaneZbiorczeZ10& D, int IdStan, int IdSesji) 
 
 int CzytajStanowiskaZ10(db::Transaction& Tr, int Rok, const std::function<void(const DaneStanowiskaZ10&)>& Licz) {
     const DaneZbiorczeZ10 D = czytajZbiorczo(Tr, Rok);
-    for (int IdStan : D.Stanowiska) {
-        DaneStanowiskaZ10 S;
-        S.Rok = Rok;
-        std::tie(S.Zatrudnieni, S.Kobiety) = D.Zatr.value(IdStan, {0, 0});
-        S.ZatrudnieniPoprz = D.ZatrPoprz.value(IdStan, {0, 0}).first;
-        const QList<SesjaWierszZ10> Sesje = D.Sesje.value(IdStan);
-        QList<QDate> Daty;
-        for (const SesjaWierszZ10& s : Sesje) Daty << s.Data;
-        const SesjeZ10 W = WybierzSesjeZ10(Daty, Rok);
-        // The measurements only of the two sessions compared; of the others only the record.
-        framework::TStanowisko Stanowisko(IdStan, {}, {}, u"N"_s, 0, {}, -1, 0);
-        std::map<int, SesjaZ10> Czytane;
-        auto sesja = [&](int i, bool ZPomiarami) -> std::optional<SesjaZ10> {
-            if (i < 0) return std::nullopt;
-            auto it = Czytane.find(i);
-            if (it == Czytane.end()) {
-                SesjaZ10 z;
-                z.Data = Sesje[i].Data;
-                z.Profilaktyka = profilaktyka(D, IdStan, Sesje[i].Id);
-                it = Czytane.emplace(i, std::move(z)).first;
-            }
-            if (ZPomiarami && it->second.Pomiary.isEmpty()) {
-                framework::TSesjaPom Sesja(&Stanowisko, IdStan, Sesje[i].Id, Sesje[i].Nazwa,
-                                           core::toDateTime(Sesje[i].Data), u'N', {}, {}, {}, {}, {});
-                Sesja.TylkoWartosciPomiarow = true;
-                const std::array<int, 4> Z = ZatrudnieniNaDzien(D.Zatrudnienia.value(IdStan), Sesje[i].Data);
-                for (const auto& P : Sesja.DajListePom(Tr)) {
-                    PomiarZ10 m;
-                    m.IdCzynn = P->DajIdCzynn();
-                    m.Flagi = P->DajTypSubstancji();
-                    m.Krotnosc = P->DajMaxKrotnGrup(qint16(Z[0]), qint16(Z[1]), qint16(Z[2]), qint16(Z[3]));
-                    m.OcenaKomp = P->OcenaKomp;
-                    m.DataPom = core::toQDate(P->DataPom);
-                    m.OchrOsob = D.OchronaOsobista.contains({Sesje[i].Id, m.IdCzynn});
-                    it->second.Pomiary << m;
+    // The measurements of a block of workstations' compared sessions read ahead together.
+    constexpr qsizetype kBlok = 100;
+    for (qsizetype Poczatek = 0; Poczatek < D.Stanowiska.size(); Poczatek += kBlok) {
+        const QList<int> Blok = D.Stanowiska.mid(Poczatek, kBlok);
+        QHash<int, SesjeZ10> Wybrane;
+        QList<int> IdSesji;
+        for (int IdStan : Blok) {
+            const QList<SesjaWierszZ10> Sesje = D.Sesje.value(IdStan);
+            QList<QDate> Daty;
+            for (const SesjaWierszZ10& s : Sesje) Daty << s.Data;
+            const SesjeZ10 W = WybierzSesjeZ10(Daty, Rok);
+            for (int i : {W.C, W.P})
+                if (i >= 0 && !IdSesji.contains(Sesje[i].Id)) IdSesji << Sesje[i].Id;
+            Wybrane.insert(IdStan, W);
+        }
+        const framework::OgolnePomiarow Ogolne(Tr, IdSesji);
+        for (int IdStan : Blok) {
+            DaneStanowiskaZ10 S;
+            S.Rok = Rok;
+            std::tie(S.Zatrudnieni, S.Kobiety) = D.Zatr.value(IdStan, {0, 0});
+            S.ZatrudnieniPoprz = D.ZatrPoprz.value(IdStan, {0, 0}).first;
+            const QList<SesjaWierszZ10> Sesje = D.Sesje.value(IdStan);
+            const SesjeZ10 W = Wybrane.value(IdStan);
+            // The measurements only of the two sessions compared; of the others only the record.
+            framework::TStanowisko Stanowisko(IdStan, {}, {}, u"N"_s, 0, {}, -1, 0);
+            std::map<int, SesjaZ10> Czytane;
+            auto sesja = [&](int i, bool ZPomiarami) -> std::optional<SesjaZ10> {
+                if (i < 0) return std::nullopt;
+                auto it = Czytane.find(i);
+                if (it == Czytane.end()) {
+                    SesjaZ10 z;
+                    z.Data = Sesje[i].Data;
+                    z.Profilaktyka = profilaktyka(D, IdStan, Sesje[i].Id);
+                    it = Czytane.emplace(i, std::move(z)).first;
                 }
-            }
-            return it->second;
-        };
-        S.C = sesja(W.C, true);
-        S.P = sesja(W.P, true);
-        S.J = sesja(W.J, false);
-        S.D = sesja(W.D, false);
-        Licz(S);
+                if (ZPomiarami && it->second.Pomiary.isEmpty()) {
+                    framework::TSesjaPom Sesja(&Stanowisko, IdStan, Sesje[i].Id, Sesje[i].Nazwa,
+                                               core::toDateTime(Sesje[i].Data), u'N', {}, {}, {}, {}, {});
+                    Sesja.Ogolne = &Ogolne;
+                    const std::array<int, 4> Z = ZatrudnieniNaDzien(D.Zatrudnienia.value(IdStan), Sesje[i].Data);
+                    for (const auto& P : Sesja.DajListePom(Tr)) {
+                        PomiarZ10 m;
+                        m.IdCzynn = P->DajIdCzynn();
+                        m.Flagi = P->DajTypSubstancji();
+                        m.Krotnosc = P->DajMaxKrotnGrup(qint16(Z[0]), qint16(Z[1]), qint16(Z[2]), qint16(Z[3]));
+                        m.OcenaKomp = P->OcenaKomp;
+                        m.DataPom = core::toQDate(P->DataPom);
+                        m.OchrOsob = D.OchronaOsobista.contains({Sesje[i].Id, m.IdCzynn});
+                        it->second.Pomiary << m;
+                    }
+                }
+                return it->second;
+            };
+            S.C = sesja(W.C, true);
+            S.P = sesja(W.P, true);
+            S.J = sesja(W.J, false);
+            S.D = sesja(W.D, false);
+            Licz(S);
+        }
     }
     return int(D.Stanowiska.size());
 }

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "framework/card_dispatch.h"
 #include "framework/factor_manager.h"
+#include "framework/measurement_bulk.h"
 #include "framework/session.h"
 #include "framework/stand_in_kind.h"
 #include "platform/db/dataset_error.h"
@@ -18,6 +19,7 @@
 #include "test_family.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::framework;
@@ -137,6 +139,72 @@ TEST_F(Family, MeasurementsAreStoredOnceAndReadBackThroughTheColumnMap) {
     EXPECT_EQ(p->Klasa, 3);
     EXPECT_EQ(p->Opis, u"Tokarka O'Brien"_s);
     EXPECT_EQ(kelm::core::toQDate(p->DataKalibracji), QDate(2023, 12, 1));
+}
+
+// Read ahead with other sessions (in the second block, the kinds and a kind's own rows one
+// statement per block), a session has the measurements it reads on its own: the same factors in
+// the same order with the same values, a kind's row there or not, and no statement of its own.
+TEST_F(Family, ASessionReadAheadHasTheMeasurementsItReadsOnItsOwn) {
+    TSesjaPom& a = nowaSesja(u"Z wierszem"_s, 87.5f);
+    ASSERT_TRUE(a.Zapisz(db()));
+    TSesjaPom& b = nowaSesja(u"Bez wiersza"_s, 61.0f);
+    ASSERT_TRUE(b.Zapisz(db()));
+    exec(u"DELETE FROM PTESTPOM WHERE IDSESJAPOM = :S"_s, {{u"S"_s, b.ID}});
+    const int idA = a.ID, idB = b.ID;
+    const double dataA = a.Data;
+    const QList<int> wlasne{idA, idB};
+    // The demo's sessions of many kinds (stand-ins, and the test kind in place of noise) and ids of
+    // no session before them.
+    QList<int> sesje;
+    {
+        kelm::db::Transaction tr(db());
+        kelm::db::Query q(tr, u"SELECT ID FROM OSesPom WHERE IDStan <> :St ORDER BY ID"_s);
+        q.bind(u"St"_s, kStanRodziny).exec();
+        while (q.next()) sesje << q.value(0).toInt();
+    }
+    ASSERT_GE(sesje.size(), 20);
+    for (int i = 0; i < 100; ++i) sesje << 990000 + i;
+    sesje << wlasne;
+    stanowisko.reset();
+
+    kelm::db::Transaction tr(db());
+    const auto czytaj = [&](int Id, const OgolnePomiarow* Ogolne) {
+        const int IdStan = db().scalar(u"SELECT IDStan FROM OSesPom WHERE ID = :I"_s, {{u"I"_s, Id}}).toInt();
+        TStanowisko W(IdStan, {}, {}, u"N"_s, 0, {}, -1, 0);
+        TSesjaPom S(&W, IdStan, Id, u"S"_s, 0, u'N', {}, {}, {}, {}, {});
+        S.Ogolne = Ogolne;
+        QStringList l;
+        for (const auto& P : S.DajListePom(tr)) {
+            QStringList o{QString::number(P->Id), QString::number(P->DajIdCzynn()), P->DajNazweCzynn(),
+                          QString::number(P->DataPom), QString::number(P->OcenaKomp), QString::number(P->OcenaKonc),
+                          P->Interpretacja, P->OpisBadania, QString::number(P->Metody.size())};
+            if (const auto* t = dynamic_cast<const TPomTestowy*>(P.get()))
+                o << QString::number(t->Poziom) << QString::number(t->Klasa) << t->Opis;
+            l << o.join(u'|');
+        }
+        return l;
+    };
+    std::map<int, QStringList> sam;
+    int pomiary = 0;
+    for (int Id : sesje) pomiary += int((sam[Id] = czytaj(Id, nullptr)).size());
+    EXPECT_GT(pomiary, 100);
+    EXPECT_EQ(sam[idA], QStringList{u"%1|30001|Hałas|%2|-1|-1|||0|87.5|3|Tokarka O'Brien"_s.arg(
+                            sam[idA].value(0).section(u'|', 0, 0), QString::number(dataA))});
+    EXPECT_TRUE(sam[idB].value(0).endsWith(u"|-1|0|"_s)) << "no row of the kind: its initial values";
+
+    const OgolnePomiarow ogolne(tr, sesje);
+    for (int Id : sesje) {
+        int wykonane = 0;
+        kelm::db::setStatementObserver([&](kelm::db::StatementEvent e, const QString&, const kelm::db::Params&) {
+            if (e == kelm::db::StatementEvent::Executed) ++wykonane;
+        });
+        const QStringList l = czytaj(Id, &ogolne);
+        kelm::db::setStatementObserver({});
+        EXPECT_EQ(l, sam[Id]) << Id;
+        if (wlasne.contains(Id)) {
+            EXPECT_EQ(wykonane, 1) << "only its workstation's id, asked by the test";
+        }
+    }
 }
 
 TEST_F(Family, ASessionCopyTakesOverTheKindsValues) {
