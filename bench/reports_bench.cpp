@@ -186,6 +186,7 @@ double bareLayoutCpu(const std::vector<kelm::report::Page>& shown) {
     using namespace kelm::report;
     std::vector<BarePage> made;
     made.reserve(shown.size());
+    forgetMeasuredTexts(); // the texts are measured here, not found measured by the report
     const double cpu0 = cpuMs();
     for (const Page& page : shown) {
         BarePage& bare = made.emplace_back();

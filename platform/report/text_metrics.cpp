@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <array>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kelm::report {
@@ -66,23 +66,26 @@ QPaintDevice* referenceDevice() {
 
 QStringList splitLines(const QString& text) {
     QStringList out;
-    QString cur;
     const qsizetype n = text.size();
+    qsizetype start = 0; // where the current line begins
+    // A line is its part of the text; an empty one is a null string.
+    auto line = [&](qsizetype end) {
+        if (end == start) out.append(QString());
+        else if (start == 0 && end == n) out.append(text); // no break: the text itself, shared
+        else out.append(text.mid(start, end - start));
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            out.append(cur);
-            cur.clear();
-            // A pair of different break characters counts as one break.
-            if (i + 1 < n) {
-                const QChar d = text.at(i + 1);
-                if ((d == u'\r' || d == u'\n') && d != c) ++i;
-            }
-        } else {
-            cur.append(c);
+        if (c != u'\r' && c != u'\n') continue;
+        line(i);
+        // A pair of different break characters counts as one break.
+        if (i + 1 < n) {
+            const QChar d = text.at(i + 1);
+            if ((d == u'\r' || d == u'\n') && d != c) ++i;
         }
+        start = i + 1;
     }
-    if (!cur.isEmpty() || out.isEmpty()) out.append(cur);
+    if (start < n || out.isEmpty()) line(n);
     return out;
 }
 
@@ -109,25 +112,41 @@ const QFontMetricsF& metricsFor(const QFont& font) {
     return *cache.back().metrics;
 }
 
-// The width of a text in the font of m. The last few texts measured are kept with their widths:
-// a laid line was mostly measured just before, while its text was wrapped.
+// The texts measured, kept with their widths per font.
+struct Measured {
+    // metricsFor's objects live as long as the program: their addresses name the fonts.
+    std::unordered_map<const QFontMetricsF*, QHash<QString, double>> kept;
+    const QFontMetricsF* lastFont = nullptr;
+    QHash<QString, double>* last = nullptr;
+};
+Measured& measured() {
+    static Measured m;
+    return m;
+}
+
+// The width of a text in the font of m. A laid line was mostly measured just before, while its
+// text was wrapped (or while its band was fitted to its texts), and a report prints the same
+// values and headings again and again: they are measured once. A font keeps a bounded number of
+// texts: once full, its list starts anew.
 double advance(const QFontMetricsF& m, const QString& text) {
-    struct Entry {
-        const QFontMetricsF* metrics = nullptr; // metricsFor's objects live as long as the program
-        QString text;
-        double width = 0;
-    };
-    static std::array<Entry, 8> kept;
-    static size_t next = 0;
-    for (const Entry& e : kept)
-        if (e.metrics == &m && e.text == text) return e.width;
-    Entry& e = kept[next];
-    next = (next + 1) % kept.size();
-    e = {.metrics = &m, .text = text, .width = m.horizontalAdvance(text)};
-    return e.width;
+    constexpr qsizetype kKept = 8192;
+    auto& [kept, lastFont, last] = measured();
+    if (lastFont != &m) {
+        lastFont = &m;
+        last = &kept[&m];
+    }
+    if (const auto it = last->constFind(text); it != last->constEnd()) return *it;
+    if (last->size() >= kKept) last->clear();
+    const double width = m.horizontalAdvance(text);
+    last->insert(text, width);
+    return width;
 }
 
 } // namespace
+
+void forgetMeasuredTexts() {
+    measured() = {};
+}
 
 FontMetrics fontMetrics(const QFont& font) {
     const QFontMetricsF& m = metricsFor(font);

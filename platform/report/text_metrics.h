@@ -50,7 +50,10 @@ struct FontMetrics {
     double descent = 0;
 };
 FontMetrics fontMetrics(const QFont& font);
+// The width of a text (kept, per font, for the texts measured again).
 double textWidthPx(const QString& line, const QFont& font);
+// Lets go of the widths kept: what is measured next is measured anew.
+void forgetMeasuredTexts();
 
 // Word wrap at a width in page pixels: lines break between words; a word longer than the
 // width breaks after a hyphen or slash of its own, else with a hyphen added at the break.

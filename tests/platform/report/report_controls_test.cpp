@@ -9,6 +9,7 @@
 #include "support/test_env.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,28 @@ TEST(ReportControls, ArialAndCourierNewBecomeTheirLiberationTwins) {
     const QFont mono = reportFont(QStringLiteral("Courier New"), 10);
     EXPECT_NEAR(textWidthPx(QStringLiteral("iiiiiiiiii"), mono),
                 textWidthPx(QStringLiteral("WWWWWWWWWW"), mono), 0.01);
+}
+
+// Widths are kept per font for the texts measured again: each is the font's own, alternating
+// fonts, past the number kept and after letting them go.
+TEST(ReportControls, TextWidthsKeptAreEachFontsOwn) {
+    const QList<QFont> fonts{reportFont(QStringLiteral("Arial"), 8), reportFont(QStringLiteral("Arial"), 8, true),
+                             reportFont(QStringLiteral("Courier New"), 10)};
+    const QStringList words{QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko "), QStringLiteral("WWW"),
+                            QString(), QStringLiteral("ąę 12,5")};
+    auto check = [&](const char* when) {
+        for (int round = 0; round < 2; ++round)
+            for (const QString& w : words)
+                for (const QFont& f : fonts)
+                    EXPECT_EQ(QFontMetricsF(f, referenceDevice()).horizontalAdvance(w), textWidthPx(w, f))
+                        << when << ' ' << w.toStdString() << ' ' << describeFont(f).toStdString();
+    };
+    check("first");
+    for (int i = 0; i < 10000; ++i) // more texts than a font keeps
+        textWidthPx(QString::number(i), fonts[0]);
+    check("after many");
+    forgetMeasuredTexts();
+    check("after letting go");
 }
 
 TEST(ReportControls, LineBreaksAndLineCounts) {
