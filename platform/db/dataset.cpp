@@ -12,29 +12,65 @@ using namespace Qt::StringLiterals;
 namespace kelm::db {
 
 void RowValues::assign(const QVariant* data, qsizetype size) {
-    if (m_data && m_size == size) {
+    if (!m_store && m_data && m_size == size) {
         std::copy(data, data + size, m_data);
         return;
     }
-    auto own = size > 0 ? std::make_unique<QVariant[]>(std::size_t(size)) : nullptr;
+    auto own = std::make_unique<QVariant[]>(std::size_t(size));
     std::copy(data, data + size, own.get());
-    m_own = std::move(own);
-    m_data = m_own.get();
-    m_size = size;
+    adopt(std::move(own), size);
+}
+
+void RowValues::adopt(std::unique_ptr<QVariant[]> own, qsizetype size) {
+    release();
+    m_data = own.release();
+    m_own = true;
+    m_size = int(size);
+}
+
+void RowValues::copyFrom(const RowValues& o) {
+    if (!o.m_store) {
+        assign(o.m_data, o.m_size);
+        return;
+    }
+    auto own = std::make_unique<QVariant[]>(std::size_t(o.m_size));
+    for (qsizetype i = 0; i < o.m_size; ++i)
+        own[std::size_t(i)] = o.at(i);
+    adopt(std::move(own), o.m_size);
 }
 
 void RowValues::resize(qsizetype size) {
-    if (size == m_size) return;
-    auto own = size > 0 ? std::make_unique<QVariant[]>(std::size_t(size)) : nullptr;
-    std::move(m_data, m_data + std::min(size, m_size), own.get());
-    m_own = std::move(own);
-    m_data = m_own.get();
-    m_size = size;
+    if (size == m_size && !m_store && m_data) return;
+    auto own = std::make_unique<QVariant[]>(std::size_t(size));
+    for (qsizetype i = 0; i < std::min<qsizetype>(size, m_size); ++i)
+        own[std::size_t(i)] = m_store ? at(i) : std::move(m_data[i]);
+    adopt(std::move(own), size);
+}
+
+QVariantList RowValues::toList() const {
+    if (!m_store) return QVariantList(m_data, m_data + m_size);
+    QVariantList l;
+    l.reserve(m_size);
+    for (qsizetype i = 0; i < m_size; ++i)
+        l << at(i);
+    return l;
+}
+
+bool RowValues::operator==(const QVariantList& l) const {
+    if (!m_store) return std::equal(m_data, m_data + m_size, l.cbegin(), l.cend());
+    if (l.size() != m_size) return false;
+    for (qsizetype i = 0; i < m_size; ++i)
+        if (at(i) != l.at(i)) return false;
+    return true;
 }
 
 quint64 nextRowSerial() {
+    return nextRowSerials(1);
+}
+
+quint64 nextRowSerials(quint64 count) {
     static std::atomic<quint64> serial{0};
-    return ++serial;
+    return serial.fetch_add(count) + 1;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -266,7 +302,7 @@ void DatasetPrivate::calcRow(Row* r) {
     if (!onCalc()) return;
     OverrideScope scope(this, r);
     for (const auto& f : fields)
-        if (f->m_calculated) r->values[f->m_index] = QVariant();
+        if (f->m_calculated) r->values.set(f->m_index, QVariant());
     calcState = true;
     try {
         q->onCalcFields(*q);
@@ -291,7 +327,7 @@ void DatasetPrivate::assign(Field& f, const QVariant& v) {
         bool ok = true;
         const QVariant nv = detail::toFieldType(f.m_type, v, &ok);
         if (!ok) throw DatasetError(u"Niepoprawna wartość pola '"_s + label + u"'."_s);
-        override->values[f.m_index] = nv;
+        override->values.set(f.m_index, nv);
         return;
     }
     requireOpen();
@@ -311,8 +347,8 @@ void DatasetPrivate::assign(Field& f, const QVariant& v) {
     if (f.m_type == FieldType::SmallInt && !nv.isNull() && (nv.toInt() < -32768 || nv.toInt() > 32767))
         throw DatasetError(u"Wartość "_s + nv.toString() + u" przekracza zakres pola '"_s + label + u"'."_s);
     Row* r = editRow;
-    const QVariant old = r->values[f.m_index];
-    r->values[f.m_index] = nv;
+    const QVariant old = r->values.at(f.m_index);
+    r->values.set(f.m_index, nv);
     try {
         if (f.onValidate) f.onValidate(f);
         // Then the column's own rule (a time, a dose, a cost ... is never negative): the field's
@@ -321,7 +357,7 @@ void DatasetPrivate::assign(Field& f, const QVariant& v) {
             if (const QString problem = columnValueProblem(writeTable(), f.m_name, f.m_label, nv); !problem.isEmpty())
                 throw DatasetError(problem);
     } catch (...) {
-        r->values[f.m_index] = old;
+        r->values.set(f.m_index, old);
         throw;
     }
     modified = true;
@@ -355,7 +391,7 @@ void DatasetPrivate::beginNewRow(bool appendAtEnd) {
         if (Row* m = master->d->currentRow()) {
             for (int k = 0; k < linkFields.size(); ++k) {
                 const Field* mf = master->d->find(masterLinkNames.at(k));
-                if (mf) row->values[linkFields.at(k)] = m->values.at(mf->m_index);
+                if (mf) row->values.set(linkFields.at(k), m->values.at(mf->m_index));
             }
             if (m->status == RowStatus::Inserted) row->parentSerial = m->serial;
         }
@@ -429,7 +465,7 @@ void Dataset::post() {
         if (!f->m_required || f->m_calculated) continue;
         // filled from the new master row when it is written
         if (r->parentSerial && d->linkFields.contains(f->m_index)) continue;
-        const QVariant& v = r->values.at(f->m_index);
+        const QVariant v = r->values.at(f->m_index);
         if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
             throw DatasetError(u"Pole '"_s + f->displayLabel() + u"' musi mieć wartość."_s);
     }

@@ -205,7 +205,7 @@ void DatasetPrivate::takeWrittenState(const WrittenRows& staged) {
         } else if (const QVariant* v =
                        r->status == RowStatus::Inserted && !r->deleted ? staged.find(r->serial) : nullptr) {
             for (const auto& f : d->fields)
-                if (!f->isCalculated()) r->values[f->index()] = v[f->index()];
+                if (!f->isCalculated()) r->values.set(f->index(), v[f->index()]);
             r->status = RowStatus::Unchanged;
             r->parentSerial = 0;
             d->calcRow(r.get());

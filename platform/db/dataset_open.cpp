@@ -132,32 +132,66 @@ void DatasetPrivate::load(Database& database) {
         keyless = keys.isEmpty();
     }
 
-    // rows
+    // rows: kept undecoded, unless fields are calculated for every row (then decoded at once)
     const qsizetype nFields = qsizetype(fields.size());
     const int nCols = int(sourceField.size());
     std::vector<FieldType> types(static_cast<size_t>(nCols));
-    for (int c = 0; c < nCols; ++c)
+    std::vector<int> fieldOfColumn(static_cast<size_t>(nCols));
+    for (int c = 0; c < nCols; ++c) {
+        fieldOfColumn[size_t(c)] = sourceField[c];
         types[size_t(c)] = fields[size_t(sourceField[c])]->m_type;
-    constexpr int kBlock = 1024;
-    Row* block = nullptr;
-    QVariant* blockValues = nullptr;
-    int used = kBlock;
-    while (query.next()) {
-        if (used == kBlock) {
-            rowBlocks.emplace_back(new Row[kBlock]);
-            block = rowBlocks.back().get();
-            valueBlocks.emplace_back(new QVariant[std::size_t(kBlock * nFields)]);
-            blockValues = valueBlocks.back().get();
-            used = 0;
-        }
-        Row* row = &block[used];
-        row->values.usePooled(blockValues + qsizetype(used) * nFields, nFields);
-        ++used;
-        row->serial = nextRowSerial();
-        for (int c = 0; c < nCols; ++c)
-            row->values[sourceField[c]] = detail::fieldValue(query, c, types[size_t(c)]);
-        rows.emplace_back(row, RowDeleter{true});
     }
+    const bool decoded = onCalc();
+    if (!decoded) store.setColumns(query, fieldOfColumn, types, nFields);
+    // The rows are made in chunks that grow with the rows read, listed in order at the end.
+    struct Chunk {
+        Row* rows;
+        int used;
+    };
+    std::vector<Chunk> chunks;
+    int room = 0;
+    QVariant* chunkValues = nullptr;
+    quint64 serial = 0;
+    auto listRows = [&] {
+        std::size_t n = 0;
+        for (const Chunk& c : chunks)
+            n += std::size_t(c.used);
+        rows.reserve(rows.size() + n);
+        for (const Chunk& c : chunks)
+            for (int i = 0; i < c.used; ++i)
+                rows.emplace_back(c.rows + i);
+        chunks.clear();
+    };
+    try {
+        while (query.next()) {
+            if (room == 0) {
+                room = chunks.empty() ? 16 : std::min(2 * chunks.back().used, 8192);
+                chunks.push_back({static_cast<Row*>(store.allocate(sizeof(Row) * std::size_t(room), alignof(Row))), 0});
+                if (decoded) {
+                    valueBlocks.emplace_back(new QVariant[std::size_t(room * nFields)]);
+                    chunkValues = valueBlocks.back().get();
+                }
+                serial = nextRowSerials(quint64(room));
+            }
+            Chunk& chunk = chunks.back();
+            Row* row = new (chunk.rows + chunk.used) Row;
+            row->pooled = true;
+            row->serial = serial++;
+            --room;
+            if (decoded) {
+                row->values.usePooled(chunkValues + qsizetype(chunk.used++) * nFields, nFields);
+                for (int c = 0; c < nCols; ++c)
+                    row->values.set(sourceField[c], detail::fieldValue(query, c, types[size_t(c)]));
+            } else {
+                ++chunk.used;
+                row->values.useStored(&store, store.add(query), nFields);
+            }
+        }
+    } catch (...) {
+        listRows(); // destroyed with the others
+        throw;
+    }
+    listRows();
     tr.commit();
 
     // fields of a SELECT take their type from the first value read
@@ -166,7 +200,7 @@ void DatasetPrivate::load(Database& database) {
         if (f.m_type != FieldType::Unknown) continue;
         f.m_type = FieldType::String;
         for (const auto& r : rows) {
-            const QVariant& v = r->values.at(f.m_index);
+            const QVariant v = r->values.at(f.m_index);
             if (!v.isNull()) {
                 f.m_type = detail::typeOfValue(v);
                 break;
@@ -190,10 +224,7 @@ void Dataset::open(Database& database) {
             for (const auto& r : d->rows)
                 d->calcRow(r.get());
     } catch (...) {
-        d->rows.clear();
-        d->rowBlocks.clear();
-        d->valueBlocks.clear();
-        d->view.clear();
+        d->clearRows();
         d->open = false;
         d->state = DatasetState::Inactive;
         d->removeUndeclaredFields();

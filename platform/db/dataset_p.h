@@ -2,6 +2,7 @@
 // Internals of Dataset shared by its source files (not for use outside platform/db).
 
 #include "platform/db/dataset.h"
+#include "platform/db/row_store.h"
 
 #include <QHash>
 #include <QPointer>
@@ -13,21 +14,27 @@ namespace kelm::db {
 
 struct ColumnMeta;
 
-enum class RowStatus { Unchanged, Modified, Inserted };
+enum class RowStatus : std::uint8_t { Unchanged, Modified, Inserted };
 
-// The values of a row, one per field. The rows read by open() keep them in one array per block
-// of rows (no allocation per row); rows added later, and copies, own theirs.
+// The values of a row, one per field. The rows read by open() keep them undecoded in the
+// dataset's row store (decoded when read), or, when the dataset calculates fields, decoded in one
+// array per block of rows (no allocation per row either way); rows added later, rows whose
+// values are changed, and copies own theirs.
 class RowValues {
 public:
     RowValues() = default;
-    RowValues(const RowValues& o) { assign(o.m_data, o.m_size); }
+    ~RowValues() { release(); }
+    RowValues(const RowValues& o) { copyFrom(o); }
     RowValues(RowValues&& o) noexcept { take(o); }
     RowValues& operator=(const RowValues& o) {
-        if (this != &o) assign(o.m_data, o.m_size);
+        if (this != &o) copyFrom(o);
         return *this;
     }
     RowValues& operator=(RowValues&& o) noexcept {
-        if (this != &o) take(o);
+        if (this != &o) {
+            release();
+            take(o);
+        }
         return *this;
     }
     RowValues& operator=(const QVariantList& l) {
@@ -36,45 +43,107 @@ public:
     }
     // The values kept in an array the row does not own (a block's), which outlives the row.
     void usePooled(QVariant* data, qsizetype size) {
-        m_own.reset();
+        release();
         m_data = data;
-        m_size = size;
+        m_size = int(size);
+    }
+    // The values kept undecoded in a record of a store, which outlives the row.
+    void useStored(const detail::RowStore* store, const char* record, qsizetype size) {
+        release();
+        m_store = store;
+        m_record = record;
+        m_size = int(size);
     }
     // Fields added: the new ones null (the values move into storage of the row's own).
     void resize(qsizetype size);
 
     qsizetype size() const { return m_size; }
-    const QVariant& at(qsizetype i) const { return m_data[i]; }
-    QVariant& operator[](qsizetype i) { return m_data[i]; }
-    QVariant value(qsizetype i) const { return i >= 0 && i < m_size ? m_data[i] : QVariant(); }
-    QVariantList toList() const { return QVariantList(m_data, m_data + m_size); }
-    bool operator==(const QVariantList& l) const { return std::equal(m_data, m_data + m_size, l.cbegin(), l.cend()); }
+    QVariant at(qsizetype i) const { return m_store ? m_store->value(m_record, i) : m_data[i]; }
+    // Changes a value (a row kept undecoded takes its values as its own first).
+    void set(qsizetype i, QVariant v) {
+        if (m_store) resize(m_size);
+        m_data[i] = std::move(v);
+    }
+    QVariant value(qsizetype i) const { return i >= 0 && i < m_size ? at(i) : QVariant(); }
+    QVariantList toList() const;
+    bool operator==(const QVariantList& l) const;
     bool operator!=(const QVariantList& l) const { return !(*this == l); }
 
 private:
     void assign(const QVariant* data, qsizetype size);
+    void copyFrom(const RowValues& o);
+    void adopt(std::unique_ptr<QVariant[]> own, qsizetype size); // the row's own from now on
+    void release() {
+        if (m_own) delete[] m_data;
+        m_data = nullptr;
+        m_store = nullptr;
+        m_own = false;
+        m_size = 0;
+    }
     void take(RowValues& o) {
-        m_own = std::move(o.m_own);
-        m_data = o.m_data;
+        m_store = o.m_store;
+        if (m_store)
+            m_record = o.m_record;
+        else
+            m_data = o.m_data;
         m_size = o.m_size;
+        m_own = o.m_own;
+        o.m_store = nullptr;
         o.m_data = nullptr;
         o.m_size = 0;
+        o.m_own = false;
     }
-    std::unique_ptr<QVariant[]> m_own;
-    QVariant* m_data = nullptr;
-    qsizetype m_size = 0;
+    const detail::RowStore* m_store = nullptr; // set: the values are undecoded in m_record
+    union {
+        QVariant* m_data = nullptr; // decoded: the row's own (m_own) or a block's
+        const char* m_record;
+    };
+    int m_size = 0;
+    bool m_own = false;
+};
+
+// The values of a changed row as read or last applied: nothing held (one pointer) until a row
+// is changed.
+class OriginalValues {
+public:
+    OriginalValues() = default;
+    OriginalValues(const OriginalValues& o) : m_list(o.m_list ? std::make_unique<QVariantList>(*o.m_list) : nullptr) {}
+    OriginalValues(OriginalValues&&) noexcept = default;
+    OriginalValues& operator=(const OriginalValues& o) {
+        if (this != &o) m_list = o.m_list ? std::make_unique<QVariantList>(*o.m_list) : nullptr;
+        return *this;
+    }
+    OriginalValues& operator=(OriginalValues&&) noexcept = default;
+    OriginalValues& operator=(const QVariantList& l) {
+        m_list = std::make_unique<QVariantList>(l);
+        return *this;
+    }
+    bool isEmpty() const { return !m_list || m_list->isEmpty(); }
+    void clear() { m_list.reset(); }
+    const QVariant& at(qsizetype i) const { return m_list->at(i); }
+    operator const QVariantList&() const { return m_list ? *m_list : empty(); }
+
+private:
+    static const QVariantList& empty() {
+        static const QVariantList none;
+        return none;
+    }
+    std::unique_ptr<QVariantList> m_list;
 };
 
 struct Row {
-    RowValues values;      // one per field, calculated ones included
-    QVariantList original; // values as read / last applied; empty unless Modified
-    RowStatus status = RowStatus::Unchanged;
-    bool deleted = false;
+    RowValues values;        // one per field, calculated ones included
+    OriginalValues original; // values as read / last applied; empty unless Modified
     quint64 serial = 0;       // unique in the process; the bookmark
     quint64 parentSerial = 0; // the pending new master row this row was added under
+    RowStatus status = RowStatus::Unchanged;
+    bool deleted = false;
+    bool pooled = false; // made in the dataset's row store by open(), not allocated on its own
 };
 
 quint64 nextRowSerial();
+// The first of count serials in a row (for the rows read by open()).
+quint64 nextRowSerials(quint64 count);
 
 // The values of the rows an apply inserted, as the database gave them back, by the row's serial:
 // the rows one after another in one array (no allocation per row).
@@ -107,13 +176,12 @@ private:
     QHash<quint64, qsizetype> m_at;
 };
 
-// The rows read by open() are allocated in blocks; rows added later one by one. A row of a
-// block that goes is emptied in place: its block goes with the dataset's rows.
+// The rows read by open() are made in the dataset's row store; rows added later one by one. A
+// row of the store that goes is destroyed in place: its memory goes with the store.
 struct RowDeleter {
-    bool pooled = false;
     void operator()(Row* r) const {
-        if (pooled)
-            *r = Row();
+        if (r->pooled)
+            r->~Row();
         else
             delete r;
     }
@@ -145,8 +213,8 @@ struct DatasetPrivate {
 
     // rows
     bool open = false;
-    std::vector<std::unique_ptr<Row[]>> rowBlocks;       // before rows: outlives them
-    std::vector<std::unique_ptr<QVariant[]>> valueBlocks; // the values of the blocks' rows
+    detail::RowStore store;                               // before rows: outlives them
+    std::vector<std::unique_ptr<QVariant[]>> valueBlocks; // the decoded values of the read rows
     std::vector<RowPtr> rows;                      // every row, deleted ones too, in order
     std::vector<Row*> view;                        // visible rows
     int current = -1;
@@ -221,6 +289,7 @@ struct DatasetPrivate {
 
     // loading
     void load(Database& database);
+    void clearRows(); // every row and their storage
     static void applyColumn(Field& f, const ColumnMeta& c, bool singleIntegerKey, bool isKey);
 };
 

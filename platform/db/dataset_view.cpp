@@ -151,7 +151,7 @@ void DatasetPrivate::propagateToChildren(const Row* masterRow) {
             if (r->parentSerial != masterRow->serial) continue;
             for (int k = 0; k < dd->linkFields.size(); ++k) {
                 const Field* mf = find(dd->masterLinkNames.at(k));
-                if (mf) r->values[dd->linkFields.at(k)] = masterRow->values.at(mf->m_index);
+                if (mf) r->values.set(dd->linkFields.at(k), masterRow->values.at(mf->m_index));
             }
             const int vi = dd->viewIndexOf(r.get());
             if (vi >= 0 && dd->signalsOn()) emit det->rowChanged(vi);
@@ -224,10 +224,7 @@ void Dataset::close() {
     if (!d->open) return;
     if (beforeClose) beforeClose(*this);
     emit aboutToReset();
-    d->rows.clear();
-    d->rowBlocks.clear();
-    d->valueBlocks.clear();
-    d->view.clear();
+    d->clearRows();
     d->current = -1;
     d->eof = d->bof = true;
     d->state = DatasetState::Inactive;
@@ -243,6 +240,13 @@ void Dataset::close() {
     if (afterClose) afterClose(*this);
     for (const auto& det : std::as_const(d->details))
         if (det && det->d->open) det->d->rebuildView(false);
+}
+
+void DatasetPrivate::clearRows() {
+    view.clear();
+    rows.clear();
+    valueBlocks.clear();
+    store.clear();
 }
 
 bool Dataset::hasPendingChanges() const {

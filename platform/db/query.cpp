@@ -336,6 +336,11 @@ QVariant detail::fieldValue(const Query& query, int index, FieldType type) {
     return d->out.fieldValue(index, type, d->db(query.m_tr), d->trh(query.m_tr));
 }
 
+detail::FetchedRow detail::fetchedRow(const Query& query) {
+    const auto& d = query.d;
+    return {.out = &d->out, .db = d->db(query.m_tr), .tr = d->trh(query.m_tr)};
+}
+
 int Query::columnCount() const {
     return d->out.count();
 }

@@ -41,6 +41,10 @@ enum class FieldType;
 namespace detail {
 // Column value of the current row in a field type's own value type (for cached datasets).
 QVariant fieldValue(const Query& query, int index, FieldType type);
+// The output columns as described and, after next(), the row fetched (sqlda.h), for cached
+// datasets that keep rows undecoded.
+struct FetchedRow;
+FetchedRow fetchedRow(const Query& query);
 } // namespace detail
 
 class Query {
@@ -81,6 +85,7 @@ public:
 
 private:
     friend QVariant detail::fieldValue(const Query& query, int index, FieldType type);
+    friend detail::FetchedRow detail::fetchedRow(const Query& query);
     struct Impl;
     std::unique_ptr<Impl> d;
     Transaction& m_tr;

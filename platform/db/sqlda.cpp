@@ -128,30 +128,51 @@ void SqlDa::allocateForDescribed() {
     }
 }
 
-QVariant SqlDa::value(int i, isc_db_handle* db, isc_tr_handle* tr) const {
+ColumnType SqlDa::columnType(int i) const {
     const XSQLVAR& x = var(i);
-    if ((x.sqltype & 1) && *x.sqlind < 0) return QVariant();
-    const char* p = x.sqldata;
-    const short charset = static_cast<short>(x.sqlsubtype & 0xFF);
-    switch (x.sqltype & ~1) {
+    return {.type = static_cast<short>(x.sqltype & ~1), .len = x.sqllen, .scale = x.sqlscale, .subtype = x.sqlsubtype};
+}
+
+bool decodedWithoutEngine(short type) {
+    switch (type) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TIMESTAMP:
+    case SQL_BOOLEAN:
+    case SQL_NULL: return true;
+    default: return false;
+    }
+}
+
+QVariant decodeValue(const ColumnType& c, const char* p) {
+    const short charset = static_cast<short>(c.subtype & 0xFF);
+    switch (c.type) {
     case SQL_VARYING: {
         const auto len = load<short>(p);
         if (charset == kCharsetOctets) return QByteArray(p + 2, len);
         return QString::fromUtf8(p + 2, len);
     }
     case SQL_TEXT: {
-        if (charset == kCharsetOctets) return QByteArray(p, x.sqllen);
-        QString s = QString::fromUtf8(p, x.sqllen);
+        if (charset == kCharsetOctets) return QByteArray(p, c.len);
+        QString s = QString::fromUtf8(p, c.len);
         // UTF8 CHAR(n) arrives padded to 4*n bytes; keep the n characters of the column.
         if (charset == kCharsetUtf8) {
-            const qsizetype chars = x.sqllen / 4;
+            const qsizetype chars = c.len / 4;
             while (s.size() > chars && s.endsWith(u' ')) s.chop(1);
         }
         return s;
     }
-    case SQL_SHORT: return integer(load<ISC_SHORT>(p), x.sqlscale, false);
-    case SQL_LONG: return integer(load<ISC_LONG>(p), x.sqlscale, false);
-    case SQL_INT64: return integer(load<ISC_INT64>(p), x.sqlscale, true);
+    case SQL_SHORT: return integer(load<ISC_SHORT>(p), c.scale, false);
+    case SQL_LONG: return integer(load<ISC_LONG>(p), c.scale, false);
+    case SQL_INT64: return integer(load<ISC_INT64>(p), c.scale, true);
     case SQL_FLOAT: return load<float>(p);
     case SQL_DOUBLE:
     case SQL_D_FLOAT: return load<double>(p);
@@ -162,33 +183,35 @@ QVariant SqlDa::value(int i, isc_db_handle* db, isc_tr_handle* tr) const {
         return QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
     }
     case SQL_BOOLEAN: return load<unsigned char>(p) != 0;
-    case SQL_NULL: return QVariant();
-    case SQL_BLOB: {
-        const QByteArray data = readBlob(load<ISC_QUAD>(p), db, tr);
-        if (x.sqlsubtype == 1) return QString::fromUtf8(data);
-        return data;
-    }
-    default:
-        throw clientError(u"Nieobsługiwany typ kolumny "_s + QString::fromUtf8(x.aliasname, x.aliasname_length));
+    default: return QVariant(); // SQL_NULL
     }
 }
 
-QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const {
-    const XSQLVAR& x = var(i);
-    if ((x.sqltype & 1) && *x.sqlind < 0) return QVariant();
-    const char* p = x.sqldata;
-    const short charset = static_cast<short>(x.sqlsubtype & 0xFF);
+namespace {
+
+// A value as read, in a field type's own value type; one that does not convert stays as read.
+QVariant convertedToField(QVariant v, FieldType type) {
+    if (v.isNull() || type == FieldType::Unknown) return v;
+    bool ok = true;
+    QVariant converted = toFieldType(type, v, &ok);
+    return ok ? converted : v;
+}
+
+} // namespace
+
+QVariant decodeFieldValue(const ColumnType& c, const char* p, FieldType type) {
+    const short charset = static_cast<short>(c.subtype & 0xFF);
     const bool text = type == FieldType::String || type == FieldType::Memo;
     const bool real = type == FieldType::Double || type == FieldType::Numeric;
-    switch (x.sqltype & ~1) {
+    switch (c.type) {
     case SQL_VARYING:
         if (text && charset != kCharsetOctets) return QString::fromUtf8(p + 2, load<short>(p));
         break;
     case SQL_SHORT:
     case SQL_LONG: {
-        const qint64 v = (x.sqltype & ~1) == SQL_SHORT ? load<ISC_SHORT>(p) : load<ISC_LONG>(p);
-        if (x.sqlscale < 0 && real) return scaled(v, x.sqlscale);
-        if (x.sqlscale != 0) break;
+        const qint64 v = c.type == SQL_SHORT ? load<ISC_SHORT>(p) : load<ISC_LONG>(p);
+        if (c.scale < 0 && real) return scaled(v, c.scale);
+        if (c.scale != 0) break;
         if (type == FieldType::Integer || type == FieldType::SmallInt) return int(v);
         if (type == FieldType::BigInt) return v;
         if (real) return double(v);
@@ -196,8 +219,8 @@ QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_hand
     }
     case SQL_INT64: {
         const qint64 v = load<ISC_INT64>(p);
-        if (x.sqlscale < 0 && real) return scaled(v, x.sqlscale);
-        if (x.sqlscale == 0 && type == FieldType::BigInt) return v;
+        if (c.scale < 0 && real) return scaled(v, c.scale);
+        if (c.scale == 0 && type == FieldType::BigInt) return v;
         break;
     }
     case SQL_FLOAT:
@@ -226,13 +249,29 @@ QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_hand
     default:
         break;
     }
-    // The rest (other pairings, CHAR padding, blobs) as a value converted to the field's type;
-    // a value that does not convert stays as read.
-    QVariant v = value(i, db, tr);
-    if (v.isNull() || type == FieldType::Unknown) return v;
-    bool ok = true;
-    QVariant converted = toFieldType(type, v, &ok);
-    return ok ? converted : v;
+    // The rest (other pairings, CHAR padding) as a value converted to the field's type.
+    return convertedToField(decodeValue(c, p), type);
+}
+
+QVariant SqlDa::value(int i, isc_db_handle* db, isc_tr_handle* tr) const {
+    if (isNull(i)) return QVariant();
+    const XSQLVAR& x = var(i);
+    const ColumnType c = columnType(i);
+    if (decodedWithoutEngine(c.type)) return decodeValue(c, x.sqldata);
+    if (c.type == SQL_BLOB) {
+        const QByteArray data = readBlob(load<ISC_QUAD>(x.sqldata), db, tr);
+        if (x.sqlsubtype == 1) return QString::fromUtf8(data);
+        return data;
+    }
+    throw clientError(u"Nieobsługiwany typ kolumny "_s + QString::fromUtf8(x.aliasname, x.aliasname_length));
+}
+
+QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const {
+    if (isNull(i)) return QVariant();
+    const ColumnType c = columnType(i);
+    if (decodedWithoutEngine(c.type)) return decodeFieldValue(c, var(i).sqldata, type);
+    // blobs (read through the transaction), and the types we do not handle (an error)
+    return convertedToField(value(i, db, tr), type);
 }
 
 ParameterShape SqlDa::shape(int i) const {

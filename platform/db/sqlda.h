@@ -17,6 +17,25 @@ enum class FieldType;
 
 namespace kelm::db::detail {
 
+// A column as the engine describes it: its type (without the nullable bit), its length in bytes,
+// its scale and its sub-type (the character set of a text).
+struct ColumnType {
+    short type = 0;
+    short len = 0;
+    short scale = 0;
+    short subtype = 0;
+};
+
+// True for the column types whose values are decoded from their bytes alone (not blobs, whose
+// bytes are an id read through a transaction, nor the types we do not handle).
+bool decodedWithoutEngine(short type);
+// The value of a column's bytes (the engine's own layout: a VARCHAR as its length and bytes),
+// as Query::value gives it; only for types decodedWithoutEngine.
+QVariant decodeValue(const ColumnType& c, const char* data);
+// The same in a field type's own value type, as toFieldType() makes it from decodeValue(); a
+// value that does not convert stays as read.
+QVariant decodeFieldValue(const ColumnType& c, const char* data, FieldType type);
+
 class SqlDa {
 public:
     explicit SqlDa(int columns = 1);
@@ -30,6 +49,15 @@ public:
     void resize(int columns); // keeps nothing; describe again after it
     XSQLVAR& var(int i) { return m_da->sqlvar[i]; }
     const XSQLVAR& var(int i) const { return m_da->sqlvar[i]; }
+
+    // Output: the described type of column i, whether the fetched row's value is NULL, and the
+    // value's bytes in the engine's layout.
+    ColumnType columnType(int i) const;
+    bool isNull(int i) const {
+        const XSQLVAR& x = var(i);
+        return (x.sqltype & 1) && *x.sqlind < 0;
+    }
+    const char* data(int i) const { return var(i).sqldata; }
 
     // After describe: remembers the described types and gives every column a buffer.
     void allocateForDescribed();
@@ -46,18 +74,19 @@ public:
     void setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle* tr);
 
 private:
-    struct Described {
-        short type = 0; // without the nullable bit
-        short len = 0;
-        short scale = 0;
-        short subtype = 0;
-    };
     char* buffer(int i, std::size_t bytes);
 
     XSQLDA* m_da = nullptr;
-    std::vector<Described> m_described;
+    std::vector<ColumnType> m_described;
     std::vector<std::vector<std::int64_t>> m_buffers; // 8-byte aligned
     std::vector<short> m_nulls;
+};
+
+// The row a statement fetched: its output columns, and the handles its blobs are read through.
+struct FetchedRow {
+    const SqlDa* out = nullptr;
+    isc_db_handle* db = nullptr;
+    isc_tr_handle* tr = nullptr;
 };
 
 } // namespace kelm::db::detail
