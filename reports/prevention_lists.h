@@ -66,6 +66,7 @@ protected:
     void PrzygotujZapytania(db::Transaction& Tr) override;
     QString NazwaPliku() const override { return QStringLiteral("ZestDzialProf"); }
     void PoWydruku() override;
+    bool CzytaTabStan() const override { return false; }
 
 private:
     std::unique_ptr<TQRZestDz> m_forma;
@@ -122,6 +123,7 @@ protected:
     void PrzygotujZapytania(db::Transaction& Tr) override;
     QString NazwaPliku() const override { return QStringLiteral("ZestWykSwiad"); }
     void PoWydruku() override;
+    bool CzytaTabStan() const override { return false; }
 
 private:
     std::unique_ptr<TuffrmQRWykSwd> m_forma;

@@ -398,7 +398,7 @@ void TDialogRaportu::WybierzWezelPonownie() {
 
 void TDialogRaportu::wypelnijListy(db::Transaction& Tr) {
     const QList<int> Stanowiska = IdStanowisk();
-    WypelnijTabStan(Tr, Stanowiska);
+    if (CzytaTabStan()) WypelnijTabStan(Tr, Stanowiska);
     WypelnijTabPoz(Tr, Stanowiska);
     WypelnijTabCzynn(Tr, lbCzynniki ? WybraneCzynniki() : QList<int>{});
 }

@@ -174,6 +174,9 @@ protected:
     virtual void PrzygotujZapytania(db::Transaction& Tr) = 0;
     // The base name of the exported files.
     virtual QString NazwaPliku() const = 0;
+    // The report's statements read the chosen workstations from TMPIDSTAN. One that reads them only
+    // from TMPIDPOZ says no, and its runs do not fill TMPIDSTAN (a row inserted per workstation).
+    virtual bool CzytaTabStan() const { return true; }
     // After the report (also after a failure): its datasets closed; every query on Transakcja()
     // must be gone before the transaction ends.
     virtual void PoWydruku() {}

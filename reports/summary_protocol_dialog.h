@@ -70,6 +70,7 @@ protected:
     void PrzygotujZapytania(db::Transaction& Tr) override;
     QString NazwaPliku() const override { return QStringLiteral("ZestDanePom"); }
     void PoWydruku() override;
+    bool CzytaTabStan() const override { return false; }
     void bPodgladClick() override { Zestawienie(false); }
     void bDrukujClick() override { Zestawienie(true); }
 
