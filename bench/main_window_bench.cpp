@@ -120,12 +120,9 @@ void BM_StartChecks(benchmark::State& state) {
     const int size = int(state.range(0));
     const QString folder = folderFor(size);
     kelm::core::setDatabaseForTests(kelm::db::Database::open(folder + u"/kelm.fdb"_s, u"dorw"_s));
-    QStringList ids;
-    {
-        kelm::registry::ParametryDrzewa p;
-        p.DataStanu = QDate::currentDate();
-        kelm::registry::BudujIndeks(kelm::core::DajBazeDanych(), p, &ids);
-    }
+    kelm::registry::ParametryDrzewa p;
+    p.DataStanu = QDate::currentDate();
+    const auto tree = kelm::registry::BudujIndeks(kelm::core::DajBazeDanych(), p);
     kelm::registry::PrzeliczKrotnosci(kelm::core::DajBazeDanych()); // the one-time fill, if due
     double check = 0, multiples = 0, oldCheck = 0, oldMultiples = 0;
     auto all = [](const QString& sql) {
@@ -145,7 +142,7 @@ void BM_StartChecks(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         kelm::db::Transaction tr(kelm::core::DajBazeDanych());
-        benchmark::DoNotOptimize(kelm::registry::StanowiskaZeZmianaZatrudnienia(tr, ids));
+        benchmark::DoNotOptimize(kelm::registry::StanowiskaZeZmianaZatrudnienia(tr, *tree));
         tr.commit();
         check += double(t.nsecsElapsed()) / 1e6;
         t.restart();

@@ -1,15 +1,17 @@
-// The structure tree of a 50 000-workstation enterprise as of today (KELM_TREE_SIZE for another): the build of the structure
-// model shown in the main window's view (the main window's start and every rebuild), compared
-// with fbclient alone running the same statements the build runs (the user's hidden elements,
-// the element count, the level query level by level) and fetching their rows into its buffers.
-// Also a report dialog's tree (a view with its own overlay on the built model, first node
-// selected and shown), and ten rebuilds with the memory the process keeps growing by.
+// The structure tree of a 50 000-workstation enterprise as of today (KELM_TREE_SIZE for another):
+// the build of the structure model shown in the main window's view (the main window's start and
+// every rebuild), compared with fbclient alone running the same statements the build runs (the
+// user's hidden elements, the element count, the level query level by level) and fetching their
+// rows into its buffers. Also a unit of workstations opened (their grades read), a report
+// dialog's tree (a view with its own overlay on the built model, first node selected and shown),
+// and ten rebuilds with the memory the process keeps growing by.
 
 #include "bench_compare.h"
 #include "bench_fbclient.h"
 #include "core/database_connection.h"
 #include "core/program_state.h"
 #include "db/database_builder.h"
+#include "framework/workstation.h"
 #include "platform/db/database.h"
 #include "platform/db/sql_text.h"
 #include "registry/main_window.h"
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -52,8 +55,8 @@ Fixture& fixture() {
 }
 
 // fbclient alone: the statements of a build on the program's connection, in one transaction,
-// every row fetched into the XSQLDA buffers (the grades once, then the level query level by level
-// until a level has none). Returns the rows fetched.
+// every row fetched into the XSQLDA buffers (the level query level by level until a level has
+// none; the grades are read later, for the workstations a view shows). Returns the rows fetched.
 int bareFetch() {
     kelm::db::Database& db = kelm::core::DajBazeDanych();
     int rows = 0;
@@ -72,18 +75,6 @@ int bareFetch() {
         q.commit();
     }
     ISC_DATE today = kelm::bench::iscDate(QDate::currentDate());
-    {
-        // The grades of every workstation, once.
-        const kelm::db::detail::NamedSql grades =
-            kelm::db::detail::parseNamedParameters(kelm::registry::ZapytanieOcen(false));
-        const QByteArray text = grades.sql.toUtf8();
-        kelm::bench::BareStatement q(db, text.constData(), 2);
-        for (int i = 0; i < int(grades.parameters.size()); ++i)
-            q.param(i, SQL_TYPE_DATE, 4, &today);
-        q.execute();
-        rows += q.fetchAll();
-        q.commit();
-    }
     const kelm::db::detail::NamedSql named =
         kelm::db::detail::parseNamedParameters(kelm::registry::ZapytaniePoziomu());
     const QByteArray text = named.sql.toUtf8();
@@ -118,6 +109,18 @@ void build(kelm::registry::TModelStruktury& model, kelm::registry::TWidokStruktu
     QApplication::processEvents();
 }
 
+// The main window's tree: its model and its shown view, not built yet.
+struct MainTree {
+    kelm::registry::TModelStruktury model;
+    kelm::registry::TWidokStruktury view;
+    MainTree() {
+        view.UstawModel(&model);
+        view.resize(400, 600);
+        view.show();
+    }
+    void build() { ::build(model, view); }
+};
+
 void BM_BareFetchSameStatements(benchmark::State& state) {
     fixture();
     kelm::bench::resetPeak();
@@ -141,15 +144,11 @@ void BM_BuildAndShowTree(benchmark::State& state) {
     fixture();
     kelm::bench::resetPeak();
     const double heap0 = kelm::bench::heapMiB();
-    kelm::registry::TModelStruktury model;
-    kelm::registry::TWidokStruktury view;
-    view.UstawModel(&model);
-    view.resize(400, 600);
-    view.show();
+    MainTree tree;
     int nodes = 0;
     for (auto _ : state) {
-        build(model, view);
-        nodes = model.Indeks().count();
+        tree.build();
+        nodes = tree.model.Indeks().count();
     }
     state.counters["nodes"] = nodes;
     state.counters["peak_MiB"] = kelm::bench::peakMiB();
@@ -188,26 +187,50 @@ void BM_ReportDialogTree(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportDialogTree)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(20);
 
+// Opening a unit of workstations in the main window's view (the first time after a build): the
+// grades of its workstations read, one statement, and their images made. Each iteration opens
+// the next unit.
+void BM_OpenUnitOfWorkstations(benchmark::State& state) {
+    fixture();
+    MainTree main;
+    main.build();
+    const kelm::registry::TIndeksStruktury& tree = main.model.Indeks();
+    std::vector<int> units;
+    for (int w = 0; w < tree.count(); ++w)
+        if (tree.IleDzieci(w) > 0 && tree.Element(tree.Dziecko(w, 0)).TypStrukt == 1) units.push_back(w);
+    if (units.empty()) {
+        state.SkipWithError("no unit of workstations");
+        return;
+    }
+    size_t next = 0;
+    int shown = 0;
+    for (auto _ : state) {
+        const int node = units[next++ % units.size()];
+        const QModelIndex unit = main.view.IndeksWidoku(main.model.IndeksWezla(node));
+        main.view.expand(unit);
+        for (int r = 0; r < main.view.model()->rowCount(unit); ++r, ++shown)
+            benchmark::DoNotOptimize(main.view.model()->index(r, 0, unit).data(Qt::DecorationRole));
+    }
+    state.counters["workstations_per_unit"] = double(shown) / double(state.iterations());
+}
+BENCHMARK(BM_OpenUnitOfWorkstations)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
+
 // Ten rebuilds of a shown tree, as the main window does after the administration menu: what the
 // process and its heap grow by from the first build to the last.
 void BM_TenRebuilds(benchmark::State& state) {
     fixture();
-    kelm::registry::TModelStruktury model;
-    kelm::registry::TWidokStruktury view;
-    view.UstawModel(&model);
-    view.resize(400, 600);
-    view.show();
-    build(model, view);
+    MainTree tree;
+    tree.build();
     malloc_trim(0);
     const double heap = kelm::bench::heapMiB();
     const double rss = kelm::bench::residentMiB();
     for (auto _ : state)
         for (int i = 0; i < 10; ++i)
-            build(model, view);
+            tree.build();
     malloc_trim(0);
     state.counters["heap_growth_MiB"] = kelm::bench::heapMiB() - heap;
     state.counters["rss_growth_MiB"] = kelm::bench::residentMiB() - rss;
-    state.counters["nodes"] = model.Indeks().count();
+    state.counters["nodes"] = tree.model.Indeks().count();
 }
 BENCHMARK(BM_TenRebuilds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 

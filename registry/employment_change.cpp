@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "registry/structure_tree.h"
 
 #include <QFile>
 #include <QHash>
@@ -24,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace kelm::registry {
 
-QStringList StanowiskaZeZmianaZatrudnienia(db::Transaction& Tr, const QStringList& Widoczne) {
+QStringList StanowiskaZeZmianaZatrudnienia(db::Transaction& Tr, const TIndeksStruktury& Drzewo) {
     // Read through the index of the mark (only the marked rows), ordered here: an ORDER BY on the
     // key would walk every workstation on every start. The element is looked up per marked row:
     // as a join, fresh statistics (the mark 0 nearly everywhere) make the engine walk every
@@ -37,10 +38,9 @@ QStringList StanowiskaZeZmianaZatrudnienia(db::Transaction& Tr, const QStringLis
         Oznaczone.push_back(q.value(0).toInt());
     if (Oznaczone.empty()) return {};
     std::sort(Oznaczone.begin(), Oznaczone.end());
-    const QSet<QString> W(Widoczne.begin(), Widoczne.end());
     QStringList Wynik;
     for (int Id : Oznaczone)
-        if (const QString Tekst = QString::number(Id); W.contains(Tekst)) Wynik << Tekst;
+        if (Drzewo.ZnajdzWezel(Id) != TIndeksStruktury::kBrak) Wynik << QString::number(Id);
     return Wynik;
 }
 

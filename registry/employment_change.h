@@ -19,9 +19,11 @@ class TStanowisko;
 
 namespace kelm::registry {
 
-// The marked, not deleted workstations that are among Widoczne (the element ids of the user's
-// tree, as text), by id.
-QStringList StanowiskaZeZmianaZatrudnienia(db::Transaction& Tr, const QStringList& Widoczne);
+class TIndeksStruktury;
+
+// The marked, not deleted workstations that are in the user's tree (Drzewo has a node of them),
+// by id, as text.
+QStringList StanowiskaZeZmianaZatrudnienia(db::Transaction& Tr, const TIndeksStruktury& Drzewo);
 
 // The pieces of a structure path (one per level, each with its CR), piece j led by 4 x j blanks.
 QStringList WcieteCzesciSciezki(const QString& Sciezka);

@@ -240,11 +240,11 @@ void TfrmZmStrZatr::bZamknijClick() {
 
 // ---------------------------------------------------------------------------------------------
 
-void TfrmStanowiska::SprawdzZmZatr(const QStringList& IdentyfikatoryDrzewa) {
+void TfrmStanowiska::SprawdzZmZatr(const TIndeksStruktury& Drzewo) {
     QStringList Lista;
     {
         db::Transaction Tr(core::DajBazeDanych());
-        Lista = StanowiskaZeZmianaZatrudnienia(Tr, IdentyfikatoryDrzewa);
+        Lista = StanowiskaZeZmianaZatrudnienia(Tr, Drzewo);
         Tr.commit();
     }
     if (Lista.isEmpty()) return;

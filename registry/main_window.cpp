@@ -379,15 +379,14 @@ void TfrmStanowiska::FormShow() {
         if (core::programState().IniFile) core::WczytajOpcje();
         lbCzynniki->clear();
         lbSesjePom->clear();
-        QStringList IdentyfikatoryDrzewa;
-        BudujDrzewo(tvStruktPrzeds, &IdentyfikatoryDrzewa);
+        BudujDrzewo(tvStruktPrzeds);
         if (tvStruktPrzeds->IleGornych() > 0) {
             tvStruktPrzeds->setCurrentIndex(tvStruktPrzeds->model()->index(0, 0));
             tvStruktPrzeds->setFocus();
             tvStruktPrzedsClick();
         }
         UstawPrzyciski();
-        db::guarded([&] { SprawdzZmZatr(IdentyfikatoryDrzewa); }, this);
+        if (m_model) db::guarded([&] { SprawdzZmZatr(m_model->Indeks()); }, this);
         db::guarded([] { PrzeliczKrotnosci(core::DajBazeDanych()); }, this);
         db::Transaction Tr(core::DajBazeDanych());
         db::Query q(Tr, u"SELECT Count(*) FROM  ORiskScore "_s);
@@ -420,7 +419,7 @@ void TfrmStanowiska::UstawPrzyciski() {
         a->setEnabled(wlaczony(a->objectName()));
 }
 
-void TfrmStanowiska::BudujDrzewo(TWidokStruktury* Drzewo, QStringList* Identyfikatory) {
+void TfrmStanowiska::BudujDrzewo(TWidokStruktury* Drzewo) {
     if (!Drzewo || !Drzewo->ModelStruktury()) return;
     ParametryDrzewa P;
     P.DataStanu = DataStanu().isValid() ? DataStanu() : QDate::currentDate();
@@ -435,7 +434,7 @@ void TfrmStanowiska::BudujDrzewo(TWidokStruktury* Drzewo, QStringList* Identyfik
         WypelnijListe(lbCzynniki, {}, {});
         WypelnijListe(lbSesjePom, {}, {});
     }
-    Drzewo->ModelStruktury()->Buduj(core::DajBazeDanych(), P, Identyfikatory);
+    Drzewo->ModelStruktury()->Buduj(core::DajBazeDanych(), P);
 }
 
 void TfrmStanowiska::WypelnijListe(QListWidget* Lista, const QStringList& Teksty, const QList<QVariant>& Dane) {

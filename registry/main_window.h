@@ -30,6 +30,7 @@ class TBitBtnWithColor;
 
 namespace kelm::registry {
 
+class TIndeksStruktury;
 class TModelStruktury;
 class TWidokStruktury;
 
@@ -45,9 +46,8 @@ public:
     ~TfrmStanowiska() override;
 
     // Rebuilds the structure model a tree view shows as of DataStanu (the main model, which every
-    // view on it then shows, or a dialog's own). The ids of the elements added are appended to
-    // Identyfikatory when given.
-    void BudujDrzewo(TWidokStruktury* Drzewo, QStringList* Identyfikatory = nullptr);
+    // view on it then shows, or a dialog's own).
+    void BudujDrzewo(TWidokStruktury* Drzewo);
     // The structure as of DataStanu that the main tree and the report dialogs' trees show.
     TModelStruktury* ModelStruktury() const { return m_model; }
     // Refreshes the view for the selected node.
@@ -57,9 +57,9 @@ public:
     void lbCzynnikiClick();
     // Recomputes the workstation's risk code as of DataStanu (also the selected node's image).
     void UstawPoziomRyzyka(framework::TStanowisko* Stanowisko);
-    // The employment-change notice for the marked workstations among the tree's elements (ids as
-    // text); nothing when none is marked.
-    void SprawdzZmZatr(const QStringList& IdentyfikatoryDrzewa);
+    // The employment-change notice for the marked workstations among the tree's elements; nothing
+    // when none is marked.
+    void SprawdzZmZatr(const TIndeksStruktury& Drzewo);
     // Whether lbCzynniki lists ionizing radiation (Tryb 1: the workstation's factors, 2: a
     // session's; both keep the factor's identifier with each entry).
     bool JestPromJon(int Tryb) const;

@@ -1,9 +1,11 @@
 #include "registry/structure_model.h"
 
 #include "framework/workstation.h"
+#include "platform/db/error_display.h"
 #include "registry/main_window_rules.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
@@ -79,10 +81,12 @@ void TModelStruktury::Buduj(db::Database& Baza, const ParametryDrzewa& P, QStrin
         throw;
     }
     UstawIndeks(std::move(Nowy));
+    m_baza = &Baza;
 }
 
 void TModelStruktury::UstawIndeks(std::shared_ptr<TIndeksStruktury> Indeks) {
     beginResetModel();
+    m_baza = nullptr;
     m_indeks = Indeks ? std::move(Indeks) : std::make_shared<TIndeksStruktury>();
     endResetModel();
 }
@@ -100,6 +104,26 @@ int TModelStruktury::Wezel(const QModelIndex& i) const {
 void TModelStruktury::ElementZmieniony(int Id) {
     const QModelIndex i = ZnajdzWezel(Id);
     if (i.isValid()) emit dataChanged(i, i);
+}
+
+int TModelStruktury::PoziomRyzyka(int Wezel) const {
+    if (!m_baza) return m_indeks->Element(Wezel).PoziomRyzyka;
+    try {
+        return DajPoziomRyzyka(*m_baza, *m_indeks, Wezel);
+    } catch (...) {
+        // Asked while a view paints: the message waits for the event loop.
+        QMetaObject::invokeMethod(
+            qApp,
+            [Blad = std::current_exception()] {
+                try {
+                    std::rethrow_exception(Blad);
+                } catch (...) {
+                    db::showCurrentError();
+                }
+            },
+            Qt::QueuedConnection);
+        return m_indeks->Element(Wezel).PoziomRyzyka;
+    }
 }
 
 QModelIndex TModelStruktury::index(int row, int column, const QModelIndex& parent) const {
@@ -139,7 +163,7 @@ QVariant TModelStruktury::data(const QModelIndex& i, int role) const {
     case RolaTypuStrukt:
         return S.TypStrukt;
     case RolaPoziomuRyzyka:
-        return S.PoziomRyzyka;
+        return PoziomRyzyka(w);
     default:
         return {};
     }
@@ -207,12 +231,15 @@ void TNakladkaStruktury::poPrzebudowie() {
 }
 
 int TNakladkaStruktury::IndeksObrazkaWezla(const QModelIndex& i) const {
-    const TStrukt* S = StruktWezla(i);
-    if (!S) return -1;
+    const WezelModelu w = DajWezelModelu(i);
+    if (!w.Model) return -1;
+    const TStrukt& S = w.Model->Indeks().Element(w.Wezel);
     const bool Dzieci = hasChildren(i);
-    const bool Roz = m_rozwiniete.contains(S->Id);
-    return m_obrazki == Obrazki::ZRyzykiem ? IndeksObrazka(Dzieci, Roz, S->TypStrukt, S->PoziomRyzyka)
-                                           : IndeksObrazkaWyboru(Dzieci, Roz, S->TypStrukt);
+    const bool Roz = m_rozwiniete.contains(S.Id);
+    if (m_obrazki == Obrazki::Wyboru) return IndeksObrazkaWyboru(Dzieci, Roz, S.TypStrukt);
+    // Only the image of a workstation without children shows its grade.
+    const int Poziom = !Dzieci && S.TypStrukt == 1 ? w.Model->PoziomRyzyka(w.Wezel) : S.PoziomRyzyka;
+    return IndeksObrazka(Dzieci, Roz, S.TypStrukt, Poziom);
 }
 
 void TNakladkaStruktury::UstawRozwiniety(const QModelIndex& i, bool Rozwiniety) {

@@ -53,6 +53,10 @@ public:
     int Wezel(const QModelIndex& i) const;
     // The element's values changed (its risk code): the views show them again.
     void ElementZmieniony(int Id);
+    // The risk code of a node's element, its grade read from the database of the last build on the
+    // first request (DajPoziomRyzyka). A failed read is shown once the current event is done; the
+    // grade stays 0. The database of the last build must outlive the model.
+    int PoziomRyzyka(int Wezel) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -64,6 +68,7 @@ public:
 
 private:
     std::shared_ptr<TIndeksStruktury> m_indeks;
+    db::Database* m_baza = nullptr;
 };
 
 // The model and node behind an index of the model or of any overlay (or proxy) over it.

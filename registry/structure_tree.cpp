@@ -5,6 +5,7 @@
 #include "core/small_windows.h"
 #include "framework/workstation.h"
 #include "platform/db/database.h"
+#include "platform/db/id_blocks.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "registry/list_order.h"
@@ -12,7 +13,6 @@
 #include <QProgressBar>
 #include <QSet>
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <vector>
 
@@ -155,6 +155,22 @@ void TIndeksStruktury::Uporzadkuj() {
     m_listy.shrink_to_fit();
 }
 
+void TIndeksStruktury::UstawOceny(const QDate& DataStanu, bool OcenaRyzKol) {
+    m_dataOcen = DataStanu;
+    m_ocenaRyzKol = OcenaRyzKol;
+    m_ocenyDoWczytania.assign(m_wezly.size() + 1, 1);
+}
+
+bool TIndeksStruktury::OcenyDzieciDoWczytania(int Rodzic) const {
+    const size_t i = Rodzic == kBrak ? m_wezly.size() : size_t(Rodzic);
+    return i < m_ocenyDoWczytania.size() && m_ocenyDoWczytania[i];
+}
+
+void TIndeksStruktury::OznaczOcenyDzieci(int Rodzic) const {
+    const size_t i = Rodzic == kBrak ? m_wezly.size() : size_t(Rodzic);
+    if (i < m_ocenyDoWczytania.size()) m_ocenyDoWczytania[i] = 0;
+}
+
 int TIndeksStruktury::DajIdPrzeds(int Wezel) const {
     for (int w = Wezel; w != kBrak; w = Rodzic(w)) {
         const TStrukt& S = Element(w);
@@ -208,14 +224,16 @@ QString ZapytaniePoziomu() {
     return l.join(u'\n');
 }
 
-QString ZapytanieOcen(bool OcenaRyzKol) {
+QString ZapytanieOcen(bool OcenaRyzKol, int Blok) {
     const QString Ocena = OcenaRyzKol ? u"OcenaKomp"_s : u"OcenaKonc"_s;
     QStringList l;
     l << u" SELECT x.IdStan, (SELECT MAX(p."_s + Ocena +
              u") FROM PCzynSes p WHERE p.IdSesjaPom = x.Id) AS OcenaKol"_s
       << u" FROM (SELECT o.Id, o.IdStan,"_s
       << u"   ROW_NUMBER() OVER (PARTITION BY o.IdStan ORDER BY o.Data DESC, o.Id DESC) AS Nr"_s
-      << u"   FROM OSesPom o WHERE o.Data <= :DataUtw) x"_s << u" WHERE x.Nr = 1"_s;
+      << u"   FROM OSesPom o WHERE o.Data <= :DataUtw"_s +
+             (Blok > 0 ? u" AND o.IdStan"_s + db::ListaParametrowBloku(u"Id"_s, Blok) : QString()) + u") x"_s
+      << u" WHERE x.Nr = 1"_s;
     return l.join(u'\n');
 }
 
@@ -322,19 +340,6 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
         int Rodzic;
     };
     std::vector<Nowy> Poziom;
-    // The workstations' grades (id, grade), sorted by id for the look-up of each element.
-    std::vector<std::pair<int, int>> Oceny;
-    {
-        db::Query o(Tr, ZapytanieOcen(P.OcenaRyzKol));
-        o.bind(u"DataUtw"_s, P.DataStanu).exec();
-        while (o.next())
-            if (!o.value(1).isNull()) Oceny.emplace_back(o.value(0).toInt(), o.value(1).toInt());
-        std::sort(Oceny.begin(), Oceny.end());
-    }
-    auto ocena = [&Oceny](int Id) {
-        const auto i = std::lower_bound(Oceny.begin(), Oceny.end(), std::pair<int, int>(Id, INT_MIN));
-        return i != Oceny.end() && i->first == Id ? i->second : 0;
-    };
     const bool Okres = P.DataOd.isValid();
     db::Query q(Tr, Okres ? ZapytaniePoziomu().replace(u"s.DataUsun > :DataUtw"_s, u"s.DataUsun > :DataOd"_s)
                           : ZapytaniePoziomu());
@@ -353,7 +358,6 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
             if (Ukryte.contains(IdStrukt)) continue;
             TStrukt& S = Elementy.Nowy();
             CzytajElement(q, S);
-            S.PoziomRyzyka = ocena(IdStrukt);
             Poziom.push_back({&S, Rodzic});
         }
         if (!Wiersze) break;
@@ -374,7 +378,33 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
     Tr.commit();
     if (Postep) Postep->pb->setValue(Krok);
     Indeks->Uporzadkuj();
+    Indeks->UstawOceny(P.DataStanu, P.OcenaRyzKol);
     return Indeks;
+}
+
+int DajPoziomRyzyka(db::Database& Baza, const TIndeksStruktury& Indeks, int Wezel) {
+    TStrukt& S = Indeks.Element(Wezel);
+    const int Rodzic = Indeks.Rodzic(Wezel);
+    if (S.TypStrukt != 1 || !Indeks.OcenyDzieciDoWczytania(Rodzic)) return S.PoziomRyzyka;
+    Indeks.OznaczOcenyDzieci(Rodzic);
+    QList<int> Ids;
+    for (int i = 0, Ile = Indeks.IleDzieci(Rodzic); i < Ile; ++i)
+        if (const TStrukt& D = Indeks.Element(Indeks.Dziecko(Rodzic, i)); D.TypStrukt == 1) Ids << D.Id;
+    QHash<int, int> Oceny;
+    db::Transaction Tr(Baza);
+    db::Query q(Tr, ZapytanieOcen(Indeks.OcenaRyzKol(), kBlokOcen));
+    for (qsizetype Od = 0; Od < Ids.size(); Od += kBlokOcen) {
+        q.bind(u"DataUtw"_s, Indeks.DataOcen());
+        db::ZwiazBlok(q, u"Id"_s, kBlokOcen, Ids, Od);
+        q.exec();
+        while (q.next())
+            if (!q.value(1).isNull()) Oceny.insert(q.value(0).toInt(), q.value(1).toInt());
+    }
+    Tr.commit();
+    for (int i = 0, Ile = Indeks.IleDzieci(Rodzic); i < Ile; ++i)
+        if (TStrukt& D = Indeks.Element(Indeks.Dziecko(Rodzic, i)); D.TypStrukt == 1)
+            D.PoziomRyzyka = Oceny.value(D.Id, 0);
+    return S.PoziomRyzyka;
 }
 
 QString UsunPowtorzenia(const QString& Lista) {

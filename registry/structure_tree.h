@@ -1,8 +1,9 @@
 #pragma once
 // The enterprise structure as of a reference date: one node index per build (the elements, the
-// parent and the ordered children of each, the risk code of each workstation), built from the
-// database level by level, and the services on it (workstation id lists, the enterprise above a
-// node, the temporary id table). The views show an index through the structure model
+// parent and the ordered children of each, the risk code of each workstation, read for the
+// workstations of a node when one of them is first shown), built from the database level by
+// level, and the services on it (workstation id lists, the enterprise above a node, the
+// temporary id table). The views show an index through the structure model
 // (registry/structure_model.h); nothing here knows of widgets.
 
 #include "core/delphi.h"
@@ -86,6 +87,17 @@ public:
     // order they were added in). The last step of a build.
     void Uporzadkuj();
 
+    // The grades. A build leaves every workstation's PoziomRyzyka at 0 and notes the reference date
+    // and the option; the grades of a node's children are read when one of them is first asked for
+    // (DajPoziomRyzyka). An index made without UstawOceny has nothing to read.
+    void UstawOceny(const QDate& DataStanu, bool OcenaRyzKol);
+    // True while the grades of the children of Rodzic (kBrak: the top nodes) are still to be read.
+    bool OcenyDzieciDoWczytania(int Rodzic) const;
+    // Notes them as read (before the read: a failed read is not repeated at every look).
+    void OznaczOcenyDzieci(int Rodzic) const;
+    const QDate& DataOcen() const { return m_dataOcen; }
+    bool OcenaRyzKol() const { return m_ocenaRyzKol; }
+
     // The id of the enterprise above the node (the first element of level 0 on the way up); 0
     // when there is none.
     int DajIdPrzeds(int Wezel) const;
@@ -111,17 +123,24 @@ private:
     std::vector<std::vector<int>> m_listy;
     std::vector<int> m_gora;
     QHash<int, int> m_wgId;
+    QDate m_dataOcen;
+    bool m_ocenaRyzKol = false;
+    // Per node (and last for the top): 1 while its children's grades are to be read.
+    mutable std::vector<char> m_ocenyDoWczytania;
 };
 
 // The level query of the tree build: the elements of level :NrPoz valid on :DataUtw, one row
 // each. Unsorted: the build orders the elements.
 QString ZapytaniePoziomu();
-// The grades of the tree build, read once for all levels: one row per workstation with a session
-// on or before :DataUtw (IdStan, OcenaKol): the highest assessment (computed or final by
-// OcenaRyzKol) of its latest such session (of several sessions on that date the one with the
-// highest id); OcenaKol NULL when that session has no assessment. One pass over the sessions
-// (numbered per workstation, latest first) instead of a look-up per element of the tree.
-QString ZapytanieOcen(bool OcenaRyzKol);
+// The grades of workstations: one row per workstation with a session on or before :DataUtw
+// (IdStan, OcenaKol): the highest assessment (computed or final by OcenaRyzKol) of its latest such
+// session (of several sessions on that date the one with the highest id); OcenaKol NULL when that
+// session has no assessment. One pass over the sessions (numbered per workstation, latest first).
+// With Blok > 0 only the workstations of a block of ids (parameters :Id0 ... of
+// db::ListaParametrowBloku), read through the sessions' index of the workstation.
+QString ZapytanieOcen(bool OcenaRyzKol, int Blok = 0);
+// Workstations whose grades one statement reads.
+inline constexpr int kBlokOcen = 32;
 
 // What a tree build needs.
 struct ParametryDrzewa {
@@ -136,10 +155,17 @@ struct ParametryDrzewa {
 
 // Builds the structure as of the reference date, level by level, with elements of its own;
 // elements hidden from the user (ADostepStrukt) are left out with everything below them. The
-// ids of the elements added are appended to Identyfikatory when given. Shows the progress window
-// while it runs. Database errors propagate (db::DbError).
+// grades are not read here (DajPoziomRyzyka reads those of the workstations shown). The ids of
+// the elements added are appended to Identyfikatory when given. Shows the progress window while
+// it runs. Database errors propagate (db::DbError).
 std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P,
                                               QStringList* Identyfikatory = nullptr);
+
+// The risk code of the node's element (PoziomRyzyka; 0 for no session or no assessment). The first
+// request for a workstation of a build reads the grades of its parent's workstation children
+// (ZapytanieOcen by blocks, in a transaction of its own) into their elements. Throws db::DbError;
+// after a failure those children keep 0.
+int DajPoziomRyzyka(db::Database& Baza, const TIndeksStruktury& Indeks, int Wezel);
 
 // The ids of the list in the order of their first occurrence, each once.
 QString UsunPowtorzenia(const QString& Lista);

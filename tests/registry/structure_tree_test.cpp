@@ -8,6 +8,7 @@
 #include "db/database_builder.h"
 #include "framework/structure_path.h"
 #include "framework/workstation.h"
+#include "platform/db/id_blocks.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "registry/main_window_rules.h"
@@ -194,6 +195,37 @@ TEST_F(StructureTree, ImagesFollowTheHighestGradeOfTheLatestSession) {
     EXPECT_EQ(image(4), obZwiniety);
     build(true);
     EXPECT_EQ(image(12), 4) << "computed grades 20 and 20";
+}
+
+// A build reads no grade; the first image asked for of a workstation reads those of its unit's
+// workstations with one statement, the other workstations of the unit read none; a new build reads
+// them again, for its own date.
+TEST_F(StructureTree, GradesAreReadPerUnitWhenAWorkstationIsFirstShown) {
+    int odczyty = 0;
+    struct Koniec {
+        ~Koniec() { kelm::db::setStatementObserver({}); }
+    } koniec;
+    kelm::db::setStatementObserver(
+        [&odczyty](kelm::db::StatementEvent e, const QString& sql, const kelm::db::Params&) {
+            if (e == kelm::db::StatementEvent::Executed && sql.contains(u"OSesPom"_s, Qt::CaseInsensitive))
+                ++odczyty;
+        });
+    build();
+    EXPECT_EQ(odczyty, 0) << "the build";
+    EXPECT_EQ(StruktWezla(model.ZnajdzWezel(12))->PoziomRyzyka, 0) << "not read yet";
+    EXPECT_EQ(image(4), obZwiniety);
+    EXPECT_EQ(image(16), obRozwiniety);
+    EXPECT_EQ(odczyty, 0) << "units show no grade";
+    EXPECT_EQ(image(15), 3);
+    EXPECT_EQ(odczyty, 1);
+    EXPECT_EQ(image(12), 5);
+    EXPECT_EQ(model.ZnajdzWezel(12).data(TModelStruktury::RolaPoziomuRyzyka).toInt(), 30);
+    EXPECT_EQ(odczyty, 1) << "read with its sibling";
+    EXPECT_EQ(image(20), 2);
+    EXPECT_EQ(odczyty, 2) << "another unit";
+    build(false, QDate(2024, 7, 1));
+    EXPECT_EQ(image(12), 6) << "the later session on the new date";
+    EXPECT_EQ(odczyty, 3);
 }
 
 // Two dialogs on the main tree's model: each its own current node, expansions and ticks; a
@@ -487,15 +519,21 @@ WynikPoziomu poziom(kelm::db::Transaction& tr, const QString& sql, int nrPoz,
     return wynik;
 }
 
-// Workstation id -> grade, from the grade query.
-std::map<int, QVariant> ocenyStanowisk(kelm::db::Transaction& tr, bool komp) {
-    kelm::db::Query q(tr, ZapytanieOcen(komp));
-    q.bind(u"DataUtw"_s, kDzien).exec();
+// Workstation id -> grade, from the grade query (of every workstation, or of the ids given by
+// blocks of its block form).
+std::map<int, QVariant> ocenyStanowisk(kelm::db::Transaction& tr, bool komp,
+                                       const QList<int>* ids = nullptr) {
+    kelm::db::Query q(tr, ids ? ZapytanieOcen(komp, kBlokOcen) : ZapytanieOcen(komp));
     std::map<int, QVariant> wynik;
-    while (q.next()) {
-        const int id = q.value(0).toInt();
-        EXPECT_EQ(wynik.count(id), 0u) << "workstation " << id << " twice";
-        wynik[id] = ocena(q.value(1));
+    for (qsizetype od = 0; od == 0 || (ids && od < ids->size()); od += kBlokOcen) {
+        q.bind(u"DataUtw"_s, kDzien);
+        if (ids) kelm::db::ZwiazBlok(q, u"Id"_s, kBlokOcen, *ids, od);
+        q.exec();
+        while (q.next()) {
+            const int id = q.value(0).toInt();
+            EXPECT_EQ(wynik.count(id), 0u) << "workstation " << id << " twice";
+            wynik[id] = ocena(q.value(1));
+        }
     }
     return wynik;
 }
@@ -551,6 +589,13 @@ TEST_F(StructureTree, TheLevelAndGradeQueriesGiveWhatTheBuildTookFromTheOldOne) 
             dawne << QString::fromUtf16(l);
         const QString dawneSql = dawne.join(u'\n').arg(komp ? u"OcenaKomp"_s : u"OcenaKonc"_s);
         const std::map<int, QVariant> oceny = ocenyStanowisk(tr, komp);
+        // The block form, on blocks of every workstation and a short last block, gives the same.
+        QList<int> ids;
+        for (int id = 1000; id < 1300; ++id)
+            ids << id;
+        std::map<int, QVariant> wszystkie = oceny;
+        std::erase_if(wszystkie, [](const auto& o) { return o.first < 1000 || o.first >= 1300; });
+        EXPECT_EQ(ocenyStanowisk(tr, komp, &ids), wszystkie) << (komp ? "computed" : "final");
         for (int nrPoz = 0; nrPoz <= 3; ++nrPoz) {
             const WynikPoziomu stary = poziom(tr, dawneSql, nrPoz, nullptr);
             const WynikPoziomu nowy = poziom(tr, ZapytaniePoziomu(), nrPoz, &oceny);
