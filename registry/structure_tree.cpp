@@ -36,8 +36,18 @@ core::TfrmProgres* pokazPostep(int Maks, const QString& Tytul) {
 
 } // namespace
 
+namespace {
+
+void dopiszTekstWezla(QString& Cel, const TStrukt& S) {
+    Cel += u'[' + S.Kod + u"] "_s + S.SkrotNazwa;
+}
+
+} // namespace
+
 QString TekstWezla(const TStrukt& S) {
-    return u'[' + S.Kod + u"] "_s + S.SkrotNazwa;
+    QString Tekst;
+    dopiszTekstWezla(Tekst, S);
+    return Tekst;
 }
 
 TElementyDrzewa::TElementyDrzewa() = default;
@@ -93,7 +103,8 @@ int TIndeksStruktury::Dodaj(TStrukt& S, int Rodzic) {
 }
 
 void TIndeksStruktury::Uporzadkuj() {
-    auto porzadkuj = [this](std::vector<int>& Lista) {
+    QString Poprzedni, Biezacy;
+    auto porzadkuj = [this, &Poprzedni, &Biezacy](std::vector<int>& Lista) {
         const size_t n = Lista.size();
         if (n < 2) return;
         // The order wanted: by text as the views sort, equal texts in the order added. Codes
@@ -109,14 +120,18 @@ void TIndeksStruktury::Uporzadkuj() {
             if (const int c = A.SkrotNazwa.compare(B.SkrotNazwa)) return c < 0;
             return a < b;
         });
-        QStringList Teksty;
-        Teksty.reserve(qsizetype(n));
-        for (int i : Poz)
-            Teksty << TekstWezla(*m_wezly[size_t(Lista[size_t(i)])].S);
+        // Neighbours' texts made in two buffers that keep their room.
         bool Dobra = true;
-        for (size_t k = 1; k < n && Dobra; ++k) {
-            const int c = core::porownajTeksty(Teksty[qsizetype(k - 1)], Teksty[qsizetype(k)]);
-            Dobra = c < 0 || (c == 0 && Poz[k - 1] < Poz[k]);
+        Poprzedni.resize(0);
+        for (size_t k = 0; k < n && Dobra; ++k) {
+            const TStrukt& S = *m_wezly[size_t(Lista[size_t(Poz[k])])].S;
+            Biezacy.resize(0);
+            dopiszTekstWezla(Biezacy, S);
+            if (k > 0) {
+                const int c = core::porownajTeksty(Poprzedni, Biezacy);
+                Dobra = c < 0 || (c == 0 && Poz[k - 1] < Poz[k]);
+            }
+            std::swap(Poprzedni, Biezacy);
         }
         std::vector<int> Nowa;
         Nowa.reserve(n);
@@ -301,6 +316,30 @@ void CzytajElement(const db::Query& q, TStrukt& S) {
     if (!Puste) S.Adresowe = std::make_shared<const DaneAdresowe>(std::move(A));
 }
 
+// Orders the rows of a level by Wczesniej among those of each parent node (nodes below Wezlow;
+// TIndeksStruktury::kBrak for the top), grouped by parent: only the order among one parent's
+// children counts, and sorting each group alone costs far less than sorting the level.
+template <typename Wiersz, typename Porzadek>
+void UporzadkujWgRodzicow(std::vector<Wiersz>& Wiersze, int Wezlow, Porzadek Wczesniej) {
+    const auto grupa = [Wezlow](int Rodzic) {
+        return Rodzic == TIndeksStruktury::kBrak ? size_t(Wezlow) : size_t(Rodzic);
+    };
+    std::vector<int> Od(size_t(Wezlow) + 2, 0); // group g: from Od[g] to Od[g + 1]
+    for (const Wiersz& w : Wiersze)
+        ++Od[grupa(w.Rodzic) + 1];
+    for (size_t g = 1; g < Od.size(); ++g)
+        Od[g] += Od[g - 1];
+    std::vector<int> Wolne(Od.begin(), Od.end() - 1);
+    std::vector<Wiersz> Wynik(Wiersze.size());
+    for (const Wiersz& w : Wiersze)
+        Wynik[size_t(Wolne[grupa(w.Rodzic)]++)] = w;
+    for (size_t g = 0; g + 1 < Od.size(); ++g) {
+        const auto Pocz = Wynik.begin() + Od[g], Kon = Wynik.begin() + Od[g + 1];
+        if (Kon - Pocz > 1 && !std::is_sorted(Pocz, Kon, Wczesniej)) std::stable_sort(Pocz, Kon, Wczesniej);
+    }
+    Wiersze = std::move(Wynik);
+}
+
 // The progress bar moves every this many rows.
 constexpr int kKrokPostepu = 256;
 
@@ -336,8 +375,8 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
 
     // The elements of one level with the parent node each goes under.
     struct Nowy {
-        TStrukt* S;
-        int Rodzic;
+        TStrukt* S = nullptr;
+        int Rodzic = TIndeksStruktury::kBrak;
     };
     std::vector<Nowy> Poziom;
     const bool Okres = P.DataOd.isValid();
@@ -361,15 +400,13 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
             Poziom.push_back({&S, Rodzic});
         }
         if (!Wiersze) break;
-        // Elements in the order of the option (code or short name), then by id; a level read in
-        // that order already (the usual case) is checked in one pass.
-        const auto wczesniej = [&P](const Nowy& a, const Nowy& b) {
+        // The children of each parent added in the order of the option (code or short name), then
+        // by id (the order of equal node texts).
+        UporzadkujWgRodzicow(Poziom, Indeks->count(), [&P](const Nowy& a, const Nowy& b) {
             const int c =
                 P.SortStrukKod ? a.S->Kod.compare(b.S->Kod) : a.S->SkrotNazwa.compare(b.S->SkrotNazwa);
             return c != 0 ? c < 0 : a.S->Id < b.S->Id;
-        };
-        if (!std::is_sorted(Poziom.begin(), Poziom.end(), wczesniej))
-            std::stable_sort(Poziom.begin(), Poziom.end(), wczesniej);
+        });
         for (const Nowy& N : Poziom) {
             Indeks->Dodaj(*N.S, N.Rodzic);
             if (Identyfikatory) Identyfikatory->append(QString::number(N.S->Id));

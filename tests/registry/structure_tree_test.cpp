@@ -70,18 +70,7 @@ protected:
         kelm::core::setDatabaseForTests(kelm::test::openTestDatabase(kelm::test::templateDatabaseCopy()));
         exec(u"DELETE FROM OStrukt"_s);
         for (const Element& e : kStruktura)
-            exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, Kod, SkrotNazwa, Nazwa, DataUtw, "
-                 u"Usuniety, DataUsun) VALUES (:Id, :P, :L, :T, :K, :S, :N, :U, :D, :DU)"_s,
-                 {{u"Id"_s, e.id},
-                  {u"P"_s, e.parent},
-                  {u"L"_s, e.level},
-                  {u"T"_s, e.type},
-                  {u"K"_s, QString::fromUtf16(e.code)},
-                  {u"S"_s, QString::fromUtf16(e.name)},
-                  {u"N"_s, QString(u"Pełna nazwa: "_s + QString::fromUtf16(e.name))},
-                  {u"U"_s, QVariant(e.created)},
-                  {u"D"_s, e.deleted},
-                  {u"DU"_s, e.deletedOn.isValid() ? QVariant(e.deletedOn) : QVariant()}});
+            element(e);
         for (const Element& e : kStruktura)
             if (e.type == 1)
                 exec(
@@ -102,6 +91,20 @@ protected:
     }
     void exec(const QString& sql, const kelm::db::Params& p = {}) {
         kelm::core::DajBazeDanych().exec(sql, p);
+    }
+    void element(const Element& e) {
+        exec(u"INSERT INTO OStrukt (Id, IDRodzStrukt, NrPoz, TypStrukt, Kod, SkrotNazwa, Nazwa, DataUtw, "
+             u"Usuniety, DataUsun) VALUES (:Id, :P, :L, :T, :K, :S, :N, :U, :D, :DU)"_s,
+             {{u"Id"_s, e.id},
+              {u"P"_s, e.parent},
+              {u"L"_s, e.level},
+              {u"T"_s, e.type},
+              {u"K"_s, QString::fromUtf16(e.code)},
+              {u"S"_s, QString::fromUtf16(e.name)},
+              {u"N"_s, QString(u"Pełna nazwa: "_s + QString::fromUtf16(e.name))},
+              {u"U"_s, QVariant(e.created)},
+              {u"D"_s, e.deleted},
+              {u"DU"_s, e.deletedOn.isValid() ? QVariant(e.deletedOn) : QVariant()}});
     }
     void session(int id, int stan, const QDate& d, const QList<QPair<int, int>>& grades) {
         exec(u"INSERT INTO OSesPom (ID, IDStan, Nazwa, Data) VALUES (:Id, :S, 'S', :D)"_s,
@@ -195,6 +198,30 @@ TEST_F(StructureTree, ImagesFollowTheHighestGradeOfTheLatestSession) {
     EXPECT_EQ(image(4), obZwiniety);
     build(true);
     EXPECT_EQ(image(12), 4) << "computed grades 20 and 20";
+}
+
+// Each unit's children by text, texts equal but for case by the code or by the short name as the
+// option says, then by id, whatever order the level's rows come in: unit 4's rows in order, unit
+// 9's not, read interleaved.
+TEST_F(StructureTree, ChildrenOfEveryUnitComeInOrderWhateverOrderTheLevelIsRead) {
+    for (const Element& e : {Element{63, 9, 2, 1, u"Q", u"q", QDate(2020, 1, 1), 0, {}},
+                             Element{66, 4, 2, 1, u"A4", u"Wiertacz", QDate(2020, 1, 1), 0, {}},
+                             Element{64, 9, 2, 1, u"q", u"Q", QDate(2020, 1, 1), 0, {}},
+                             Element{67, 4, 2, 1, u"A5", u"Szlifierz", QDate(2020, 1, 1), 0, {}},
+                             Element{65, 9, 2, 1, u"P", u"p", QDate(2020, 1, 1), 0, {}}})
+        element(e);
+    for (const bool kod : {true, false}) {
+        ParametryDrzewa p;
+        p.DataStanu = kDzien;
+        p.IdUzytkownika = kUzytkownik;
+        p.SortStrukKod = kod;
+        model.Buduj(kelm::core::DajBazeDanych(), p);
+        EXPECT_EQ(children(model.ZnajdzWezel(4)), (QStringList{u"[A1] Tokarz"_s, u"[A2] Frezer"_s, u"[A3] Pusty"_s,
+                                                               u"[A4] Wiertacz"_s, u"[A5] Szlifierz"_s}));
+        const QStringList rowne = kod ? QStringList{u"[Q] q"_s, u"[q] Q"_s} : QStringList{u"[q] Q"_s, u"[Q] q"_s};
+        EXPECT_EQ(children(model.ZnajdzWezel(9)), QStringList({u"[B1] Spawacz"_s, u"[P] p"_s}) + rowne)
+            << (kod ? "by code" : "by short name");
+    }
 }
 
 // A build reads no grade; the first image asked for of a workstation reads those of its unit's
