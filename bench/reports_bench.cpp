@@ -246,6 +246,14 @@ struct Choice {
 };
 
 Choice choices(const QString& button) {
+    // The Z-10 finds no figures stored for the year, as at its first run: a run stores the
+    // figures it proposes, and a later run on the same database would only read them back.
+    if (button == u"bKartZ10"_s)
+        return {[](QWidget*) {
+            kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+            kelm::db::Query(tr, u"DELETE FROM WZ10"_s).exec();
+            tr.commit();
+        }};
     // The benefits statement: the newest prevention record of each workstation, when its session
     // lies in the period.
     if (button == u"bStanSwiad"_s) return {[](QWidget* d) { wholePeriod(d, u"dtOd"_s, u"dtDo"_s); }};
