@@ -137,6 +137,10 @@ QVariant ZapytanieWykazu::value(const QString& Field) const {
     return m_zapytanie ? m_zapytanie->value(Field) : m_grupy->value(Field);
 }
 
+QString ZapytanieWykazu::KluczPary(const QString& Pierwszy, const QString& Drugi) {
+    return u" (CAST("_s + Pierwszy + u" AS BIGINT) * 4294967296 + "_s + Drugi + u") "_s;
+}
+
 db::Params ZapytanieWykazu::Nazwane(const QString& Sql, const db::Params& P) {
     return tylkoNazwane(db::detail::parseNamedParameters(Sql).parameters, P);
 }

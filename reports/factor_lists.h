@@ -43,6 +43,10 @@ public:
     void Ustaw(const db::Params& P);
     // The values of P whose names the text holds as parameters.
     static db::Params Nazwane(const QString& Sql, const db::Params& P);
+    // The key of a pair of ids, for a statement grouped by both: the first id in the high half.
+    // KluczPary(a, b) as a value; KluczPary(column, column) as the statement's expression.
+    static qint64 KluczPary(qint64 Pierwszy, qint64 Drugi) { return Pierwszy * 4294967296LL + Drugi; }
+    static QString KluczPary(const QString& Pierwszy, const QString& Drugi);
 
     void first() override;
     void next() override;

@@ -38,12 +38,12 @@ const QString kZapowiedzSesji =
     u" SELECT DISTINCT OSesPom.IdStan, OSesPom.Id, OSesPom.Nazwa, OSesPom.Data "_s + kSesjeOkresu +
     u" ORDER BY OSesPom.IdStan, OSesPom.Id"_s;
 
-// The key of the rows of a pair of ids in one grouped statement: the first id in the high half.
+// The key of the rows of a pair of ids in one grouped statement.
 qint64 kluczPary(qint64 Pierwszy, qint64 Drugi) {
-    return Pierwszy * 4294967296LL + Drugi;
+    return ZapytanieWykazu::KluczPary(Pierwszy, Drugi);
 }
 QString kluczPary(const QString& Pierwszy, const QString& Drugi) {
-    return u" CAST("_s + Pierwszy + u" AS BIGINT) * 4294967296 + "_s + Drugi + u" AS KLUCZ "_s;
+    return ZapytanieWykazu::KluczPary(Pierwszy, Drugi) + u" AS KLUCZ "_s;
 }
 // The values of a grouped statement (the period's) with the key of the rows wanted.
 db::Params zKluczem(db::Params Okres, qint64 Klucz) {

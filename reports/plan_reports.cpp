@@ -29,10 +29,10 @@ const QString kOstatnieSesjeListy = u" (SELECT s.IdStan, MAX(s.Id) AS Id FROM OS
                                     u" WHERE s.IdStan = t.IdPom AND s.Data <= :nowdata GROUP BY s.IdStan) Ost "_s;
 const QString kWOstatniej = u" AND OStrukt.Id = Ost.IdStan AND Ost.Id = PCzynSes.IdSesjaPom "_s;
 // A factor and a workstation in one key: the factor in the high half, the workstation in the low.
-const QString kKluczCzynnStan = u" (CAST(PCzynSes.IdCzynn AS BIGINT) * 4294967296 + OStrukt.Id) "_s;
+const QString kKluczCzynnStan = ZapytanieWykazu::KluczPary(u"PCzynSes.IdCzynn"_s, u"OStrukt.Id"_s);
 const QString kParamCzynnStan = u"czynnstan"_s;
 qint64 kluczCzynnStan(const QVariant& IdCzynn, const QVariant& IdStan) {
-    return IdCzynn.toLongLong() * 4294967296LL + IdStan.toLongLong();
+    return ZapytanieWykazu::KluczPary(IdCzynn.toLongLong(), IdStan.toLongLong());
 }
 // A factor still put on the workstation.
 const QString kNaStanowisku = u" AND OStrukt.Id = OczStan.IdStan AND OczStan.IdCzynn = PCzynSes.IdCzynn "_s;
