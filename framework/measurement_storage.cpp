@@ -436,11 +436,7 @@ db::Query& blok(db::Transaction& Tr, const QString& Sql, const QList<int>& Ids, 
 
 // The kind of the class name; nullptr when the program has no kinds or none of that name.
 TGenCzynnik* rodzaj(const QString& Klasa) {
-    if (!hasZarzadcaCzynnikow()) return nullptr;
-    const TZarzadcaCzynnikow& Z = ZarzadcaCzynnikow();
-    for (TGenCzynnik* K = Z.DajPierwszy(); K; K = Z.DajNastepny(K))
-        if (K->ClassName() == Klasa) return K;
-    return nullptr;
+    return hasZarzadcaCzynnikow() ? ZarzadcaCzynnikow().DajCzynnikKlasy(Klasa) : nullptr;
 }
 
 } // namespace

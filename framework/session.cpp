@@ -264,11 +264,7 @@ void TSesjaPom::DBReadPomSesji(db::Transaction& Tr) {
     if (!hasZarzadcaCzynnikow() && Klasy.isEmpty()) return;
     TZarzadcaCzynnikow& Z = ZarzadcaCzynnikow();
     for (const QString& Klasa : Klasy)
-        for (TGenCzynnik* K = Z.DajPierwszy(); K; K = Z.DajNastepny(K))
-            if (K->ClassName() == Klasa) {
-                K->DBReadPomDlaSesji(this, Tr);
-                break;
-            }
+        if (TGenCzynnik* K = Z.DajCzynnikKlasy(Klasa)) K->DBReadPomDlaSesji(this, Tr);
     // The program's one list order: Polish alphabet, letter case ignored.
     QStringList Nazwy;
     for (const auto& P : m_pomiary)
