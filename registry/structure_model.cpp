@@ -70,12 +70,12 @@ TModelStruktury::TModelStruktury(QObject* parent)
 
 TModelStruktury::~TModelStruktury() = default;
 
-void TModelStruktury::Buduj(db::Database& Baza, const ParametryDrzewa& P, QStringList* Identyfikatory) {
+void TModelStruktury::Buduj(db::Database& Baza, const ParametryDrzewa& P) {
     // The views keep the old tree while the new one is read; a build that fails leaves an empty
     // tree.
     std::shared_ptr<TIndeksStruktury> Nowy;
     try {
-        Nowy = BudujIndeks(Baza, P, Identyfikatory);
+        Nowy = BudujIndeks(Baza, P);
     } catch (...) {
         UstawIndeks(nullptr);
         throw;

@@ -40,7 +40,7 @@ public:
 
     // Builds the structure again (BudujIndeks); every view on the model shows the new tree. The
     // previous build's elements are freed unless someone still holds its index.
-    void Buduj(db::Database& Baza, const ParametryDrzewa& P, QStringList* Identyfikatory = nullptr);
+    void Buduj(db::Database& Baza, const ParametryDrzewa& P);
     // Shows an index built elsewhere (an empty tree for nullptr).
     void UstawIndeks(std::shared_ptr<TIndeksStruktury> Indeks);
     const TIndeksStruktury& Indeks() const { return *m_indeks; }

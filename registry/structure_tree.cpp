@@ -345,8 +345,7 @@ constexpr int kKrokPostepu = 256;
 
 } // namespace
 
-std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P,
-                                              QStringList* Identyfikatory) {
+std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P) {
     auto Indeks = std::make_shared<TIndeksStruktury>();
     TElementyDrzewa& Elementy = *Indeks->Elementy();
     db::Transaction Tr(Baza);
@@ -407,10 +406,8 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
                 P.SortStrukKod ? a.S->Kod.compare(b.S->Kod) : a.S->SkrotNazwa.compare(b.S->SkrotNazwa);
             return c != 0 ? c < 0 : a.S->Id < b.S->Id;
         });
-        for (const Nowy& N : Poziom) {
+        for (const Nowy& N : Poziom)
             Indeks->Dodaj(*N.S, N.Rodzic);
-            if (Identyfikatory) Identyfikatory->append(QString::number(N.S->Id));
-        }
     }
     Tr.commit();
     if (Postep) Postep->pb->setValue(Krok);

@@ -155,11 +155,9 @@ struct ParametryDrzewa {
 
 // Builds the structure as of the reference date, level by level, with elements of its own;
 // elements hidden from the user (ADostepStrukt) are left out with everything below them. The
-// grades are not read here (DajPoziomRyzyka reads those of the workstations shown). The ids of
-// the elements added are appended to Identyfikatory when given. Shows the progress window while
-// it runs. Database errors propagate (db::DbError).
-std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P,
-                                              QStringList* Identyfikatory = nullptr);
+// grades are not read here (DajPoziomRyzyka reads those of the workstations shown). Shows the
+// progress window while it runs. Database errors propagate (db::DbError).
+std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P);
 
 // The risk code of the node's element (PoziomRyzyka; 0 for no session or no assessment). The first
 // request for a workstation of a build reads the grades of its parent's workstation children

@@ -32,6 +32,14 @@ using kelm::framework::DaneStrukt;
 
 namespace {
 
+// The ids of a build's elements, in the order they were added.
+QStringList idyWezlow(const TIndeksStruktury& Indeks) {
+    QStringList l;
+    for (int w = 0; w < Indeks.count(); ++w)
+        l << QString::number(Indeks.Element(w).Id);
+    return l;
+}
+
 const QDate kDzien(2024, 6, 30);
 constexpr int kUzytkownik = 7;
 
@@ -124,8 +132,8 @@ protected:
         p.DataStanu = day;
         p.IdUzytkownika = kUzytkownik;
         p.OcenaRyzKol = computed;
-        ids.clear();
-        model.Buduj(kelm::core::DajBazeDanych(), p, &ids);
+        model.Buduj(kelm::core::DajBazeDanych(), p);
+        ids = idyWezlow(model.Indeks());
     }
     static QStringList children(const QModelIndex& w) {
         QStringList l;
@@ -721,8 +729,8 @@ TEST_P(StructureServicesOnRealData, IdsPathsAndOrderAgreeWithTheData) {
     ParametryDrzewa p;
     p.DataStanu = QDate::currentDate();
     p.IdUzytkownika = user;
-    QStringList built;
-    model.Buduj(kelm::core::DajBazeDanych(), p, &built);
+    model.Buduj(kelm::core::DajBazeDanych(), p);
+    const QStringList built = idyWezlow(model.Indeks());
     QSet<int> shown;
     for (const QString& id : built)
         shown.insert(id.toInt());
