@@ -60,6 +60,9 @@ struct Query::Impl {
     int rowsAffected = 0;
     bool rowsAffectedKnown = true; // asked from the engine only when someone wants it
 
+    // Throws when there is no such column or no current row.
+    void checkColumn(int index) const;
+
     isc_db_handle* db(Transaction& tr) { return static_cast<isc_db_handle*>(tr.database().handle()); }
     isc_tr_handle* trh(Transaction& tr) { return static_cast<isc_tr_handle*>(tr.handle()); }
 
@@ -321,18 +324,40 @@ QVariant Query::value(const QString& column) const {
     return value(*it);
 }
 
+void Query::Impl::checkColumn(int index) const {
+    if (index < 0 || index >= out.count())
+        throw clientError(u"Zapytanie nie ma kolumny nr "_s + QString::number(index), sql);
+    if (!hasRow) throw clientError(u"Zapytanie nie ma bieżącego wiersza."_s, sql);
+}
+
 QVariant Query::value(int index) const {
-    if (index < 0 || index >= d->out.count())
-        throw clientError(u"Zapytanie nie ma kolumny nr "_s + QString::number(index), d->sql);
-    if (!d->hasRow) throw clientError(u"Zapytanie nie ma bieżącego wiersza."_s, d->sql);
+    d->checkColumn(index);
     return d->out.value(index, d->db(m_tr), d->trh(m_tr));
+}
+
+QString Query::text(int index) const {
+    d->checkColumn(index);
+    return d->out.text(index, d->db(m_tr), d->trh(m_tr));
+}
+
+int Query::integer(int index) const {
+    d->checkColumn(index);
+    return d->out.integer(index, d->db(m_tr), d->trh(m_tr));
+}
+
+QDate Query::date(int index) const {
+    d->checkColumn(index);
+    return d->out.date(index, d->db(m_tr), d->trh(m_tr));
+}
+
+bool Query::isNull(int index) const {
+    d->checkColumn(index);
+    return d->out.isNull(index);
 }
 
 QVariant detail::fieldValue(const Query& query, int index, FieldType type) {
     const auto& d = query.d;
-    if (index < 0 || index >= d->out.count())
-        throw clientError(u"Zapytanie nie ma kolumny nr "_s + QString::number(index), d->sql);
-    if (!d->hasRow) throw clientError(u"Zapytanie nie ma bieżącego wiersza."_s, d->sql);
+    d->checkColumn(index);
     return d->out.fieldValue(index, type, d->db(query.m_tr), d->trh(query.m_tr));
 }
 

@@ -28,6 +28,7 @@
 
 #include "platform/db/transaction.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -74,6 +75,12 @@ public:
     QVariant value(const QString& column) const;
     QVariant value(int index) const;
     bool isNull(const QString& column) const { return value(column).isNull(); }
+    // By index without a QVariant, for reading many rows: the value as text, integer or date
+    // (as value() converts it; NULL gives an empty text, 0, an invalid date) and whether it is NULL.
+    QString text(int index) const;
+    int integer(int index) const;
+    QDate date(int index) const;
+    bool isNull(int index) const;
 
     int columnCount() const;
     QString columnName(int index) const; // alias when given, upper-case as the engine reports it

@@ -266,6 +266,31 @@ QVariant SqlDa::value(int i, isc_db_handle* db, isc_tr_handle* tr) const {
     throw clientError(u"Nieobsługiwany typ kolumny "_s + QString::fromUtf8(x.aliasname, x.aliasname_length));
 }
 
+QString SqlDa::text(int i, isc_db_handle* db, isc_tr_handle* tr) const {
+    if (isNull(i)) return {};
+    const XSQLVAR& x = var(i);
+    if ((x.sqltype & ~1) == SQL_VARYING && (x.sqlsubtype & 0xFF) != kCharsetOctets)
+        return QString::fromUtf8(x.sqldata + 2, load<short>(x.sqldata));
+    return value(i, db, tr).toString();
+}
+
+int SqlDa::integer(int i, isc_db_handle* db, isc_tr_handle* tr) const {
+    if (isNull(i)) return 0;
+    const XSQLVAR& x = var(i);
+    if (x.sqlscale == 0) {
+        if ((x.sqltype & ~1) == SQL_LONG) return load<ISC_LONG>(x.sqldata);
+        if ((x.sqltype & ~1) == SQL_SHORT) return load<ISC_SHORT>(x.sqldata);
+    }
+    return value(i, db, tr).toInt();
+}
+
+QDate SqlDa::date(int i, isc_db_handle* db, isc_tr_handle* tr) const {
+    if (isNull(i)) return {};
+    const XSQLVAR& x = var(i);
+    if ((x.sqltype & ~1) == SQL_TYPE_DATE) return decodeDate(load<ISC_DATE>(x.sqldata));
+    return value(i, db, tr).toDate();
+}
+
 QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const {
     if (isNull(i)) return QVariant();
     const ColumnType c = columnType(i);

@@ -6,6 +6,7 @@
 
 #include <ibase.h>
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -64,6 +65,11 @@ public:
 
     // Output: the value of column i of the fetched row. Blobs are read through db/tr.
     QVariant value(int i, isc_db_handle* db, isc_tr_handle* tr) const;
+    // The same as text, integer or date without a QVariant where the column's type is the one
+    // asked for; other types as value() converts them. NULL: empty text, 0, an invalid date.
+    QString text(int i, isc_db_handle* db, isc_tr_handle* tr) const;
+    int integer(int i, isc_db_handle* db, isc_tr_handle* tr) const;
+    QDate date(int i, isc_db_handle* db, isc_tr_handle* tr) const;
     // Output: the value of column i in a field type's own value type, as toFieldType() makes it
     // from value(); taken straight from the buffer where the column's type fits the field's.
     QVariant fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const;

@@ -72,11 +72,24 @@ TEST(Query, ValuesRoundTripWithTheirTypes) {
     EXPECT_EQ(q.value(u"MEMO"_s).toString(), longText);
     EXPECT_EQ(q.value(u"BIN"_s).toByteArray(), binary);
     EXPECT_EQ(q.value(u"FLAG"_s), QVariant(true));
+    // The reads without a QVariant give what the value converts to, for every type.
+    auto sameAsValue = [&q](const char* row) {
+        for (int i = 0; i < q.columnCount(); ++i) {
+            const QVariant v = q.value(i);
+            const std::string what = q.columnName(i).toStdString() + " of " + row;
+            EXPECT_EQ(q.text(i), v.toString()) << what;
+            EXPECT_EQ(q.integer(i), v.toInt()) << what;
+            EXPECT_EQ(q.date(i), v.toDate()) << what;
+            EXPECT_EQ(q.isNull(i), v.isNull()) << what;
+        }
+    };
+    sameAsValue("the full row");
     EXPECT_FALSE(q.next());
 
     q.bind(u"Id"_s, 2).exec();
     ASSERT_TRUE(q.next());
     for (int i = 1; i < q.columnCount(); ++i) EXPECT_TRUE(q.value(i).isNull()) << q.columnName(i).toStdString();
+    sameAsValue("the row of NULLs");
 
     // The apostrophe and Polish letters also work as bound search values.
     Query byText(tr, u"SELECT ID FROM T WHERE V = :v AND C = :c"_s);
@@ -113,6 +126,9 @@ TEST(Query, MisuseIsReportedNotIgnored) {
     q.bind(u"Other"_s, QVariant()).exec();
     EXPECT_FALSE(q.next());
     EXPECT_THROW(q.value(0), DbError); // no current row
+    EXPECT_THROW(q.text(0), DbError);
+    EXPECT_THROW(q.integer(0), DbError);
+    EXPECT_THROW(q.isNull(0), DbError);
     EXPECT_THROW(q.value(u"NoSuchColumn"_s), DbError);
     try {
         Query bad(tr, u"SELECT NoSuchColumn FROM P"_s);
