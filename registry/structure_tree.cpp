@@ -70,14 +70,12 @@ TIndeksStruktury::~TIndeksStruktury() = default;
 
 int TIndeksStruktury::IleDzieci(int Wezel) const {
     if (Wezel == kBrak) return static_cast<int>(m_gora.size());
-    if (!m_ileDzieci.empty()) return m_ileDzieci[size_t(Wezel)];
-    return static_cast<int>(m_listy[size_t(Wezel)].size());
+    return m_ileDzieci[size_t(Wezel)];
 }
 
 int TIndeksStruktury::Dziecko(int Wezel, int Wiersz) const {
     if (Wezel == kBrak) return m_gora[size_t(Wiersz)];
-    if (!m_ileDzieci.empty()) return m_dzieci[size_t(m_odDzieci[size_t(Wezel)] + Wiersz)];
-    return m_listy[size_t(Wezel)][size_t(Wiersz)];
+    return m_dzieci[size_t(m_odDzieci[size_t(Wezel)] + Wiersz)];
 }
 
 int TIndeksStruktury::DajWezelRodzica(int Poziom, int IdRodzica) const {
@@ -88,34 +86,34 @@ int TIndeksStruktury::DajWezelRodzica(int Poziom, int IdRodzica) const {
 void TIndeksStruktury::Rezerwuj(int Wezlow) {
     if (Wezlow <= 0) return;
     m_wezly.reserve(size_t(Wezlow));
-    m_listy.reserve(size_t(Wezlow));
+    m_ileDzieci.reserve(size_t(Wezlow));
     m_wgId.reserve(Wezlow);
 }
 
 int TIndeksStruktury::Dodaj(TStrukt& S, int Rodzic) {
     const int n = count();
-    std::vector<int>& Lista = Rodzic == kBrak ? m_gora : m_listy[size_t(Rodzic)];
-    m_wezly.push_back({&S, Rodzic, static_cast<int>(Lista.size())});
-    Lista.push_back(n);
-    m_listy.emplace_back();
+    int& Ile = Rodzic == kBrak ? m_ileGora : m_ileDzieci[size_t(Rodzic)];
+    m_wezly.push_back({&S, Rodzic, Ile++});
+    m_ileDzieci.push_back(0);
+    if (Rodzic == kBrak) m_gora.push_back(n);
     if (!m_wgId.contains(S.Id)) m_wgId.insert(S.Id, n);
     return n;
 }
 
 void TIndeksStruktury::Uporzadkuj() {
     QString Poprzedni, Biezacy;
-    auto porzadkuj = [this, &Poprzedni, &Biezacy](std::vector<int>& Lista) {
-        const size_t n = Lista.size();
+    std::vector<int> Poz, Nowa;
+    auto porzadkuj = [this, &Poprzedni, &Biezacy, &Poz, &Nowa](int* Lista, size_t n) {
         if (n < 2) return;
         // The order wanted: by text as the views sort, equal texts in the order added. Codes
         // and names compared by their characters usually give it already: sort by them (cheap),
         // then one comparison of neighbours tells; only otherwise the full sort by sort keys.
-        std::vector<int> Poz(n);
+        Poz.resize(n);
         for (size_t i = 0; i < n; ++i)
             Poz[i] = static_cast<int>(i);
         std::sort(Poz.begin(), Poz.end(), [&](int a, int b) {
-            const TStrukt& A = *m_wezly[size_t(Lista[size_t(a)])].S;
-            const TStrukt& B = *m_wezly[size_t(Lista[size_t(b)])].S;
+            const TStrukt& A = *m_wezly[size_t(Lista[a])].S;
+            const TStrukt& B = *m_wezly[size_t(Lista[b])].S;
             if (const int c = A.Kod.compare(B.Kod)) return c < 0;
             if (const int c = A.SkrotNazwa.compare(B.SkrotNazwa)) return c < 0;
             return a < b;
@@ -124,7 +122,7 @@ void TIndeksStruktury::Uporzadkuj() {
         bool Dobra = true;
         Poprzedni.resize(0);
         for (size_t k = 0; k < n && Dobra; ++k) {
-            const TStrukt& S = *m_wezly[size_t(Lista[size_t(Poz[k])])].S;
+            const TStrukt& S = *m_wezly[size_t(Lista[Poz[k]])].S;
             Biezacy.resize(0);
             dopiszTekstWezla(Biezacy, S);
             if (k > 0) {
@@ -133,41 +131,42 @@ void TIndeksStruktury::Uporzadkuj() {
             }
             std::swap(Poprzedni, Biezacy);
         }
-        std::vector<int> Nowa;
-        Nowa.reserve(n);
-        if (Dobra) {
-            for (int i : Poz)
-                Nowa.push_back(Lista[size_t(i)]);
-        } else {
+        if (!Dobra) {
             QStringList WgDodania;
             WgDodania.reserve(qsizetype(n));
-            for (int w : Lista)
-                WgDodania << TekstWezla(*m_wezly[size_t(w)].S);
-            for (int i : kolejnoscWgTekstu(WgDodania))
-                Nowa.push_back(Lista[size_t(i)]);
+            for (size_t i = 0; i < n; ++i)
+                WgDodania << TekstWezla(*m_wezly[size_t(Lista[i])].S);
+            const QList<int> Kolejnosc = kolejnoscWgTekstu(WgDodania);
+            Poz.assign(Kolejnosc.begin(), Kolejnosc.end());
         }
-        Lista = std::move(Nowa);
+        Nowa.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            Nowa[i] = Lista[Poz[i]];
+        std::copy(Nowa.begin(), Nowa.end(), Lista);
     };
-    porzadkuj(m_gora);
+    porzadkuj(m_gora.data(), m_gora.size());
     for (size_t i = 0; i < m_gora.size(); ++i)
         m_wezly[size_t(m_gora[i])].Wiersz = static_cast<int>(i);
-    // One array of every node's children: a third of the memory of a list per node.
-    m_odDzieci.assign(m_wezly.size(), 0);
-    m_ileDzieci.assign(m_wezly.size(), 0);
-    m_dzieci.clear();
-    m_dzieci.reserve(m_wezly.size());
-    for (size_t n = 0; n < m_listy.size(); ++n) {
-        std::vector<int>& Lista = m_listy[n];
-        porzadkuj(Lista);
-        m_odDzieci[n] = static_cast<int>(m_dzieci.size());
-        m_ileDzieci[n] = static_cast<int>(Lista.size());
-        for (size_t i = 0; i < Lista.size(); ++i) {
-            m_wezly[size_t(Lista[i])].Wiersz = static_cast<int>(i);
-            m_dzieci.push_back(Lista[i]);
-        }
+    // One array of every node's children, each node's in the order added (nodes are numbered in
+    // that order), then each ordered.
+    const size_t Wezlow = m_wezly.size();
+    m_odDzieci.assign(Wezlow, 0);
+    for (size_t n = 1; n < Wezlow; ++n)
+        m_odDzieci[n] = m_odDzieci[n - 1] + m_ileDzieci[n - 1];
+    m_dzieci.assign(Wezlow, kBrak);
+    {
+        std::vector<int> Wolne(m_odDzieci);
+        for (size_t n = 0; n < Wezlow; ++n)
+            if (const int r = m_wezly[n].Rodzic; r != kBrak) m_dzieci[size_t(Wolne[size_t(r)]++)] = int(n);
     }
-    m_listy.clear();
-    m_listy.shrink_to_fit();
+    m_dzieci.resize(Wezlow - m_gora.size());
+    for (size_t n = 0; n < Wezlow; ++n) {
+        int* Lista = m_dzieci.data() + m_odDzieci[n];
+        const size_t Ile = size_t(m_ileDzieci[n]);
+        porzadkuj(Lista, Ile);
+        for (size_t i = 0; i < Ile; ++i)
+            m_wezly[size_t(Lista[i])].Wiersz = static_cast<int>(i);
+    }
 }
 
 void TIndeksStruktury::UstawOceny(const QDate& DataStanu, bool OcenaRyzKol) {
@@ -283,32 +282,34 @@ enum KolumnaPoziomu {
 
 // The element of the current row of the level query.
 void CzytajElement(const db::Query& q, TStrukt& S) {
-    auto data = [](const QVariant& v) { return v.isNull() ? 0.0 : core::toDateTime(v.toDate()); };
-    auto tekst = [&q](int k) { return q.value(k).toString(); };
-    S.Id = q.value(kId).toInt();
-    S.IdRodzStrukt = q.value(kIdRodzStrukt).toInt();
-    S.NrPoz = q.value(kNrPoz).toInt();
-    S.TypStrukt = q.value(kTypStrukt).toInt();
-    S.SkrotNazwa = tekst(kSkrotNazwa);
-    S.Kod = tekst(kKod);
-    S.Nazwa = tekst(kNazwa);
-    S.Usuniety = q.value(kUsuniety).toInt();
-    S.DataUtw = data(q.value(kDataUtw));
-    S.DataUsun = data(q.value(kDataUsun));
+    auto data = [&q](int k) {
+        const QDate d = q.date(k);
+        return d.isValid() ? core::toDateTime(d) : 0.0;
+    };
+    S.Id = q.integer(kId);
+    S.IdRodzStrukt = q.integer(kIdRodzStrukt);
+    S.NrPoz = q.integer(kNrPoz);
+    S.TypStrukt = q.integer(kTypStrukt);
+    S.SkrotNazwa = q.text(kSkrotNazwa);
+    S.Kod = q.text(kKod);
+    S.Nazwa = q.text(kNazwa);
+    S.Usuniety = q.integer(kUsuniety);
+    S.DataUtw = data(kDataUtw);
+    S.DataUsun = data(kDataUsun);
     DaneAdresowe A;
-    A.Gmina = tekst(kGmina);
-    A.Miejscow = tekst(kMiejscow);
-    A.Adres = tekst(kAdres);
-    A.KodPocz = tekst(kKodPocz);
-    A.Telefon = tekst(kTelefon);
-    A.Fax = tekst(kFax);
-    A.Nip = tekst(kNip);
-    A.NrRegon = tekst(kNrRegon);
-    A.KodEKD = tekst(kKodEKD);
-    A.NrPIS = tekst(kNrPIS);
-    A.BranzaKGN = tekst(kBranzaKGN);
-    A.Email = tekst(kEmail);
-    A.PlikLogo = tekst(kPlikLogo);
+    A.Gmina = q.text(kGmina);
+    A.Miejscow = q.text(kMiejscow);
+    A.Adres = q.text(kAdres);
+    A.KodPocz = q.text(kKodPocz);
+    A.Telefon = q.text(kTelefon);
+    A.Fax = q.text(kFax);
+    A.Nip = q.text(kNip);
+    A.NrRegon = q.text(kNrRegon);
+    A.KodEKD = q.text(kKodEKD);
+    A.NrPIS = q.text(kNrPIS);
+    A.BranzaKGN = q.text(kBranzaKGN);
+    A.Email = q.text(kEmail);
+    A.PlikLogo = q.text(kPlikLogo);
     const bool Puste = A.Gmina.isEmpty() && A.Miejscow.isEmpty() && A.Adres.isEmpty() &&
                        A.KodPocz.isEmpty() && A.Telefon.isEmpty() && A.Fax.isEmpty() && A.Nip.isEmpty() &&
                        A.NrRegon.isEmpty() && A.KodEKD.isEmpty() && A.NrPIS.isEmpty() &&
@@ -390,8 +391,8 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
         while (q.next()) {
             Wiersze = true;
             if (Postep && ++Krok % kKrokPostepu == 0) Postep->pb->setValue(Krok);
-            const int IdStrukt = q.value(kId).toInt();
-            const int Rodzic = Indeks->DajWezelRodzica(NrPoz, q.value(kIdRodzStrukt).toInt());
+            const int IdStrukt = q.integer(kId);
+            const int Rodzic = Indeks->DajWezelRodzica(NrPoz, q.integer(kIdRodzStrukt));
             if (Rodzic == TIndeksStruktury::kBrak && NrPoz != 0) continue;
             if (Ukryte.contains(IdStrukt)) continue;
             TStrukt& S = Elementy.Nowy();

@@ -67,7 +67,8 @@ public:
     int Rodzic(int Wezel) const { return m_wezly[size_t(Wezel)].Rodzic; }
     // The position of the node among its parent's children (or among the top nodes).
     int Wiersz(int Wezel) const { return m_wezly[size_t(Wezel)].Wiersz; }
-    // The children of a node; of kBrak: the top nodes.
+    // The children of a node; of kBrak: the top nodes. Dziecko of a node other than kBrak once
+    // the build ordered them (Uporzadkuj).
     int IleDzieci(int Wezel) const;
     int Dziecko(int Wezel, int Wiersz) const;
     // The node of the element; kBrak when the tree has none.
@@ -117,11 +118,11 @@ private:
 
     std::shared_ptr<TElementyDrzewa> m_elementy;
     std::vector<Wezel> m_wezly;
-    // The children of each node (in m_dzieci from m_odDzieci[n], m_ileDzieci[n] of them), filled
-    // by Uporzadkuj; until then each node's list is m_listy[n].
+    // The children of each node: m_ileDzieci[n] of them, counted as they are added, in m_dzieci
+    // from m_odDzieci[n] once Uporzadkuj placed them.
     std::vector<int> m_dzieci, m_odDzieci, m_ileDzieci;
-    std::vector<std::vector<int>> m_listy;
     std::vector<int> m_gora;
+    int m_ileGora = 0;
     QHash<int, int> m_wgId;
     QDate m_dataOcen;
     bool m_ocenaRyzKol = false;
