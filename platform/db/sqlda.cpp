@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
 #include <QTime>
 #include <cmath>
 #include <cstdlib>
@@ -85,6 +86,8 @@ ISC_QUAD writeBlob(const QByteArray& data, isc_db_handle* db, isc_tr_handle* tr)
     return id;
 }
 
+static_assert(sizeof(ISC_TIMESTAMP) == sizeof(std::int64_t));
+
 std::size_t storageSize(short type, short len) {
     return static_cast<std::size_t>(len) + ((type & ~1) == SQL_VARYING ? 2 : 0);
 }
@@ -116,6 +119,7 @@ void SqlDa::allocateForDescribed() {
     m_described.assign(static_cast<std::size_t>(n), {});
     m_buffers.assign(static_cast<std::size_t>(n), {});
     m_nulls.assign(static_cast<std::size_t>(n), 0);
+    m_lastTimestamps.assign(static_cast<std::size_t>(n), {});
     for (int i = 0; i < n; ++i) {
         XSQLVAR& x = var(i);
         auto& d = m_described[static_cast<std::size_t>(i)];
@@ -185,6 +189,15 @@ QVariant decodeValue(const ColumnType& c, const char* p) {
     case SQL_BOOLEAN: return load<unsigned char>(p) != 0;
     default: return QVariant(); // SQL_NULL
     }
+}
+
+bool sameText(const XSQLVAR& a, const XSQLVAR& b) {
+    auto isNull = [](const XSQLVAR& x) { return (x.sqltype & 1) && *x.sqlind < 0; };
+    if ((a.sqltype & ~1) != SQL_VARYING || (b.sqltype & ~1) != SQL_VARYING || isNull(a) || isNull(b)) return false;
+    const short charset = static_cast<short>(a.sqlsubtype & 0xFF);
+    if (charset != (b.sqlsubtype & 0xFF) || charset == kCharsetOctets) return false;
+    const auto len = load<short>(a.sqldata);
+    return len == load<short>(b.sqldata) && std::memcmp(a.sqldata + 2, b.sqldata + 2, std::size_t(len)) == 0;
 }
 
 namespace {
@@ -294,6 +307,13 @@ QDate SqlDa::date(int i, isc_db_handle* db, isc_tr_handle* tr) const {
 QVariant SqlDa::fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const {
     if (isNull(i)) return QVariant();
     const ColumnType c = columnType(i);
+    if (c.type == SQL_TIMESTAMP) {
+        LastTimestamp& last = m_lastTimestamps[static_cast<std::size_t>(i)];
+        const auto bytes = load<std::int64_t>(var(i).sqldata);
+        if (!last.set || last.bytes != bytes || last.type != type)
+            last = {.set = true, .bytes = bytes, .type = type, .value = decodeFieldValue(c, var(i).sqldata, type)};
+        return last.value;
+    }
     if (decodedWithoutEngine(c.type)) return decodeFieldValue(c, var(i).sqldata, type);
     // blobs (read through the transaction), and the types we do not handle (an error)
     return convertedToField(value(i, db, tr), type);
@@ -355,6 +375,21 @@ void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle*
         store(x.sqldata, static_cast<short>(bytes.size()));
         std::memcpy(x.sqldata + 2, bytes.constData(), std::size_t(bytes.size()));
     };
+    // A text encoded straight into the parameter's buffer (as toUtf8() encodes it).
+    auto utf8Text = [&](QStringView chars) {
+        constexpr qsizetype kMaxBytes = 32765;
+        auto tooLong = [] { return clientError(u"Za długi tekst parametru (ponad 32765 bajtów)."_s); };
+        if (chars.size() > kMaxBytes) throw tooLong(); // never fewer bytes than UTF-16 units
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        x.sqldata = buffer(i, std::size_t(encoder.requiredSpace(chars.size())) + 2);
+        const qsizetype bytes = encoder.appendToBuffer(x.sqldata + 2, chars) - (x.sqldata + 2);
+        if (bytes > kMaxBytes) throw tooLong();
+        x.sqltype = SQL_VARYING | 1;
+        x.sqllen = static_cast<short>(bytes);
+        x.sqlscale = 0;
+        x.sqlsubtype = kCharsetUtf8;
+        store(x.sqldata, static_cast<short>(bytes));
+    };
     auto blob = [&](const QByteArray& bytes) { fixed(SQL_BLOB, 8, writeBlob(bytes, db, tr)); };
     auto setNull = [&]() {
         x.sqltype = static_cast<short>(d.type | 1);
@@ -405,6 +440,9 @@ void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle*
         const bool textTarget = d.type == SQL_TEXT || d.type == SQL_VARYING;
         return text(bytes, textTarget ? static_cast<short>(d.subtype & 0xFF) : kCharsetOctets);
     }
+    case QMetaType::QString:
+        if (d.type != SQL_BLOB) return utf8Text(*static_cast<const QString*>(v.constData()));
+        [[fallthrough]];
     default: {
         if (v.typeId() != QMetaType::QString && !v.canConvert<QString>())
             throw clientError(u"Nieobsługiwany typ wartości parametru: "_s + QString::fromLatin1(v.typeName()));

@@ -37,6 +37,10 @@ QVariant decodeValue(const ColumnType& c, const char* data);
 // value that does not convert stays as read.
 QVariant decodeFieldValue(const ColumnType& c, const char* data, FieldType type);
 
+// True when both hold a text of the same character set (not OCTETS) and the same bytes, e.g. a
+// text column given back by a statement exactly as its parameter bound it.
+bool sameText(const XSQLVAR& a, const XSQLVAR& b);
+
 class SqlDa {
 public:
     explicit SqlDa(int columns = 1);
@@ -82,8 +86,18 @@ public:
 private:
     char* buffer(int i, std::size_t bytes);
 
+    // The last timestamp a column gave in fieldValue() and its value (made through the local time
+    // zone, the costliest to decode; rows alike often share it).
+    struct LastTimestamp {
+        bool set = false;
+        std::int64_t bytes = 0;
+        FieldType type{};
+        QVariant value;
+    };
+
     XSQLDA* m_da = nullptr;
     std::vector<ColumnType> m_described;
+    mutable std::vector<LastTimestamp> m_lastTimestamps;
     std::vector<std::vector<std::int64_t>> m_buffers; // 8-byte aligned
     std::vector<short> m_nulls;
 };

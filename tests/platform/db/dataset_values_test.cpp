@@ -208,16 +208,18 @@ TEST_F(DatasetValues, EditedInsertedAndCancelledRowsKeepEveryOtherValue) {
 }
 
 TEST_F(DatasetValues, ValuesReadAreWrittenBackUnchanged) {
-    QList<QVariantList> asRead;
+    QList<QVariantList> asRead, asWritten;
+    // a copy of every row under a new id (the last one twice: rows alike, one statement), one row
+    // edited (its other columns compared as read)
+    const int copyOf[] = {0, 1, 2, 2};
     {
         Dataset ds;
         openTable(ds);
         asRead = rowsOf(ds);
-        // a copy of every row under a new id, one row edited (its other columns compared as read)
-        for (int r = 0; r < 3; ++r) {
+        for (int r = 0; r < 4; ++r) {
             ds.append();
             for (int f = 0; f < ds.fieldCount(); ++f)
-                ds.field(f).setValue(f == 0 ? QVariant(10 + r) : asRead[r][f]);
+                ds.field(f).setValue(f == 0 ? QVariant(10 + r) : asRead[copyOf[r]][f]);
             ds.post();
         }
         ds.moveTo(2);
@@ -228,17 +230,20 @@ TEST_F(DatasetValues, ValuesReadAreWrittenBackUnchanged) {
         ds.deleteRecord();
         ds.applyUpdates();
         EXPECT_FALSE(ds.hasPendingChanges());
+        asWritten = rowsOf(ds);
     }
     Dataset again;
     openTable(again);
-    ASSERT_EQ(again.recordCount(), 5);
+    ASSERT_EQ(again.recordCount(), 6);
     QList<QVariantList> want = {asRead[0], asRead[2]};
     want[1][again.fieldByName(u"MALA"_s).index()] = 7;
-    for (int r = 0; r < 3; ++r) {
-        want << asRead[r];
+    for (int r = 0; r < 4; ++r) {
+        want << asRead[copyOf[r]];
         want.back()[0] = 10 + r;
     }
     expectSameRows(rowsOf(again), want);
+    // the written rows kept in memory hold what the database gives back
+    expectSameRows(asWritten, want);
 }
 
 } // namespace
