@@ -122,6 +122,8 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
     }
     QStringList names; // V0, V1, ...
     std::vector<int> shape, lastShape;
+    std::vector<qsizetype> slotOfShape; // of the statement's parameters, in the order of shape
+    std::vector<int> boundAs; // per returned column: the position of its parameter in the statement, -1: none
     Query* q = nullptr;
     qsizetype inserted = 0;
     for (const auto& r : d->rows)
@@ -161,15 +163,29 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
             q = &prepare(sql);
             lastShape = shape;
             // The labels stay with the statement for the rows alike.
-            for (std::size_t k = 0; k < shape.size(); ++k)
+            const QStringList parameters = q->parameterNames();
+            slotOfShape.clear();
+            for (std::size_t k = 0; k < shape.size(); ++k) {
                 q->setFieldLabel(names.at(qsizetype(k)), d->fields[size_t(shape[k])]->m_label);
+                slotOfShape.push_back(parameters.indexOf(names.at(qsizetype(k))));
+            }
+            boundAs.assign(std::size_t(returned.size()), -1);
+            for (qsizetype c = 0; c < returned.size(); ++c)
+                if (const auto at = std::find(shape.begin(), shape.end(), returned[c]); at != shape.end())
+                    boundAs[std::size_t(c)] = int(at - shape.begin());
         }
         for (std::size_t k = 0; k < shape.size(); ++k)
-            q->bind(names.at(qsizetype(k)), values(shape[k]));
+            detail::bindAt(*q, slotOfShape[k], values(shape[k]));
         q->exec();
         for (int c = 0; c < returned.size(); ++c) {
             const Field& f = *d->fields[size_t(returned[c])];
-            values(f.m_index) = detail::fieldValue(*q, c, f.m_type);
+            QVariant& value = values(f.m_index);
+            // A text given back as it was bound is the text the row holds (no need to decode it).
+            const bool text = f.m_type == FieldType::String || f.m_type == FieldType::Memo;
+            if (text && value.typeId() == QMetaType::QString && boundAs[std::size_t(c)] >= 0 &&
+                detail::returnsBoundText(*q, c, boundAs[std::size_t(c)]))
+                continue;
+            value = detail::fieldValue(*q, c, f.m_type);
         }
     }
 }
@@ -193,7 +209,7 @@ quint64 nextApplyTicket() {
 
 } // namespace
 
-void DatasetPrivate::takeWrittenState(const WrittenRows& staged) {
+void DatasetPrivate::takeWrittenState(WrittenRows& staged) {
     DatasetPrivate* d = this;
     std::vector<Row*> changedRows;
     std::erase_if(d->rows, [](const RowPtr& r) { return r->deleted && r->status != RowStatus::Inserted; });
@@ -202,10 +218,10 @@ void DatasetPrivate::takeWrittenState(const WrittenRows& staged) {
             r->original.clear();
             r->status = RowStatus::Unchanged;
             changedRows.push_back(r.get());
-        } else if (const QVariant* v =
+        } else if (QVariant* v =
                        r->status == RowStatus::Inserted && !r->deleted ? staged.find(r->serial) : nullptr) {
             for (const auto& f : d->fields)
-                if (!f->isCalculated()) r->values.set(f->index(), v[f->index()]);
+                if (!f->isCalculated()) r->values.set(f->index(), std::move(v[f->index()]));
             r->status = RowStatus::Unchanged;
             r->parentSerial = 0;
             d->calcRow(r.get());
@@ -286,8 +302,8 @@ void applyUpdates(const QList<Dataset*>& datasets, Transaction& tr) {
     struct InFlight {
         QList<QPointer<Dataset>> written;
         quint64 ticket;
-        WrittenRows staged;
-        void settle(bool committed) const {
+        WrittenRows staged; // the rows' values go out of it when they are taken
+        void settle(bool committed) {
             for (const QPointer<Dataset>& ds : written) {
                 DatasetPrivate* d = ds ? DatasetPrivate::of(ds.data()) : nullptr;
                 if (!d || d->writeInFlight != ticket) continue; // gone, or closed meanwhile

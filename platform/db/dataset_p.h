@@ -146,34 +146,68 @@ quint64 nextRowSerial();
 quint64 nextRowSerials(quint64 count);
 
 // The values of the rows an apply inserted, as the database gave them back, by the row's serial:
-// the rows one after another in one array (no allocation per row).
+// the rows one after another in one array, found through a table of serials kept open-addressed
+// in one array too (no allocation per row).
 class WrittenRows {
 public:
     void reserve(qsizetype rows, qsizetype values) {
-        m_at.reserve(m_at.size() + rows);
         m_values.reserve(m_values.size() + std::size_t(values));
+        fitIndex(m_rows + rows);
     }
     // A row's values, added; the position of its first value.
     qsizetype add(quint64 serial, const RowValues& values) {
         const auto first = qsizetype(m_values.size());
         for (qsizetype i = 0; i < values.size(); ++i)
             m_values.push_back(values.at(i));
-        m_at.insert(serial, first);
+        fitIndex(m_rows + 1);
+        Slot& s = m_index[slotOf(serial)];
+        if (!s.serial) ++m_rows;
+        s = {.serial = serial, .first = first};
         return first;
     }
     QVariant& value(qsizetype first, qsizetype field) { return m_values[std::size_t(first + field)]; }
     // The position of the first value of the row written; -1 when it was not.
-    qsizetype firstOf(quint64 serial) const { return m_at.value(serial, -1); }
+    qsizetype firstOf(quint64 serial) const {
+        if (m_index.empty()) return -1;
+        const Slot& s = m_index[slotOf(serial)];
+        return s.serial ? s.first : -1;
+    }
     // The values of the row written, nullptr when it was not (valid until a row is added).
-    const QVariant* find(quint64 serial) const {
+    QVariant* find(quint64 serial) {
         const qsizetype first = firstOf(serial);
         return first < 0 ? nullptr : m_values.data() + first;
     }
-    bool contains(quint64 serial) const { return m_at.contains(serial); }
+    bool contains(quint64 serial) const { return firstOf(serial) >= 0; }
 
 private:
+    struct Slot {
+        quint64 serial = 0; // 0: free (serials start at 1)
+        qsizetype first = -1;
+    };
+    // The slot of the serial, or the free one where it goes. The rows of an apply mostly have
+    // serials one after another: their slots are too.
+    std::size_t slotOf(quint64 serial) const {
+        const std::size_t mask = m_index.size() - 1;
+        std::size_t i = std::size_t(serial) & mask;
+        while (m_index[i].serial && m_index[i].serial != serial)
+            i = (i + 1) & mask;
+        return i;
+    }
+    // Room for the rows at no more than half full.
+    void fitIndex(qsizetype rows) {
+        if (std::size_t(2 * rows) <= m_index.size()) return;
+        std::size_t size = 16;
+        while (size < std::size_t(2 * rows))
+            size *= 2;
+        std::vector<Slot> old(size);
+        old.swap(m_index);
+        for (const Slot& s : old)
+            if (s.serial) m_index[slotOf(s.serial)] = s;
+    }
+
     std::vector<QVariant> m_values;
-    QHash<quint64, qsizetype> m_at;
+    std::vector<Slot> m_index;
+    qsizetype m_rows = 0;
 };
 
 // The rows read by open() are made in the dataset's row store; rows added later one by one. A
@@ -258,8 +292,9 @@ struct DatasetPrivate {
     void requireBrowse();
     // Throws DatasetError while the pending changes are written into an open transaction.
     void requireNoWriteInFlight() const;
-    // The rows written by an apply whose transaction was committed become the rows as read.
-    void takeWrittenState(const WrittenRows& staged);
+    // The rows written by an apply whose transaction was committed become the rows as read (their
+    // values taken out of staged).
+    void takeWrittenState(WrittenRows& staged);
     Field* find(const QString& name) const;
     void addFieldObject(std::unique_ptr<Field> f);
     void removeUndeclaredFields();

@@ -220,6 +220,14 @@ Query& Query::bind(const QString& name, const QVariant& value) {
     return *this;
 }
 
+void detail::bindAt(Query& query, qsizetype slot, const QVariant& value) {
+    const auto& d = query.d;
+    if (slot < 0 || slot >= d->distinctNames.size())
+        throw clientError(u"Zapytanie nie ma parametru nr "_s + QString::number(slot), d->sql);
+    d->values[std::size_t(slot)] = value;
+    d->bound[std::size_t(slot)] = 1;
+}
+
 Query& Query::bind(const Params& params) {
     for (const auto& [name, value] : params) bind(name, value);
     return *this;
@@ -359,6 +367,12 @@ QVariant detail::fieldValue(const Query& query, int index, FieldType type) {
     const auto& d = query.d;
     d->checkColumn(index);
     return d->out.fieldValue(index, type, d->db(query.m_tr), d->trh(query.m_tr));
+}
+
+bool detail::returnsBoundText(const Query& query, int column, int position) {
+    const auto& d = query.d;
+    if (!d->hasRow || column < 0 || column >= d->out.count() || position < 0 || position >= d->in.count()) return false;
+    return sameText(d->out.var(column), d->in.var(position));
 }
 
 detail::FetchedRow detail::fetchedRow(const Query& query) {

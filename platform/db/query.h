@@ -46,6 +46,12 @@ QVariant fieldValue(const Query& query, int index, FieldType type);
 // datasets that keep rows undecoded.
 struct FetchedRow;
 FetchedRow fetchedRow(const Query& query);
+// Binds the parameter named parameterNames().at(slot), without looking the name up (for writers
+// that bind the same statement row after row).
+void bindAt(Query& query, qsizetype slot, const QVariant& value);
+// After exec(): whether output column `column` holds the very text bound at the parameter in
+// `position` (the position-th '?' of the statement): the same character set and bytes.
+bool returnsBoundText(const Query& query, int column, int position);
 } // namespace detail
 
 class Query {
@@ -93,6 +99,8 @@ public:
 private:
     friend QVariant detail::fieldValue(const Query& query, int index, FieldType type);
     friend detail::FetchedRow detail::fetchedRow(const Query& query);
+    friend void detail::bindAt(Query& query, qsizetype slot, const QVariant& value);
+    friend bool detail::returnsBoundText(const Query& query, int column, int position);
     struct Impl;
     std::unique_ptr<Impl> d;
     Transaction& m_tr;

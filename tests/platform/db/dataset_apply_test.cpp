@@ -331,6 +331,69 @@ TEST_F(DatasetApply, NewDetailRowsOfANewMasterNeedTheMasterInTheSameApply) {
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM POMIAR WHERE ID = :I"_s, {{u"I"_s, id}}), 1);
 }
 
+// New rows of one statement: each row takes what the database stored (a trigger may change a
+// text), and a value its column cannot hold, in a later row, is refused naming the field, with
+// nothing written and every row still pending as typed.
+TEST_F(DatasetApply, NewRowsTakeTheStoredValuesAndARefusedValueKeepsThemPending) {
+    db->executeScript(u"SET TERM ^ ;"
+                      "CREATE TRIGGER KARTA_NAZWA FOR KARTA BEFORE INSERT POSITION 1 AS "
+                      "BEGIN NEW.NAZWA = TRIM(NEW.NAZWA); END^"
+                      "SET TERM ; ^"_s);
+    auto openKarta = [&](Dataset& ds) {
+        ds.setTableName(u"KARTA"_s);
+        ds.setOrderBy(u"ID"_s);
+        ds.addField(u"ID"_s, db::FieldType::Integer);
+        ds.addField(u"NAZWA"_s, db::FieldType::String, 40);
+        ds.addField(u"MIERZONY"_s, db::FieldType::Integer)
+            .setDisplayLabel(u"Mierzony"_s); // wider than SMALLINT
+        ds.addField(u"DATAPOM"_s, db::FieldType::DateTime);
+        ds.open(*db);
+    };
+    Dataset karta;
+    openKarta(karta);
+    const QDateTime when(QDate(2025, 3, 4), QTime(10, 30));
+    const QString names[] = {u"  Hałas "_s, u"Pyły"_s, u"Drgania"_s, u" Światło"_s};
+    for (const QString& name : names) {
+        karta.append();
+        karta.setValue(u"ID"_s, 0);
+        karta.setValue(u"NAZWA"_s, name);
+        karta.setValue(u"MIERZONY"_s, 1);
+        karta.setValue(u"DATAPOM"_s, when);
+        karta.post();
+    }
+    karta.edit(); // the last row
+    karta.setValue(u"MIERZONY"_s, 40000);
+    karta.post();
+    const QList<QVariantList> typed = karta.contents();
+    try {
+        karta.applyUpdates();
+        ADD_FAILURE() << "a number its column cannot hold was written";
+    } catch (const DbError& e) {
+        EXPECT_EQ(
+            e.message(),
+            u"Wartość w polu \"Mierzony\" jest poza zakresem: pole mieści liczby od -32768 do 32767."_s);
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM KARTA"_s), 3);
+    EXPECT_EQ(karta.pendingCount(), 4);
+    EXPECT_EQ(karta.contents(), typed);
+
+    karta.edit();
+    karta.setValue(u"MIERZONY"_s, 0);
+    karta.post();
+    karta.applyUpdates();
+    EXPECT_FALSE(karta.hasPendingChanges());
+    Dataset again;
+    openKarta(again);
+    EXPECT_EQ(karta.contents(), again.contents());
+    ASSERT_EQ(karta.recordCount(), 7);
+    karta.moveTo(3);
+    EXPECT_GT(karta.fieldByName(u"ID"_s).asInteger(), 100); // given by the database
+    EXPECT_EQ(karta.fieldByName(u"NAZWA"_s).asString(), u"Hałas"_s);
+    karta.moveTo(6);
+    EXPECT_EQ(karta.fieldByName(u"NAZWA"_s).asString(), u"Światło"_s);
+    EXPECT_EQ(karta.fieldByName(u"DATAPOM"_s).asDateTime(), when);
+}
+
 TEST_F(DatasetApply, TableWithoutAKeyIsAddressedByAllItsColumns) {
     db->executeScript(u"CREATE TABLE NOTATKA (IDSES INTEGER, TRESC VARCHAR(20));"
                       "INSERT INTO NOTATKA VALUES (1, 'a'); INSERT INTO NOTATKA VALUES (1, 'a');"
