@@ -34,6 +34,8 @@ template <typename T> T load(const char* p) {
     return v;
 }
 template <typename T> void store(char* p, T v) { std::memcpy(p, &v, sizeof v); }
+// The value a variant of type T holds (its typeId() must be T's).
+template <typename T> const T& held(const QVariant& v) { return *static_cast<const T*>(v.constData()); }
 
 QVariant integer(qint64 v, short scale, bool wide) {
     if (scale < 0) return scaled(v, scale);
@@ -402,10 +404,11 @@ void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle*
 
     if (v.isNull()) return setNull();
     switch (v.typeId()) {
+    // The usual types read as held, without the variant's conversions.
     case QMetaType::Bool:
-        if (d.type == SQL_BOOLEAN) return fixed(SQL_BOOLEAN, 1, static_cast<unsigned char>(v.toBool()));
-        return fixed(SQL_SHORT, 2, static_cast<ISC_SHORT>(v.toBool() ? 1 : 0));
-    case QMetaType::Int:
+        if (d.type == SQL_BOOLEAN) return fixed(SQL_BOOLEAN, 1, static_cast<unsigned char>(held<bool>(v)));
+        return fixed(SQL_SHORT, 2, static_cast<ISC_SHORT>(held<bool>(v) ? 1 : 0));
+    case QMetaType::Int: return fixed(SQL_LONG, 4, static_cast<ISC_LONG>(held<int>(v)));
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
@@ -414,22 +417,22 @@ void SqlDa::setValue(int i, const QVariant& v, isc_db_handle* db, isc_tr_handle*
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::ULong:
-    case QMetaType::LongLong:
     case QMetaType::ULongLong: return fixed(SQL_INT64, 8, static_cast<ISC_INT64>(v.toLongLong()));
-    case QMetaType::Double: return fixed(SQL_DOUBLE, 8, v.toDouble());
-    case QMetaType::Float: return fixed(SQL_FLOAT, 4, v.toFloat());
+    case QMetaType::LongLong: return fixed(SQL_INT64, 8, static_cast<ISC_INT64>(held<qlonglong>(v)));
+    case QMetaType::Double: return fixed(SQL_DOUBLE, 8, held<double>(v));
+    case QMetaType::Float: return fixed(SQL_FLOAT, 4, held<float>(v));
     case QMetaType::QDate: {
-        const QDate date = v.toDate();
+        const QDate& date = held<QDate>(v);
         if (!date.isValid()) return setNull();
         return fixed(SQL_TYPE_DATE, 4, encodeDate(date));
     }
     case QMetaType::QTime: {
-        const QTime time = v.toTime();
+        const QTime& time = held<QTime>(v);
         if (!time.isValid()) return setNull();
         return fixed(SQL_TYPE_TIME, 4, encodeTime(time));
     }
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
+        const QDateTime& dt = held<QDateTime>(v);
         if (!dt.isValid()) return setNull();
         ISC_TIMESTAMP ts{encodeDate(dt.date()), encodeTime(dt.time())};
         return fixed(SQL_TIMESTAMP, 8, ts);
