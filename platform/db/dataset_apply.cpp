@@ -113,41 +113,49 @@ void UpdateWriter::updateRows(DatasetPrivate* d) {
 }
 
 void UpdateWriter::insertRows(DatasetPrivate* d) {
+    const auto fieldCount = qsizetype(d->fields.size());
     QStringList returning;
     QList<int> returned;
+    std::vector<int> kept; // the fields not written: kept as they are
     for (const auto& f : d->fields) {
-        if (!f->m_column) continue;
-        returning << f->m_name;
-        returned << f->m_index;
+        if (f->m_column) {
+            returning << f->m_name;
+            returned << f->m_index;
+        } else {
+            kept.push_back(f->m_index);
+        }
     }
+    // The master's field each link field takes its value from, for rows added under a new master row.
+    std::vector<int> linkSource(static_cast<std::size_t>(fieldCount), -1);
+    if (d->master)
+        for (int k = 0; k < d->linkFields.size(); ++k)
+            if (const Field* mf = DatasetPrivate::of(d->master.data())->find(d->masterLinkNames.at(k)))
+                linkSource[std::size_t(d->linkFields.at(k))] = mf->m_index;
     QStringList names; // V0, V1, ...
     std::vector<int> shape, lastShape;
     std::vector<qsizetype> slotOfShape; // of the statement's parameters, in the order of shape
     std::vector<int> boundAs; // per returned column: the position of its parameter in the statement, -1: none
+    std::vector<QVariant> typed(static_cast<std::size_t>(fieldCount)); // the row's values as it is written
     Query* q = nullptr;
     qsizetype inserted = 0;
     for (const auto& r : d->rows)
         if (!r->deleted && r->status == RowStatus::Inserted) ++inserted;
-    staged.reserve(inserted, inserted * qsizetype(d->fields.size()));
+    staged.reserve(inserted, inserted * fieldCount);
     for (const auto& r : d->rows) {
         if (r->deleted || r->status != RowStatus::Inserted) continue;
         const qsizetype parent = r->parentSerial ? staged.firstOf(r->parentSerial) : -1;
         if (r->parentSerial && parent < 0)
             throw DatasetError(u"Nowy wiersz tabeli "_s + d->writeTable() +
                                u" należy do wiersza nadrzędnego, który nie został zapisany."_s);
-        // The row's values as written (kept for the dataset to take when the transaction commits).
-        const qsizetype row = staged.add(r->serial, r->values);
-        auto values = [&](qsizetype field) -> QVariant& { return staged.value(row, field); };
-        if (r->parentSerial) {
-            for (int k = 0; k < d->linkFields.size(); ++k) {
-                const Field* mf = DatasetPrivate::of(d->master.data())->find(d->masterLinkNames.at(k));
-                if (mf) values(d->linkFields.at(k)) = staged.value(parent, mf->m_index);
-            }
+        for (const auto& f : d->fields) {
+            const auto i = std::size_t(f->m_index);
+            typed[i] = parent >= 0 && linkSource[i] >= 0 ? staged.value(parent, linkSource[i])
+                                                         : r->values.value(f->m_index);
         }
         // The columns with a value; rows alike share the statement of the row before.
         shape.clear();
         for (const auto& f : d->fields)
-            if (f->m_column && !values(f->m_index).isNull()) shape.push_back(f->m_index);
+            if (f->m_column && !typed[std::size_t(f->m_index)].isNull()) shape.push_back(f->m_index);
         if (!q || shape != lastShape) {
             QStringList cols, marks;
             for (int i : shape) {
@@ -175,18 +183,24 @@ void UpdateWriter::insertRows(DatasetPrivate* d) {
                     boundAs[std::size_t(c)] = int(at - shape.begin());
         }
         for (std::size_t k = 0; k < shape.size(); ++k)
-            detail::bindAt(*q, slotOfShape[k], values(shape[k]));
+            detail::bindAt(*q, slotOfShape[k], std::move(typed[std::size_t(shape[k])]));
         q->exec();
+        // The row's values as written (kept for the dataset to take when the transaction commits).
+        const qsizetype row = staged.add(r->serial, fieldCount);
         for (int c = 0; c < returned.size(); ++c) {
             const Field& f = *d->fields[size_t(returned[c])];
-            QVariant& value = values(f.m_index);
-            // A text given back as it was bound is the text the row holds (no need to decode it).
+            QVariant& value = staged.value(row, f.m_index);
+            // A text given back as it was bound is the text bound (no need to decode it).
             const bool text = f.m_type == FieldType::String || f.m_type == FieldType::Memo;
-            if (text && value.typeId() == QMetaType::QString && boundAs[std::size_t(c)] >= 0 &&
-                detail::returnsBoundText(*q, c, boundAs[std::size_t(c)]))
-                continue;
-            value = detail::fieldValue(*q, c, f.m_type);
+            if (const QVariant* bound = text && boundAs[std::size_t(c)] >= 0
+                                            ? detail::textGivenBackAsBound(*q, c, boundAs[std::size_t(c)])
+                                            : nullptr)
+                value = *bound;
+            else
+                value = detail::fieldValue(*q, c, f.m_type);
         }
+        for (int i : kept)
+            staged.value(row, i) = std::move(typed[std::size_t(i)]);
     }
 }
 

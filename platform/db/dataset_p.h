@@ -154,11 +154,10 @@ public:
         m_values.reserve(m_values.size() + std::size_t(values));
         fitIndex(m_rows + rows);
     }
-    // A row's values, added; the position of its first value.
-    qsizetype add(quint64 serial, const RowValues& values) {
+    // A row of `count` values (null until set), added; the position of its first value.
+    qsizetype add(quint64 serial, qsizetype count) {
         const auto first = qsizetype(m_values.size());
-        for (qsizetype i = 0; i < values.size(); ++i)
-            m_values.push_back(values.at(i));
+        m_values.resize(m_values.size() + std::size_t(count));
         fitIndex(m_rows + 1);
         Slot& s = m_index[slotOf(serial)];
         if (!s.serial) ++m_rows;

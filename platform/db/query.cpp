@@ -220,11 +220,11 @@ Query& Query::bind(const QString& name, const QVariant& value) {
     return *this;
 }
 
-void detail::bindAt(Query& query, qsizetype slot, const QVariant& value) {
+void detail::bindAt(Query& query, qsizetype slot, QVariant value) {
     const auto& d = query.d;
     if (slot < 0 || slot >= d->distinctNames.size())
         throw clientError(u"Zapytanie nie ma parametru nr "_s + QString::number(slot), d->sql);
-    d->values[std::size_t(slot)] = value;
+    d->values[std::size_t(slot)] = std::move(value);
     d->bound[std::size_t(slot)] = 1;
 }
 
@@ -249,6 +249,8 @@ void Query::exec() {
     d->rowsAffectedKnown = true;
 
     const int positions = int(d->slotOfPosition.size());
+    isc_db_handle* const db = d->db(m_tr);
+    isc_tr_handle* const trh = d->trh(m_tr);
     for (int i = 0; i < positions; ++i) {
         const auto slot = std::size_t(d->slotOfPosition[std::size_t(i)]);
         if (!d->bound[slot])
@@ -257,7 +259,7 @@ void Query::exec() {
         if (const QString problem = boundValueProblem(d->checks[std::size_t(i)], d->values[slot]);
             !problem.isEmpty())
             throw clientError(problem, d->sql);
-        d->in.setValue(i, d->values[slot], d->db(m_tr), d->trh(m_tr));
+        d->in.setValue(i, d->values[slot], db, trh);
     }
     XSQLDA* in = positions == 0 ? nullptr : d->in.get();
     if (const StatementObserver& watch = statementObserver()) [[unlikely]] {
@@ -369,10 +371,13 @@ QVariant detail::fieldValue(const Query& query, int index, FieldType type) {
     return d->out.fieldValue(index, type, d->db(query.m_tr), d->trh(query.m_tr));
 }
 
-bool detail::returnsBoundText(const Query& query, int column, int position) {
+const QVariant* detail::textGivenBackAsBound(const Query& query, int column, int position) {
     const auto& d = query.d;
-    if (!d->hasRow || column < 0 || column >= d->out.count() || position < 0 || position >= d->in.count()) return false;
-    return sameText(d->out.var(column), d->in.var(position));
+    if (!d->hasRow || column < 0 || column >= d->out.count() || position < 0 || position >= d->in.count())
+        return nullptr;
+    const QVariant& bound = d->values[std::size_t(d->slotOfPosition[std::size_t(position)])];
+    if (bound.typeId() != QMetaType::QString || !sameText(d->out.var(column), d->in.var(position))) return nullptr;
+    return &bound;
 }
 
 detail::FetchedRow detail::fetchedRow(const Query& query) {

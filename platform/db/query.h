@@ -48,10 +48,11 @@ struct FetchedRow;
 FetchedRow fetchedRow(const Query& query);
 // Binds the parameter named parameterNames().at(slot), without looking the name up (for writers
 // that bind the same statement row after row).
-void bindAt(Query& query, qsizetype slot, const QVariant& value);
-// After exec(): whether output column `column` holds the very text bound at the parameter in
-// `position` (the position-th '?' of the statement): the same character set and bytes.
-bool returnsBoundText(const Query& query, int column, int position);
+void bindAt(Query& query, qsizetype slot, QVariant value);
+// After exec(): the text bound at the parameter in `position` (the position-th '?' of the
+// statement) when output column `column` gives it back as it was bound (the same character set
+// and bytes), else nullptr.
+const QVariant* textGivenBackAsBound(const Query& query, int column, int position);
 } // namespace detail
 
 class Query {
@@ -99,8 +100,8 @@ public:
 private:
     friend QVariant detail::fieldValue(const Query& query, int index, FieldType type);
     friend detail::FetchedRow detail::fetchedRow(const Query& query);
-    friend void detail::bindAt(Query& query, qsizetype slot, const QVariant& value);
-    friend bool detail::returnsBoundText(const Query& query, int column, int position);
+    friend void detail::bindAt(Query& query, qsizetype slot, QVariant value);
+    friend const QVariant* detail::textGivenBackAsBound(const Query& query, int column, int position);
     struct Impl;
     std::unique_ptr<Impl> d;
     Transaction& m_tr;
