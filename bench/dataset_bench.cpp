@@ -250,6 +250,16 @@ void BM_InsertReturningBare10k(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         db.exec(u"DELETE FROM PNowe"_s);
+        {
+            // The table read once after the delete, as the dataset's opening reads it: the
+            // engine cleans up the deleted rows on that read, so both sides insert into the
+            // same table state.
+            Transaction tr(db);
+            Query read(tr, u"SELECT * FROM PNOWE"_s);
+            read.exec();
+            while (read.next()) {}
+            tr.commit();
+        }
         state.ResumeTiming();
         kelm::bench::BareStatement q(
             db,
