@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -412,11 +413,29 @@ void TGenPomCzynnika::DBReadPom(db::Transaction& Tr) {
     MetZmRyz = std::move(L.MetZmRyz);
 }
 
+namespace {
+
+// The confidence-level statement of the options as the transaction read it: read once per
+// transaction (a long read fills it into every measurement without one) and forgotten when the
+// transaction ends.
+const QString& PozUfnoscTransakcji(db::Transaction& Tr) {
+    static std::unordered_map<const db::Transaction*, QString> Odczytane;
+    if (const auto it = Odczytane.find(&Tr); it != Odczytane.end()) return it->second;
+    db::Query q(Tr, u"SELECT PozUfnosc FROM OPARAM"_s);
+    q.exec();
+    QString Poz = q.next() ? q.value(0).toString() : QString();
+    const db::Transaction* Klucz = &Tr;
+    const auto zapomnij = [Klucz] { Odczytane.erase(Klucz); };
+    Tr.afterCommit(zapomnij);
+    Tr.afterRollback(zapomnij);
+    return Odczytane.emplace(Klucz, std::move(Poz)).first->second;
+}
+
+} // namespace
+
 void UzupelnijPozUfnosc(TGenPomCzynnika& P, db::Transaction& Tr) {
     if (!core::Opcje().RyzykoCNP || !P.PozUfnosc.isEmpty()) return;
-    db::Query& q = Tr.prepared(u"SELECT PozUfnosc FROM OPARAM"_s);
-    q.exec();
-    if (q.next()) P.PozUfnosc = q.value(0).toString();
+    P.PozUfnosc = PozUfnoscTransakcji(Tr);
 }
 
 // ---------------------------------------------------------------------------------------------

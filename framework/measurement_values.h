@@ -15,7 +15,7 @@ class TGenPomCzynnika;
 // Stores the multiples that ObliczKrotn computed (MAKS_ and WYB_ of the four groups).
 void UstawKrotnosci(TGenPomCzynnika& P, const core::KrotnosciPomiaru& k);
 
-// The confidence-level statement of the options (OPARAM), read in the transaction, for a
+// The confidence-level statement of the options (OPARAM), read once per transaction, for a
 // measurement without one while the uncertainty option is on.
 void UzupelnijPozUfnosc(TGenPomCzynnika& P, db::Transaction& Tr);
 

@@ -10,8 +10,10 @@
 #include "factors/noise/noise_workstation.h"
 #include "factors/noise/register.h"
 #include "framework/factor_manager.h"
+#include "framework/measurement_values.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "support/families.h"
 #include "support/printers.h"
@@ -207,6 +209,39 @@ TEST_F(NoiseKinds, AnEmptyConfidenceStatementTakesTheOptionsOneWhenUncertaintyCo
         ASSERT_TRUE(s.Zapisz(db()));
         EXPECT_EQ(pomiar<TPomCzynnikaHalasFiz>(s, 30001).PozUfnosc,
                   cnp ? u"Poziom ufności 95%"_s : QString());
+    }
+}
+
+// A long read fills the statement into many measurements: one read of it per transaction, and a
+// later transaction sees a changed one.
+TEST_F(NoiseKinds, TheConfidenceStatementIsReadOncePerTransaction) {
+    kelm::core::Opcje().RyzykoCNP = true;
+    TSesjaPom& s = nowaSesja(QDate(2012, 5, 10));
+    auto& h = pomiar<TPomCzynnikaHalasFiz>(s, 30001);
+    auto& i = pomiar<TPomCzynnikaHalasInfraFiz>(s, 30002);
+    int odczyty = 0;
+    kelm::db::setStatementObserver([&](kelm::db::StatementEvent e, const QString& sql, const kelm::db::Params&) {
+        if (e == kelm::db::StatementEvent::Executed && sql.contains(u"FROM OPARAM"_s)) ++odczyty;
+    });
+    struct Koniec {
+        ~Koniec() {
+            kelm::db::setStatementObserver({});
+            kelm::core::Opcje().RyzykoCNP = false;
+        }
+    } koniec;
+    for (const QString& poz : {u"Poziom ufności 95%"_s, u"Poziom ufności 99%"_s}) {
+        exec(u"UPDATE OPARAM SET PozUfnosc = :P"_s, {{u"P"_s, poz}});
+        odczyty = 0;
+        kelm::db::Transaction tr(db());
+        h.PozUfnosc.clear();
+        i.PozUfnosc.clear();
+        UzupelnijPozUfnosc(h, tr);
+        UzupelnijPozUfnosc(i, tr);
+        UzupelnijPozUfnosc(h, tr); // has one: left alone
+        EXPECT_EQ(h.PozUfnosc, poz);
+        EXPECT_EQ(i.PozUfnosc, poz);
+        EXPECT_EQ(odczyty, 1) << poz.toStdString();
+        tr.rollback();
     }
 }
 
