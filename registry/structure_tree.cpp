@@ -476,13 +476,14 @@ int LiczPrzecinki(const QString& Tekst) {
 
 QString UtworzTabTemp(db::Transaction& Tr, const QString& Lista) {
     UsunTabTemp(Tr);
-    db::Query q(Tr, u"INSERT INTO TMPIDSTAN (IdPom) VALUES (:IdPom)"_s);
+    QList<int> Ids;
     for (const QString& e : Lista.split(u',')) {
         bool ok = false;
         const int Id = e.trimmed().toInt(&ok);
         if (!ok) throw core::Exception(u"'"_s + e + u"' nie jest poprawną liczbą całkowitą"_s);
-        q.bind(u"IdPom"_s, Id).exec();
+        Ids << Id;
     }
+    db::WstawIdBlokami(Tr, QString::fromUtf16(kTabelaTemp), u"IdPom"_s, Ids);
     return QString::fromUtf16(kTabelaTemp);
 }
 

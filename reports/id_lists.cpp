@@ -1,6 +1,7 @@
 #include "reports/id_lists.h"
 
 #include "core/delphi.h"
+#include "platform/db/id_blocks.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -13,15 +14,7 @@ namespace {
 void wstaw(db::Transaction& Tr, const QString& Tabela, const QString& Kolumna, const QList<int>& Ids,
            bool Pozycje) {
     db::Query(Tr, u"DELETE FROM "_s + Tabela).exec();
-    const QString Sql = Pozycje ? QString(u"INSERT INTO "_s + Tabela + u" (Id, Poz) VALUES (:Id, :Poz)"_s)
-                                : QString(u"INSERT INTO "_s + Tabela + u" ("_s + Kolumna + u") VALUES (:Id)"_s);
-    db::Query q(Tr, Sql);
-    int Poz = 0;
-    for (int Id : Ids) {
-        q.bind(u"Id"_s, Id);
-        if (Pozycje) q.bind(u"Poz"_s, ++Poz);
-        q.exec();
-    }
+    db::WstawIdBlokami(Tr, Tabela, Pozycje ? u"Id"_s : Kolumna, Ids, Pozycje ? u"Poz"_s : QString());
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Values through bound parameters and back, ids from generators, re-executed statements.
 
 #include "db_test_util.h"
+#include "platform/db/id_blocks.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace kelm::db;
@@ -209,4 +212,43 @@ TEST(Query, FailedPreparesLeaveNoStatementBehind) {
     EXPECT_EQ(f.db->statementCount(), 0);
     EXPECT_EQ(statements(), before);
     tr.commit();
+}
+
+// Id lists written a block of rows at a time: every id as given (0, -1 and repeats included),
+// each with its position, across block edges.
+TEST(Query, IdListsAreWrittenWholeInBlocks) {
+    auto f = freshDatabase(u"CREATE GLOBAL TEMPORARY TABLE TID (Id INTEGER NOT NULL, Poz INTEGER NOT NULL) "
+                           u"ON COMMIT PRESERVE ROWS; "
+                           u"CREATE GLOBAL TEMPORARY TABLE TIDS (IdPom INTEGER NOT NULL) ON COMMIT PRESERVE ROWS;"_s);
+    auto list = [](int n) {
+        QList<int> ids;
+        for (int i = 0; i < n; ++i)
+            ids << (i % 7 == 3 ? -1 : i % 11 == 5 ? 0 : 1000 + i % 50); // repeats, 0 and -1
+        return ids;
+    };
+    for (int n : {0, 1, 127, 128, 129, 300}) {
+        const QList<int> ids = list(n);
+        Transaction tr(*f.db);
+        Query(tr, u"DELETE FROM TID"_s).exec();
+        Query(tr, u"DELETE FROM TIDS"_s).exec();
+        WstawIdBlokami(tr, u"TID"_s, u"Id"_s, ids, u"Poz"_s);
+        WstawIdBlokami(tr, u"TIDS"_s, u"IdPom"_s, ids);
+        QList<int> withPositions, alone;
+        Query q(tr, u"SELECT Id, Poz FROM TID ORDER BY Poz"_s);
+        q.exec();
+        int expectedPosition = 0;
+        while (q.next()) {
+            EXPECT_EQ(q.integer(1), ++expectedPosition) << n;
+            withPositions << q.integer(0);
+        }
+        Query s(tr, u"SELECT IdPom FROM TIDS"_s);
+        s.exec();
+        while (s.next()) alone << s.integer(0);
+        std::sort(alone.begin(), alone.end());
+        QList<int> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(withPositions, ids) << n << " ids with positions";
+        EXPECT_EQ(alone, sorted) << n << " ids alone";
+        tr.commit();
+    }
 }
