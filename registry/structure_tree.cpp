@@ -92,8 +92,8 @@ void TIndeksStruktury::Rezerwuj(int Wezlow) {
 
 int TIndeksStruktury::Dodaj(TStrukt& S, int Rodzic) {
     const int n = count();
-    int& Ile = Rodzic == kBrak ? m_ileGora : m_ileDzieci[size_t(Rodzic)];
-    m_wezly.push_back({&S, Rodzic, Ile++});
+    const int Wiersz = Rodzic == kBrak ? static_cast<int>(m_gora.size()) : m_ileDzieci[size_t(Rodzic)]++;
+    m_wezly.push_back({&S, Rodzic, Wiersz});
     m_ileDzieci.push_back(0);
     if (Rodzic == kBrak) m_gora.push_back(n);
     if (!m_wgId.contains(S.Id)) m_wgId.insert(S.Id, n);
@@ -153,13 +153,12 @@ void TIndeksStruktury::Uporzadkuj() {
     m_odDzieci.assign(Wezlow, 0);
     for (size_t n = 1; n < Wezlow; ++n)
         m_odDzieci[n] = m_odDzieci[n - 1] + m_ileDzieci[n - 1];
-    m_dzieci.assign(Wezlow, kBrak);
+    m_dzieci.assign(Wezlow - m_gora.size(), kBrak); // every node but the top ones is a child
     {
         std::vector<int> Wolne(m_odDzieci);
         for (size_t n = 0; n < Wezlow; ++n)
             if (const int r = m_wezly[n].Rodzic; r != kBrak) m_dzieci[size_t(Wolne[size_t(r)]++)] = int(n);
     }
-    m_dzieci.resize(Wezlow - m_gora.size());
     for (size_t n = 0; n < Wezlow; ++n) {
         int* Lista = m_dzieci.data() + m_odDzieci[n];
         const size_t Ile = size_t(m_ileDzieci[n]);

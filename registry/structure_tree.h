@@ -122,7 +122,6 @@ private:
     // from m_odDzieci[n] once Uporzadkuj placed them.
     std::vector<int> m_dzieci, m_odDzieci, m_ileDzieci;
     std::vector<int> m_gora;
-    int m_ileGora = 0;
     QHash<int, int> m_wgId;
     QDate m_dataOcen;
     bool m_ocenaRyzKol = false;
