@@ -33,7 +33,7 @@
 #include "core/startup.h"
 #include "core/window_registry.h"
 #include "framework/family_registry.h"
-#include "memory_stats.h"
+#include "held_memory.h"
 #include "output/preview_window.h"
 #include "platform/report/page.h"
 #include "platform/report/text_metrics.h"
@@ -297,7 +297,7 @@ Figures runReport(const QString& button, QWidget* main) {
         }
     });
     kelm::bench::resetPeak();
-    const double heap0 = kelm::bench::heapMiB();
+    const double heap0 = kelm::bench::heldMiB();
     QElapsedTimer t;
     const double cpu0 = cpuMs();
     bool seen = false;
@@ -342,7 +342,7 @@ Figures runReport(const QString& button, QWidget* main) {
     d->hide();
     QApplication::processEvents();
     malloc_trim(0);
-    f.heldMiB = kelm::bench::heapMiB() - heap0;
+    f.heldMiB = kelm::bench::heldMiB() - heap0;
     return f;
 }
 

@@ -2,7 +2,8 @@
 // the build of the structure model shown in the main window's view (the main window's start and
 // every rebuild), compared with fbclient alone running the same statements the build runs (the
 // user's hidden elements, the element count, the level query level by level) and fetching their
-// rows into its buffers. Also a unit of workstations opened (their grades read), a report
+// rows into its buffers, and with those statements plus one reading every workstation's grade
+// (what a tree showing every grade from the start needs). Also a unit of workstations opened (their grades read), a report
 // dialog's tree (a view with its own overlay on the built model, first node selected and shown),
 // and ten rebuilds with the memory the process keeps growing by.
 
@@ -12,6 +13,7 @@
 #include "core/program_state.h"
 #include "db/database_builder.h"
 #include "framework/workstation.h"
+#include "held_memory.h"
 #include "platform/db/database.h"
 #include "platform/db/sql_text.h"
 #include "registry/main_window.h"
@@ -56,8 +58,11 @@ Fixture& fixture() {
 
 // fbclient alone: the statements of a build on the program's connection, in one transaction,
 // every row fetched into the XSQLDA buffers (the level query level by level until a level has
-// none; the grades are read later, for the workstations a view shows). Returns the rows fetched.
-int bareFetch() {
+// none; the grades are read later, for the workstations a view shows). With everyGrade also the
+// grade of every workstation, as one statement: what a tree whose every square is known from
+// the start reads (the build read so until grades were read for the workstations shown).
+// Returns the rows fetched.
+int bareFetch(bool everyGrade = false) {
     kelm::db::Database& db = kelm::core::DajBazeDanych();
     int rows = 0;
     {
@@ -75,6 +80,17 @@ int bareFetch() {
         q.commit();
     }
     ISC_DATE today = kelm::bench::iscDate(QDate::currentDate());
+    if (everyGrade) {
+        const kelm::db::detail::NamedSql grades =
+            kelm::db::detail::parseNamedParameters(kelm::registry::ZapytanieOcen(false));
+        const QByteArray text = grades.sql.toUtf8();
+        kelm::bench::BareStatement q(db, text.constData(), 2);
+        for (int i = 0; i < int(grades.parameters.size()); ++i)
+            q.param(i, SQL_TYPE_DATE, 4, &today);
+        q.execute();
+        rows += q.fetchAll();
+        q.commit();
+    }
     const kelm::db::detail::NamedSql named =
         kelm::db::detail::parseNamedParameters(kelm::registry::ZapytaniePoziomu());
     const QByteArray text = named.sql.toUtf8();
@@ -121,16 +137,28 @@ struct MainTree {
     void build() { ::build(model, view); }
 };
 
-void BM_BareFetchSameStatements(benchmark::State& state) {
+template <bool EveryGrade> void BM_BareFetch(benchmark::State& state) {
     fixture();
     kelm::bench::resetPeak();
     int rows = 0;
     for (auto _ : state)
-        rows = bareFetch();
+        rows = bareFetch(EveryGrade);
     state.counters["rows"] = rows;
     state.counters["peak_MiB"] = kelm::bench::peakMiB();
 }
+void BM_BareFetchSameStatements(benchmark::State& state) {
+    BM_BareFetch<false>(state);
+}
+void BM_BareFetchWithEveryGrade(benchmark::State& state) {
+    BM_BareFetch<true>(state);
+}
 BENCHMARK(BM_BareFetchSameStatements)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareFetchWithEveryGrade)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(1)
@@ -139,11 +167,12 @@ BENCHMARK(BM_BareFetchSameStatements)
 
 // One build and show; the peak is the whole process's (Qt, the embedded engine and its page
 // cache included), measured from the resident size after the database was made, as for the bare
-// fetch. held_MiB is the heap the shown tree holds (index, elements, the view's items).
+// fetch. held_MiB is the memory the shown tree holds (index, texts, elements made, the view's
+// items).
 void BM_BuildAndShowTree(benchmark::State& state) {
     fixture();
     kelm::bench::resetPeak();
-    const double heap0 = kelm::bench::heapMiB();
+    const double heap0 = kelm::bench::heldMiB();
     MainTree tree;
     int nodes = 0;
     for (auto _ : state) {
@@ -152,7 +181,7 @@ void BM_BuildAndShowTree(benchmark::State& state) {
     }
     state.counters["nodes"] = nodes;
     state.counters["peak_MiB"] = kelm::bench::peakMiB();
-    state.counters["held_MiB"] = kelm::bench::heapMiB() - heap0;
+    state.counters["held_MiB"] = kelm::bench::heldMiB() - heap0;
 }
 BENCHMARK(BM_BuildAndShowTree)
     ->Unit(benchmark::kMillisecond)
@@ -197,7 +226,7 @@ void BM_OpenUnitOfWorkstations(benchmark::State& state) {
     const kelm::registry::TIndeksStruktury& tree = main.model.Indeks();
     std::vector<int> units;
     for (int w = 0; w < tree.count(); ++w)
-        if (tree.IleDzieci(w) > 0 && tree.Element(tree.Dziecko(w, 0)).TypStrukt == 1) units.push_back(w);
+        if (tree.IleDzieci(w) > 0 && tree.TypStrukt(tree.Dziecko(w, 0)) == 1) units.push_back(w);
     if (units.empty()) {
         state.SkipWithError("no unit of workstations");
         return;
@@ -222,13 +251,13 @@ void BM_TenRebuilds(benchmark::State& state) {
     MainTree tree;
     tree.build();
     malloc_trim(0);
-    const double heap = kelm::bench::heapMiB();
+    const double heap = kelm::bench::heldMiB();
     const double rss = kelm::bench::residentMiB();
     for (auto _ : state)
         for (int i = 0; i < 10; ++i)
             tree.build();
     malloc_trim(0);
-    state.counters["heap_growth_MiB"] = kelm::bench::heapMiB() - heap;
+    state.counters["heap_growth_MiB"] = kelm::bench::heldMiB() - heap;
     state.counters["rss_growth_MiB"] = kelm::bench::residentMiB() - rss;
     state.counters["nodes"] = tree.model.Indeks().count();
 }
@@ -242,7 +271,8 @@ int main(int argc, char** argv) {
     QTemporaryDir lockDir;
     qputenv("FIREBIRD_LOCK", lockDir.path().toLocal8Bit());
     const int rc =
-        kelm::bench::runCompared(argc, argv, {{"BM_BuildAndShowTree", "BM_BareFetchSameStatements"}});
+        kelm::bench::runCompared(argc, argv, {{"BM_BuildAndShowTree", "BM_BareFetchSameStatements"},
+                                          {"BM_BuildAndShowTree", "BM_BareFetchWithEveryGrade"}});
     kelm::core::resetDatabase();
     return rc;
 }

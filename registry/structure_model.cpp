@@ -282,7 +282,7 @@ QList<int> TNakladkaStruktury::Zaznaczone() const {
     while (!stos.empty()) {
         const int w = stos.back();
         stos.pop_back();
-        if (m_zaznaczone.contains(I.Element(w).Id)) Wynik << I.Element(w).Id;
+        if (m_zaznaczone.contains(I.Id(w))) Wynik << I.Id(w);
         for (int r = I.IleDzieci(w) - 1; r >= 0; --r)
             stos.push_back(I.Dziecko(w, r));
     }

@@ -38,15 +38,19 @@ core::TfrmProgres* pokazPostep(int Maks, const QString& Tytul) {
 
 namespace {
 
-void dopiszTekstWezla(QString& Cel, const TStrukt& S) {
-    Cel += u'[' + S.Kod + u"] "_s + S.SkrotNazwa;
+void dopiszTekstWezla(QString& Cel, QStringView Kod, QStringView SkrotNazwa) {
+    Cel.reserve(Cel.size() + Kod.size() + SkrotNazwa.size() + 3);
+    Cel += u'[';
+    Cel += Kod;
+    Cel += u"] "_s;
+    Cel += SkrotNazwa;
 }
 
 } // namespace
 
 QString TekstWezla(const TStrukt& S) {
     QString Tekst;
-    dopiszTekstWezla(Tekst, S);
+    dopiszTekstWezla(Tekst, S.Kod, S.SkrotNazwa);
     return Tekst;
 }
 
@@ -88,16 +92,89 @@ void TIndeksStruktury::Rezerwuj(int Wezlow) {
     m_wezly.reserve(size_t(Wezlow));
     m_ileDzieci.reserve(size_t(Wezlow));
     m_wgId.reserve(Wezlow);
+    // Room for codes and names of usual lengths; pages not written to cost nothing.
+    if (m_tekstyMiejsca == 0) miejsceNaTeksty(size_t(Wezlow) * 64);
+}
+
+void TIndeksStruktury::miejsceNaTeksty(size_t Miejsca) {
+    std::unique_ptr<char16_t[], ZwolnijTeksty> Nowe(
+        static_cast<char16_t*>(core::przydzielDuzyBlok(Miejsca * sizeof(char16_t))), ZwolnijTeksty{Miejsca});
+    std::copy_n(m_teksty.get(), m_tekstyUzyte, Nowe.get());
+    m_teksty = std::move(Nowe);
+    m_tekstyMiejsca = Miejsca;
+}
+
+quint16 TIndeksStruktury::DopiszTekst(QByteArrayView Utf8) {
+    if (Utf8.isEmpty()) return 0;
+    const size_t Potrzeba = size_t(m_dekoder.requiredSpace(Utf8.size()));
+    if (m_tekstyUzyte + Potrzeba > m_tekstyMiejsca)
+        miejsceNaTeksty(std::max({m_tekstyMiejsca * 2, m_tekstyUzyte + Potrzeba, size_t(4096)}));
+    QChar* Pocz = reinterpret_cast<QChar*>(m_teksty.get() + m_tekstyUzyte);
+    const QChar* Kon = m_dekoder.appendToBuffer(Pocz, Utf8);
+    const size_t Dl = size_t(Kon - Pocz);
+    m_tekstyUzyte += Dl;
+    return quint16(Dl);
+}
+
+int TIndeksStruktury::DodajAdresowe(std::shared_ptr<const DaneAdresowe> A) {
+    m_adresowe.push_back(std::move(A));
+    return static_cast<int>(m_adresowe.size()) - 1;
+}
+
+int TIndeksStruktury::Dodaj(const DaneWezla& D, int Rodzic) {
+    return dodaj(D, nullptr, Rodzic);
 }
 
 int TIndeksStruktury::Dodaj(TStrukt& S, int Rodzic) {
+    DaneWezla D;
+    D.Id = S.Id;
+    D.IdRodzStrukt = S.IdRodzStrukt;
+    D.NrPoz = S.NrPoz;
+    D.TypStrukt = S.TypStrukt;
+    D.Usuniety = S.Usuniety;
+    D.DataUtw = S.DataUtw;
+    D.DataUsun = S.DataUsun; // no texts in the store: the element's own are read (kod, skrotNazwa)
+    return dodaj(D, &S, Rodzic);
+}
+
+int TIndeksStruktury::dodaj(const DaneWezla& D, TStrukt* S, int Rodzic) {
     const int n = count();
     const int Wiersz = Rodzic == kBrak ? static_cast<int>(m_gora.size()) : m_ileDzieci[size_t(Rodzic)]++;
-    m_wezly.push_back({&S, Rodzic, Wiersz});
+    m_wezly.push_back({D, Rodzic, Wiersz, S});
     m_ileDzieci.push_back(0);
     if (Rodzic == kBrak) m_gora.push_back(n);
-    if (!m_wgId.contains(S.Id)) m_wgId.insert(S.Id, n);
+    if (!m_wgId.contains(D.Id)) m_wgId.insert(D.Id, n);
     return n;
+}
+
+TStrukt& TIndeksStruktury::utworzElement(int Wezel) const {
+    const struct Wezel& W = m_wezly[size_t(Wezel)];
+    const DaneWezla& D = W.D;
+    TStrukt& S = m_elementy->Nowy();
+    S.Id = D.Id;
+    S.IdRodzStrukt = D.IdRodzStrukt;
+    S.NrPoz = D.NrPoz;
+    S.TypStrukt = D.TypStrukt;
+    S.Usuniety = D.Usuniety;
+    S.DataUtw = D.DataUtw;
+    S.DataUsun = D.DataUsun;
+    const QChar* t = reinterpret_cast<const QChar*>(m_teksty.get() + D.Teksty);
+    S.Kod = QString(t, D.DlKod);
+    S.SkrotNazwa = QString(t + D.DlKod, D.DlSkrotNazwa);
+    S.Nazwa = QString(t + D.DlKod + D.DlSkrotNazwa, D.DlNazwa);
+    if (D.Adresowe >= 0) S.Adresowe = m_adresowe[size_t(D.Adresowe)];
+    W.S = &S;
+    return S;
+}
+
+QStringView TIndeksStruktury::kod(int Wezel) const {
+    const struct Wezel& W = m_wezly[size_t(Wezel)];
+    return W.S ? QStringView(W.S->Kod) : Kod(W.D);
+}
+
+QStringView TIndeksStruktury::skrotNazwa(int Wezel) const {
+    const struct Wezel& W = m_wezly[size_t(Wezel)];
+    return W.S ? QStringView(W.S->SkrotNazwa) : SkrotNazwa(W.D);
 }
 
 void TIndeksStruktury::Uporzadkuj() {
@@ -112,19 +189,18 @@ void TIndeksStruktury::Uporzadkuj() {
         for (size_t i = 0; i < n; ++i)
             Poz[i] = static_cast<int>(i);
         std::sort(Poz.begin(), Poz.end(), [&](int a, int b) {
-            const TStrukt& A = *m_wezly[size_t(Lista[a])].S;
-            const TStrukt& B = *m_wezly[size_t(Lista[b])].S;
-            if (const int c = A.Kod.compare(B.Kod)) return c < 0;
-            if (const int c = A.SkrotNazwa.compare(B.SkrotNazwa)) return c < 0;
+            const int A = Lista[a], B = Lista[b];
+            if (const int c = kod(A).compare(kod(B))) return c < 0;
+            if (const int c = skrotNazwa(A).compare(skrotNazwa(B))) return c < 0;
             return a < b;
         });
         // Neighbours' texts made in two buffers that keep their room.
         bool Dobra = true;
         Poprzedni.resize(0);
         for (size_t k = 0; k < n && Dobra; ++k) {
-            const TStrukt& S = *m_wezly[size_t(Lista[Poz[k]])].S;
+            const int w = Lista[Poz[k]];
             Biezacy.resize(0);
-            dopiszTekstWezla(Biezacy, S);
+            dopiszTekstWezla(Biezacy, kod(w), skrotNazwa(w));
             if (k > 0) {
                 const int c = core::porownajTeksty(Poprzedni, Biezacy);
                 Dobra = c < 0 || (c == 0 && Poz[k - 1] < Poz[k]);
@@ -134,8 +210,11 @@ void TIndeksStruktury::Uporzadkuj() {
         if (!Dobra) {
             QStringList WgDodania;
             WgDodania.reserve(qsizetype(n));
-            for (size_t i = 0; i < n; ++i)
-                WgDodania << TekstWezla(*m_wezly[size_t(Lista[i])].S);
+            for (size_t i = 0; i < n; ++i) {
+                QString Tekst;
+                dopiszTekstWezla(Tekst, kod(Lista[i]), skrotNazwa(Lista[i]));
+                WgDodania << Tekst;
+            }
             const QList<int> Kolejnosc = kolejnoscWgTekstu(WgDodania);
             Poz.assign(Kolejnosc.begin(), Kolejnosc.end());
         }
@@ -185,17 +264,15 @@ void TIndeksStruktury::OznaczOcenyDzieci(int Rodzic) const {
 }
 
 int TIndeksStruktury::DajIdPrzeds(int Wezel) const {
-    for (int w = Wezel; w != kBrak; w = Rodzic(w)) {
-        const TStrukt& S = Element(w);
-        if (S.NrPoz == 0) return S.Id;
-    }
+    for (int w = Wezel; w != kBrak; w = Rodzic(w))
+        if (NrPoz(w) == 0) return Id(w);
     return 0;
 }
 
-template <typename IdFn> QString TIndeksStruktury::zbierzIdStan(int Wezel, IdFn Id) const {
+template <typename IdFn> QString TIndeksStruktury::zbierzIdStan(int Wezel, IdFn IdWezla) const {
     if (Wezel == kBrak) return {};
     QString Wynik;
-    // Depth first, children in order: a workstation leaf contributes Id(S), any other leaf "0".
+    // Depth first, children in order: a workstation leaf contributes IdWezla(w), any other leaf "0".
     std::vector<int> stos{Wezel};
     while (!stos.empty()) {
         const int w = stos.back();
@@ -207,9 +284,8 @@ template <typename IdFn> QString TIndeksStruktury::zbierzIdStan(int Wezel, IdFn 
             continue;
         }
         if (!Wynik.isEmpty()) Wynik += u',';
-        const TStrukt& S = Element(w);
-        if (S.TypStrukt == 1)
-            Wynik += QString::number(Id(S));
+        if (TypStrukt(w) == 1)
+            Wynik += QString::number(IdWezla(w));
         else
             Wynik += u'0';
     }
@@ -217,11 +293,11 @@ template <typename IdFn> QString TIndeksStruktury::zbierzIdStan(int Wezel, IdFn 
 }
 
 QString TIndeksStruktury::DajIdStanWezla(int Wezel) const {
-    return zbierzIdStan(Wezel, [](const TStrukt& S) { return S.Id; });
+    return zbierzIdStan(Wezel, [this](int w) { return Id(w); });
 }
 
 QString TIndeksStruktury::DajIdKomorekWezla(int Wezel) const {
-    return zbierzIdStan(Wezel, [](const TStrukt& S) { return S.IdRodzStrukt; });
+    return zbierzIdStan(Wezel, [this](int w) { return IdRodzStrukt(w); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -279,22 +355,29 @@ enum KolumnaPoziomu {
     kPlikLogo,
 };
 
-// The element of the current row of the level query.
-void CzytajElement(const db::Query& q, TStrukt& S) {
+// The row of the level query's current element, its texts added to the index's store.
+TIndeksStruktury::DaneWezla CzytajWiersz(const db::Query& q, TIndeksStruktury& Indeks) {
     auto data = [&q](int k) {
         const QDate d = q.date(k);
         return d.isValid() ? core::toDateTime(d) : 0.0;
     };
-    S.Id = q.integer(kId);
-    S.IdRodzStrukt = q.integer(kIdRodzStrukt);
-    S.NrPoz = q.integer(kNrPoz);
-    S.TypStrukt = q.integer(kTypStrukt);
-    S.SkrotNazwa = q.text(kSkrotNazwa);
-    S.Kod = q.text(kKod);
-    S.Nazwa = q.text(kNazwa);
-    S.Usuniety = q.integer(kUsuniety);
-    S.DataUtw = data(kDataUtw);
-    S.DataUsun = data(kDataUsun);
+    TIndeksStruktury::DaneWezla D;
+    D.Id = q.integer(kId);
+    D.IdRodzStrukt = q.integer(kIdRodzStrukt);
+    D.NrPoz = q.integer(kNrPoz);
+    D.TypStrukt = q.integer(kTypStrukt);
+    D.Usuniety = q.integer(kUsuniety);
+    D.DataUtw = data(kDataUtw);
+    D.DataUsun = data(kDataUsun);
+    D.Teksty = Indeks.KoniecTekstow();
+    D.DlKod = Indeks.DopiszTekst(q.utf8(kKod));
+    D.DlSkrotNazwa = Indeks.DopiszTekst(q.utf8(kSkrotNazwa));
+    D.DlNazwa = Indeks.DopiszTekst(q.utf8(kNazwa));
+    static constexpr KolumnaPoziomu kAdresowe[] = {kGmina, kMiejscow, kAdres, kKodPocz, kTelefon,
+                                                   kFax,   kNip,     kNrRegon, kKodEKD, kNrPIS,
+                                                   kBranzaKGN, kEmail, kPlikLogo};
+    if (std::all_of(std::begin(kAdresowe), std::end(kAdresowe), [&q](int k) { return q.utf8(k).isEmpty(); }))
+        return D;
     DaneAdresowe A;
     A.Gmina = q.text(kGmina);
     A.Miejscow = q.text(kMiejscow);
@@ -309,18 +392,17 @@ void CzytajElement(const db::Query& q, TStrukt& S) {
     A.BranzaKGN = q.text(kBranzaKGN);
     A.Email = q.text(kEmail);
     A.PlikLogo = q.text(kPlikLogo);
-    const bool Puste = A.Gmina.isEmpty() && A.Miejscow.isEmpty() && A.Adres.isEmpty() &&
-                       A.KodPocz.isEmpty() && A.Telefon.isEmpty() && A.Fax.isEmpty() && A.Nip.isEmpty() &&
-                       A.NrRegon.isEmpty() && A.KodEKD.isEmpty() && A.NrPIS.isEmpty() &&
-                       A.BranzaKGN.isEmpty() && A.Email.isEmpty() && A.PlikLogo.isEmpty();
-    if (!Puste) S.Adresowe = std::make_shared<const DaneAdresowe>(std::move(A));
+    D.Adresowe = Indeks.DodajAdresowe(std::make_shared<const DaneAdresowe>(std::move(A)));
+    return D;
 }
 
 // Orders the rows of a level by Wczesniej among those of each parent node (nodes below Wezlow;
 // TIndeksStruktury::kBrak for the top), grouped by parent: only the order among one parent's
-// children counts, and sorting each group alone costs far less than sorting the level.
-template <typename Wiersz, typename Porzadek>
-void UporzadkujWgRodzicow(std::vector<Wiersz>& Wiersze, int Wezlow, Porzadek Wczesniej) {
+// children counts, and sorting each group alone costs far less than sorting the level. Wynik is
+// a buffer kept between levels; it takes the rows' old place.
+template <typename Wektor, typename Porzadek>
+void UporzadkujWgRodzicow(Wektor& Wiersze, Wektor& Wynik, int Wezlow, Porzadek Wczesniej) {
+    using Wiersz = typename Wektor::value_type;
     const auto grupa = [Wezlow](int Rodzic) {
         return Rodzic == TIndeksStruktury::kBrak ? size_t(Wezlow) : size_t(Rodzic);
     };
@@ -330,14 +412,14 @@ void UporzadkujWgRodzicow(std::vector<Wiersz>& Wiersze, int Wezlow, Porzadek Wcz
     for (size_t g = 1; g < Od.size(); ++g)
         Od[g] += Od[g - 1];
     std::vector<int> Wolne(Od.begin(), Od.end() - 1);
-    std::vector<Wiersz> Wynik(Wiersze.size());
+    Wynik.resize(Wiersze.size());
     for (const Wiersz& w : Wiersze)
         Wynik[size_t(Wolne[grupa(w.Rodzic)]++)] = w;
     for (size_t g = 0; g + 1 < Od.size(); ++g) {
         const auto Pocz = Wynik.begin() + Od[g], Kon = Wynik.begin() + Od[g + 1];
         if (Kon - Pocz > 1 && !std::is_sorted(Pocz, Kon, Wczesniej)) std::stable_sort(Pocz, Kon, Wczesniej);
     }
-    Wiersze = std::move(Wynik);
+    std::swap(Wiersze, Wynik);
 }
 
 // The progress bar moves every this many rows.
@@ -347,7 +429,6 @@ constexpr int kKrokPostepu = 256;
 
 std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const ParametryDrzewa& P) {
     auto Indeks = std::make_shared<TIndeksStruktury>();
-    TElementyDrzewa& Elementy = *Indeks->Elementy();
     db::Transaction Tr(Baza);
     QSet<int> Ukryte;
     {
@@ -374,10 +455,13 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
 
     // The elements of one level with the parent node each goes under.
     struct Nowy {
-        TStrukt* S = nullptr;
+        TIndeksStruktury::DaneWezla D;
         int Rodzic = TIndeksStruktury::kBrak;
     };
-    std::vector<Nowy> Poziom;
+    using ListaWierszy = std::vector<Nowy, core::TDuzeBloki<Nowy>>;
+    ListaWierszy Poziom, Bufor;
+    Poziom.reserve(size_t(std::max(Wszystkich, 0)));
+    Bufor.reserve(Poziom.capacity());
     const bool Okres = P.DataOd.isValid();
     db::Query q(Tr, Okres ? ZapytaniePoziomu().replace(u"s.DataUsun > :DataUtw"_s, u"s.DataUsun > :DataOd"_s)
                           : ZapytaniePoziomu());
@@ -394,20 +478,19 @@ std::shared_ptr<TIndeksStruktury> BudujIndeks(db::Database& Baza, const Parametr
             const int Rodzic = Indeks->DajWezelRodzica(NrPoz, q.integer(kIdRodzStrukt));
             if (Rodzic == TIndeksStruktury::kBrak && NrPoz != 0) continue;
             if (Ukryte.contains(IdStrukt)) continue;
-            TStrukt& S = Elementy.Nowy();
-            CzytajElement(q, S);
-            Poziom.push_back({&S, Rodzic});
+            Poziom.push_back({CzytajWiersz(q, *Indeks), Rodzic});
         }
         if (!Wiersze) break;
         // The children of each parent added in the order of the option (code or short name), then
         // by id (the order of equal node texts).
-        UporzadkujWgRodzicow(Poziom, Indeks->count(), [&P](const Nowy& a, const Nowy& b) {
-            const int c =
-                P.SortStrukKod ? a.S->Kod.compare(b.S->Kod) : a.S->SkrotNazwa.compare(b.S->SkrotNazwa);
-            return c != 0 ? c < 0 : a.S->Id < b.S->Id;
+        const TIndeksStruktury& I = *Indeks;
+        UporzadkujWgRodzicow(Poziom, Bufor, Indeks->count(), [&P, &I](const Nowy& a, const Nowy& b) {
+            const int c = P.SortStrukKod ? I.Kod(a.D).compare(I.Kod(b.D))
+                                         : I.SkrotNazwa(a.D).compare(I.SkrotNazwa(b.D));
+            return c != 0 ? c < 0 : a.D.Id < b.D.Id;
         });
         for (const Nowy& N : Poziom)
-            Indeks->Dodaj(*N.S, N.Rodzic);
+            Indeks->Dodaj(N.D, N.Rodzic);
     }
     Tr.commit();
     if (Postep) Postep->pb->setValue(Krok);
@@ -423,7 +506,7 @@ int DajPoziomRyzyka(db::Database& Baza, const TIndeksStruktury& Indeks, int Weze
     Indeks.OznaczOcenyDzieci(Rodzic);
     QList<int> Ids;
     for (int i = 0, Ile = Indeks.IleDzieci(Rodzic); i < Ile; ++i)
-        if (const TStrukt& D = Indeks.Element(Indeks.Dziecko(Rodzic, i)); D.TypStrukt == 1) Ids << D.Id;
+        if (const int w = Indeks.Dziecko(Rodzic, i); Indeks.TypStrukt(w) == 1) Ids << Indeks.Id(w);
     QHash<int, int> Oceny;
     db::Transaction Tr(Baza);
     db::Query q(Tr, ZapytanieOcen(Indeks.OcenaRyzKol(), kBlokOcen));
@@ -436,8 +519,8 @@ int DajPoziomRyzyka(db::Database& Baza, const TIndeksStruktury& Indeks, int Weze
     }
     Tr.commit();
     for (int i = 0, Ile = Indeks.IleDzieci(Rodzic); i < Ile; ++i)
-        if (TStrukt& D = Indeks.Element(Indeks.Dziecko(Rodzic, i)); D.TypStrukt == 1)
-            D.PoziomRyzyka = Oceny.value(D.Id, 0);
+        if (const int w = Indeks.Dziecko(Rodzic, i); Indeks.TypStrukt(w) == 1)
+            Indeks.Element(w).PoziomRyzyka = Oceny.value(Indeks.Id(w), 0);
     return S.PoziomRyzyka;
 }
 

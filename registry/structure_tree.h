@@ -7,12 +7,16 @@
 // (registry/structure_model.h); nothing here knows of widgets.
 
 #include "core/delphi.h"
+#include "core/large_blocks.h"
 #include "framework/structure_path.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
+#include <QStringView>
 #include <memory>
 #include <vector>
 
@@ -23,10 +27,12 @@ class Transaction;
 
 namespace kelm::framework {
 class TStrukt;
-}
+struct DaneAdresowe;
+} // namespace kelm::framework
 
 namespace kelm::registry {
 
+using framework::DaneAdresowe;
 using framework::TStrukt;
 
 // The elements of one build (allocated in blocks; they never move).
@@ -46,6 +52,12 @@ private:
     int m_ile = 0;
 };
 
+// Frees a block of texts of a tree index as it was given.
+struct ZwolnijTeksty {
+    size_t Miejsca = 0;
+    void operator()(char16_t* p) const noexcept { core::zwolnijDuzyBlok(p, Miejsca * sizeof(char16_t)); }
+};
+
 // The node text of an element: "[" + Kod + "] " + SkrotNazwa.
 QString TekstWezla(const TStrukt& S);
 
@@ -53,9 +65,28 @@ QString TekstWezla(const TStrukt& S);
 // level by level); kBrak stands for "no node" and, as a parent, for the top of the tree. Each
 // element id has at most one node. The children of a node, and the top nodes, are in the tree's
 // order: by node text as the sorted views show it.
+//
+// A build keeps each element's row as read (DaneWezla, its texts in the index's own store) and
+// makes its TStrukt only when Element asks for it: a tree of tens of thousands of elements shows
+// a few hundred. The element made is the node's from then on (the same object at every request).
 class TIndeksStruktury {
 public:
     static constexpr int kBrak = -1;
+
+    // An element's row as a build reads it. Its texts are in the index's store: the code, the short
+    // name and the name one after another from Teksty on (DopiszTekst gives their lengths).
+    struct DaneWezla {
+        int Id = -1;
+        int IdRodzStrukt = 0;
+        int NrPoz = 0;
+        int TypStrukt = 0;
+        int Usuniety = 0;
+        core::TDateTime DataUtw = 0;
+        core::TDateTime DataUsun = 0;
+        quint32 Teksty = 0;
+        quint16 DlKod = 0, DlSkrotNazwa = 0, DlNazwa = 0;
+        int Adresowe = -1; // in the index's address data (DodajAdresowe); -1: none
+    };
 
     TIndeksStruktury();
     ~TIndeksStruktury();
@@ -63,7 +94,18 @@ public:
     TIndeksStruktury& operator=(const TIndeksStruktury&) = delete;
 
     int count() const { return static_cast<int>(m_wezly.size()); }
-    TStrukt& Element(int Wezel) const { return *m_wezly[size_t(Wezel)].S; }
+    // The element of the node, made from its row on the first request.
+    TStrukt& Element(int Wezel) const {
+        TStrukt* S = m_wezly[size_t(Wezel)].S;
+        return S ? *S : utworzElement(Wezel);
+    }
+    // What the views and lists need of a node without making its element.
+    int Id(int Wezel) const { return m_wezly[size_t(Wezel)].D.Id; }
+    int IdRodzStrukt(int Wezel) const { return m_wezly[size_t(Wezel)].D.IdRodzStrukt; }
+    int TypStrukt(int Wezel) const { return m_wezly[size_t(Wezel)].D.TypStrukt; }
+    int NrPoz(int Wezel) const { return m_wezly[size_t(Wezel)].D.NrPoz; }
+    QString Kod(int Wezel) const { return kod(Wezel).toString(); }
+    QString SkrotNazwa(int Wezel) const { return skrotNazwa(Wezel).toString(); }
     int Rodzic(int Wezel) const { return m_wezly[size_t(Wezel)].Rodzic; }
     // The position of the node among its parent's children (or among the top nodes).
     int Wiersz(int Wezel) const { return m_wezly[size_t(Wezel)].Wiersz; }
@@ -73,7 +115,7 @@ public:
     int Dziecko(int Wezel, int Wiersz) const;
     // The node of the element; kBrak when the tree has none.
     int ZnajdzWezel(int Id) const { return m_wgId.value(Id, kBrak); }
-    // The elements of the build (kept alive by whoever holds them).
+    // The elements made so far (kept alive by whoever holds them).
     const std::shared_ptr<TElementyDrzewa>& Elementy() const { return m_elementy; }
 
     // While a build runs: the node of the parent element, kBrak on level 0 or when the parent
@@ -82,7 +124,19 @@ public:
 
     // Room for this many nodes, when the build knows how many it reads.
     void Rezerwuj(int Wezlow);
-    // Adds a node for the element as the last child of Rodzic (kBrak: a top node).
+    // Adds a text (UTF-8) to the store after the previous one; returns its length. The first
+    // text of a row starts at KoniecTekstow().
+    quint16 DopiszTekst(QByteArrayView Utf8);
+    quint32 KoniecTekstow() const { return quint32(m_tekstyUzyte); }
+    int DodajAdresowe(std::shared_ptr<const DaneAdresowe> A);
+    // The code and the short name of a row of the store.
+    QStringView Kod(const DaneWezla& D) const { return {m_teksty.get() + D.Teksty, D.DlKod}; }
+    QStringView SkrotNazwa(const DaneWezla& D) const {
+        return {m_teksty.get() + D.Teksty + D.DlKod, D.DlSkrotNazwa};
+    }
+    // Adds a node for the row as the last child of Rodzic (kBrak: a top node).
+    int Dodaj(const DaneWezla& D, int Rodzic);
+    // Adds a node for an element already made (its texts its own).
     int Dodaj(TStrukt& S, int Rodzic);
     // Orders the children of every node, and the top nodes, by their text (equal texts keep the
     // order they were added in). The last step of a build.
@@ -110,19 +164,32 @@ public:
 
 private:
     struct Wezel {
-        TStrukt* S = nullptr;
+        DaneWezla D;
         int Rodzic = kBrak;
         int Wiersz = 0;
+        // The element, once made (or given to Dodaj).
+        mutable TStrukt* S = nullptr;
     };
-    template <typename IdFn> QString zbierzIdStan(int Wezel, IdFn Id) const;
+    template <typename IdFn> QString zbierzIdStan(int Wezel, IdFn IdWezla) const;
+    TStrukt& utworzElement(int Wezel) const;
+    QStringView kod(int Wezel) const;
+    QStringView skrotNazwa(int Wezel) const;
+    int dodaj(const DaneWezla& D, TStrukt* S, int Rodzic);
 
     std::shared_ptr<TElementyDrzewa> m_elementy;
-    std::vector<Wezel> m_wezly;
+    std::vector<Wezel, core::TDuzeBloki<Wezel>> m_wezly;
     // The children of each node: m_ileDzieci[n] of them, counted as they are added, in m_dzieci
     // from m_odDzieci[n] once Uporzadkuj placed them.
     std::vector<int> m_dzieci, m_odDzieci, m_ileDzieci;
     std::vector<int> m_gora;
     QHash<int, int> m_wgId;
+    // The rows' texts (UTF-16), m_tekstyUzyte of m_tekstyMiejsca used.
+    std::unique_ptr<char16_t[], ZwolnijTeksty> m_teksty;
+    size_t m_tekstyUzyte = 0, m_tekstyMiejsca = 0;
+    void miejsceNaTeksty(size_t Miejsca);
+    std::vector<std::shared_ptr<const DaneAdresowe>> m_adresowe;
+    // Decodes as every other read of a text (a leading byte-order mark dropped).
+    QStringDecoder m_dekoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QDate m_dataOcen;
     bool m_ocenaRyzKol = false;
     // Per node (and last for the top): 1 while its children's grades are to be read.

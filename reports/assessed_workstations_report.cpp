@@ -253,7 +253,7 @@ QString TfrmHistKrotnStan::DajKodyNadrz(int Id) const {
     const registry::TIndeksStruktury& I = m_model->Indeks();
     QStringList Kody;
     for (int w = I.ZnajdzWezel(Id); w != registry::TIndeksStruktury::kBrak; w = I.Rodzic(w))
-        Kody.prepend(I.Element(w).Kod + u"|"_s);
+        Kody.prepend(I.Kod(w) + u"|"_s);
     return Kody.join(QString());
 }
 

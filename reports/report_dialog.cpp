@@ -50,7 +50,7 @@ const QString kZleZaznaczono = u" Źle zaznaczono składniki do wydruku"_s;
 QString sciezkaWDrzewie(const registry::TIndeksStruktury& Indeks, int Id) {
     QStringList Linie;
     for (int w = Indeks.ZnajdzWezel(Id); w != registry::TIndeksStruktury::kBrak; w = Indeks.Rodzic(w))
-        Linie.prepend(Indeks.Element(w).SkrotNazwa);
+        Linie.prepend(Indeks.SkrotNazwa(w));
     QString s;
     for (const QString& l : Linie)
         s += l + u'\r';

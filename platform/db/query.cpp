@@ -360,6 +360,11 @@ QDate Query::date(int index) const {
     return d->out.date(index, d->db(m_tr), d->trh(m_tr));
 }
 
+QByteArrayView Query::utf8(int index) const {
+    d->checkColumn(index);
+    return d->out.utf8(index);
+}
+
 bool Query::isNull(int index) const {
     d->checkColumn(index);
     return d->out.isNull(index);

@@ -28,6 +28,7 @@
 
 #include "platform/db/transaction.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,9 @@ public:
     int integer(int index) const;
     QDate date(int index) const;
     bool isNull(int index) const;
+    // The bytes of a VARCHAR column of the current row as the engine gives them (UTF-8), valid
+    // until the next row; empty for NULL. Throws DbError for a column of another type.
+    QByteArrayView utf8(int index) const;
 
     int columnCount() const;
     QString columnName(int index) const; // alias when given, upper-case as the engine reports it

@@ -289,6 +289,15 @@ QString SqlDa::text(int i, isc_db_handle* db, isc_tr_handle* tr) const {
     return value(i, db, tr).toString();
 }
 
+QByteArrayView SqlDa::utf8(int i) const {
+    const XSQLVAR& x = var(i);
+    if ((x.sqltype & ~1) != SQL_VARYING || (x.sqlsubtype & 0xFF) == kCharsetOctets)
+        throw clientError(u"Kolumna "_s + QString::fromUtf8(x.aliasname, x.aliasname_length) +
+                          u" nie jest kolumną tekstową"_s);
+    if (isNull(i)) return {};
+    return {x.sqldata + 2, load<short>(x.sqldata)};
+}
+
 int SqlDa::integer(int i, isc_db_handle* db, isc_tr_handle* tr) const {
     if (isNull(i)) return 0;
     const XSQLVAR& x = var(i);

@@ -74,6 +74,8 @@ public:
     QString text(int i, isc_db_handle* db, isc_tr_handle* tr) const;
     int integer(int i, isc_db_handle* db, isc_tr_handle* tr) const;
     QDate date(int i, isc_db_handle* db, isc_tr_handle* tr) const;
+    // A VARCHAR column's bytes as held (UTF-8); empty for NULL; other types throw.
+    QByteArrayView utf8(int i) const;
     // Output: the value of column i in a field type's own value type, as toFieldType() makes it
     // from value(); taken straight from the buffer where the column's type fits the field's.
     QVariant fieldValue(int i, FieldType type, isc_db_handle* db, isc_tr_handle* tr) const;

@@ -36,7 +36,7 @@ namespace {
 QStringList idyWezlow(const TIndeksStruktury& Indeks) {
     QStringList l;
     for (int w = 0; w < Indeks.count(); ++w)
-        l << QString::number(Indeks.Element(w).Id);
+        l << QString::number(Indeks.Id(w));
     return l;
 }
 
@@ -197,6 +197,57 @@ TEST_F(StructureTree, AddressDataComeWithTheElementsThatHaveThem) {
     EXPECT_TRUE(tokarz->DajAdresowe().Gmina.isEmpty());
 }
 
+// A build keeps rows; an element is made when first asked for, once, and holds what its row
+// holds (as a read of the row gives it): texts with Polish letters, a leading byte-order mark,
+// characters beyond the basic plane,
+// a name at its full length, NULL texts and dates.
+TEST_F(StructureTree, ElementsAreMadeOnceWhenAskedForAndHoldTheirRows) {
+    const QString bom = QString(QChar(0xFEFF)) + u"Ż-1"_s;
+    const QString beyond = u"Spawacz 🔥 gęś"_s;
+    exec(u"UPDATE OStrukt SET Kod = :K, SkrotNazwa = :S, Nazwa = :N WHERE Id = 20"_s,
+         {{u"K"_s, bom}, {u"S"_s, beyond}, {u"N"_s, u"ą"_s.repeated(250)}});
+    exec(u"UPDATE OStrukt SET Kod = NULL, SkrotNazwa = '', Nazwa = NULL WHERE Id = 16"_s);
+    build();
+    const TIndeksStruktury& I = model.Indeks();
+    EXPECT_EQ(I.Elementy()->count(), 0) << "a build makes no element";
+    const int w20 = I.ZnajdzWezel(20);
+    EXPECT_EQ(I.Kod(w20), u"Ż-1"_s) << "a leading byte-order mark dropped, as every read of a text drops it";
+    EXPECT_EQ(I.SkrotNazwa(w20), beyond);
+    EXPECT_EQ(I.Elementy()->count(), 0) << "texts are read without making the element";
+    EXPECT_EQ(&I.Element(w20), &I.Element(w20));
+    EXPECT_EQ(I.Elementy()->count(), 1) << "made once";
+
+    kelm::db::Transaction tr(kelm::core::DajBazeDanych());
+    kelm::db::Query q(tr, u"SELECT Id, IDRodzStrukt, NrPoz, TypStrukt, Kod, SkrotNazwa, Nazwa, Usuniety, DataUtw, "
+                          u"DataUsun FROM OStrukt"_s);
+    q.exec();
+    int seen = 0;
+    while (q.next()) {
+        const int w = I.ZnajdzWezel(q.value(0).toInt());
+        if (w == TIndeksStruktury::kBrak) continue;
+        ++seen;
+        const kelm::framework::TStrukt& S = I.Element(w);
+        const std::string what = "element " + std::to_string(S.Id);
+        EXPECT_EQ(S.IdRodzStrukt, q.value(1).toInt()) << what;
+        EXPECT_EQ(S.NrPoz, q.value(2).toInt()) << what;
+        EXPECT_EQ(S.TypStrukt, q.value(3).toInt()) << what;
+        EXPECT_EQ(S.Kod, q.value(4).toString()) << what;
+        EXPECT_EQ(S.SkrotNazwa, q.value(5).toString()) << what;
+        EXPECT_EQ(S.Nazwa, q.value(6).toString()) << what;
+        EXPECT_EQ(S.Usuniety, q.value(7).toInt()) << what;
+        EXPECT_EQ(S.DataUtw, q.value(8).isNull() ? 0.0 : kelm::core::toDateTime(q.value(8).toDate())) << what;
+        EXPECT_EQ(S.DataUsun, q.value(9).isNull() ? 0.0 : kelm::core::toDateTime(q.value(9).toDate())) << what;
+        EXPECT_EQ(S.PoziomRyzyka, 0) << what;
+        EXPECT_EQ(I.Kod(w), S.Kod) << what;
+        EXPECT_EQ(I.SkrotNazwa(w), S.SkrotNazwa) << what;
+        EXPECT_EQ(I.Id(w), S.Id) << what;
+        EXPECT_EQ(I.TypStrukt(w), S.TypStrukt) << what;
+    }
+    EXPECT_EQ(seen, I.count());
+    EXPECT_EQ(I.Elementy()->count(), I.count());
+    EXPECT_EQ(I.Element(w20).Nazwa.size(), 250);
+}
+
 TEST_F(StructureTree, ImagesFollowTheHighestGradeOfTheLatestSession) {
     build();
     EXPECT_EQ(image(12), 5) << "final grades 10 and 30";
@@ -311,7 +362,7 @@ TEST_F(StructureTree, ARebuildFreesThePreviousElementsOnceNobodyHoldsThem) {
     build();
     std::weak_ptr<const TIndeksStruktury> first = model.WspolnyIndeks();
     ASSERT_FALSE(first.expired());
-    EXPECT_EQ(first.lock()->Elementy()->count(), 8);
+    EXPECT_EQ(first.lock()->count(), 8);
     {
         std::shared_ptr<const TIndeksStruktury> held = model.WspolnyIndeks();
         build();
@@ -326,7 +377,7 @@ TEST_F(StructureTree, ARebuildFreesThePreviousElementsOnceNobodyHoldsThem) {
     }
     for (std::size_t i = 0; i + 1 < builds.size(); ++i)
         EXPECT_TRUE(builds[i].expired()) << "build " << i;
-    EXPECT_EQ(builds.back().lock()->Elementy()->count(), 8);
+    EXPECT_EQ(builds.back().lock()->count(), 8);
     EXPECT_EQ(StruktWezla(model.ZnajdzWezel(12))->Nazwa, u"Pełna nazwa: Tokarz"_s);
 }
 

@@ -84,6 +84,11 @@ TEST(Query, ValuesRoundTripWithTheirTypes) {
             EXPECT_EQ(q.integer(i), v.toInt()) << what;
             EXPECT_EQ(q.date(i), v.toDate()) << what;
             EXPECT_EQ(q.isNull(i), v.isNull()) << what;
+            // A VARCHAR's bytes as held; a column of any other type is refused, not misread.
+            if (q.columnName(i) == u"V"_s)
+                EXPECT_EQ(QString::fromUtf8(q.utf8(i)), v.toString()) << what;
+            else
+                EXPECT_THROW(q.utf8(i), DbError) << what;
         }
     };
     sameAsValue("the full row");
@@ -132,6 +137,7 @@ TEST(Query, MisuseIsReportedNotIgnored) {
     EXPECT_THROW(q.text(0), DbError);
     EXPECT_THROW(q.integer(0), DbError);
     EXPECT_THROW(q.isNull(0), DbError);
+    EXPECT_THROW(q.utf8(0), DbError);
     EXPECT_THROW(q.value(u"NoSuchColumn"_s), DbError);
     try {
         Query bad(tr, u"SELECT NoSuchColumn FROM P"_s);
