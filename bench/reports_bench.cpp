@@ -92,7 +92,8 @@ struct Recording {
     std::vector<std::pair<QString, kelm::db::Params>> executed;
 };
 
-// KELM_BENCH_STATEMENTS=1: the texts a report prepared most often, on the error output.
+// KELM_BENCH_STATEMENTS=1: the texts a report prepared and those it executed most often, on the
+// error output.
 void printMostPrepared(const QString& button, const Recording& r) {
     if (qEnvironmentVariableIntValue("KELM_BENCH_STATEMENTS") == 0) return;
     std::vector<std::pair<int, QString>> l;
@@ -101,6 +102,16 @@ void printMostPrepared(const QString& button, const Recording& r) {
     std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < l.size() && i < 6; ++i)
         std::fprintf(stderr, "%s prepared %dx: %s\n", button.toUtf8().constData(), l[i].first,
+                     l[i].second.simplified().left(300).toUtf8().constData());
+    std::map<QString, int> executed;
+    for (const auto& e : r.executed)
+        ++executed[e.first];
+    l.clear();
+    for (const auto& [sql, n] : executed)
+        l.emplace_back(n, sql);
+    std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < l.size() && i < 6; ++i)
+        std::fprintf(stderr, "%s executed %dx: %s\n", button.toUtf8().constData(), l[i].first,
                      l[i].second.simplified().left(300).toUtf8().constData());
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -77,6 +78,11 @@ public:
     // A kind reading ahead hands over its row of a measurement of a session of the block (a
     // scratch measurement with the row's values); a row of no measurement of the kind is dropped.
     void UstawWartosci(int IdSesji, int IdCzynn, const QString& Klasa, std::unique_ptr<TGenPomCzynnika> Wartosci);
+    // A kind reading ahead notes a value of a measurement of the block (by its PCzynSes id) that
+    // its measurements otherwise look up one by one, such as whether further rows of it exist;
+    // Znacznik gives it back, nullopt when the kind noted none.
+    void UstawZnacznik(const QString& Klasa, int IdPomiaru, int Wartosc);
+    std::optional<int> Znacznik(const QString& Klasa, int IdPomiaru) const;
 
 private:
     std::map<std::pair<int, int>, OgolnyPomiar> m_pomiary;
@@ -84,6 +90,7 @@ private:
     std::map<int, QStringList> m_klasy;
     std::map<std::pair<int, QString>, WierszeRodzaju> m_wiersze;
     std::set<QString> m_czytaneRodzaje; // the kinds that read their rows ahead
+    std::map<std::pair<QString, int>, int> m_znaczniki;
 };
 
 } // namespace kelm::framework

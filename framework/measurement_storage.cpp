@@ -581,6 +581,15 @@ const WierszeRodzaju* OgolnePomiarow::Wiersze(int IdSesji, const QString& Klasa)
     return it == m_wiersze.end() ? &Brak : &it->second;
 }
 
+void OgolnePomiarow::UstawZnacznik(const QString& Klasa, int IdPomiaru, int Wartosc) {
+    m_znaczniki.try_emplace({Klasa, IdPomiaru}, Wartosc);
+}
+
+std::optional<int> OgolnePomiarow::Znacznik(const QString& Klasa, int IdPomiaru) const {
+    const auto it = m_znaczniki.find({Klasa, IdPomiaru});
+    return it == m_znaczniki.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
 void OgolnePomiarow::UstawWartosci(int IdSesji, int IdCzynn, const QString& Klasa,
                                    std::unique_ptr<TGenPomCzynnika> Wartosci) {
     const auto it = m_wiersze.find({IdSesji, Klasa});

@@ -8,8 +8,10 @@
 #include "core/options.h"
 #include "core/program_state.h"
 #include "framework/family_registry.h"
+#include "framework/measurement_bulk.h"
 #include "framework/session.h"
 #include "framework/workstation.h"
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "support/families.h"
 #include "support/test_db.h"
@@ -72,6 +74,43 @@ protected:
         framework::TSesjaPom& s = st().DodajSesje(QStringLiteral("Pomiary"), data, tr);
         tr.commit();
         return s;
+    }
+
+    // The workstation's stored sessions read as a report reads them, first each alone, then from
+    // the sessions read ahead, each session as its workstation's newest, described by Opis. Both
+    // give Oczekiwane. Alone, the measurements run Samodzielnie statements whose text holds
+    // Fragment; read ahead, one such statement serves the whole block and none runs per measurement.
+    template <typename Opis>
+    void sprawdzOdczytZWyprzedzeniem(const QList<int>& Sesje, const QString& Fragment, int Samodzielnie,
+                                     const QStringList& Oczekiwane, Opis opis) {
+        db::Transaction tr(db());
+        int wykonane = 0;
+        db::setStatementObserver([&](db::StatementEvent e, const QString& sql, const db::Params&) {
+            if (e == db::StatementEvent::Executed && sql.contains(Fragment)) ++wykonane;
+        });
+        const auto czytaj = [&](const framework::OgolnePomiarow* Ogolne) {
+            QStringList l;
+            for (int Id : Sesje) {
+                const QDate Data = scalar(QStringLiteral("SELECT Data FROM OSesPom WHERE ID = :I"),
+                                          {{QStringLiteral("I"), Id}})
+                                       .toDate();
+                framework::TStanowisko W(kStan, {}, {}, QStringLiteral("N"), 0, {}, -1, 0);
+                framework::TSesjaPom S(&W, kStan, Id, QStringLiteral("S"), core::toDateTime(Data), u'T', {}, {}, {},
+                                       {}, {});
+                S.Ogolne = Ogolne;
+                S.DajListePom(tr);
+                l << opis(S);
+            }
+            return l;
+        };
+        EXPECT_EQ(czytaj(nullptr), Oczekiwane) << "read alone";
+        EXPECT_EQ(wykonane, Samodzielnie) << "read alone: one look per measurement";
+        wykonane = 0;
+        const framework::OgolnePomiarow ogolne(tr, Sesje);
+        EXPECT_EQ(wykonane, 1) << "read ahead: one statement for the block";
+        EXPECT_EQ(czytaj(&ogolne), Oczekiwane) << "read ahead";
+        EXPECT_EQ(wykonane, 1) << "nothing more per measurement";
+        db::setStatementObserver({});
     }
 
     std::unique_ptr<framework::TStanowisko> stanowisko;

@@ -157,7 +157,28 @@ TCzynnikBiol::UtworzWynPomDlaCzynn(framework::TSesjaPom* Sesja, const framework:
     return p;
 }
 
+bool TCzynnikBiol::DBReadPomBloku(framework::OgolnePomiarow& Ogolne, const framework::BlokSesji& Blok,
+                                  db::Transaction& Tr) {
+    if (!TRodzajZTabela::DBReadPomBloku(Ogolne, Blok, Tr)) return false;
+    // Per measurement the parameters valid at its session's date, the latest introduced first
+    // (as CzytajParametryBiol orders them); the first row of each measurement counts.
+    db::Query& q = Tr.prepared(u"SELECT p.ID, d.UszczGrZagr FROM PCzynSes p JOIN OSesPom s ON s.ID = p.IDSesjaPom"
+                               u" JOIN DParBiol d ON d.IDCzBiol = p.IDCzynn"
+                               u" AND d.DataWpr <= s.Data AND d.DataObow > s.Data"
+                               u" WHERE p.IDSesjaPom"_s +
+                               framework::BlokSesji::Warunek() + u" ORDER BY p.ID, d.DataWpr DESC"_s);
+    Blok.Zwiaz(q);
+    q.exec();
+    while (q.next()) Ogolne.UstawZnacznik(ClassName(), q.integer(0), q.integer(1));
+    return true;
+}
+
 void TCzynnikBiol::PoOdczycie(TPomCzynnikaBiol& p, db::Transaction& Tr) {
+    if (const framework::OgolnePomiarow* Ogolne = p.Sesja ? p.Sesja->Ogolne : nullptr;
+        Ogolne && Ogolne->Wiersze(p.Sesja->ID, ClassName())) {
+        p.UszczGrZagr = Ogolne->Znacznik(ClassName(), p.Id).value_or(0);
+        return;
+    }
     const std::optional<ParametryBiol> w =
         p.Sesja ? CzytajParametryBiol(Tr, p.DajIdCzynn(), core::toQDate(p.Sesja->Data)) : std::nullopt;
     p.UszczGrZagr = w ? w->UszczGrZagr : 0;

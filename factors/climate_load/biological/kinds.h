@@ -62,9 +62,14 @@ public:
     UtworzWynPomDlaCzynn(framework::TSesjaPom* Sesja, const framework::TGenSpecCzynnik& Spec) override;
     void DBUpdateCzynnNaStan(framework::TStanowisko* St, db::Transaction& Tr) override;
     void DBReadCzynnNaStan(framework::TStanowisko*, db::Transaction&) override {}
+    // The kind's rows of a block of sessions, and the lowering marks of the block's measurements
+    // (one statement for all of them).
+    bool DBReadPomBloku(framework::OgolnePomiarow& Ogolne, const framework::BlokSesji& Blok,
+                        db::Transaction& Tr) override;
 
 protected:
-    // A stored measurement takes its lowering mark from DParBiol at the session date.
+    // A stored measurement takes its lowering mark from DParBiol at the session date (read ahead
+    // with its block of sessions, or looked up alone).
     void PoOdczycie(TPomCzynnikaBiol& p, db::Transaction& Tr) override;
 
 private:

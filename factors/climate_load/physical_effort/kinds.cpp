@@ -3,6 +3,7 @@
 #include "core/database_connection.h"
 #include "factors/climate_load/physical_effort/panels/wysl_fiz_panel.h"
 #include "framework/entry_panel.h"
+#include "framework/measurement_bulk.h"
 #include "framework/measurement_dates.h"
 #include "framework/panel_binding.h"
 #include "framework/session_employment.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <map>
 #include <QListWidget>
 
 using namespace Qt::StringLiterals;
@@ -22,13 +24,29 @@ namespace {
 
 const QString kNazwaNaLiscieWyslFiz = u"Wysiłek fizyczny"_s;
 
-// The adult groups of the workstation's people employed at the date.
-GrupyWysilku dorosliWyslFiz(db::Transaction& Tr, int IdStan, const QDate& Data) {
-    const framework::LiczbyZatrudnionych l = framework::CzytajZatrudnionych(Tr, IdStan, Data).Liczby;
+// The adult groups of people employed, as counted.
+GrupyWysilku dorosliWyslFiz(const framework::LiczbyZatrudnionych& l) {
     GrupyWysilku g;
     g.Mezczyzni = l.Mezczyzn > 0;
     g.Kobiety = l.Kobiet > 0;
     g.KobCiez = l.KobietWCiazy > 0;
+    return g;
+}
+
+// The adult groups of the workstation's people employed at the date.
+GrupyWysilku dorosliWyslFiz(db::Transaction& Tr, int IdStan, const QDate& Data) {
+    return dorosliWyslFiz(framework::CzytajZatrudnionych(Tr, IdStan, Data).Liczby);
+}
+
+// The groups as one value noted while reading ahead, and back.
+int ZnacznikGrup(const GrupyWysilku& g) {
+    return (g.Mezczyzni ? 1 : 0) | (g.Kobiety ? 2 : 0) | (g.KobCiez ? 4 : 0);
+}
+GrupyWysilku GrupyZeZnacznika(int z) {
+    GrupyWysilku g;
+    g.Mezczyzni = (z & 1) != 0;
+    g.Kobiety = (z & 2) != 0;
+    g.KobCiez = (z & 4) != 0;
     return g;
 }
 
@@ -90,12 +108,38 @@ TCzynnikWyslFiz::UtworzWynPomDlaCzynn(framework::TSesjaPom* Sesja, const framewo
     return p;
 }
 
+bool TCzynnikWyslFiz::DBReadPomBloku(framework::OgolnePomiarow& Ogolne, const framework::BlokSesji& Blok,
+                                     db::Transaction& Tr) {
+    if (!TCzynnikMKlim::DBReadPomBloku(Ogolne, Blok, Tr)) return false;
+    // The people employed on each measurement's workstation at its session's date, as
+    // CzytajZatrudnionych reads them (employed by then, not left before), counted per measurement.
+    db::Query& q = Tr.prepared(
+        u"SELECT p.ID, d.Plec FROM PCzynSes p JOIN DCzynn c ON c.ID = p.IDCzynn AND c.NazwaKlasy = :Klasa"
+        u" JOIN OSesPom s ON s.ID = p.IDSesjaPom"
+        u" JOIN OPracow o ON o.IDStan = s.IDStan AND o.DataZatr <= s.Data AND (o.DataZak IS NULL OR o.DataZak >= s.Data)"
+        u" JOIN ODanOs d ON d.IdOsoby = o.IdPrac"
+        u" WHERE p.IDSesjaPom"_s +
+        framework::BlokSesji::Warunek());
+    Blok.Zwiaz(q);
+    q.bind(u"Klasa"_s, ClassName());
+    q.exec();
+    std::map<int, framework::LiczbyZatrudnionych> Liczby;
+    while (q.next())
+        Liczby[q.integer(0)].Dodaj(q.integer(1));
+    for (const auto& [Id, l] : Liczby)
+        Ogolne.UstawZnacznik(ClassName(), Id, ZnacznikGrup(dorosliWyslFiz(l)));
+    return true;
+}
+
 void TCzynnikWyslFiz::PoOdczycie(TPomCzynWyslFiz& P, db::Transaction& Tr) {
     if (!P.Sesja || !P.Sesja->MoznaKas) return;
     const QDate data = framework::DataSesji(P.Sesja);
     if (!data.isValid()) return;
     GrupyWysilku g = P.Grupy();
-    const GrupyWysilku d = dorosliWyslFiz(Tr, P.Sesja->IdStan, data);
+    const framework::OgolnePomiarow* Ogolne = P.Sesja->Ogolne;
+    const GrupyWysilku d = Ogolne && Ogolne->Wiersze(P.Sesja->ID, ClassName())
+                               ? GrupyZeZnacznika(Ogolne->Znacznik(ClassName(), P.Id).value_or(0))
+                               : dorosliWyslFiz(Tr, P.Sesja->IdStan, data);
     g.Mezczyzni = d.Mezczyzni;
     g.Kobiety = d.Kobiety;
     g.KobCiez = d.KobCiez;

@@ -37,6 +37,10 @@ public:
     // groups follow the counts, a juvenile category is chosen while juveniles are employed (none
     // when none is), and the limits follow.
     static void UstawGrupyWysilku(TPomCzynWyslFiz& Pom, const framework::LiczbyZatrudnionych& Liczby);
+    // The kind's rows of a block of sessions, and for each of the block's measurements which adult
+    // groups were employed at its session's date (one statement for all of them).
+    bool DBReadPomBloku(framework::OgolnePomiarow& Ogolne, const framework::BlokSesji& Blok,
+                        db::Transaction& Tr) override;
 
 protected:
     // A measurement of the workstation's newest session takes the adult groups of the people

@@ -1,6 +1,7 @@
 #pragma once
 // TRodzajZSzacowaniem<Pom, R>: a visible, ultraviolet or infrared kind whose measurements the
-// outside estimator may estimate. A measurement read knows whether estimate rows exist for it; a
+// outside estimator may estimate. A measurement read knows whether estimate rows exist for it
+// (for sessions read ahead, one statement per block of sessions tells it for all of them); a
 // measurement stored without a valid estimate keeps none; a session's estimate rows go before its
 // rows. A measurement whose confirmed card-version change drops its card (UsunKarteWZapisie) has
 // the card's rows deleted by the next save.
@@ -8,6 +9,9 @@
 #include "factors/radiation/estimator/estimator.h"
 #include "factors/radiation/radiation_kind.h"
 #include "framework/card_dispatch.h"
+#include "framework/measurement_bulk.h"
+#include "framework/session.h"
+#include "platform/db/query.h"
 
 namespace kelm::radiation {
 
@@ -33,9 +37,29 @@ public:
         Baza::DBRemovePomDlaSesji(Sesja, IdCzynn, Tr);
     }
 
+    // The kind's rows of a block of sessions, and which of the block's measurements have
+    // estimate rows.
+    bool DBReadPomBloku(framework::OgolnePomiarow& Ogolne, const framework::BlokSesji& Blok,
+                        db::Transaction& Tr) override {
+        if (!Baza::DBReadPomBloku(Ogolne, Blok, Tr)) return false;
+        db::Query& q = Tr.prepared(QStringLiteral("SELECT DISTINCT e.IDPOM FROM ") + TabelaSzacowania(R) +
+                                   QStringLiteral(" e JOIN PCzynSes p ON p.ID = e.IDPOM WHERE p.IDSesjaPom") +
+                                   framework::BlokSesji::Warunek());
+        Blok.Zwiaz(q);
+        q.exec();
+        while (q.next()) Ogolne.UstawZnacznik(this->ClassName(), q.integer(0), 1);
+        return true;
+    }
+
 protected:
     using Baza::Baza;
-    void PoOdczycie(Pom& P, db::Transaction& Tr) override { P.Szacowanie = JestSzacowanie(R, P.Id, Tr); }
+    void PoOdczycie(Pom& P, db::Transaction& Tr) override {
+        const framework::OgolnePomiarow* Ogolne = P.Sesja ? P.Sesja->Ogolne : nullptr;
+        if (Ogolne && Ogolne->Wiersze(P.Sesja->ID, this->ClassName()))
+            P.Szacowanie = Ogolne->Znacznik(this->ClassName(), P.Id).has_value();
+        else
+            P.Szacowanie = JestSzacowanie(R, P.Id, Tr);
+    }
 };
 
 } // namespace kelm::radiation

@@ -187,6 +187,33 @@ TEST_F(BiologicalKind, StoredOnceThenUpdatedAndReadWithTheSessionDatesRow) {
     }
 }
 
+// Sessions read ahead take their measurements' lowering marks (the parameters valid at each
+// session's date) from one statement per block of sessions: the marks a session read alone finds,
+// whether its agent has one validity row, two, or none, and whether the kind's row was stored.
+TEST_F(BiologicalKind, SessionsReadAheadTakeTheLoweringMarksOfOneStatement) {
+    for (int id : {3900, 3902, 3903})
+        czynnik(id);
+    QList<int> sesje;
+    for (const QDate& d : {QDate(2009, 12, 31), QDate(2010, 1, 1), QDate(2012, 5, 1)}) {
+        TSesjaPom& s = nowaSesja(d);
+        if (d.year() != 2012) { // the last keeps no rows of the kind
+            ASSERT_TRUE(s.Zapisz(db()));
+        }
+        sesje << s.ID;
+    }
+
+    sprawdzOdczytZWyprzedzeniem(sesje, u"DParBiol"_s, 9,
+                                {u"3903=0 3900=1 3902=0"_s, u"3903=0 3900=1 3902=1"_s, u"3903=0 3900=1 3902=1"_s},
+                                [](TSesjaPom& S) {
+                                    QStringList o;
+                                    for (const auto& P : S.Pomiary())
+                                        o << QString::number(P->DajIdCzynn()) + u'=' +
+                                                 QString::number(
+                                                     dynamic_cast<const TPomCzynnikaBiol&>(*P).UszczGrZagr);
+                                    return o.join(u' ');
+                                });
+}
+
 TEST_F(BiologicalKind, ACopiedMeasurementCarriesTheStoredValuesOnly) {
     czynnik(3900);
     TSesjaPom& s = nowaSesja(QDate(2015, 4, 1));

@@ -111,6 +111,27 @@ TEST_F(PhysicalEffortKind, StoredOnceBoundAndTheNewestSessionFollowsTheEmployees
     QLocale::setDefault(przed);
 }
 
+// Newest sessions read ahead take the adult groups employed at their dates from one statement per
+// block of sessions: the groups a session read alone finds (people gone before the date, not yet
+// employed, or of no adult group left out; a session with nobody employed has none).
+TEST_F(PhysicalEffortKind, SessionsReadAheadTakeTheEmployeesOfOneStatement) {
+    zatrudnij(1, QDate(2010, 1, 1));
+    zatrudnij(3, QDate(2015, 1, 1));
+    zatrudnij(2, QDate(2010, 1, 1), QDate(2016, 6, 30));
+    zatrudnij(5, QDate(2010, 1, 1));
+    QList<int> sesje;
+    for (const QDate& d : {QDate(2009, 5, 1), QDate(2014, 5, 1), QDate(2016, 6, 30), QDate(2016, 7, 1)}) {
+        TSesjaPom& s = nowaSesja(d);
+        ASSERT_TRUE(s.Zapisz(db()));
+        sesje << s.ID;
+    }
+    sprawdzOdczytZWyprzedzeniem(sesje, u"OPracow"_s, 4, {u"000"_s, u"110"_s, u"111"_s, u"101"_s},
+                                [](TSesjaPom& S) {
+                                    const TPomCzynWyslFiz& p = wf(S);
+                                    return u"%1%2%3"_s.arg(p.Mezczyzni).arg(p.Kobiety).arg(p.KobCiez);
+                                });
+}
+
 TEST_F(PhysicalEffortKind, AnotherSessionsValuesAndACopyLeaveTheGroupsOfTheTarget) {
     zatrudnij(2, QDate(2010, 1, 1));
     TSesjaPom& s1 = nowaSesja(QDate(2016, 3, 1));

@@ -107,4 +107,29 @@ TEST_F(VisibleKind, RemovingTheSessionsDataTakesItsEstimatesAlong) {
     EXPECT_EQ(scalar(u"SELECT LIST(IDPOM) FROM SZCRYZPRMWIDZ"_s).toString(), u"999999"_s);
 }
 
+// Sessions read ahead take their measurements' estimate marks from one statement per block of
+// sessions: the marks a session read alone finds, with or without the kind's row.
+TEST_F(VisibleKind, SessionsReadAheadTakeTheEstimateMarksOfOneStatement) {
+    QList<int> sesje;
+    for (int d = 1; d <= 4; ++d)
+        sesje << nowaSesja(QDate(2012, 5, d)).ID;
+    for (int i = 0; i < 3; ++i) {
+        stanowisko.reset();
+        kelm::db::Transaction tr(db());
+        TSesjaPom* s = nullptr;
+        for (int k = 0; k < st().DajSesje().count(); ++k)
+            if (st().DajSesje().object(k)->ID == sesje[i]) s = st().DajSesje().object(k);
+        ASSERT_NE(s, nullptr);
+        s->DajListePom(tr);
+        tr.commit();
+        zapisz(widz(*s)); // the last session keeps no row of the kind
+    }
+    szacowanie(idPom(sesje[0]));
+    szacowanie(idPom(sesje[3]));
+    szacowanie(999999);
+
+    sprawdzOdczytZWyprzedzeniem(sesje, u"SZCRYZPRMWIDZ"_s, 4, {u"1"_s, u"0"_s, u"0"_s, u"1"_s},
+                                [](TSesjaPom& S) { return QString::number(widz(S).JestSzacowanie()); });
+}
+
 } // namespace
