@@ -154,14 +154,14 @@ bool TModelStruktury::hasChildren(const QModelIndex& parent) const {
 QVariant TModelStruktury::data(const QModelIndex& i, int role) const {
     const int w = Wezel(i);
     if (w == TIndeksStruktury::kBrak) return {};
-    const TStrukt& S = m_indeks->Element(w);
+    // What the views show is read without making the node's element.
     switch (role) {
     case Qt::DisplayRole:
-        return TekstWezla(S);
+        return m_indeks->TekstWezla(w);
     case Qt::UserRole:
-        return S.Id;
+        return m_indeks->Id(w);
     case RolaTypuStrukt:
-        return S.TypStrukt;
+        return m_indeks->TypStrukt(w);
     case RolaPoziomuRyzyka:
         return PoziomRyzyka(w);
     default:

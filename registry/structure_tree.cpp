@@ -167,6 +167,12 @@ TStrukt& TIndeksStruktury::utworzElement(int Wezel) const {
     return S;
 }
 
+QString TIndeksStruktury::TekstWezla(int Wezel) const {
+    QString Tekst;
+    dopiszTekstWezla(Tekst, kod(Wezel), skrotNazwa(Wezel));
+    return Tekst;
+}
+
 QStringView TIndeksStruktury::kod(int Wezel) const {
     const struct Wezel& W = m_wezly[size_t(Wezel)];
     return W.S ? QStringView(W.S->Kod) : Kod(W.D);

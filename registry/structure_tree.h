@@ -106,6 +106,8 @@ public:
     int NrPoz(int Wezel) const { return m_wezly[size_t(Wezel)].D.NrPoz; }
     QString Kod(int Wezel) const { return kod(Wezel).toString(); }
     QString SkrotNazwa(int Wezel) const { return skrotNazwa(Wezel).toString(); }
+    // The node's text (as TekstWezla of its element).
+    QString TekstWezla(int Wezel) const;
     int Rodzic(int Wezel) const { return m_wezly[size_t(Wezel)].Rodzic; }
     // The position of the node among its parent's children (or among the top nodes).
     int Wiersz(int Wezel) const { return m_wezly[size_t(Wezel)].Wiersz; }
