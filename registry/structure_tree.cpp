@@ -14,6 +14,7 @@
 #include <QSet>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -34,10 +35,7 @@ core::TfrmProgres* pokazPostep(int Maks, const QString& Tytul) {
     return p;
 }
 
-} // namespace
-
-namespace {
-
+// Appends the node text "[" + Kod + "] " + SkrotNazwa.
 void dopiszTekstWezla(QString& Cel, QStringView Kod, QStringView SkrotNazwa) {
     Cel.reserve(Cel.size() + Kod.size() + SkrotNazwa.size() + 3);
     Cel += u'[';
@@ -47,12 +45,6 @@ void dopiszTekstWezla(QString& Cel, QStringView Kod, QStringView SkrotNazwa) {
 }
 
 } // namespace
-
-QString TekstWezla(const TStrukt& S) {
-    QString Tekst;
-    dopiszTekstWezla(Tekst, S.Kod, S.SkrotNazwa);
-    return Tekst;
-}
 
 TElementyDrzewa::TElementyDrzewa() = default;
 TElementyDrzewa::~TElementyDrzewa() = default;
@@ -216,11 +208,8 @@ void TIndeksStruktury::Uporzadkuj() {
         if (!Dobra) {
             QStringList WgDodania;
             WgDodania.reserve(qsizetype(n));
-            for (size_t i = 0; i < n; ++i) {
-                QString Tekst;
-                dopiszTekstWezla(Tekst, kod(Lista[i]), skrotNazwa(Lista[i]));
-                WgDodania << Tekst;
-            }
+            for (size_t i = 0; i < n; ++i)
+                WgDodania << TekstWezla(Lista[i]);
             const QList<int> Kolejnosc = kolejnoscWgTekstu(WgDodania);
             Poz.assign(Kolejnosc.begin(), Kolejnosc.end());
         }
@@ -379,25 +368,21 @@ TIndeksStruktury::DaneWezla CzytajWiersz(const db::Query& q, TIndeksStruktury& I
     D.DlKod = Indeks.DopiszTekst(q.utf8(kKod));
     D.DlSkrotNazwa = Indeks.DopiszTekst(q.utf8(kSkrotNazwa));
     D.DlNazwa = Indeks.DopiszTekst(q.utf8(kNazwa));
-    static constexpr KolumnaPoziomu kAdresowe[] = {kGmina, kMiejscow, kAdres, kKodPocz, kTelefon,
-                                                   kFax,   kNip,     kNrRegon, kKodEKD, kNrPIS,
-                                                   kBranzaKGN, kEmail, kPlikLogo};
-    if (std::all_of(std::begin(kAdresowe), std::end(kAdresowe), [&q](int k) { return q.utf8(k).isEmpty(); }))
+    // The address data: the column of each value.
+    static constexpr std::pair<KolumnaPoziomu, QString DaneAdresowe::*> kAdresowe[] = {
+        {kGmina, &DaneAdresowe::Gmina},     {kMiejscow, &DaneAdresowe::Miejscow},
+        {kAdres, &DaneAdresowe::Adres},     {kKodPocz, &DaneAdresowe::KodPocz},
+        {kTelefon, &DaneAdresowe::Telefon}, {kFax, &DaneAdresowe::Fax},
+        {kNip, &DaneAdresowe::Nip},         {kNrRegon, &DaneAdresowe::NrRegon},
+        {kKodEKD, &DaneAdresowe::KodEKD},   {kNrPIS, &DaneAdresowe::NrPIS},
+        {kBranzaKGN, &DaneAdresowe::BranzaKGN}, {kEmail, &DaneAdresowe::Email},
+        {kPlikLogo, &DaneAdresowe::PlikLogo}};
+    if (std::all_of(std::begin(kAdresowe), std::end(kAdresowe),
+                    [&q](const auto& k) { return q.utf8(k.first).isEmpty(); }))
         return D;
     DaneAdresowe A;
-    A.Gmina = q.text(kGmina);
-    A.Miejscow = q.text(kMiejscow);
-    A.Adres = q.text(kAdres);
-    A.KodPocz = q.text(kKodPocz);
-    A.Telefon = q.text(kTelefon);
-    A.Fax = q.text(kFax);
-    A.Nip = q.text(kNip);
-    A.NrRegon = q.text(kNrRegon);
-    A.KodEKD = q.text(kKodEKD);
-    A.NrPIS = q.text(kNrPIS);
-    A.BranzaKGN = q.text(kBranzaKGN);
-    A.Email = q.text(kEmail);
-    A.PlikLogo = q.text(kPlikLogo);
+    for (const auto& [Kolumna, Pole] : kAdresowe)
+        A.*Pole = q.text(Kolumna);
     D.Adresowe = Indeks.DodajAdresowe(std::make_shared<const DaneAdresowe>(std::move(A)));
     return D;
 }

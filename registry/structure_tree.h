@@ -58,9 +58,6 @@ struct ZwolnijTeksty {
     void operator()(char16_t* p) const noexcept { core::zwolnijDuzyBlok(p, Miejsca * sizeof(char16_t)); }
 };
 
-// The node text of an element: "[" + Kod + "] " + SkrotNazwa.
-QString TekstWezla(const TStrukt& S);
-
 // The nodes of one build. A node is a number from 0 to count() - 1 (the order of the build:
 // level by level); kBrak stands for "no node" and, as a parent, for the top of the tree. Each
 // element id has at most one node. The children of a node, and the top nodes, are in the tree's
@@ -106,7 +103,7 @@ public:
     int NrPoz(int Wezel) const { return m_wezly[size_t(Wezel)].D.NrPoz; }
     QString Kod(int Wezel) const { return kod(Wezel).toString(); }
     QString SkrotNazwa(int Wezel) const { return skrotNazwa(Wezel).toString(); }
-    // The node's text (as TekstWezla of its element).
+    // The node's text: "[" + Kod + "] " + SkrotNazwa.
     QString TekstWezla(int Wezel) const;
     int Rodzic(int Wezel) const { return m_wezly[size_t(Wezel)].Rodzic; }
     // The position of the node among its parent's children (or among the top nodes).
