@@ -233,22 +233,24 @@ void TNakladkaStruktury::poPrzebudowie() {
 int TNakladkaStruktury::IndeksObrazkaWezla(const QModelIndex& i) const {
     const WezelModelu w = DajWezelModelu(i);
     if (!w.Model) return -1;
-    const TStrukt& S = w.Model->Indeks().Element(w.Wezel);
+    const TIndeksStruktury& I = w.Model->Indeks();
+    const int Typ = I.TypStrukt(w.Wezel);
     const bool Dzieci = hasChildren(i);
-    const bool Roz = m_rozwiniete.contains(S.Id);
-    if (m_obrazki == Obrazki::Wyboru) return IndeksObrazkaWyboru(Dzieci, Roz, S.TypStrukt);
-    // Only the image of a workstation without children shows its grade.
-    const int Poziom = !Dzieci && S.TypStrukt == 1 ? w.Model->PoziomRyzyka(w.Wezel) : S.PoziomRyzyka;
-    return IndeksObrazka(Dzieci, Roz, S.TypStrukt, Poziom);
+    const bool Roz = m_rozwiniete.contains(I.Id(w.Wezel));
+    if (m_obrazki == Obrazki::Wyboru) return IndeksObrazkaWyboru(Dzieci, Roz, Typ);
+    // Only the image of a workstation without children shows its grade (read for it).
+    const int Poziom = !Dzieci && Typ == 1 ? w.Model->PoziomRyzyka(w.Wezel) : I.PoziomRyzykaElementu(w.Wezel);
+    return IndeksObrazka(Dzieci, Roz, Typ, Poziom);
 }
 
 void TNakladkaStruktury::UstawRozwiniety(const QModelIndex& i, bool Rozwiniety) {
-    const TStrukt* S = StruktWezla(i);
-    if (!S) return;
+    const WezelModelu w = DajWezelModelu(i);
+    if (!w.Model) return;
+    const int Id = w.Model->Indeks().Id(w.Wezel);
     if (Rozwiniety)
-        m_rozwiniete.insert(S->Id);
+        m_rozwiniete.insert(Id);
     else
-        m_rozwiniete.remove(S->Id);
+        m_rozwiniete.remove(Id);
     const QModelIndex v = i.model() == this ? i : mapFromSource(DajWezelModelu(i).Indeks);
     emit dataChanged(v, v, {Qt::DecorationRole});
 }

@@ -159,6 +159,11 @@ TStrukt& TIndeksStruktury::utworzElement(int Wezel) const {
     return S;
 }
 
+int TIndeksStruktury::PoziomRyzykaElementu(int Wezel) const {
+    const TStrukt* S = m_wezly[size_t(Wezel)].S;
+    return S ? S->PoziomRyzyka : 0;
+}
+
 QString TIndeksStruktury::TekstWezla(int Wezel) const {
     QString Tekst;
     dopiszTekstWezla(Tekst, kod(Wezel), skrotNazwa(Wezel));

@@ -101,6 +101,8 @@ public:
     int IdRodzStrukt(int Wezel) const { return m_wezly[size_t(Wezel)].D.IdRodzStrukt; }
     int TypStrukt(int Wezel) const { return m_wezly[size_t(Wezel)].D.TypStrukt; }
     int NrPoz(int Wezel) const { return m_wezly[size_t(Wezel)].D.NrPoz; }
+    // The risk code the node's element holds; 0 while it is not made (a build leaves every code at 0).
+    int PoziomRyzykaElementu(int Wezel) const;
     QString Kod(int Wezel) const { return kod(Wezel).toString(); }
     QString SkrotNazwa(int Wezel) const { return skrotNazwa(Wezel).toString(); }
     // The node's text: "[" + Kod + "] " + SkrotNazwa.

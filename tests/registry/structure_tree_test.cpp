@@ -302,6 +302,8 @@ TEST_F(StructureTree, GradesAreReadPerUnitWhenAWorkstationIsFirstShown) {
     EXPECT_EQ(image(4), obZwiniety);
     EXPECT_EQ(image(16), obRozwiniety);
     EXPECT_EQ(odczyty, 0) << "units show no grade";
+    EXPECT_EQ(model.Indeks().Elementy()->count(), 1)
+        << "only workstation 12's, asked for above: a unit's image makes none";
     EXPECT_EQ(image(15), 3);
     EXPECT_EQ(odczyty, 1);
     EXPECT_EQ(image(12), 5);
