@@ -93,4 +93,9 @@ private:
     std::map<std::pair<QString, int>, int> m_znaczniki;
 };
 
+// The value the kind Klasa noted of the measurement while its session was read ahead (0 when it
+// noted none); nullopt when the kind did not read that session ahead, so the measurement looks
+// the value up itself.
+std::optional<int> ZnacznikZWyprzedzenia(const TGenPomCzynnika& P, const QString& Klasa);
+
 } // namespace kelm::framework

@@ -590,6 +590,12 @@ std::optional<int> OgolnePomiarow::Znacznik(const QString& Klasa, int IdPomiaru)
     return it == m_znaczniki.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
+std::optional<int> ZnacznikZWyprzedzenia(const TGenPomCzynnika& P, const QString& Klasa) {
+    const OgolnePomiarow* Ogolne = P.Sesja ? P.Sesja->Ogolne : nullptr;
+    if (!Ogolne || !Ogolne->Wiersze(P.Sesja->ID, Klasa)) return std::nullopt;
+    return Ogolne->Znacznik(Klasa, P.Id).value_or(0);
+}
+
 void OgolnePomiarow::UstawWartosci(int IdSesji, int IdCzynn, const QString& Klasa,
                                    std::unique_ptr<TGenPomCzynnika> Wartosci) {
     const auto it = m_wiersze.find({IdSesji, Klasa});

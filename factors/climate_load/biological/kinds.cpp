@@ -4,6 +4,7 @@
 #include "core/memo_window.h"
 #include "core/widget_utils.h"
 #include "factors/climate_load/biological/panels/biol_panel.h"
+#include "framework/measurement_bulk.h"
 #include "framework/panel_binding.h"
 #include "framework/workstation.h"
 #include "framework/workstation_rows.h"
@@ -174,9 +175,8 @@ bool TCzynnikBiol::DBReadPomBloku(framework::OgolnePomiarow& Ogolne, const frame
 }
 
 void TCzynnikBiol::PoOdczycie(TPomCzynnikaBiol& p, db::Transaction& Tr) {
-    if (const framework::OgolnePomiarow* Ogolne = p.Sesja ? p.Sesja->Ogolne : nullptr;
-        Ogolne && Ogolne->Wiersze(p.Sesja->ID, ClassName())) {
-        p.UszczGrZagr = Ogolne->Znacznik(ClassName(), p.Id).value_or(0);
+    if (const std::optional<int> Znacznik = framework::ZnacznikZWyprzedzenia(p, ClassName())) {
+        p.UszczGrZagr = *Znacznik;
         return;
     }
     const std::optional<ParametryBiol> w =

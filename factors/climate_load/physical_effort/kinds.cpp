@@ -13,8 +13,8 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <map>
 #include <QListWidget>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -136,10 +136,8 @@ void TCzynnikWyslFiz::PoOdczycie(TPomCzynWyslFiz& P, db::Transaction& Tr) {
     const QDate data = framework::DataSesji(P.Sesja);
     if (!data.isValid()) return;
     GrupyWysilku g = P.Grupy();
-    const framework::OgolnePomiarow* Ogolne = P.Sesja->Ogolne;
-    const GrupyWysilku d = Ogolne && Ogolne->Wiersze(P.Sesja->ID, ClassName())
-                               ? GrupyZeZnacznika(Ogolne->Znacznik(ClassName(), P.Id).value_or(0))
-                               : dorosliWyslFiz(Tr, P.Sesja->IdStan, data);
+    const std::optional<int> Znacznik = framework::ZnacznikZWyprzedzenia(P, ClassName());
+    const GrupyWysilku d = Znacznik ? GrupyZeZnacznika(*Znacznik) : dorosliWyslFiz(Tr, P.Sesja->IdStan, data);
     g.Mezczyzni = d.Mezczyzni;
     g.Kobiety = d.Kobiety;
     g.KobCiez = d.KobCiez;

@@ -10,7 +10,6 @@
 #include "factors/radiation/radiation_kind.h"
 #include "framework/card_dispatch.h"
 #include "framework/measurement_bulk.h"
-#include "framework/session.h"
 #include "platform/db/query.h"
 
 namespace kelm::radiation {
@@ -54,11 +53,8 @@ public:
 protected:
     using Baza::Baza;
     void PoOdczycie(Pom& P, db::Transaction& Tr) override {
-        const framework::OgolnePomiarow* Ogolne = P.Sesja ? P.Sesja->Ogolne : nullptr;
-        if (Ogolne && Ogolne->Wiersze(P.Sesja->ID, this->ClassName()))
-            P.Szacowanie = Ogolne->Znacznik(this->ClassName(), P.Id).has_value();
-        else
-            P.Szacowanie = JestSzacowanie(R, P.Id, Tr);
+        const std::optional<int> Znacznik = framework::ZnacznikZWyprzedzenia(P, this->ClassName());
+        P.Szacowanie = Znacznik ? *Znacznik != 0 : JestSzacowanie(R, P.Id, Tr);
     }
 };
 
