@@ -1,8 +1,8 @@
 #pragma once
 // The id lists of a report run in the connection's global temporary tables (each connection
-// sees only its own rows), filled by bound inserts of blocks of rows whatever their length: the workstations of
-// the chosen element in TMPIDSTAN (IdPom), the same with their tree positions in TMPIDPOZ (Id,
-// Poz), the chosen factors in TMPIDCZYNN (IdCzynn). Report queries join them:
+// sees only its own rows), filled by bound inserts of blocks of rows whatever their length: the
+// workstations of the chosen element in TMPIDSTAN (IdPom), the same with their tree positions in
+// TMPIDPOZ (Id, Poz), the chosen factors in TMPIDCZYNN (IdCzynn). Report queries join them:
 //
 //   " FROM OStrukt JOIN TMPIDPOZ ON TMPIDPOZ.Id = OStrukt.Id ... ORDER BY TMPIDPOZ.Poz"
 //   " WHERE IdStan IN (SELECT IdPom FROM TMPIDSTAN)"

@@ -94,6 +94,13 @@ std::size_t storageSize(short type, short len) {
     return static_cast<std::size_t>(len) + ((type & ~1) == SQL_VARYING ? 2 : 0);
 }
 
+// A VARCHAR of a character set (not OCTETS): its bytes are text.
+bool isCharacterVarying(const XSQLVAR& x) {
+    return (x.sqltype & ~1) == SQL_VARYING && (x.sqlsubtype & 0xFF) != kCharsetOctets;
+}
+// The bytes a VARCHAR holds.
+QByteArrayView varyingBytes(const XSQLVAR& x) { return {x.sqldata + 2, load<short>(x.sqldata)}; }
+
 } // namespace
 
 SqlDa::SqlDa(int columns) { resize(columns); }
@@ -195,11 +202,10 @@ QVariant decodeValue(const ColumnType& c, const char* p) {
 
 bool sameText(const XSQLVAR& a, const XSQLVAR& b) {
     auto isNull = [](const XSQLVAR& x) { return (x.sqltype & 1) && *x.sqlind < 0; };
-    if ((a.sqltype & ~1) != SQL_VARYING || (b.sqltype & ~1) != SQL_VARYING || isNull(a) || isNull(b)) return false;
-    const short charset = static_cast<short>(a.sqlsubtype & 0xFF);
-    if (charset != (b.sqlsubtype & 0xFF) || charset == kCharsetOctets) return false;
-    const auto len = load<short>(a.sqldata);
-    return len == load<short>(b.sqldata) && std::memcmp(a.sqldata + 2, b.sqldata + 2, std::size_t(len)) == 0;
+    if (!isCharacterVarying(a) || !isCharacterVarying(b) || isNull(a) || isNull(b)) return false;
+    if ((a.sqlsubtype & 0xFF) != (b.sqlsubtype & 0xFF)) return false;
+    const QByteArrayView x = varyingBytes(a), y = varyingBytes(b);
+    return x.size() == y.size() && std::memcmp(x.data(), y.data(), std::size_t(x.size())) == 0;
 }
 
 namespace {
@@ -284,18 +290,17 @@ QVariant SqlDa::value(int i, isc_db_handle* db, isc_tr_handle* tr) const {
 QString SqlDa::text(int i, isc_db_handle* db, isc_tr_handle* tr) const {
     if (isNull(i)) return {};
     const XSQLVAR& x = var(i);
-    if ((x.sqltype & ~1) == SQL_VARYING && (x.sqlsubtype & 0xFF) != kCharsetOctets)
-        return QString::fromUtf8(x.sqldata + 2, load<short>(x.sqldata));
+    if (isCharacterVarying(x)) return QString::fromUtf8(varyingBytes(x));
     return value(i, db, tr).toString();
 }
 
 QByteArrayView SqlDa::utf8(int i) const {
     const XSQLVAR& x = var(i);
-    if ((x.sqltype & ~1) != SQL_VARYING || (x.sqlsubtype & 0xFF) == kCharsetOctets)
+    if (!isCharacterVarying(x))
         throw clientError(u"Kolumna "_s + QString::fromUtf8(x.aliasname, x.aliasname_length) +
                           u" nie jest kolumną tekstową"_s);
     if (isNull(i)) return {};
-    return {x.sqldata + 2, load<short>(x.sqldata)};
+    return varyingBytes(x);
 }
 
 int SqlDa::integer(int i, isc_db_handle* db, isc_tr_handle* tr) const {
