@@ -94,25 +94,22 @@ struct Recording {
 
 // KELM_BENCH_STATEMENTS=1: the texts a report prepared and those it executed most often, on the
 // error output.
-void printMostPrepared(const QString& button, const Recording& r) {
+void printMostFrequent(const QString& button, const Recording& r) {
     if (qEnvironmentVariableIntValue("KELM_BENCH_STATEMENTS") == 0) return;
-    std::vector<std::pair<int, QString>> l;
-    for (const auto& [sql, n] : r.preparedTexts)
-        l.emplace_back(n, sql);
-    std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < l.size() && i < 6; ++i)
-        std::fprintf(stderr, "%s prepared %dx: %s\n", button.toUtf8().constData(), l[i].first,
-                     l[i].second.simplified().left(300).toUtf8().constData());
+    auto print = [&button](const char* what, const std::map<QString, int>& counts) {
+        std::vector<std::pair<int, QString>> l;
+        for (const auto& [sql, n] : counts)
+            l.emplace_back(n, sql);
+        std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < l.size() && i < 6; ++i)
+            std::fprintf(stderr, "%s %s %dx: %s\n", button.toUtf8().constData(), what, l[i].first,
+                         l[i].second.simplified().left(300).toUtf8().constData());
+    };
+    print("prepared", r.preparedTexts);
     std::map<QString, int> executed;
     for (const auto& e : r.executed)
         ++executed[e.first];
-    l.clear();
-    for (const auto& [sql, n] : executed)
-        l.emplace_back(n, sql);
-    std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < l.size() && i < 6; ++i)
-        std::fprintf(stderr, "%s executed %dx: %s\n", button.toUtf8().constData(), l[i].first,
-                     l[i].second.simplified().left(300).toUtf8().constData());
+    print("executed", executed);
 }
 
 // The recorded statements alone: each text prepared once, executed with its values as recorded,
@@ -346,7 +343,7 @@ Figures runReport(const QString& button, QWidget* main) {
     f.ok = seen;
     f.prepared = rec->prepared;
     f.executed = int(rec->executed.size());
-    printMostPrepared(button, *rec);
+    printMostFrequent(button, *rec);
     if (seen) runBare(*rec, f);
     rec.reset();
     // What the dialog (kept, as the menu keeps its dialogs for the run) still holds.
